@@ -1,0 +1,57 @@
+#include "engine/Clock.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace eng {
+
+namespace {
+const auto g_start = std::chrono::steady_clock::now();
+}
+
+Clock& clock() {
+  static Clock c;
+  return c;
+}
+
+double Clock::unix_seconds() const {
+  if (manual_) return manual_unix_;
+  using namespace std::chrono;
+  return duration_cast<duration<double>>(system_clock::now().time_since_epoch()).count();
+}
+
+uint64_t Clock::msec() const {
+  if (manual_) return static_cast<uint64_t>(manual_elapsed_ * 1000.0);
+  using namespace std::chrono;
+  return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now() - g_start).count());
+}
+
+TimeOfDay Clock::local_time() const {
+  std::time_t t = static_cast<std::time_t>(unix_seconds());
+  std::tm tm{};
+  if (manual_) gmtime_r(&t, &tm);
+  else localtime_r(&t, &tm);
+  return {tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
+
+int64_t Clock::seconds_to_midnight() const {
+  TimeOfDay d = local_time();
+  int64_t s = 86400 - (d.hour * 3600 + d.minute * 60 + d.second);
+  return s <= 0 ? 86400 : s;
+}
+
+void Clock::set_manual(double unix_start) {
+  manual_ = true;
+  manual_unix_ = unix_start;
+}
+
+void Clock::set_real() { manual_ = false; }
+
+void Clock::advance(double dt) {
+  manual_unix_ += dt;
+  if (dt > 0) manual_elapsed_ += dt;
+}
+
+void Clock::set_unix(double unix) { manual_unix_ = unix; }
+
+}  // namespace eng

@@ -1,0 +1,247 @@
+#include "engine/Node.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/SceneTree.h"
+
+namespace eng {
+
+namespace {
+uint64_t g_next_node_id = 1;
+std::unordered_map<uint64_t, Node*>& registry() {
+  static std::unordered_map<uint64_t, Node*> r;
+  return r;
+}
+uint64_t g_next_conn = 1;
+}  // namespace
+
+namespace detail {
+Node* lookup_node(uint64_t id) {
+  auto& r = registry();
+  auto it = r.find(id);
+  return it == r.end() ? nullptr : it->second;
+}
+ConnectionId next_connection_id() { return g_next_conn++; }
+}  // namespace detail
+
+NodeRef::NodeRef(const Node* n) : id_(n ? n->id() : 0) {}
+
+Node::Node(std::string name) : id_(g_next_node_id++), name_(std::move(name)) {
+  registry()[id_] = this;
+}
+
+Node::~Node() {
+  registry().erase(id_);
+  if (queued_free_) {
+    if (SceneTree* t = SceneTree::current()) t->_forget_queued(this);
+  }
+  // Children go first, last to first, so their destructors still see a live parent.
+  while (!children_.empty()) {
+    std::unique_ptr<Node> c = std::move(children_.back());
+    children_.pop_back();
+    c->parent_ = nullptr;
+    c.reset();
+  }
+}
+
+Node* Node::add_child(std::unique_ptr<Node> child, int index) {
+  if (!child) return nullptr;
+  Node* raw = child.get();
+  raw->parent_ = this;
+  if (index < 0 || index > child_count()) {
+    children_.push_back(std::move(child));
+  } else {
+    children_.insert(children_.begin() + index, std::move(child));
+  }
+  _children_changed();
+  if (tree_) {
+    raw->_propagate_enter(tree_);
+    if (raw->parent_ == this) raw->_propagate_ready();
+  }
+  if (raw->parent_ == this) child_entered.emit(raw);
+  return raw;
+}
+
+std::unique_ptr<Node> Node::remove_child(Node* child) {
+  if (!child || child->parent_ != this) return nullptr;
+  if (tree_) child->_propagate_exit();
+  // _exit_tree handlers may have moved the child; look it up again.
+  auto it = std::find_if(children_.begin(), children_.end(),
+                         [child](const std::unique_ptr<Node>& c) { return c.get() == child; });
+  if (it == children_.end()) return nullptr;
+  std::unique_ptr<Node> out = std::move(*it);
+  children_.erase(it);
+  out->parent_ = nullptr;
+  _children_changed();
+  return out;
+}
+
+void Node::move_child(Node* child, int index) {
+  if (!child || child->parent_ != this) return;
+  int n = child_count();
+  if (index < 0) index += n;
+  index = std::clamp(index, 0, n - 1);
+  int from = child->index_in_parent();
+  if (from == index) return;
+  std::unique_ptr<Node> p = std::move(children_[from]);
+  children_.erase(children_.begin() + from);
+  children_.insert(children_.begin() + index, std::move(p));
+  _children_changed();
+  for (auto& c : children_) c->_on_tree_order_changed();
+}
+
+void Node::reparent(Node* new_parent, int index) {
+  if (!new_parent || new_parent == parent_ || is_ancestor_of(new_parent) || new_parent == this)
+    return;
+  std::unique_ptr<Node> self = parent_ ? parent_->remove_child(this) : nullptr;
+  if (!self) return;
+  new_parent->add_child(std::move(self), index);
+}
+
+Node* Node::child(int i) const {
+  int n = child_count();
+  if (i < 0) i += n;
+  if (i < 0 || i >= n) return nullptr;
+  return children_[i].get();
+}
+
+int Node::index_in_parent() const {
+  if (!parent_) return -1;
+  const auto& sib = parent_->children_;
+  for (size_t i = 0; i < sib.size(); ++i)
+    if (sib[i].get() == this) return static_cast<int>(i);
+  return -1;
+}
+
+Node* Node::find_child(std::string_view name, bool recursive) const {
+  for (auto& c : children_)
+    if (c->name_ == name && !c->queued_free_) return c.get();
+  if (recursive) {
+    for (auto& c : children_) {
+      if (Node* f = c->find_child(name, true)) return f;
+    }
+  }
+  return nullptr;
+}
+
+Node* Node::get_node(std::string_view path) const {
+  const Node* cur = this;
+  if (!path.empty() && path[0] == '/') {
+    while (cur->parent_) cur = cur->parent_;
+    path.remove_prefix(1);
+    // "/root/..." names the root itself first
+    size_t slash = path.find('/');
+    std::string_view first = path.substr(0, slash);
+    if (first != cur->name_) return nullptr;
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  }
+  while (!path.empty() && cur) {
+    size_t slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    if (part.empty() || part == ".") continue;
+    if (part == "..") {
+      cur = cur->parent_;
+      continue;
+    }
+    cur = cur->find_child(part, false);
+  }
+  return const_cast<Node*>(cur);
+}
+
+bool Node::is_ancestor_of(const Node* other) const {
+  for (const Node* p = other ? other->parent_ : nullptr; p; p = p->parent_)
+    if (p == this) return true;
+  return false;
+}
+
+std::string Node::path() const {
+  std::vector<const Node*> chain;
+  for (const Node* p = this; p; p = p->parent_) chain.push_back(p);
+  std::string out;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    out += "/";
+    out += (*it)->name_;
+  }
+  return out;
+}
+
+void Node::_mark_queued() {
+  queued_free_ = true;
+  registry().erase(id_);
+  for (auto& c : children_) c->_mark_queued();
+}
+
+void Node::queue_free() {
+  if (queued_free_) return;
+  _mark_queued();
+  if (SceneTree* t = SceneTree::current()) {
+    t->_queue_delete(this);
+  }
+}
+
+void Node::free_now() {
+  registry().erase(id_);
+  queued_free_ = true;
+  if (parent_) {
+    std::unique_ptr<Node> self = parent_->remove_child(this);
+    self.reset();  // deletes this
+  } else if (SceneTree* t = SceneTree::current()) {
+    t->_delete_orphan(this);
+  } else {
+    delete this;
+  }
+}
+
+void Node::queue_free_children() {
+  for (auto& c : children_) c->queue_free();
+}
+
+
+void Node::set_meta(const std::string& key, Variant value) { meta_[key] = std::move(value); }
+bool Node::has_meta(const std::string& key) const { return meta_.count(key) > 0; }
+Variant Node::get_meta(const std::string& key, Variant def) const {
+  auto it = meta_.find(key);
+  return it == meta_.end() ? def : it->second;
+}
+void Node::remove_meta(const std::string& key) { meta_.erase(key); }
+
+void Node::describe(NodeDescription& d) const { d.kind = kind(); }
+
+void Node::_propagate_enter(SceneTree* t) {
+  tree_ = t;
+  _enter_tree();
+  tree_entered.emit();
+  t->_node_added(this);
+  for (size_t i = 0; i < children_.size(); ++i) {
+    Node* c = children_[i].get();
+    if (c->tree_ != t) c->_propagate_enter(t);
+  }
+}
+
+void Node::_propagate_ready() {
+  for (size_t i = 0; i < children_.size(); ++i) {
+    Node* c = children_[i].get();
+    if (c->tree_) c->_propagate_ready();
+  }
+  if (!ready_done_ && tree_) {
+    ready_done_ = true;
+    _ready();
+    ready.emit();
+  }
+}
+
+void Node::_propagate_exit() {
+  for (size_t i = children_.size(); i-- > 0;) {
+    if (i < children_.size()) children_[i]->_propagate_exit();
+  }
+  if (tree_) {
+    tree_exiting.emit();
+    _exit_tree();
+    if (tree_) tree_->_node_removed(this);
+  }
+  tree_ = nullptr;
+}
+
+}  // namespace eng

@@ -1,0 +1,263 @@
+#include "engine/SceneTree.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/Clock.h"
+#include "engine/Tween.h"
+
+namespace eng {
+
+namespace {
+SceneTree* g_current = nullptr;
+}
+
+SceneTree* SceneTree::current() { return g_current; }
+
+SceneTree::SceneTree() : previous_(g_current) {
+  g_current = this;
+  root_ = std::make_unique<Node>("root");
+  root_->_propagate_enter(this);
+  root_->_propagate_ready();
+}
+
+SceneTree::~SceneTree() {
+  // Tear the tree down while this tree is still current, so exit handlers can reach it.
+  if (root_) {
+    root_->_propagate_exit();
+    root_.reset();
+  }
+  _flush_frees();
+  tweens_.clear();
+  timers_.clear();
+  g_current = previous_;
+}
+
+void SceneTree::set_canvas_size(Vec2 s) {
+  if (s == canvas_size_) return;
+  canvas_size_ = s;
+  canvas_resized.emit();
+}
+
+int SceneTree::steps_for_delta(double scaled_delta) {
+  accumulator_ += scaled_delta;
+  const double step = 1.0 / PHYSICS_HZ;
+  int n = 0;
+  // A tiny epsilon keeps 1/60 s frames from missing a step to rounding.
+  while (accumulator_ + 1e-9 >= step && n < MAX_STEPS_PER_FRAME) {
+    accumulator_ -= step;
+    ++n;
+  }
+  if (n == MAX_STEPS_PER_FRAME && accumulator_ > step) accumulator_ = 0;  // drop the backlog
+  if (accumulator_ < 0) accumulator_ = 0;
+  return n;
+}
+
+void SceneTree::iteration(double real_delta) {
+  ++frame_;
+  if (real_delta < 0) real_delta = 0;
+  if (real_delta > 0.25) real_delta = 0.25;  // a stall (breakpoint, suspend) is not game time
+  const double dt = real_delta * time_scale_;
+
+  using SteadyClock = std::chrono::steady_clock;
+  auto us_since = [](SteadyClock::time_point t0) {
+    return std::chrono::duration<double, std::micro>(SteadyClock::now() - t0).count();
+  };
+  auto t_start = SteadyClock::now();
+  // 1. Input.
+  while (!input_queue_.empty()) {
+    InputEvent ev = input_queue_.front();
+    input_queue_.pop_front();
+    deliver_input(ev);
+    if (quit_requested_) break;
+  }
+
+  // 2. Fixed steps.
+  auto t_fixed = SteadyClock::now();
+  double before_fixed = us_since(t_start);
+  int steps = steps_for_delta(dt);
+  for (int i = 0; i < steps; ++i) _run_fixed_step(1.0 / PHYSICS_HZ);
+  last_fixed_us_ = us_since(t_fixed);
+  auto t_rest = SteadyClock::now();
+
+  // 3. Process.
+  _run_process(dt);
+
+  // 4. Tweens and timers.
+  _advance_tweens(dt, real_delta);
+  _advance_timers(dt, real_delta);
+
+  // 5. Deferred calls, then frees.
+  _flush_deferred();
+  _flush_frees();
+
+  // 6. Layout.
+  pre_draw.emit();
+  _flush_frees();
+  last_process_us_ = before_fixed + us_since(t_rest);
+}
+
+void SceneTree::deliver_input(const InputEvent& ev) {
+  if (ev.is_pointer()) pointer_ = ev.position;
+  if (ev.type == InputType::Back) {
+    input_hook.emit(ev);
+    back_requested.emit();
+    return;
+  }
+  if (ev.type == InputType::Close) {
+    input_hook.emit(ev);
+    close_requested.emit();
+    return;
+  }
+  input_hook.emit(ev);
+  bool taken = gui_dispatch ? gui_dispatch(ev) : false;
+  if (!taken && !ev.handled) unhandled_input.emit(ev);
+}
+
+void SceneTree::_collect(Node* n, bool physics, std::vector<NodeRef>& out) const {
+  if (n->is_queued_for_deletion()) return;
+  if (physics ? n->is_physics_processing() : n->is_processing()) out.emplace_back(n);
+  for (auto& c : n->children()) _collect(c.get(), physics, out);
+}
+
+void SceneTree::_run_fixed_step(double step) {
+  ++physics_frame_;
+  std::vector<NodeRef> list;
+  _collect(root_.get(), true, list);
+  for (auto& r : list) {
+    Node* n = r.get();
+    if (n && n->is_inside_tree() && n->is_physics_processing()) n->_physics_process(step);
+  }
+  std::erase_if(steppers_, [](const Stepper& s) { return !s.owner.valid(); });
+  auto snap = steppers_;
+  for (auto& s : snap) {
+    if (s.owner.valid()) s.fn(step);
+  }
+}
+
+void SceneTree::_run_process(double dt) {
+  std::vector<NodeRef> list;
+  _collect(root_.get(), false, list);
+  for (auto& r : list) {
+    Node* n = r.get();
+    if (n && n->is_inside_tree() && n->is_processing()) n->_process(dt);
+  }
+}
+
+void SceneTree::_advance_tweens(double dt, double real_dt) {
+  // New tweens made during this pass start next frame.
+  auto snap = tweens_;
+  for (auto& t : snap) {
+    double d = t->ignores_time_scale() ? real_dt : dt;
+    t->step(d);
+  }
+  std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) { return !t->is_valid(); });
+}
+
+void SceneTree::_advance_timers(double dt, double real_dt) {
+  auto snap = timers_;
+  for (auto& t : snap) {
+    if (t->cancelled) continue;
+    t->time_left -= t->ignore_time_scale ? real_dt : dt;
+    if (t->time_left <= 1e-9) {
+      t->cancelled = true;  // one-shot
+      t->timeout.emit();
+    }
+  }
+  std::erase_if(timers_, [](const std::shared_ptr<SceneTimer>& t) { return t->cancelled; });
+
+  if (!frame_waits_.empty()) {
+    std::vector<std::function<void()>> due;
+    for (auto& w : frame_waits_)
+      if (--w.frames <= 0) due.push_back(std::move(w.fn));
+    std::erase_if(frame_waits_, [](const FrameWait& w) { return w.frames <= 0; });
+    for (auto& f : due)
+      if (f) f();
+  }
+}
+
+void SceneTree::_flush_deferred() {
+  // Calls deferred by deferred calls run in the same flush (bounded, so a self-requeue ends).
+  for (int round = 0; round < 16 && !deferred_.empty(); ++round) {
+    auto calls = std::move(deferred_);
+    deferred_.clear();
+    for (auto& f : calls)
+      if (f) f();
+  }
+}
+
+void SceneTree::_flush_frees() {
+  for (int round = 0; round < 16 && !free_queue_.empty(); ++round) {
+    auto q = std::move(free_queue_);
+    free_queue_.clear();
+    // Every queued node is alive here. A node whose ancestor is queued too goes with it.
+    std::vector<Node*> tops;
+    for (Node* n : q) {
+      bool ancestor_queued = false;
+      for (Node* p = n->parent(); p; p = p->parent())
+        if (p->is_queued_for_deletion()) ancestor_queued = true;
+      if (!ancestor_queued) tops.push_back(n);
+    }
+    for (Node* n : tops) {
+      // An exit handler of an earlier node may have freed this one already.
+      if (!pending_free_.count(n)) continue;
+      if (n == root_.get()) continue;
+      pending_free_.erase(n);
+      if (Node* p = n->parent()) {
+        std::unique_ptr<Node> own = p->remove_child(n);
+        own.reset();
+      } else {
+        delete n;  // an orphan that was never added to a parent
+      }
+    }
+  }
+}
+
+std::shared_ptr<SceneTimer> SceneTree::create_timer(double seconds, std::function<void()> fn,
+                                                    bool ignore_time_scale) {
+  auto t = std::make_shared<SceneTimer>();
+  t->time_left = seconds;
+  t->ignore_time_scale = ignore_time_scale;
+  if (fn) t->timeout.connect(std::move(fn));
+  timers_.push_back(t);
+  return t;
+}
+
+void SceneTree::call_deferred(std::function<void()> fn) { deferred_.push_back(std::move(fn)); }
+
+void SceneTree::wait_frames(int frames, std::function<void()> fn) {
+  frame_waits_.push_back({std::max(1, frames), std::move(fn)});
+}
+
+std::shared_ptr<Tween> SceneTree::create_tween(Node* owner) {
+  auto t = std::make_shared<Tween>(owner);
+  tweens_.push_back(t);
+  return t;
+}
+
+void SceneTree::add_physics_stepper(Node* owner, std::function<void(double)> fn) {
+  steppers_.push_back({NodeRef(owner), std::move(fn)});
+}
+
+void SceneTree::_queue_delete(Node* n) {
+  free_queue_.push_back(n);
+  pending_free_.insert(n);
+}
+
+void SceneTree::_forget_queued(Node* n) {
+  if (pending_free_.erase(n)) std::erase(free_queue_, n);
+}
+
+void SceneTree::_delete_orphan(Node* n) { delete n; }
+
+void SceneTree::_node_added(Node* n) {
+  ++nodes_in_tree_;
+  node_added.emit(n);
+}
+
+void SceneTree::_node_removed(Node* n) {
+  if (nodes_in_tree_) --nodes_in_tree_;
+  node_removed.emit(n);
+}
+
+}  // namespace eng

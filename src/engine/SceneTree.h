@@ -1,0 +1,184 @@
+// The scene tree and main loop: the window root, per-frame and fixed-rate updates, one-shot
+// timers, deferred calls, queued frees, tweens, the time scale and input delivery.
+//
+// One frame (`iteration`):
+//   1. queued input events: the pre-GUI hook, then the GUI dispatcher, then unhandled_input;
+//   2. fixed steps (0..N at 60 Hz game time): _physics_process in tree order, then each
+//      physics stepper (worlds step and deliver their buffered contacts);
+//   3. _process in tree order;
+//   4. tweens, then scene timers and frame waits;
+//   5. deferred calls, then queued frees;
+//   6. pre_draw (layout of dirty containers); drawing is the platform's job afterwards.
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/Input.h"
+#include "engine/Math.h"
+#include "engine/Node.h"
+#include "engine/Signal.h"
+
+namespace eng {
+
+class Tween;
+
+/// A one-shot timer bound to no node: it outlives screens. Its callback must check that its
+/// targets still exist (capture NodeRefs, never raw pointers).
+class SceneTimer {
+ public:
+  /// Seconds left before it fires.
+  double time_left = 0;
+  bool ignore_time_scale = false;
+  bool cancelled = false;
+  Signal<> timeout;
+  void cancel() { cancelled = true; }
+};
+
+class SceneTree {
+ public:
+  /// Fixed step rate of the fixed-rate updates and physics (Hz).
+  static constexpr double PHYSICS_HZ = 60.0;
+  /// Upper bound on fixed steps per frame, so a long stall does not spiral.
+  static constexpr int MAX_STEPS_PER_FRAME = 8;
+
+  SceneTree();
+  ~SceneTree();
+  SceneTree(const SceneTree&) = delete;
+  SceneTree& operator=(const SceneTree&) = delete;
+
+  /// The tree being run (the last one created that is still alive).
+  static SceneTree* current();
+
+  /// The window root: holds Game, Main and the popups added later, in order.
+  Node* root() const { return root_.get(); }
+
+  /// Runs one frame of `real_delta` wall seconds (see the file comment for the order).
+  void iteration(double real_delta);
+
+  // --- Time -----------------------------------------------------------------------------
+  /// Game speed: scales process delta, the fixed step, tweens and timers (1, 2, 3 ...).
+  void set_time_scale(double s) { time_scale_ = s > 0 ? s : 1.0; }
+  double time_scale() const { return time_scale_; }
+  /// Frames run so far.
+  uint64_t frame() const { return frame_; }
+  /// Fixed steps run so far.
+  uint64_t physics_frame() const { return physics_frame_; }
+  /// The fixed step's length in game seconds (1/60).
+  double physics_step() const { return 1.0 / PHYSICS_HZ; }
+  /// CPU microseconds the last iteration spent in fixed steps and in everything else.
+  double last_fixed_us() const { return last_fixed_us_; }
+  double last_process_us() const { return last_process_us_; }
+  /// Fixed steps that a run of frame deltas produces (same accumulator rule as iteration()).
+  int steps_for_delta(double scaled_delta);
+
+  // --- Scheduling -----------------------------------------------------------------------
+  /// A one-shot timer that fires after `seconds` of game time (or wall time when
+  /// ignore_time_scale). The callback runs once unless the timer is cancelled.
+  std::shared_ptr<SceneTimer> create_timer(double seconds, std::function<void()> fn = {},
+                                           bool ignore_time_scale = false);
+  /// Runs fn at the end of this frame (before queued frees).
+  void call_deferred(std::function<void()> fn);
+  /// Runs fn after `frames` more frames (1 = next frame).
+  void wait_frames(int frames, std::function<void()> fn);
+  /// A tween bound to `owner`: it dies with the node. See Tween.h.
+  std::shared_ptr<Tween> create_tween(Node* owner);
+  /// Live tweens (for tests and stats).
+  size_t tween_count() const { return tweens_.size(); }
+  size_t timer_count() const { return timers_.size(); }
+
+  /// Registers a fixed-step callback owned by `owner` (dies with it); physics worlds use it to
+  /// step after the _physics_process pass.
+  void add_physics_stepper(Node* owner, std::function<void(double)> fn);
+
+  // --- Input ----------------------------------------------------------------------------
+  /// Queues an input event for the next iteration.
+  void push_input(const InputEvent& ev) { input_queue_.push_back(ev); }
+  /// Delivers an input event right now (used by iteration and by tests).
+  void deliver_input(const InputEvent& ev);
+  /// Sees every event first and never consumes it.
+  Signal<const InputEvent&> input_hook;
+  /// The GUI dispatcher (set by the controls layer): answers true when a control took it.
+  std::function<bool(const InputEvent&)> gui_dispatch;
+  /// Events that no control took.
+  Signal<const InputEvent&> unhandled_input;
+  /// The platform's back request (Android back, Escape) and close request.
+  Signal<> back_requested;
+  Signal<> close_requested;
+  /// Emitted when the app goes to the background (or the window loses focus on desktop).
+  Signal<> focus_lost;
+  /// Last pointer position in canvas px.
+  Vec2 pointer_position() const { return pointer_; }
+
+  // --- Canvas ---------------------------------------------------------------------------
+  /// Logical canvas size in px (1080 wide, height from the window aspect).
+  Vec2 canvas_size() const { return canvas_size_; }
+  void set_canvas_size(Vec2 s);
+  Signal<> canvas_resized;
+  /// Called at the end of each iteration, before drawing (the controls layer's layout flush).
+  Signal<> pre_draw;
+
+  // --- Quit -----------------------------------------------------------------------------
+  void quit(int code = 0) { quit_requested_ = true; exit_code_ = code; }
+  bool quit_requested() const { return quit_requested_; }
+  int exit_code() const { return exit_code_; }
+  /// Emitted once when quit() is acted on by the platform, before the tree is torn down.
+  Signal<> about_to_quit;
+
+  /// Emitted for every node that enters the tree (the "node added" hook).
+  Signal<Node*> node_added;
+  /// Emitted for every node that leaves the tree.
+  Signal<Node*> node_removed;
+  /// Nodes currently inside the tree.
+  size_t node_count() const { return nodes_in_tree_; }
+
+  // Internal: used by Node.
+  void _queue_delete(Node* n);
+  void _delete_orphan(Node* n);
+  void _forget_queued(Node* n);
+  void _node_added(Node* n);
+  void _node_removed(Node* n);
+
+ private:
+  void _run_fixed_step(double dt);
+  void _run_process(double dt);
+  void _advance_tweens(double dt, double real_dt);
+  void _advance_timers(double dt, double real_dt);
+  void _flush_deferred();
+  void _flush_frees();
+  void _collect(Node* n, bool physics, std::vector<NodeRef>& out) const;
+
+  std::unique_ptr<Node> root_;
+  double time_scale_ = 1.0;
+  double accumulator_ = 0.0;
+  uint64_t frame_ = 0;
+  uint64_t physics_frame_ = 0;
+  std::vector<std::shared_ptr<SceneTimer>> timers_;
+  std::vector<std::shared_ptr<Tween>> tweens_;
+  struct FrameWait {
+    int frames;
+    std::function<void()> fn;
+  };
+  std::vector<FrameWait> frame_waits_;
+  std::vector<std::function<void()>> deferred_;
+  std::vector<Node*> free_queue_;
+  std::unordered_set<Node*> pending_free_;
+  struct Stepper {
+    NodeRef owner;
+    std::function<void(double)> fn;
+  };
+  std::vector<Stepper> steppers_;
+  std::deque<InputEvent> input_queue_;
+  Vec2 pointer_{540, 900};
+  Vec2 canvas_size_{1080, 1920};
+  bool quit_requested_ = false;
+  int exit_code_ = 0;
+  size_t nodes_in_tree_ = 0;
+  double last_fixed_us_ = 0, last_process_us_ = 0;
+  SceneTree* previous_ = nullptr;
+};
+
+}  // namespace eng

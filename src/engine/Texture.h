@@ -1,0 +1,41 @@
+// Textures: an image that the renderer uploads on first draw. Safe to create without a window.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/Image.h"
+
+namespace eng {
+
+class Texture {
+ public:
+  explicit Texture(Image img);
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  static std::shared_ptr<Texture> from_image(Image img);
+  int width() const { return image_.width(); }
+  int height() const { return image_.height(); }
+  Vec2 size() const { return {static_cast<double>(width()), static_cast<double>(height())}; }
+  const Image& image() const { return image_; }
+  /// Replaces the pixels (same or new size); the GPU copy is refreshed on the next draw.
+  void update(Image img);
+
+  /// Renderer-side handle (an SDL_Texture*), created lazily by the renderer.
+  void* gpu_handle() const { return gpu_; }
+  void set_gpu_handle(void* h, uint64_t renderer_gen) { gpu_ = h; gpu_gen_ = renderer_gen; }
+  uint64_t gpu_generation() const { return gpu_gen_; }
+  bool gpu_stale() const { return stale_; }
+  void clear_stale() { stale_ = false; }
+
+ private:
+  Image image_;
+  void* gpu_ = nullptr;
+  uint64_t gpu_gen_ = 0;
+  bool stale_ = true;
+};
+
+using TextureRef = std::shared_ptr<Texture>;
+
+}  // namespace eng

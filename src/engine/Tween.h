@@ -1,0 +1,143 @@
+// Tweens: property animation with easing, chained and parallel steps, delays, callbacks, loops.
+//
+//   auto tw = tree->create_tween(card);            // bound to `card`: dies with it
+//   tw->tween_property(card, "scale", Vec2{1.2, 1.2}, 0.15).trans(Trans::Back).ease(Ease::Out);
+//   tw->tween_property(card, "modulate:a", 0.0, 0.3);   // runs after the first step
+//   tw->parallel().tween_property(card, "position:y", -40.0, 0.3).relative();
+//   tw->tween_callback([ref = NodeRef(card)] { if (auto* c = ref.get()) c->queue_free(); });
+//
+// Steps run one after another; `parallel()` makes the next step run together with the previous
+// one, and `set_parallel(true)` makes every following step do so. Durations are game seconds
+// (scaled by the time scale unless `set_ignore_time_scale`).
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Handle.h"
+#include "engine/Math.h"
+#include "engine/Signal.h"
+
+namespace eng {
+
+class Node;
+
+enum class Trans { Linear, Sine, Quad, Cubic, Quart, Quint, Expo, Circ, Back, Elastic, Bounce };
+enum class Ease { In, Out, InOut, OutIn };
+
+/// Up to four real components: a real, a Vec2 or a Color.
+struct TweenValue {
+  double v[4] = {0, 0, 0, 0};
+  int n = 1;
+  TweenValue() = default;
+  TweenValue(double d) { v[0] = d; n = 1; }  // NOLINT
+  TweenValue(int d) { v[0] = d; n = 1; }     // NOLINT
+  TweenValue(Vec2 p) { v[0] = p.x; v[1] = p.y; n = 2; }  // NOLINT
+  TweenValue(Color c) { v[0] = c.r; v[1] = c.g; v[2] = c.b; v[3] = c.a; n = 4; }  // NOLINT
+  Vec2 vec2() const { return {v[0], v[1]}; }
+  Color color() const {
+    return {static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2]),
+            static_cast<float>(v[3])};
+  }
+};
+
+class Tween;
+
+/// One animated thing inside a step. Setters return *this for chaining.
+class Tweener {
+ public:
+  virtual ~Tweener() = default;
+  Tweener& trans(Trans t) { trans_ = t; has_trans_ = true; return *this; }
+  Tweener& ease(Ease e) { ease_ = e; has_ease_ = true; return *this; }
+  /// Waits this many seconds before starting (within its step).
+  Tweener& delay(double s) { delay_ = s; return *this; }
+  /// Start value instead of the property's value when the step starts.
+  Tweener& from(TweenValue v) { from_ = v; has_from_ = true; return *this; }
+  /// The final value is added to the start value.
+  Tweener& relative() { relative_ = true; return *this; }
+
+ protected:
+  friend class Tween;
+  enum class Kind { Property, Method, Callback, Interval };
+  Kind kind_ = Kind::Interval;
+  Trans trans_ = Trans::Linear;
+  Ease ease_ = Ease::InOut;
+  bool has_trans_ = false, has_ease_ = false;
+  double delay_ = 0, duration_ = 0, elapsed_ = 0;
+  bool started_ = false, done_ = false;
+  TweenValue from_, to_, start_;
+  bool has_from_ = false, relative_ = false;
+  NodeRef target_;
+  std::string prop_;
+  std::function<void(TweenValue)> method_;
+  std::function<void()> callback_;
+};
+
+class Tween : public std::enable_shared_from_this<Tween> {
+ public:
+  explicit Tween(Node* owner);
+
+  /// Animates `prop` of `target` to `to` over `duration` seconds.
+  Tweener& tween_property(Node* target, std::string prop, TweenValue to, double duration);
+  /// Calls fn with values from `from` to `to` over `duration` seconds.
+  Tweener& tween_method(std::function<void(double)> fn, double from, double to, double duration);
+  Tweener& tween_method_value(std::function<void(TweenValue)> fn, TweenValue from, TweenValue to,
+                              double duration);
+  /// Calls fn once when the step is reached.
+  Tweener& tween_callback(std::function<void()> fn);
+  /// Waits `seconds`.
+  Tweener& tween_interval(double seconds);
+
+  /// The next step runs together with the previous one.
+  Tween& parallel() { next_parallel_ = true; return *this; }
+  /// Every following step runs together with the previous one (until chain()).
+  Tween& set_parallel(bool on = true) { all_parallel_ = on; return *this; }
+  /// The next step starts a new sequential step even in parallel mode.
+  Tween& chain() { next_chain_ = true; return *this; }
+  /// Runs the whole sequence n times; 0 loops forever.
+  Tween& set_loops(int n = 0) { loops_ = n; return *this; }
+  /// Defaults for tweeners that set none.
+  Tween& set_trans(Trans t) { def_trans_ = t; return *this; }
+  Tween& set_ease(Ease e) { def_ease_ = e; return *this; }
+  Tween& set_ignore_time_scale(bool on = true) { ignore_time_scale_ = on; return *this; }
+  bool ignores_time_scale() const { return ignore_time_scale_; }
+
+  void kill() { killed_ = true; }
+  void pause() { paused_ = true; }
+  void play() { paused_ = false; }
+  /// Running: not finished, not killed, not paused, owner alive.
+  bool is_running() const;
+  /// Not finished and not killed (paused counts as valid).
+  bool is_valid() const;
+  int loops_done() const { return loops_done_; }
+
+  /// Emitted once when the whole tween (all loops) has finished.
+  Signal<> finished;
+  /// Emitted after each loop.
+  Signal<int> loop_finished;
+
+  /// Advances by dt seconds; answers false once the tween is over. Called by the tree.
+  bool step(double dt);
+
+  /// The eased value at t in [0, 1] (0 maps to 0 and 1 to 1 for every curve).
+  static double ease_value(Trans t, Ease e, double x);
+
+ private:
+  Tweener& _add(std::unique_ptr<Tweener> tw);
+  bool _run_step(std::vector<std::unique_ptr<Tweener>>& step, double& dt);
+  void _reset_loop();
+
+  NodeRef owner_;
+  bool has_owner_ = false;
+  std::vector<std::vector<std::unique_ptr<Tweener>>> steps_;
+  size_t current_ = 0;
+  int loops_ = 1, loops_done_ = 0;
+  bool next_parallel_ = false, all_parallel_ = false, next_chain_ = false;
+  Trans def_trans_ = Trans::Linear;
+  Ease def_ease_ = Ease::InOut;
+  bool ignore_time_scale_ = false;
+  bool killed_ = false, paused_ = false, finished_ = false;
+};
+
+}  // namespace eng
