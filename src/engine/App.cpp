@@ -61,7 +61,8 @@ bool parse_app_options(int argc, char** argv, AppOptions& o, std::string& error)
     } else if (a == "--size") {
       if (!need(v)) return false;
       int w = 0, h = 0;
-      if (std::sscanf(v.c_str(), "%dx%d", &w, &h) != 2 || w < 64 || h < 64 || w > 8192 || h > 8192) {
+      if (std::sscanf(v.c_str(), "%dx%d", &w, &h) != 2 || w < 64 || h < 64 || w > 8192 ||
+          h > 8192) {
         error = "--size wants WxH, e.g. 1080x1920";
         return false;
       }
@@ -111,9 +112,10 @@ bool parse_app_options(int argc, char** argv, AppOptions& o, std::string& error)
       }
       o.monkey = n;
     } else if (a == "--help" || a == "-h") {
-      error = "usage: glimmy [--headless] [--size WxH] [--frames N] [--screenshot FILE] [--seed N] "
-              "[--clock UNIX_SECONDS] [--draw-every N] [--save-dir DIR] [--script FILE] [--stats] "
-              "[--gallery [PAGE]] [--monkey N]";
+      error =
+          "usage: glimmy [--headless] [--size WxH] [--frames N] [--screenshot FILE] [--seed N] "
+          "[--clock UNIX_SECONDS] [--draw-every N] [--save-dir DIR] [--script FILE] [--stats] "
+          "[--gallery [PAGE]] [--monkey N]";
       return false;
     } else if (a.rfind("--", 0) == 0) {
       o.extra.push_back(a);
@@ -204,7 +206,11 @@ bool InputTranslator::translate(const void* raw, InputEvent& out) {
         for (bool taken = true; taken;) {
           taken = false;
           for (auto& [k, s] : finger_slot_)
-            if (s == slot) { taken = true; ++slot; break; }
+            if (s == slot) {
+              taken = true;
+              ++slot;
+              break;
+            }
         }
         finger_slot_[fid] = slot;
         fingers_[fid] = p;
@@ -248,10 +254,9 @@ double peak_rss_mb() {
 }
 
 App::App(AppOptions opts) : opts_(std::move(opts)) {
-  launch_ticks_ = static_cast<uint64_t>(
-      std::chrono::duration_cast<std::chrono::microseconds>(
-          std::chrono::steady_clock::now().time_since_epoch())
-          .count());
+  launch_ticks_ = static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                            std::chrono::steady_clock::now().time_since_epoch())
+                                            .count());
 }
 
 App::~App() {
@@ -294,10 +299,14 @@ bool App::init(std::string& error) {
   sdl_started_ = true;
   IMG_Init(IMG_INIT_PNG);
 
-  if (opts_.has_seed) global_rng().set_seed(opts_.seed);
-  else global_rng().set_seed(static_cast<uint64_t>(clock().unix_seconds() * 1000.0));
-  if (opts_.headless) clock().set_manual(opts_.has_clock ? opts_.clock : clock().unix_seconds());
-  else if (opts_.has_clock) clock().set_manual(opts_.clock);
+  if (opts_.has_seed)
+    global_rng().set_seed(opts_.seed);
+  else
+    global_rng().set_seed(static_cast<uint64_t>(clock().unix_seconds() * 1000.0));
+  if (opts_.headless)
+    clock().set_manual(opts_.has_clock ? opts_.clock : clock().unix_seconds());
+  else if (opts_.has_clock)
+    clock().set_manual(opts_.clock);
 
   tree_ = std::make_unique<SceneTree>();
   if (opts_.headless) {
@@ -328,7 +337,8 @@ bool App::init(std::string& error) {
       return false;
     }
     window_ = w;
-    SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* r =
+        SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
     if (!r) {
       error = std::string("cannot make a renderer: ") + SDL_GetError();
@@ -525,7 +535,8 @@ void App::draw_frame() {
   }
   renderer_->draw_tree(tree_->root(), tree_->canvas_size(), out);
   if (window_) SDL_RenderPresent(static_cast<SDL_Renderer*>(sdl_renderer_));
-  double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+  double us =
+      std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
   sum_draw_us_ += us;
   max_draw_us_ = std::max(max_draw_us_, us);
   ++draws_;
@@ -554,10 +565,18 @@ std::string json_escape(const std::string& s) {
   std::string o;
   for (unsigned char c : s) {
     switch (c) {
-      case '"': o += "\\\""; break;
-      case '\\': o += "\\\\"; break;
-      case '\n': o += "\\n"; break;
-      case '\t': o += "\\t"; break;
+      case '"':
+        o += "\\\"";
+        break;
+      case '\\':
+        o += "\\\\";
+        break;
+      case '\n':
+        o += "\\n";
+        break;
+      case '\t':
+        o += "\\t";
+        break;
       default:
         if (c < 0x20) {
           char b[8];
@@ -668,8 +687,7 @@ int App::run() {
     max_process_us_ = std::max(max_process_us_, tree_->last_process_us());
 
     bool last_frame = opts_.frames >= 0 && frames_run_ >= opts_.frames;
-    if (!opts_.headless || frames_run_ % opts_.draw_every == 0 || last_frame ||
-        frames_run_ == 1)
+    if (!opts_.headless || frames_run_ % opts_.draw_every == 0 || last_frame || frames_run_ == 1)
       draw_frame();
   }
   tree_->about_to_quit.emit();

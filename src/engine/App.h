@@ -19,21 +19,21 @@ class Renderer;
 /// Command-line options of the game executable.
 struct AppOptions {
   bool headless = false;
-  int canvas_w = 1080;    ///< logical canvas width in px (headless: the whole size)
+  int canvas_w = 1080;  ///< logical canvas width in px (headless: the whole size)
   int canvas_h = 1920;
   bool size_given = false;
-  int64_t frames = -1;    ///< quit after this many frames (-1: run until quit)
-  std::string screenshot; ///< write the last frame here as PNG
+  int64_t frames = -1;     ///< quit after this many frames (-1: run until quit)
+  std::string screenshot;  ///< write the last frame here as PNG
   bool has_seed = false;
   uint64_t seed = 0;
   bool has_clock = false;
-  double clock = 0;       ///< starting wall clock, Unix seconds
-  int draw_every = 1;     ///< headless: draw only every Nth frame (and screenshot frames)
-  std::string save_dir;   ///< where saves go ("" = the platform's per-user folder)
-  std::string script;     ///< a script of timed input and actions
-  bool stats = false;     ///< print one JSON line of timings at exit
-  std::string gallery;    ///< "" = the game; otherwise the name of a gallery page
-  int64_t monkey = 0;     ///< frames of seeded random input
+  double clock = 0;                ///< starting wall clock, Unix seconds
+  int draw_every = 1;              ///< headless: draw only every Nth frame (and screenshot frames)
+  std::string save_dir;            ///< where saves go ("" = the platform's per-user folder)
+  std::string script;              ///< a script of timed input and actions
+  bool stats = false;              ///< print one JSON line of timings at exit
+  std::string gallery;             ///< "" = the game; otherwise the name of a gallery page
+  int64_t monkey = 0;              ///< frames of seeded random input
   std::vector<std::string> extra;  ///< unknown --flags, for later layers
 };
 
@@ -56,7 +56,10 @@ bool parse_script(const std::string& text, std::vector<ScriptLine>& out, std::st
 class InputTranslator {
  public:
   /// Window size in window coordinates and the canvas size it maps to.
-  void set_mapping(Vec2 window_size, Vec2 canvas_size) { win_ = window_size; canvas_ = canvas_size; }
+  void set_mapping(Vec2 window_size, Vec2 canvas_size) {
+    win_ = window_size;
+    canvas_ = canvas_size;
+  }
   /// Answers true and fills `out` when the event means something to the game.
   bool translate(const void* sdl_event, InputEvent& out);
 
@@ -114,7 +117,13 @@ class App {
   std::vector<ScriptLine> script_;
   size_t script_pos_ = 0;
   std::map<std::string, std::function<bool(const std::vector<std::string>&)>> actions_;
-  struct Held { int64_t until; Vec2 a, b; int64_t start; int64_t frames; bool drag; };
+  struct Held {
+    int64_t until;
+    Vec2 a, b;
+    int64_t start;
+    int64_t frames;
+    bool drag;
+  };
   std::vector<Held> held_;
   int64_t frames_run_ = 0;
   // stats

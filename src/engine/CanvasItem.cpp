@@ -54,7 +54,9 @@ void triangulate(const std::vector<Vec2>& p, std::vector<int>& out) {
 CanvasItem::CanvasItem(std::string name) : Node(std::move(name)) {}
 CanvasItem::~CanvasItem() = default;
 
-void CanvasItem::set_visible(bool v) { visible_ = v; }
+void CanvasItem::set_visible(bool v) {
+  visible_ = v;
+}
 
 bool CanvasItem::is_visible_in_tree() const {
   for (const Node* n = this; n; n = n->parent()) {
@@ -183,7 +185,9 @@ void CanvasItem::draw_arc(Vec2 center, double radius, double a0, double a1, int 
   draw_polyline(pts, c, width);
 }
 
-void CanvasItem::draw_line(Vec2 a, Vec2 b, Color c, double width) { draw_polyline({a, b}, c, width); }
+void CanvasItem::draw_line(Vec2 a, Vec2 b, Color c, double width) {
+  draw_polyline({a, b}, c, width);
+}
 
 void CanvasItem::draw_polyline(const std::vector<Vec2>& pts, Color c, double width,
                                const std::vector<Color>* colors) {
@@ -229,8 +233,8 @@ void CanvasItem::draw_polygon(const std::vector<Vec2>& pts, const std::vector<Co
   }
 }
 
-void CanvasItem::draw_texture_rect_region(const std::shared_ptr<Texture>& tex, Rect2 dst,
-                                          Rect2 src, Color m) {
+void CanvasItem::draw_texture_rect_region(const std::shared_ptr<Texture>& tex, Rect2 dst, Rect2 src,
+                                          Color m) {
   if (!tex || tex->width() == 0 || tex->height() == 0) return;
   DrawCmd& cmd = _cmd_for(tex);
   float u0 = static_cast<float>(src.position.x / tex->width());
@@ -266,13 +270,25 @@ void CanvasItem::draw_texture(const std::shared_ptr<Texture>& tex, Vec2 pos, Col
 
 bool CanvasItem::get_tween_value(std::string_view prop, double out[4], int& n) const {
   auto put = [&](Color c) {
-    out[0] = c.r; out[1] = c.g; out[2] = c.b; out[3] = c.a; n = 4;
+    out[0] = c.r;
+    out[1] = c.g;
+    out[2] = c.b;
+    out[3] = c.a;
+    n = 4;
     return true;
   };
   if (prop == "modulate") return put(modulate_);
   if (prop == "self_modulate") return put(self_modulate_);
-  if (prop == "modulate:a") { out[0] = modulate_.a; n = 1; return true; }
-  if (prop == "self_modulate:a") { out[0] = self_modulate_.a; n = 1; return true; }
+  if (prop == "modulate:a") {
+    out[0] = modulate_.a;
+    n = 1;
+    return true;
+  }
+  if (prop == "self_modulate:a") {
+    out[0] = self_modulate_.a;
+    n = 1;
+    return true;
+  }
   return false;
 }
 
@@ -281,10 +297,22 @@ bool CanvasItem::set_tween_value(std::string_view prop, const double in[4], int 
     return Color{static_cast<float>(in[0]), static_cast<float>(in[1]), static_cast<float>(in[2]),
                  static_cast<float>(in[3])};
   };
-  if (prop == "modulate" && n == 4) { modulate_ = col(); return true; }
-  if (prop == "self_modulate" && n == 4) { self_modulate_ = col(); return true; }
-  if (prop == "modulate:a") { modulate_.a = static_cast<float>(in[0]); return true; }
-  if (prop == "self_modulate:a") { self_modulate_.a = static_cast<float>(in[0]); return true; }
+  if (prop == "modulate" && n == 4) {
+    modulate_ = col();
+    return true;
+  }
+  if (prop == "self_modulate" && n == 4) {
+    self_modulate_ = col();
+    return true;
+  }
+  if (prop == "modulate:a") {
+    modulate_.a = static_cast<float>(in[0]);
+    return true;
+  }
+  if (prop == "self_modulate:a") {
+    self_modulate_.a = static_cast<float>(in[0]);
+    return true;
+  }
   return false;
 }
 
@@ -309,24 +337,75 @@ void Node2D::set_global_position(Vec2 p) {
 }
 
 bool Node2D::get_tween_value(std::string_view prop, double out[4], int& n) const {
-  if (prop == "position") { out[0] = position_.x; out[1] = position_.y; n = 2; return true; }
-  if (prop == "position:x") { out[0] = position_.x; n = 1; return true; }
-  if (prop == "position:y") { out[0] = position_.y; n = 1; return true; }
-  if (prop == "scale") { out[0] = scale_.x; out[1] = scale_.y; n = 2; return true; }
-  if (prop == "scale:x") { out[0] = scale_.x; n = 1; return true; }
-  if (prop == "scale:y") { out[0] = scale_.y; n = 1; return true; }
-  if (prop == "rotation") { out[0] = rotation_; n = 1; return true; }
+  if (prop == "position") {
+    out[0] = position_.x;
+    out[1] = position_.y;
+    n = 2;
+    return true;
+  }
+  if (prop == "position:x") {
+    out[0] = position_.x;
+    n = 1;
+    return true;
+  }
+  if (prop == "position:y") {
+    out[0] = position_.y;
+    n = 1;
+    return true;
+  }
+  if (prop == "scale") {
+    out[0] = scale_.x;
+    out[1] = scale_.y;
+    n = 2;
+    return true;
+  }
+  if (prop == "scale:x") {
+    out[0] = scale_.x;
+    n = 1;
+    return true;
+  }
+  if (prop == "scale:y") {
+    out[0] = scale_.y;
+    n = 1;
+    return true;
+  }
+  if (prop == "rotation") {
+    out[0] = rotation_;
+    n = 1;
+    return true;
+  }
   return CanvasItem::get_tween_value(prop, out, n);
 }
 
 bool Node2D::set_tween_value(std::string_view prop, const double in[4], int n) {
-  if (prop == "position" && n >= 2) { position_ = {in[0], in[1]}; return true; }
-  if (prop == "position:x") { position_.x = in[0]; return true; }
-  if (prop == "position:y") { position_.y = in[0]; return true; }
-  if (prop == "scale" && n >= 2) { scale_ = {in[0], in[1]}; return true; }
-  if (prop == "scale:x") { scale_.x = in[0]; return true; }
-  if (prop == "scale:y") { scale_.y = in[0]; return true; }
-  if (prop == "rotation") { rotation_ = in[0]; return true; }
+  if (prop == "position" && n >= 2) {
+    position_ = {in[0], in[1]};
+    return true;
+  }
+  if (prop == "position:x") {
+    position_.x = in[0];
+    return true;
+  }
+  if (prop == "position:y") {
+    position_.y = in[0];
+    return true;
+  }
+  if (prop == "scale" && n >= 2) {
+    scale_ = {in[0], in[1]};
+    return true;
+  }
+  if (prop == "scale:x") {
+    scale_.x = in[0];
+    return true;
+  }
+  if (prop == "scale:y") {
+    scale_.y = in[0];
+    return true;
+  }
+  if (prop == "rotation") {
+    rotation_ = in[0];
+    return true;
+  }
   return CanvasItem::set_tween_value(prop, in, n);
 }
 

@@ -32,8 +32,8 @@ struct Vertex {
 struct DrawCmd {
   std::shared_ptr<Texture> texture;
   BlendMode blend = BlendMode::Mix;
-  std::vector<Vertex> verts;      // triangle list
-  bool fill_clamps = true;        // solid fills clamp modulate per channel
+  std::vector<Vertex> verts;  // triangle list
+  bool fill_clamps = true;    // solid fills clamp modulate per channel
 };
 
 class CanvasItem : public Node {
@@ -94,11 +94,8 @@ class CanvasItem : public Node {
                      const std::vector<Color>* colors = nullptr);
   /// A filled polygon (convex or concave, simple), triangulated by ear clipping.
   void draw_polygon(const std::vector<Vec2>& pts, const std::vector<Color>& colors,
-                    const std::vector<Vec2>* uvs = nullptr,
-                    std::shared_ptr<Texture> tex = nullptr);
-  void draw_colored_polygon(const std::vector<Vec2>& pts, Color c) {
-    draw_polygon(pts, {c});
-  }
+                    const std::vector<Vec2>* uvs = nullptr, std::shared_ptr<Texture> tex = nullptr);
+  void draw_colored_polygon(const std::vector<Vec2>& pts, Color c) { draw_polygon(pts, {c}); }
   void draw_texture_rect(const std::shared_ptr<Texture>& tex, Rect2 dst, Color modulate = {},
                          bool tile = false);
   void draw_texture_rect_region(const std::shared_ptr<Texture>& tex, Rect2 dst, Rect2 src_px,
@@ -168,7 +165,8 @@ class Node2D : public CanvasItem {
 /// canvas (layer 0). Its children are positioned in canvas px.
 class CanvasLayer : public Node {
  public:
-  explicit CanvasLayer(int layer = 1, std::string name = {}) : Node(std::move(name)), layer_(layer) {}
+  explicit CanvasLayer(int layer = 1, std::string name = {})
+      : Node(std::move(name)), layer_(layer) {}
   const char* kind() const override { return "CanvasLayer"; }
   int layer() const { return layer_; }
   void set_layer(int l) { layer_ = l; }

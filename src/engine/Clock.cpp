@@ -29,8 +29,10 @@ uint64_t Clock::msec() const {
 TimeOfDay Clock::local_time() const {
   std::time_t t = static_cast<std::time_t>(unix_seconds());
   std::tm tm{};
-  if (manual_) gmtime_r(&t, &tm);
-  else localtime_r(&t, &tm);
+  if (manual_)
+    gmtime_r(&t, &tm);
+  else
+    localtime_r(&t, &tm);
   return {tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 
@@ -45,13 +47,17 @@ void Clock::set_manual(double unix_start) {
   manual_unix_ = unix_start;
 }
 
-void Clock::set_real() { manual_ = false; }
+void Clock::set_real() {
+  manual_ = false;
+}
 
 void Clock::advance(double dt) {
   manual_unix_ += dt;
   if (dt > 0) manual_elapsed_ += dt;
 }
 
-void Clock::set_unix(double unix) { manual_unix_ = unix; }
+void Clock::set_unix(double unix) {
+  manual_unix_ = unix;
+}
 
 }  // namespace eng

@@ -33,7 +33,9 @@ Color Image::get_pixel(int x, int y) const {
   return Color::rgb8(c >> 24, (c >> 16) & 255, (c >> 8) & 255, c & 255);
 }
 
-void Image::set_pixel(int x, int y, Color c) { set_rgba(x, y, c.to_rgba32()); }
+void Image::set_pixel(int x, int y, Color c) {
+  set_rgba(x, y, c.to_rgba32());
+}
 
 void Image::fill(Color c) {
   uint32_t v = c.to_rgba32();

@@ -34,18 +34,44 @@ Color Color::from_hsv(double h, double s, double v, double a) {
   double p = v * (1 - s), q = v * (1 - f * s), t = v * (1 - (1 - f) * s);
   double r = 0, g = 0, b = 0;
   switch (static_cast<int>(i) % 6) {
-    case 0: r = v; g = t; b = p; break;
-    case 1: r = q; g = v; b = p; break;
-    case 2: r = p; g = v; b = t; break;
-    case 3: r = p; g = q; b = v; break;
-    case 4: r = t; g = p; b = v; break;
-    default: r = v; g = p; b = q; break;
+    case 0:
+      r = v;
+      g = t;
+      b = p;
+      break;
+    case 1:
+      r = q;
+      g = v;
+      b = p;
+      break;
+    case 2:
+      r = p;
+      g = v;
+      b = t;
+      break;
+    case 3:
+      r = p;
+      g = q;
+      b = v;
+      break;
+    case 4:
+      r = t;
+      g = p;
+      b = v;
+      break;
+    default:
+      r = v;
+      g = p;
+      b = q;
+      break;
   }
   return {static_cast<float>(r), static_cast<float>(g), static_cast<float>(b),
           static_cast<float>(a)};
 }
 
-double Color::v() const { return std::max({r, g, b}); }
+double Color::v() const {
+  return std::max({r, g, b});
+}
 double Color::s() const {
   double mx = std::max({r, g, b}), mn = std::min({r, g, b});
   return mx > 0 ? (mx - mn) / mx : 0;
@@ -55,9 +81,12 @@ double Color::h() const {
   double d = mx - mn;
   if (d <= 0) return 0;
   double h;
-  if (mx == r) h = (g - b) / d + (g < b ? 6 : 0);
-  else if (mx == g) h = (b - r) / d + 2;
-  else h = (r - g) / d + 4;
+  if (mx == r)
+    h = (g - b) / d + (g < b ? 6 : 0);
+  else if (mx == g)
+    h = (b - r) / d + 2;
+  else
+    h = (r - g) / d + 4;
   return h / 6.0;
 }
 

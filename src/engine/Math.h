@@ -21,16 +21,31 @@ struct Vec2 {
   constexpr Vec2 operator*(double s) const { return {x * s, y * s}; }
   constexpr Vec2 operator*(Vec2 o) const { return {x * o.x, y * o.y}; }
   constexpr Vec2 operator/(double s) const { return {x / s, y / s}; }
-  Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-  Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
-  Vec2& operator*=(double s) { x *= s; y *= s; return *this; }
+  Vec2& operator+=(Vec2 o) {
+    x += o.x;
+    y += o.y;
+    return *this;
+  }
+  Vec2& operator-=(Vec2 o) {
+    x -= o.x;
+    y -= o.y;
+    return *this;
+  }
+  Vec2& operator*=(double s) {
+    x *= s;
+    y *= s;
+    return *this;
+  }
   constexpr bool operator==(const Vec2&) const = default;
   double length() const { return std::sqrt(x * x + y * y); }
   constexpr double length_squared() const { return x * x + y * y; }
   double distance_to(Vec2 o) const { return (*this - o).length(); }
   constexpr double dot(Vec2 o) const { return x * o.x + y * o.y; }
   constexpr double cross(Vec2 o) const { return x * o.y - y * o.x; }
-  Vec2 normalized() const { double l = length(); return l > 0 ? Vec2{x / l, y / l} : Vec2{}; }
+  Vec2 normalized() const {
+    double l = length();
+    return l > 0 ? Vec2{x / l, y / l} : Vec2{};
+  }
   Vec2 rotated(double a) const {
     double c = std::cos(a), s = std::sin(a);
     return {x * c - y * s, x * s + y * c};
@@ -39,7 +54,9 @@ struct Vec2 {
   static Vec2 from_angle(double a) { return {std::cos(a), std::sin(a)}; }
   Vec2 lerp(Vec2 o, double t) const { return {x + (o.x - x) * t, y + (o.y - y) * t}; }
 };
-inline Vec2 operator*(double s, Vec2 v) { return v * s; }
+inline Vec2 operator*(double s, Vec2 v) {
+  return v * s;
+}
 
 /// An axis-aligned rectangle: position is the top-left corner, size its extent in px.
 struct Rect2 {
@@ -69,7 +86,9 @@ struct Rect2 {
     double x1 = std::max(end().x, o.end().x), y1 = std::max(end().y, o.end().y);
     return {x0, y0, x1 - x0, y1 - y0};
   }
-  Rect2 grow(double by) const { return {position.x - by, position.y - by, size.x + 2 * by, size.y + 2 * by}; }
+  Rect2 grow(double by) const {
+    return {position.x - by, position.y - by, size.x + 2 * by, size.y + 2 * by};
+  }
   Rect2 grow_sides(double l, double t, double r, double b) const {
     return {position.x - l, position.y - t, size.x + l + r, size.y + t + b};
   }
@@ -126,7 +145,7 @@ struct Transform2D {
   Vec2 xform(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   Vec2 basis_xform(Vec2 p) const { return {a * p.x + c * p.y, b * p.x + d * p.y}; }
   Transform2D operator*(const Transform2D& o) const {
-    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d,
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
             b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
   }
   Transform2D inverse() const {
@@ -141,8 +160,14 @@ struct Transform2D {
   bool is_axis_aligned() const { return b == 0 && c == 0; }
 };
 
-inline double lerp(double a, double b, double t) { return a + (b - a) * t; }
-inline double deg_to_rad(double d) { return d * PI / 180.0; }
-inline double rad_to_deg(double r) { return r * 180.0 / PI; }
+inline double lerp(double a, double b, double t) {
+  return a + (b - a) * t;
+}
+inline double deg_to_rad(double d) {
+  return d * PI / 180.0;
+}
+inline double rad_to_deg(double r) {
+  return r * 180.0 / PI;
+}
 
 }  // namespace eng

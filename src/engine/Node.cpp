@@ -22,7 +22,9 @@ Node* lookup_node(uint64_t id) {
   auto it = r.find(id);
   return it == r.end() ? nullptr : it->second;
 }
-ConnectionId next_connection_id() { return g_next_conn++; }
+ConnectionId next_connection_id() {
+  return g_next_conn++;
+}
 }  // namespace detail
 
 NodeRef::NodeRef(const Node* n) : id_(n ? n->id() : 0) {}
@@ -198,16 +200,23 @@ void Node::queue_free_children() {
   for (auto& c : children_) c->queue_free();
 }
 
-
-void Node::set_meta(const std::string& key, Variant value) { meta_[key] = std::move(value); }
-bool Node::has_meta(const std::string& key) const { return meta_.count(key) > 0; }
+void Node::set_meta(const std::string& key, Variant value) {
+  meta_[key] = std::move(value);
+}
+bool Node::has_meta(const std::string& key) const {
+  return meta_.count(key) > 0;
+}
 Variant Node::get_meta(const std::string& key, Variant def) const {
   auto it = meta_.find(key);
   return it == meta_.end() ? def : it->second;
 }
-void Node::remove_meta(const std::string& key) { meta_.erase(key); }
+void Node::remove_meta(const std::string& key) {
+  meta_.erase(key);
+}
 
-void Node::describe(NodeDescription& d) const { d.kind = kind(); }
+void Node::describe(NodeDescription& d) const {
+  d.kind = kind();
+}
 
 void Node::_propagate_enter(SceneTree* t) {
   tree_ = t;

@@ -70,7 +70,9 @@ class Node {
   /// A descendant by relative path "A/B/C" ("." is self, ".." the parent); nullptr if missing.
   Node* get_node(std::string_view path) const;
   template <class T>
-  T* get(std::string_view path) const { return dynamic_cast<T*>(get_node(path)); }
+  T* get(std::string_view path) const {
+    return dynamic_cast<T*>(get_node(path));
+  }
   bool has_node(std::string_view path) const { return get_node(path) != nullptr; }
   /// True when `other` is below this node.
   bool is_ancestor_of(const Node* other) const;

@@ -13,7 +13,9 @@ uint64_t splitmix(uint64_t& x) {
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
   return z ^ (z >> 31);
 }
-uint64_t rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+uint64_t rotl(uint64_t x, int k) {
+  return (x << k) | (x >> (64 - k));
+}
 }  // namespace
 
 void Rng::set_seed(uint64_t seed) {
@@ -46,9 +48,13 @@ int64_t Rng::randi_range(int64_t lo, int64_t hi) {
   return lo + static_cast<int64_t>(r % span);
 }
 
-double Rng::randf() { return static_cast<double>(next_u64() >> 11) * (1.0 / 9007199254740992.0); }
+double Rng::randf() {
+  return static_cast<double>(next_u64() >> 11) * (1.0 / 9007199254740992.0);
+}
 
-double Rng::randf_range(double lo, double hi) { return lo + (hi - lo) * randf(); }
+double Rng::randf_range(double lo, double hi) {
+  return lo + (hi - lo) * randf();
+}
 
 double Rng::randfn(double mean, double deviation) {
   double u1 = randf(), u2 = randf();

@@ -16,7 +16,8 @@ uint64_t g_live_renderer_gen = 0;  // 0 when no renderer is alive
 
 namespace detail {
 void release_gpu_texture(void* handle, uint64_t gen) {
-  if (handle && gen != 0 && gen == g_live_renderer_gen) SDL_DestroyTexture(static_cast<SDL_Texture*>(handle));
+  if (handle && gen != 0 && gen == g_live_renderer_gen)
+    SDL_DestroyTexture(static_cast<SDL_Texture*>(handle));
 }
 }  // namespace detail
 
@@ -93,8 +94,10 @@ void Renderer::_collect(Node* n, int layer, const Transform2D& parent_xf, const 
                    xf.xform(lr->end()), xf.xform({lr->position.x, lr->end().y})};
       double x0 = p[0].x, y0 = p[0].y, x1 = p[0].x, y1 = p[0].y;
       for (auto& q : p) {
-        x0 = std::min(x0, q.x); y0 = std::min(y0, q.y);
-        x1 = std::max(x1, q.x); y1 = std::max(y1, q.y);
+        x0 = std::min(x0, q.x);
+        y0 = std::min(y0, q.y);
+        x1 = std::max(x1, q.x);
+        y1 = std::max(y1, q.y);
       }
       Rect2 r{x0 * scale_, y0 * scale_, (x1 - x0) * scale_, (y1 - y0) * scale_};
       clip = clip ? clip->intersection(r) : r;
@@ -118,8 +121,10 @@ void Renderer::_flush() {
   }
   SDL_Texture* tex = static_cast<SDL_Texture*>(_gpu_texture(batch_tex_));
   SDL_BlendMode bm = batch_blend_ == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-  if (tex) SDL_SetTextureBlendMode(tex, bm);
-  else SDL_SetRenderDrawBlendMode(sr, bm);
+  if (tex)
+    SDL_SetTextureBlendMode(tex, bm);
+  else
+    SDL_SetRenderDrawBlendMode(sr, bm);
   SDL_RenderGeometry(sr, tex, reinterpret_cast<SDL_Vertex*>(batch_.data()),
                      static_cast<int>(batch_count_), nullptr, 0);
   if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
@@ -152,8 +157,7 @@ void Renderer::draw_tree(Node* root, Vec2 canvas_size, Vec2 output_px, Color cle
   batch_count_ = 0;
   batch_.clear();
   auto emit = [&](Texture* tex, BlendMode blend, const std::optional<Rect2>& clip,
-                  const Transform2D& xf, const std::vector<Vertex>& verts, Color mod,
-                  bool extra_pass) {
+                  const Transform2D& xf, const std::vector<Vertex>& verts, Color mod) {
     if (verts.empty()) return;
     if (batch_count_ && (tex != batch_tex_ || blend != batch_blend_ || clip != batch_clip_))
       _flush();
@@ -166,12 +170,11 @@ void Renderer::draw_tree(Node* root, Vec2 canvas_size, Vec2 output_px, Color cle
     for (size_t i = 0; i < verts.size(); ++i) {
       const Vertex& v = verts[i];
       Vec2 p = xf.xform({v.x, v.y});
-      Color c = v.color * mod;
-      if (extra_pass) c = {c.r - v.color.r, c.g - v.color.g, c.b - v.color.b, c.a};
-      c = c.clamped();
+      Color c = (v.color * mod).clamped();
       out[i].position = {static_cast<float>(p.x * scale_), static_cast<float>(p.y * scale_)};
-      out[i].color = {static_cast<Uint8>(c.r * 255.f + 0.5f), static_cast<Uint8>(c.g * 255.f + 0.5f),
-                      static_cast<Uint8>(c.b * 255.f + 0.5f), static_cast<Uint8>(c.a * 255.f + 0.5f)};
+      out[i].color = {
+          static_cast<Uint8>(c.r * 255.f + 0.5f), static_cast<Uint8>(c.g * 255.f + 0.5f),
+          static_cast<Uint8>(c.b * 255.f + 0.5f), static_cast<Uint8>(c.a * 255.f + 0.5f)};
       out[i].tex_coord = {v.u, v.v};
     }
     batch_count_ += verts.size();
@@ -182,12 +185,12 @@ void Renderer::draw_tree(Node* root, Vec2 canvas_size, Vec2 output_px, Color cle
     if (e.modulate.a <= 0.001f) continue;
     for (auto& cmd : e.item->draw_commands()) {
       Texture* tex = cmd.texture.get();
-      emit(tex, cmd.blend, e.clip, e.xform, cmd.verts, e.modulate, false);
+      emit(tex, cmd.blend, e.clip, e.xform, cmd.verts, e.modulate);
       // Brightness above 1 on a texture: add the excess in a second, additive pass.
       if (tex && (e.modulate.r > 1 || e.modulate.g > 1 || e.modulate.b > 1)) {
         Color over{std::max(0.f, e.modulate.r - 1), std::max(0.f, e.modulate.g - 1),
                    std::max(0.f, e.modulate.b - 1), e.modulate.a};
-        emit(tex, BlendMode::Add, e.clip, e.xform, cmd.verts, over, false);
+        emit(tex, BlendMode::Add, e.clip, e.xform, cmd.verts, over);
       }
     }
   }

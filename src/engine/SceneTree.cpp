@@ -12,7 +12,9 @@ namespace {
 SceneTree* g_current = nullptr;
 }
 
-SceneTree* SceneTree::current() { return g_current; }
+SceneTree* SceneTree::current() {
+  return g_current;
+}
 
 SceneTree::SceneTree() : previous_(g_current) {
   g_current = this;
@@ -223,7 +225,9 @@ std::shared_ptr<SceneTimer> SceneTree::create_timer(double seconds, std::functio
   return t;
 }
 
-void SceneTree::call_deferred(std::function<void()> fn) { deferred_.push_back(std::move(fn)); }
+void SceneTree::call_deferred(std::function<void()> fn) {
+  deferred_.push_back(std::move(fn));
+}
 
 void SceneTree::wait_frames(int frames, std::function<void()> fn) {
   frame_waits_.push_back({std::max(1, frames), std::move(fn)});
@@ -248,7 +252,9 @@ void SceneTree::_forget_queued(Node* n) {
   if (pending_free_.erase(n)) std::erase(free_queue_, n);
 }
 
-void SceneTree::_delete_orphan(Node* n) { delete n; }
+void SceneTree::_delete_orphan(Node* n) {
+  delete n;
+}
 
 void SceneTree::_node_added(Node* n) {
   ++nodes_in_tree_;

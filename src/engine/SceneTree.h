@@ -122,7 +122,10 @@ class SceneTree {
   Signal<> pre_draw;
 
   // --- Quit -----------------------------------------------------------------------------
-  void quit(int code = 0) { quit_requested_ = true; exit_code_ = code; }
+  void quit(int code = 0) {
+    quit_requested_ = true;
+    exit_code_ = code;
+  }
   bool quit_requested() const { return quit_requested_; }
   int exit_code() const { return exit_code_; }
   /// Emitted once when quit() is acted on by the platform, before the tree is torn down.

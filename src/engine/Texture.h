@@ -24,7 +24,10 @@ class Texture {
 
   /// Renderer-side handle (an SDL_Texture*), created lazily by the renderer.
   void* gpu_handle() const { return gpu_; }
-  void set_gpu_handle(void* h, uint64_t renderer_gen) { gpu_ = h; gpu_gen_ = renderer_gen; }
+  void set_gpu_handle(void* h, uint64_t renderer_gen) {
+    gpu_ = h;
+    gpu_gen_ = renderer_gen;
+  }
   uint64_t gpu_generation() const { return gpu_gen_; }
   bool gpu_stale() const { return stale_; }
   void clear_stale() { stale_ = false; }

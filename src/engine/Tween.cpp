@@ -11,14 +11,22 @@ namespace {
 // "In" curves on [0, 1]; Out and the mixed forms are derived from them.
 double ease_in(Trans t, double x) {
   switch (t) {
-    case Trans::Linear: return x;
-    case Trans::Sine: return 1.0 - std::cos(x * PI / 2.0);
-    case Trans::Quad: return x * x;
-    case Trans::Cubic: return x * x * x;
-    case Trans::Quart: return x * x * x * x;
-    case Trans::Quint: return x * x * x * x * x;
-    case Trans::Expo: return x <= 0 ? 0.0 : std::pow(2.0, 10.0 * (x - 1.0));
-    case Trans::Circ: return 1.0 - std::sqrt(std::max(0.0, 1.0 - x * x));
+    case Trans::Linear:
+      return x;
+    case Trans::Sine:
+      return 1.0 - std::cos(x * PI / 2.0);
+    case Trans::Quad:
+      return x * x;
+    case Trans::Cubic:
+      return x * x * x;
+    case Trans::Quart:
+      return x * x * x * x;
+    case Trans::Quint:
+      return x * x * x * x * x;
+    case Trans::Expo:
+      return x <= 0 ? 0.0 : std::pow(2.0, 10.0 * (x - 1.0));
+    case Trans::Circ:
+      return 1.0 - std::sqrt(std::max(0.0, 1.0 - x * x));
     case Trans::Back: {
       constexpr double s = 1.70158;
       return x * x * ((s + 1.0) * x - s);
@@ -34,17 +42,27 @@ double ease_in(Trans t, double x) {
       // In = mirror of the out-bounce
       double y = 1.0 - x;
       double out;
-      if (y < 1 / 2.75) out = 7.5625 * y * y;
-      else if (y < 2 / 2.75) { y -= 1.5 / 2.75; out = 7.5625 * y * y + 0.75; }
-      else if (y < 2.5 / 2.75) { y -= 2.25 / 2.75; out = 7.5625 * y * y + 0.9375; }
-      else { y -= 2.625 / 2.75; out = 7.5625 * y * y + 0.984375; }
+      if (y < 1 / 2.75)
+        out = 7.5625 * y * y;
+      else if (y < 2 / 2.75) {
+        y -= 1.5 / 2.75;
+        out = 7.5625 * y * y + 0.75;
+      } else if (y < 2.5 / 2.75) {
+        y -= 2.25 / 2.75;
+        out = 7.5625 * y * y + 0.9375;
+      } else {
+        y -= 2.625 / 2.75;
+        out = 7.5625 * y * y + 0.984375;
+      }
       return 1.0 - out;
     }
   }
   return x;
 }
 
-double ease_out(Trans t, double x) { return 1.0 - ease_in(t, 1.0 - x); }
+double ease_out(Trans t, double x) {
+  return 1.0 - ease_in(t, 1.0 - x);
+}
 
 }  // namespace
 
@@ -53,8 +71,10 @@ double Tween::ease_value(Trans t, Ease e, double x) {
   if (x <= 0) return 0;
   if (x >= 1) return 1;
   switch (e) {
-    case Ease::In: return ease_in(t, x);
-    case Ease::Out: return ease_out(t, x);
+    case Ease::In:
+      return ease_in(t, x);
+    case Ease::Out:
+      return ease_out(t, x);
     case Ease::InOut:
       return x < 0.5 ? ease_in(t, x * 2.0) * 0.5 : 0.5 + ease_out(t, x * 2.0 - 1.0) * 0.5;
     case Ease::OutIn:
@@ -68,7 +88,9 @@ Tween::Tween(Node* owner) : owner_(owner), has_owner_(owner != nullptr) {}
 bool Tween::is_valid() const {
   return !killed_ && !finished_ && (!has_owner_ || owner_.valid());
 }
-bool Tween::is_running() const { return is_valid() && !paused_; }
+bool Tween::is_running() const {
+  return is_valid() && !paused_;
+}
 
 Tweener& Tween::_add(std::unique_ptr<Tweener> tw) {
   bool join = !steps_.empty() && (next_parallel_ || (all_parallel_ && !next_chain_));
@@ -91,8 +113,7 @@ Tweener& Tween::tween_property(Node* target, std::string prop, TweenValue to, do
 
 Tweener& Tween::tween_method(std::function<void(double)> fn, double from, double to,
                              double duration) {
-  return tween_method_value([fn = std::move(fn)](TweenValue v) { fn(v.v[0]); }, from, to,
-                            duration);
+  return tween_method_value([fn = std::move(fn)](TweenValue v) { fn(v.v[0]); }, from, to, duration);
 }
 
 Tweener& Tween::tween_method_value(std::function<void(TweenValue)> fn, TweenValue from,
@@ -172,7 +193,8 @@ bool Tween::_run_step(std::vector<std::unique_ptr<Tweener>>& step, double& dt) {
     run += d;
     tw.elapsed_ += d;
     used += d;
-    double t = tw.duration_ > 0 ? run / tw.duration_ : 1.0;
+    // Frame deltas rarely sum exactly to a duration: within a nanosecond counts as done.
+    double t = tw.duration_ > 0 && tw.duration_ - run > 1e-9 ? run / tw.duration_ : 1.0;
     if (tw.kind_ == Tweener::Kind::Property || tw.kind_ == Tweener::Kind::Method) {
       Trans tr = tw.has_trans_ ? tw.trans_ : def_trans_;
       Ease ea = tw.has_ease_ ? tw.ease_ : def_ease_;
@@ -187,8 +209,10 @@ bool Tween::_run_step(std::vector<std::unique_ptr<Tweener>>& step, double& dt) {
       }
       if (killed_) return false;
     }
-    if (t >= 1.0) tw.done_ = true;
-    else all_done = false;
+    if (t >= 1.0)
+      tw.done_ = true;
+    else
+      all_done = false;
     max_used = std::max(max_used, used);
   }
   dt -= max_used;

@@ -31,10 +31,26 @@ struct TweenValue {
   double v[4] = {0, 0, 0, 0};
   int n = 1;
   TweenValue() = default;
-  TweenValue(double d) { v[0] = d; n = 1; }  // NOLINT
-  TweenValue(int d) { v[0] = d; n = 1; }     // NOLINT
-  TweenValue(Vec2 p) { v[0] = p.x; v[1] = p.y; n = 2; }  // NOLINT
-  TweenValue(Color c) { v[0] = c.r; v[1] = c.g; v[2] = c.b; v[3] = c.a; n = 4; }  // NOLINT
+  TweenValue(double d) {
+    v[0] = d;
+    n = 1;
+  }  // NOLINT
+  TweenValue(int d) {
+    v[0] = d;
+    n = 1;
+  }  // NOLINT
+  TweenValue(Vec2 p) {
+    v[0] = p.x;
+    v[1] = p.y;
+    n = 2;
+  }  // NOLINT
+  TweenValue(Color c) {
+    v[0] = c.r;
+    v[1] = c.g;
+    v[2] = c.b;
+    v[3] = c.a;
+    n = 4;
+  }  // NOLINT
   Vec2 vec2() const { return {v[0], v[1]}; }
   Color color() const {
     return {static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2]),
@@ -48,14 +64,32 @@ class Tween;
 class Tweener {
  public:
   virtual ~Tweener() = default;
-  Tweener& trans(Trans t) { trans_ = t; has_trans_ = true; return *this; }
-  Tweener& ease(Ease e) { ease_ = e; has_ease_ = true; return *this; }
+  Tweener& trans(Trans t) {
+    trans_ = t;
+    has_trans_ = true;
+    return *this;
+  }
+  Tweener& ease(Ease e) {
+    ease_ = e;
+    has_ease_ = true;
+    return *this;
+  }
   /// Waits this many seconds before starting (within its step).
-  Tweener& delay(double s) { delay_ = s; return *this; }
+  Tweener& delay(double s) {
+    delay_ = s;
+    return *this;
+  }
   /// Start value instead of the property's value when the step starts.
-  Tweener& from(TweenValue v) { from_ = v; has_from_ = true; return *this; }
+  Tweener& from(TweenValue v) {
+    from_ = v;
+    has_from_ = true;
+    return *this;
+  }
   /// The final value is added to the start value.
-  Tweener& relative() { relative_ = true; return *this; }
+  Tweener& relative() {
+    relative_ = true;
+    return *this;
+  }
 
  protected:
   friend class Tween;
@@ -90,17 +124,38 @@ class Tween : public std::enable_shared_from_this<Tween> {
   Tweener& tween_interval(double seconds);
 
   /// The next step runs together with the previous one.
-  Tween& parallel() { next_parallel_ = true; return *this; }
+  Tween& parallel() {
+    next_parallel_ = true;
+    return *this;
+  }
   /// Every following step runs together with the previous one (until chain()).
-  Tween& set_parallel(bool on = true) { all_parallel_ = on; return *this; }
+  Tween& set_parallel(bool on = true) {
+    all_parallel_ = on;
+    return *this;
+  }
   /// The next step starts a new sequential step even in parallel mode.
-  Tween& chain() { next_chain_ = true; return *this; }
+  Tween& chain() {
+    next_chain_ = true;
+    return *this;
+  }
   /// Runs the whole sequence n times; 0 loops forever.
-  Tween& set_loops(int n = 0) { loops_ = n; return *this; }
+  Tween& set_loops(int n = 0) {
+    loops_ = n;
+    return *this;
+  }
   /// Defaults for tweeners that set none.
-  Tween& set_trans(Trans t) { def_trans_ = t; return *this; }
-  Tween& set_ease(Ease e) { def_ease_ = e; return *this; }
-  Tween& set_ignore_time_scale(bool on = true) { ignore_time_scale_ = on; return *this; }
+  Tween& set_trans(Trans t) {
+    def_trans_ = t;
+    return *this;
+  }
+  Tween& set_ease(Ease e) {
+    def_ease_ = e;
+    return *this;
+  }
+  Tween& set_ignore_time_scale(bool on = true) {
+    ignore_time_scale_ = on;
+    return *this;
+  }
   bool ignores_time_scale() const { return ignore_time_scale_; }
 
   void kill() { killed_ = true; }
