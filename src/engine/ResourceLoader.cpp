@@ -85,7 +85,7 @@ bool looks_like_svg(const std::vector<uint8_t>& b) {
 void set_resource_root(const std::string& dir) {
   g_root = dir;
   while (g_root.size() > 1 && g_root.back() == '/') g_root.pop_back();
-  g_root_set = true;
+  g_root_set = !g_root.empty();
   g_cache.clear();
 }
 
