@@ -27,7 +27,8 @@ std::string encode(const std::string& in) {
   size_t i = 0;
   for (; i + 2 < in.size(); i += 3) {
     unsigned v = (static_cast<unsigned char>(in[i]) << 16) |
-                 (static_cast<unsigned char>(in[i + 1]) << 8) | static_cast<unsigned char>(in[i + 2]);
+                 (static_cast<unsigned char>(in[i + 1]) << 8) |
+                 static_cast<unsigned char>(in[i + 2]);
     out += ALPHABET[(v >> 18) & 63];
     out += ALPHABET[(v >> 12) & 63];
     out += ALPHABET[(v >> 6) & 63];
@@ -40,8 +41,8 @@ std::string encode(const std::string& in) {
     out += ALPHABET[(v >> 12) & 63];
     out += "==";
   } else if (rest == 2) {
-    unsigned v = (static_cast<unsigned char>(in[i]) << 16) |
-                 (static_cast<unsigned char>(in[i + 1]) << 8);
+    unsigned v =
+        (static_cast<unsigned char>(in[i]) << 16) | (static_cast<unsigned char>(in[i + 1]) << 8);
     out += ALPHABET[(v >> 18) & 63];
     out += ALPHABET[(v >> 12) & 63];
     out += ALPHABET[(v >> 6) & 63];

@@ -76,9 +76,16 @@ def _pick_svg(col):
 
 
 def pickaxes():
-    light = vector.render(_pick_svg(PICK_LIGHT), 200, 200)
-    dark = vector.render(_pick_svg(PICK_DARK), 200, 200)
-    return light, dark
+    w, h, light = vector.render(_pick_svg(PICK_LIGHT), 200, 200)
+    _, _, dark = vector.render(_pick_svg(PICK_DARK), 200, 200)
+    # The faint outer rim: at low alpha the rasteriser's colours lose their precision, so give
+    # those pixels the rim colour outright (the two pictures then differ there as everywhere).
+    rim_l, rim_d = (0x3e, 0x3e, 0x3e), (0x25, 0x25, 0x27)
+    for i, (l, d) in enumerate(zip(light, dark)):
+        if 0 < l[3] < 96 and sum(l[:3]) > 60:
+            light[i] = rim_l + (l[3],)
+            dark[i] = rim_d + (d[3],)
+    return (w, h, light), (w, h, dark)
 
 
 # --- title logo -----------------------------------------------------------------------------------
@@ -356,3 +363,76 @@ def pot():
         a = a * a * (3 - 2 * a)
         out.append(p[:3] + (round(p[3] * a),))
     return w, h, out
+
+
+# --- mascot head ----------------------------------------------------------------------------------
+
+def bramblo():
+    """Bramblo the chef: head and neck in three-quarter view turned to the right, a tilted toque on
+    the back of the head, spiky orange hair, glowing narrowed blue eyes and a smirk."""
+    W, H = 137, 175
+    skin_ol = "#6e5a48"
+    head = ("M40,52 C58,36 100,36 118,56 L124,72 C127,80 131,88 134,97 C131,101 126,103 122,104 "
+            "C123,110 123,114 120,118 C119,126 118,134 116,142 C114,151 106,156 97,155 "
+            "C80,152 62,142 50,130 C40,122 32,113 29,100 C23,84 26,63 40,52 Z")
+    hair = ("M14,76 C8,62 12,48 20,40 L6,30 L30,26 L24,8 L48,18 L54,0 L70,14 L82,-8 L92,12 "
+            "L114,-2 L110,20 L142,14 L124,36 L142,46 L124,56 C116,52 100,50 90,52 "
+            "C70,54 50,64 44,84 C34,86 24,84 14,76 Z")
+    cap = ("M36,72 C34,48 52,28 80,26 C100,25 116,34 124,48 L128,60 L118,55 L114,66 L106,57 "
+           "L100,68 L92,59 L86,70 L78,61 L70,72 L62,63 L56,76 L48,67 L45,82 C40,80 37,76 36,72 Z")
+    hat = ("M-4,34 C-10,20 0,8 12,10 C14,-2 30,-6 38,2 C46,-6 64,-2 64,12 C74,16 74,30 64,34 "
+           "L60,44 C40,50 14,50 2,46 Z")
+    hat_band = "M2,34 C20,40 46,40 62,32 L60,44 C40,50 14,50 2,46 Z"
+    collar = ("M-6,180 L-6,128 C4,132 14,130 22,124 C34,140 56,156 84,160 C96,162 104,162 110,160 "
+              "L98,180 Z")
+    collar_fold = "M22,124 C34,140 56,156 84,160 L80,170 C56,166 32,152 16,134 Z"
+    neck = "M36,108 C44,130 66,150 96,154 L92,170 C64,168 40,150 26,124 Z"
+    body = f'''
+<g stroke-linejoin="round" stroke-linecap="round">
+<path d="{neck}" fill="#d4c5a6" stroke="{skin_ol}" stroke-width="4.5"/>
+<path d="M40,126 C52,142 70,154 92,158 L92,166 C66,162 46,150 32,132 Z" fill="#998882"/>
+<path d="{collar}" fill="#2c1a4c" stroke="#150a2a" stroke-width="4.5"/>
+<path d="{collar_fold}" fill="#3f2a6e" stroke="#150a2a" stroke-width="3"/>
+<path d="M8,140 C12,152 14,164 14,178" fill="none" stroke="#4b3684" stroke-width="3"/>
+<path d="{hair}" fill="#ed7515" stroke="#7a2a04" stroke-width="4.5"/>
+<path d="{head}" fill="#ede4b9" stroke="{skin_ol}" stroke-width="4.5"/>
+<path d="M50,130 C62,142 80,152 97,155 C106,156 113,151 116,142 C110,148 102,150 94,148 C76,144 60,134 48,120 Z" fill="#d4c5a6"/>
+<path d="M29,100 C32,113 40,122 50,130 C46,120 44,110 44,100 Z" fill="#d4c5a6"/>
+<path d="M118,56 L124,72 C127,80 131,88 134,97 C131,101 126,103 122,104 C124,96 120,84 114,76 Z" fill="#f7f1d4"/>
+<ellipse cx="36" cy="92" rx="11" ry="16" fill="#ede4b9" stroke="{skin_ol}" stroke-width="4.5"/>
+<path d="M34,82 C40,86 40,98 34,104" fill="none" stroke="#998882" stroke-width="4"/>
+<path d="M31,88 C34,92 34,96 31,99" fill="none" stroke="#d4c5a6" stroke-width="2.5"/>
+<path d="{cap}" fill="#ed7515" stroke="#7a2a04" stroke-width="4"/>
+<path d="M40,70 C40,54 52,38 70,33 C58,42 50,54 48,68 Z" fill="#a93b05"/>
+<path d="M62,40 C74,32 96,30 110,40" fill="none" stroke="#ffb25a" stroke-width="4"/>
+<path d="M18,42 L30,30 M48,22 L56,8 M82,0 L86,14 M108,4 L104,20 M126,22 L114,34 M128,46 L118,48" stroke="#ffb25a" stroke-width="3.5"/>
+<path d="M16,72 C12,60 16,50 24,42 L38,40 C30,48 26,60 28,74 Z" fill="#a93b05"/>
+<g transform="rotate(-10 32 26)">
+<path d="{hat}" fill="#fefefe" stroke="#3a3946" stroke-width="4.5"/>
+<path d="M38,2 C34,12 36,22 42,28 M12,10 C12,18 16,26 22,30" fill="none" stroke="#9d91a1" stroke-width="3"/>
+<path d="M52,22 C60,22 66,26 64,34 C56,30 50,28 44,30 Z" fill="#d9d2de"/>
+<path d="{hat_band}" fill="#e9e4ee" stroke="#3a3946" stroke-width="4"/>
+<path d="M8,44 C24,47 44,46 58,41" fill="none" stroke="#9d91a1" stroke-width="3"/>
+</g>
+<path d="M86,74 C94,68 104,68 112,72" fill="none" stroke="#7a2a04" stroke-width="7.5"/>
+<path d="M86,74 C94,68 104,68 112,72" fill="none" stroke="#c4530c" stroke-width="3"/>
+<path d="M118,72 C122,70 126,72 128,74" fill="none" stroke="#7a2a04" stroke-width="6"/>
+<path d="M90,86 C96,80 106,80 112,84 C106,88 96,89 90,86 Z" fill="#1d3f78" stroke="#1d3f78" stroke-width="3"/>
+<path d="M92,85.5 C98,82 105,82 110,84.5 C104,86.5 98,87 92,85.5 Z" fill="#399be6"/>
+<path d="M96,84.5 C100,83 104,83 107,84.5" fill="none" stroke="#9fd8ff" stroke-width="1.6"/>
+<path d="M118,85 C121,81 126,81 129,84 C126,87 121,88 118,85 Z" fill="#1d3f78" stroke="#1d3f78" stroke-width="2.5"/>
+<path d="M119.5,84.6 C122,82.6 125,82.6 127.5,84.2 C125,86 122,86.2 119.5,84.6 Z" fill="#41a7f5"/>
+<path d="M98,120 C106,122 114,120 122,112" fill="none" stroke="{skin_ol}" stroke-width="3.2"/>
+<path d="M120,109 C122,111 123,114 121,116" fill="none" stroke="{skin_ol}" stroke-width="2.4"/>
+<path d="M104,126 C108,128 112,127 114,125" fill="none" stroke="#998882" stroke-width="2.4"/>
+<path d="M118,100 C116,96 118,92 121,90" fill="none" stroke="#998882" stroke-width="2.4"/>
+<path d="M123,101 C126,98.5 129,99 130.5,101.5" fill="none" stroke="{skin_ol}" stroke-width="2.2"/>
+<path d="M84,104 C90,110 92,116 92,124" fill="none" stroke="#d4c5a6" stroke-width="3"/>
+</g>
+'''
+    defs = ('<filter id="eyeglow" x="-1" y="-1" width="3" height="3">'
+            '<feGaussianBlur stdDeviation="2.2"/></filter>')
+    glow = ('<g filter="url(#eyeglow)" opacity="0.55"><ellipse cx="101" cy="84.5" rx="11" ry="4.5" '
+            'fill="#41a7f5"/><ellipse cx="123.5" cy="84.5" rx="6" ry="3.5" fill="#41a7f5"/></g>')
+    svg = vector.svg_doc(W, H, body + glow, defs)
+    return vector.render(svg, W, H)

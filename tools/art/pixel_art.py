@@ -65,30 +65,22 @@ def _blit_cells(w, h, cells, cols, rows, size, ox, oy):
     return px
 
 
-def _fringe(w, h, px, colour_of, strength):
-    """A one-pixel part-transparent fringe outside the opaque drawing: each clear pixel that
-    touches it gets the neighbouring outline colour at an alpha from how much it touches."""
+def _fringe(w, h, px, strength):
+    """Softens the drawing's outermost pixels into a one-pixel part-transparent fringe, inside the
+    drawing's box: each opaque pixel that touches clear pixels loses alpha by how exposed it is."""
     out = list(px)
     for y in range(h):
         for x in range(w):
-            if px[y * w + x][3]:
+            p = px[y * w + x]
+            if p[3] == 0:
                 continue
-            touch, diag, nb = 0, 0, None
-            for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
-                xx, yy = x + dx, y + dy
-                if 0 <= xx < w and 0 <= yy < h and px[yy * w + xx][3] == 255:
-                    touch += 1
-                    nb = px[yy * w + xx]
-            for dx, dy in ((1, 1), (-1, 1), (1, -1), (-1, -1)):
-                xx, yy = x + dx, y + dy
-                if 0 <= xx < w and 0 <= yy < h and px[yy * w + xx][3] == 255:
-                    diag += 1
-                    nb = nb or px[yy * w + xx]
-            if touch or diag:
-                a = min(235, round(strength * (touch * 0.5 + diag * 0.18) * 255))
-                if a > 8:
-                    base = colour_of(x, y, nb)
-                    out[y * w + x] = base[:3] + (a,)
+            side = sum(1 for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))
+                       if not (0 <= x + dx < w and 0 <= y + dy < h) or px[(y + dy) * w + x + dx][3] == 0)
+            corner = sum(1 for dx, dy in ((1, 1), (-1, 1), (1, -1), (-1, -1))
+                         if not (0 <= x + dx < w and 0 <= y + dy < h) or px[(y + dy) * w + x + dx][3] == 0)
+            if side or corner:
+                keep = 1.0 - strength * min(1.0, side * 0.3 + corner * 0.12)
+                out[y * w + x] = p[:3] + (max(1, round(p[3] * keep)),)
     return out
 
 
@@ -187,7 +179,7 @@ def coin():
             out.append(mix(p, (255, 252, 225, 255), -t * 0.18))
         else:
             out.append(mix(p, (214, 120, 0, 255), t * 0.14))
-    out = _fringe(w, h, out, lambda x, y, nb: nb, 0.9)
+    out = _fringe(w, h, out, 0.55)
     return w, h, out
 
 
@@ -281,7 +273,7 @@ def gem():
     for i, p in enumerate(out):
         if p[:3] == GEM_TOP_EDGE[:3] and p[3] == 255 and i // w < 12:
             out[i] = p[:3] + (235,)
-    out = _fringe(w, h, out, lambda x, y, nb: nb if nb[3] == 255 else GEM_OUTLINE, 0.9)
+    out = _fringe(w, h, out, 0.55)
     return w, h, out
 
 
