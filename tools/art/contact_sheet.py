@@ -44,7 +44,7 @@ def make(out_path):
                 continue
             w, h, _ = pngio.read(path)
             items.append((path, x, y, w, h, const))
-            x += w + GAP
+            x += max(w, vector.text_width(const, 15, font=vector.BODY_FONT)) + GAP
             row_h = max(row_h, h)
         sheet_w = max(sheet_w, x)
         y += row_h + LABEL + GAP

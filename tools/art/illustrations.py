@@ -399,6 +399,9 @@ def bramblo():
 <path d="M50,130 C62,142 80,152 97,155 C106,156 113,151 116,142 C110,148 102,150 94,148 C76,144 60,134 48,120 Z" fill="#d4c5a6"/>
 <path d="M29,100 C32,113 40,122 50,130 C46,120 44,110 44,100 Z" fill="#d4c5a6"/>
 <path d="M118,56 L124,72 C127,80 131,88 134,97 C131,101 126,103 122,104 C124,96 120,84 114,76 Z" fill="#f7f1d4"/>
+<path d="M44,74 C52,70 60,76 62,88 C64,102 60,116 66,130 C58,126 50,120 44,110 C40,100 40,84 44,74 Z" fill="#d4c5a6"/>
+<path d="M62,88 C64,102 60,116 66,130" fill="none" stroke="#998882" stroke-width="2" stroke-opacity="0.6"/>
+<ellipse cx="104" cy="102" rx="9" ry="5" fill="#f0a890" fill-opacity="0.45"/>
 <ellipse cx="36" cy="92" rx="11" ry="16" fill="#ede4b9" stroke="{skin_ol}" stroke-width="4.5"/>
 <path d="M34,82 C40,86 40,98 34,104" fill="none" stroke="#998882" stroke-width="4"/>
 <path d="M31,88 C34,92 34,96 31,99" fill="none" stroke="#d4c5a6" stroke-width="2.5"/>
@@ -414,8 +417,8 @@ def bramblo():
 <path d="{hat_band}" fill="#e9e4ee" stroke="#3a3946" stroke-width="4"/>
 <path d="M8,44 C24,47 44,46 58,41" fill="none" stroke="#9d91a1" stroke-width="3"/>
 </g>
-<path d="M86,74 C94,68 104,68 112,72" fill="none" stroke="#7a2a04" stroke-width="7.5"/>
-<path d="M86,74 C94,68 104,68 112,72" fill="none" stroke="#c4530c" stroke-width="3"/>
+<path d="M84,76 C92,68 104,67 113,72" fill="none" stroke="#7a2a04" stroke-width="9"/>
+<path d="M85,75 C93,69 104,68 112,72" fill="none" stroke="#d0600f" stroke-width="3.5"/>
 <path d="M118,72 C122,70 126,72 128,74" fill="none" stroke="#7a2a04" stroke-width="6"/>
 <path d="M90,86 C96,80 106,80 112,84 C106,88 96,89 90,86 Z" fill="#1d3f78" stroke="#1d3f78" stroke-width="3"/>
 <path d="M92,85.5 C98,82 105,82 110,84.5 C104,86.5 98,87 92,85.5 Z" fill="#399be6"/>
@@ -432,7 +435,7 @@ def bramblo():
 '''
     defs = ('<filter id="eyeglow" x="-1" y="-1" width="3" height="3">'
             '<feGaussianBlur stdDeviation="2.2"/></filter>')
-    glow = ('<g filter="url(#eyeglow)" opacity="0.55"><ellipse cx="101" cy="84.5" rx="11" ry="4.5" '
+    glow = ('<g filter="url(#eyeglow)" opacity="0.7"><ellipse cx="101" cy="84.5" rx="11" ry="4.5" '
             'fill="#41a7f5"/><ellipse cx="123.5" cy="84.5" rx="6" ry="3.5" fill="#41a7f5"/></g>')
     svg = vector.svg_doc(W, H, body + glow, defs)
     return vector.render(svg, W, H)

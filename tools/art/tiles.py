@@ -256,15 +256,18 @@ def _floor_marble():
     body = ['<rect width="256" height="256" fill="#e4e1dc"/>']
     for (x, y) in ((0, 0), (128, 0), (0, 128), (128, 128)):
         body.append(f'<rect x="{x + 2}" y="{y + 2}" width="124" height="124" fill="#f6f4f0"/>')
-        for _ in range(4):
-            sx, sy = x + rnd.uniform(0, 128), y + rnd.uniform(0, 128)
+        for k in range(5):
+            sx, sy = x - 10 + rnd.uniform(0, 40), y + rnd.uniform(0, 128)
             d = f"M{sx:.1f},{sy:.1f}"
-            for _ in range(6):
-                sx += rnd.uniform(8, 22)
-                sy += rnd.uniform(-14, 14)
+            for _ in range(9):
+                sx += rnd.uniform(8, 20)
+                sy += rnd.uniform(-12, 12)
                 d += f" L{sx:.1f},{sy:.1f}"
-            body.append(f'<path d="{d}" fill="none" stroke="#9a9aa2" stroke-opacity="0.55" '
-                        f'stroke-width="{rnd.uniform(0.6, 1.5):.1f}" clip-path="url(#t{x}{y})"/>')
+            width = 2.2 if k == 0 else rnd.uniform(0.7, 1.4)
+            body.append(f'<path d="{d}" fill="none" stroke="#8e8e98" stroke-opacity="0.6" '
+                        f'stroke-width="{width:.1f}" stroke-linejoin="round" clip-path="url(#t{x}{y})"/>')
+            body.append(f'<path d="{d}" fill="none" stroke="#c9c9d0" stroke-opacity="0.5" '
+                        f'stroke-width="{width * 3:.1f}" stroke-linejoin="round" clip-path="url(#t{x}{y})"/>')
         body.append(f'<path d="M{x + 2},{y + 2} H{x + 126} V{y + 6} H{x + 2} Z" fill="#ffffff"/>')
     clips = "".join(f'<clipPath id="t{x}{y}"><rect x="{x + 2}" y="{y + 2}" width="124" height="124"/>'
                     f'</clipPath>' for x in (0, 128) for y in (0, 128))
