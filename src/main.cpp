@@ -4,6 +4,7 @@
 
 #include "engine/App.h"
 #include "engine/CanvasItem.h"
+#include "game/Game.h"
 
 namespace {
 
@@ -46,6 +47,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "glimmy: %s\n", error.c_str());
     return 1;
   }
+  // The game state comes first: everything built after it reads and changes it.
+  app.tree().root()->add<Game>(app.save_dir());
   app.tree().root()->add<BootScene>();
   return app.run();
 }

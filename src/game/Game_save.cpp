@@ -23,7 +23,12 @@ FileRead read_save(const std::string& path, GameState& out, std::string& why) {
     why = missing ? "missing" : "unreadable";
     return missing ? FileRead::Missing : FileRead::Damaged;
   }
-  switch (SaveCodec::decode(bytes, out, &why)) {
+  DecodeResult r = SaveCodec::decode(bytes, out, &why);
+  // The reason may quote bytes of the file: keep it printable for the log.
+  for (char& c : why)
+    if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7e) c = '?';
+  if (why.size() > 200) why.resize(200);
+  switch (r) {
     case DecodeResult::Ok: return FileRead::Ok;
     case DecodeResult::TooNew: return FileRead::TooNew;
     case DecodeResult::Damaged: break;
