@@ -77,7 +77,9 @@ std::string resolve_resource(std::string_view path) {
   return {};
 }
 
-bool resource_exists(std::string_view path) { return !resolve_resource(path).empty(); }
+bool resource_exists(std::string_view path) {
+  return !resolve_resource(path).empty();
+}
 
 TextureRef load_texture(std::string_view path, int width, int height) {
   if (path.empty()) return nullptr;
@@ -91,10 +93,12 @@ TextureRef load_texture(std::string_view path, int width, int height) {
   std::error_code ec;
   if (!full.empty() && fs::file_size(full, ec) <= MAX_RESOURCE_BYTES && !ec) {
     std::ifstream f(full, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)),
+                               std::istreambuf_iterator<char>());
     if (f.good() || f.eof()) {
-      Image img = ends_with_ci(path, ".svg") ? Image::decode_svg(bytes.data(), bytes.size(), width, height)
-                                             : Image::decode(bytes);
+      Image img = ends_with_ci(path, ".svg")
+                      ? Image::decode_svg(bytes.data(), bytes.size(), width, height)
+                      : Image::decode(bytes);
       tex = Texture::from_image(std::move(img));
     }
   }
@@ -102,6 +106,8 @@ TextureRef load_texture(std::string_view path, int width, int height) {
   return tex;
 }
 
-void clear_texture_cache() { cache().clear(); }
+void clear_texture_cache() {
+  cache().clear();
+}
 
 }  // namespace eng

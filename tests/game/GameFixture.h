@@ -19,7 +19,6 @@ class GameTest : public ::testing::Test {
   static constexpr double T0 = 1'700'000'000.0;
 
  protected:
-
   void SetUp() override {
     eng::clock().set_manual(T0);
     eng::global_rng().set_seed(1234);

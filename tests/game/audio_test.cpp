@@ -1,7 +1,8 @@
 // Audio on the dummy driver: every cue, jingle and the music play without a device or fail
 // quietly; resampling keeps lengths right.
-#include "GameFixture.h"
 #include "engine/Audio.h"
+
+#include "GameFixture.h"
 
 TEST(Audio, ResampleChangesLengthByPitch) {
   eng::Pcm p{22050, std::vector<float>(22050, 0.5f)};

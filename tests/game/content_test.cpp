@@ -11,12 +11,12 @@
 namespace {
 
 const std::vector<std::string> SCREEN_KEYS = {
-    "home",      "battle",   "pot",       "gacha",       "cards",       "codex",    "boss",
-    "daily",     "smith",    "adventure", "run",         "mine",        "town",     "deepmine",
-    "chests",    "sudoku",   "blockfall", "memory",      "breaker",     "friends",  "kitchen",
-    "minikitchen", "defender", "inventory", "resto",     "settings",    "utensils", "market",
-    "achievements", "scribble", "coinpush", "help",     "powerups",    "jackpot",  "blackjack",
-    "ingredients"};
+    "home",     "battle",   "pot",      "gacha",       "cards",        "codex",
+    "boss",     "daily",    "smith",    "adventure",   "run",          "mine",
+    "town",     "deepmine", "chests",   "sudoku",      "blockfall",    "memory",
+    "breaker",  "friends",  "kitchen",  "minikitchen", "defender",     "inventory",
+    "resto",    "settings", "utensils", "market",      "achievements", "scribble",
+    "coinpush", "help",     "powerups", "jackpot",     "blackjack",    "ingredients"};
 
 bool in(const std::vector<std::string>& v, const std::string& x) {
   return std::find(v.begin(), v.end(), x) != v.end();
@@ -53,7 +53,9 @@ std::map<std::string, ArtLine> referenced_art() {
   return out;
 }
 
-std::string manifest_path() { return std::string(GLIMMY_SOURCE_DIR) + "/src/game/content/art_manifest.tsv"; }
+std::string manifest_path() {
+  return std::string(GLIMMY_SOURCE_DIR) + "/src/game/content/art_manifest.tsv";
+}
 
 }  // namespace
 
@@ -103,7 +105,8 @@ TEST(Content, IdsAndNumbersTheScreensRelyOn) {
     EXPECT_TRUE(Game::BOSS_INFO.has(b)) << b;
   EXPECT_EQ(Game::BOSS_INFO["dragon"].art, "assets/customers/dragoni.svg");
   EXPECT_EQ(Game::BOSS_INFO["grumbo"].art, "assets/customers/grumbo.svg");
-  for (const char* e : {"fire", "water", "leaf", "bolt", "heart"}) EXPECT_TRUE(Game::ELEMENTS.has(e));
+  for (const char* e : {"fire", "water", "leaf", "bolt", "heart"})
+    EXPECT_TRUE(Game::ELEMENTS.has(e));
   for (const char* s : {"blue", "cool", "smart", "chosen"}) EXPECT_TRUE(Game::SKINS.has(s)) << s;
   EXPECT_TRUE(Game::CLASSES.has("sweet"));
   EXPECT_EQ(Game::FLOORS.size(), 6u);
@@ -111,8 +114,7 @@ TEST(Content, IdsAndNumbersTheScreensRelyOn) {
   EXPECT_EQ(ItemDB::KITCHEN.size(), 180u);
   EXPECT_GE(Game::DISHES.size(), 8u);
   bool plain_e = false;
-  for (const auto& r : Game::DISHES)
-    plain_e |= r.rec.rarity == "E" && !in(Game::HIDDEN_ART, r.id);
+  for (const auto& r : Game::DISHES) plain_e |= r.rec.rarity == "E" && !in(Game::HIDDEN_ART, r.id);
   EXPECT_TRUE(plain_e);
   // The quick menu's levels.
   EXPECT_EQ(Game::MODE_LOCKS["adventure"].level, 5);

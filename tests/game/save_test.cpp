@@ -104,9 +104,9 @@ TEST_F(SaveTest, CodecRoundTripAndLenientKeys) {
 
   // Unknown keys are ignored, missing keys keep their defaults.
   GameState partial;
-  ASSERT_EQ(SaveCodec::decode(R"({"version":1,"state":{"coins":5,"future_thing":[1,2]},"x":1})",
-                              partial),
-            DecodeResult::Ok);
+  ASSERT_EQ(
+      SaveCodec::decode(R"({"version":1,"state":{"coins":5,"future_thing":[1,2]},"x":1})", partial),
+      DecodeResult::Ok);
   EXPECT_EQ(partial.coins, 5);
   EXPECT_EQ(partial.gems, GameState{}.gems);
   EXPECT_EQ(partial.account_level, 1);
@@ -167,9 +167,13 @@ const Damage DAMAGES[] = {
      [](const std::string&) { return std::string(R"({"version":1,"state":[]})"); }},
     {"coins_is_text", [](const std::string& g) { return set_in_state(g, "coins", "lots"); }},
     {"owned_wrong_type",
-     [](const std::string& g) { return set_in_state(g, "owned", json{{"sushio", "x"}}); }},
+     [](const std::string& g) {
+       return set_in_state(g, "owned", json{{"sushio", "x"}});
+     }},
     {"layout_wrong_type",
-     [](const std::string& g) { return set_in_state(g, "layout", json{{"x", 1}}); }},
+     [](const std::string& g) {
+       return set_in_state(g, "layout", json{{"x", 1}});
+     }},
     {"layout_entry_bad_field",
      [](const std::string& g) {
        return set_in_state(g, "layout", json::array({json{{"x", "left"}}}));
@@ -219,12 +223,13 @@ TEST_P(DamagedSave, WithoutBackupStartsFreshAndKeepsTheFile) {
   EXPECT_EQ(g->load_outcome(), LoadOutcome::FreshAfterDamage);
   EXPECT_EQ(g->coins, GameState{}.coins);
   EXPECT_EQ(count_files(".bad-"), 1);
-  EXPECT_EQ(read_file(dir() + "/" + [&] {
-              for (const auto& e : std::filesystem::directory_iterator(dir()))
-                if (e.path().filename().string().find(".bad-") != std::string::npos)
-                  return e.path().filename().string();
-              return std::string();
-            }()),
+  EXPECT_EQ(read_file(dir() + "/" +
+                      [&] {
+                        for (const auto& e : std::filesystem::directory_iterator(dir()))
+                          if (e.path().filename().string().find(".bad-") != std::string::npos)
+                            return e.path().filename().string();
+                        return std::string();
+                      }()),
             bad);
 }
 
