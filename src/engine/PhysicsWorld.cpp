@@ -78,8 +78,8 @@ PhysicsWorld::~PhysicsWorld() {
 
 void PhysicsWorld::_enter_tree() {
   SceneTree* t = tree();
-  if (!t || stepper_added_) return;
-  stepper_added_ = true;
+  if (!t || stepper_tree_ == t) return;
+  stepper_tree_ = t;
   t->add_physics_stepper(this, [this, t](double dt) {
     if (tree() == t) step(dt);
   });
