@@ -77,6 +77,7 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 void PhysicsWorld::_enter_tree() {
+  Node2D::_enter_tree();
   SceneTree* t = tree();
   if (!t || stepper_tree_ == t) return;
   stepper_tree_ = t;
