@@ -120,7 +120,7 @@ std::vector<PhysicsBody*> PhysicsWorld::bodies() const {
   std::vector<PhysicsBody*> out;
   out.reserve(bodies_.size());
   for (PhysicsBody* b : bodies_)
-    if (b) out.push_back(b);
+    if (b && !b->is_queued_for_deletion()) out.push_back(b);
   return out;
 }
 
