@@ -8,7 +8,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   libbox2d-dev libfreetype-dev libharfbuzz-dev
   nlohmann-json3-dev libgtest-dev googletest libbenchmark-dev
-  fonts-dosis fonts-noto-core woff2
+  fonts-dosis fonts-noto-core fonts-symbola woff2
 )
 
 missing=()

@@ -4,6 +4,8 @@
 
 #include "engine/App.h"
 #include "engine/CanvasItem.h"
+#include "engine/Font.h"
+#include "engine/TextGallery.h"
 
 namespace {
 
@@ -46,6 +48,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "glimmy: %s\n", error.c_str());
     return 1;
   }
-  app.tree().root()->add<BootScene>();
+  // The platform's default font: every text without a face of its own draws from this chain.
+  eng::install_fallback_fonts();
+  if (opts.gallery == "text")
+    app.tree().root()->add_child(eng::make_text_gallery());
+  else
+    app.tree().root()->add<BootScene>();
   return app.run();
 }

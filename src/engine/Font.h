@@ -7,6 +7,10 @@
 //   ShapedText t; t.set_text("Hello ★"); t.set_font(f); t.set_size(48); t.set_wrap_width(400);
 //   Vec2 box = t.size();                           // measured, outline included
 //   t.draw(item, top_left, style);                 // textured quads into `item`'s draw list
+//
+// Glyphs come from FreeType (greyscale antialiasing, light hinting) and are kept in one shared
+// atlas keyed by face, pixel size, outline and glyph (GlyphAtlas.h). Shaping is HarfBuzz, per
+// run of characters that one face of the chain draws. Text runs left to right only.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -27,7 +31,8 @@ class Font {
   static std::shared_ptr<Font> from_bytes(std::vector<uint8_t> bytes, int face_index = 0);
   /// A font from a file on disk; nullptr when missing or unreadable.
   static std::shared_ptr<Font> from_file(const std::string& path, int face_index = 0);
-  /// How many faces the bytes hold (0 when they are not a font).
+  /// How many faces the bytes hold (0 when they are not a font). A collection (TTC) holds
+  /// several; OpenType, TrueType and WOFF2 files hold one.
   static int face_count(const std::vector<uint8_t>& bytes);
 
   /// Characters this face lacks come from the fallbacks, in order.
@@ -37,11 +42,22 @@ class Font {
   /// and by texts that have no font at all.
   static void set_default(std::shared_ptr<Font> f);
   static std::shared_ptr<Font> default_font();
+  /// The face that draws `cp` for text set in `f`: `f`, then its fallbacks depth-first, then
+  /// the engine-wide default and its chain (each face once). `f` may be null (the default's
+  /// chain alone). Null when no face of the chain has the character.
+  static std::shared_ptr<Font> resolve(const std::shared_ptr<Font>& f, char32_t cp);
+  /// Glyphs are rasterised at size x this factor and drawn at size: set it to the ratio of
+  /// output px to canvas px so text stays crisp on scaled screens (default 1). Items drawn
+  /// before the change keep their old glyphs until they redraw.
+  static void set_oversampling(double factor);
+  static double oversampling();
 
   /// True when this face itself (not its fallbacks) has a glyph for the code point.
   bool has_glyph(char32_t cp) const;
-  /// Family name as the face reports it.
+  /// Family name as the face reports it ("" when the face has no name records).
   std::string family_name() const;
+  /// Number of glyphs in the face.
+  int glyph_count() const;
   /// Metrics at a pixel size.
   double ascent(double size) const;
   double descent(double size) const;
@@ -69,6 +85,19 @@ struct TextStyle {
   int shadow_outline_size = 0;
 };
 
+/// One positioned glyph of shaped text (for carets, hit tests and tests).
+struct ShapedGlyph {
+  /// The face it comes from (kept alive by the shaped text).
+  const Font* font = nullptr;
+  uint32_t glyph = 0;
+  /// Index of the first character (code point, after upper-casing) the glyph draws.
+  int cluster = 0;
+  int line = 0;
+  /// Pen position on the baseline, in px from the box's top-left, lines left-aligned.
+  Vec2 pos;
+  double advance = 0;
+};
+
 struct ShapedTextImpl;
 
 /// A string shaped with HarfBuzz, wrapped to a width, cached until its text, font, size or
@@ -85,7 +114,9 @@ class ShapedText {
   void set_font(std::shared_ptr<Font> f);
   void set_size(double px);
   double font_size() const;
-  /// Wrap at this width in px (<= 0: one line per explicit line break).
+  /// Wrap at this width in px, the outline's room included, so size().x never exceeds it
+  /// unless one character alone is wider (<= 0: one line per explicit line break). Lines break
+  /// at spaces; a word longer than the width breaks between characters.
   void set_wrap_width(double px);
   void set_align(HAlign a);
   /// Extra room the outline needs on every side (the box grows by it).
@@ -102,8 +133,24 @@ class ShapedText {
   /// `box_width` > 0 aligns lines within that width.
   void draw(CanvasItem& item, Vec2 pos, const TextStyle& style, double box_width = -1) const;
 
+  /// Width of line `i` in px without the outline's room (0 when out of range).
+  double line_width(int i) const;
+  /// Height of one line in px (the font's line height at the size).
+  double line_height() const;
+  /// The laid-out glyphs (shapes first if needed).
+  const std::vector<ShapedGlyph>& glyphs() const;
+  /// How many times this text has been shaped: it changes only when the text, font, size,
+  /// wrap width or upper-casing changed (or a fallback chain did).
+  int shape_count() const;
+
  private:
   std::unique_ptr<ShapedTextImpl> impl_;
 };
+
+/// Builds the engine-wide fallback chain from the system fonts the install script brings
+/// (Noto Sans, Noto Sans Symbols 2, Noto Sans Symbols, DejaVu Sans, Symbola), makes its head the
+/// default font and answers it; missing files are skipped (null when none is there). Runs its
+/// search once; later calls answer the same head.
+std::shared_ptr<Font> install_fallback_fonts();
 
 }  // namespace eng

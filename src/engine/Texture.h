@@ -21,6 +21,13 @@ class Texture {
   const Image& image() const { return image_; }
   /// Replaces the pixels (same or new size); the GPU copy is refreshed on the next draw.
   void update(Image img);
+  /// The pixels for writing in place (the glyph atlas adds glyphs this way without copying a
+  /// whole page); marks the GPU copy stale, so the next draw uploads the image again. Do not
+  /// change the image's size through it.
+  Image& edit_image() {
+    stale_ = true;
+    return image_;
+  }
 
   /// Renderer-side handle (an SDL_Texture*), created lazily by the renderer.
   void* gpu_handle() const { return gpu_; }

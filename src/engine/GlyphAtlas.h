@@ -1,0 +1,114 @@
+// The shared glyph atlas: every glyph that text draws, rasterised once per face, pixel size,
+// outline and glyph, packed into texture pages (white RGB, coverage in alpha).
+//
+// Pages are filled shelf by shelf and new ones are added until `max_pages`; after that the page
+// used least recently is replaced by a fresh, empty one. The old page's texture is not
+// touched: items whose draw lists still point at it keep drawing correctly (they hold it) and
+// let it go when they redraw, so eviction never shows wrong glyphs.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Math.h"
+
+typedef struct FT_StrokerRec_* FT_Stroker;
+
+namespace eng {
+
+class Texture;
+struct FontImpl;
+
+/// One glyph image in the atlas, in raster px (canvas px times the oversampling).
+struct AtlasGlyph {
+  /// The page holding the glyph; null for glyphs without ink (space).
+  std::shared_ptr<Texture> page;
+  /// Where the glyph lies in the page, px.
+  Rect2 src;
+  /// Offset of the bitmap's top-left from the pen position (x right, y down), px.
+  int left = 0, top = 0;
+  int width = 0, height = 0;
+};
+
+class GlyphAtlas {
+ public:
+  /// Page edge in px and the most pages kept (about 4 MB each at the default 1024).
+  static constexpr int DEFAULT_PAGE_SIZE = 1024;
+  static constexpr int DEFAULT_MAX_PAGES = 8;
+  /// Space left between glyphs so filtering never bleeds a neighbour in, px.
+  static constexpr int PADDING = 1;
+
+  GlyphAtlas();
+  ~GlyphAtlas();
+  GlyphAtlas(const GlyphAtlas&) = delete;
+  GlyphAtlas& operator=(const GlyphAtlas&) = delete;
+
+  /// The atlas every shaped text draws from.
+  static GlyphAtlas& shared();
+
+  /// Horizontal pen positions are kept to this fraction of a px for small text, so letters
+  /// keep even spacing where rounding each pen to a whole px would show.
+  static constexpr int SUBPIXEL_STEPS = 4;
+  /// Raster sizes up to this many px get sub-pixel variants; larger ones snap to whole px.
+  static constexpr double SUBPIXEL_MAX_SIZE = 36;
+
+  /// The glyph `glyph` of `font` at `size_26_6` (1/64 px), grown by an outline of
+  /// `outline_26_6` (1/64 px, 0 = the plain fill), shifted right by `phase` /
+  /// SUBPIXEL_STEPS px, rasterised on first request.
+  AtlasGlyph get(FontImpl* font, uint32_t glyph, long size_26_6, long outline_26_6, int phase = 0);
+
+  /// Drops every page and glyph and sets new limits (tests use tiny pages).
+  void reset(int page_size = DEFAULT_PAGE_SIZE, int max_pages = DEFAULT_MAX_PAGES);
+  int page_count() const { return static_cast<int>(pages_.size()); }
+  int max_pages() const { return max_pages_; }
+  /// Glyphs held now (with or without ink).
+  int glyph_count() const { return static_cast<int>(map_.size()); }
+  /// Pages replaced because the atlas was full, since the last reset.
+  int evictions() const { return evictions_; }
+  /// Glyphs rasterised since the last reset.
+  int rasterised() const { return rasterised_; }
+
+ private:
+  struct Key {
+    uint32_t font, glyph, size, outline;  // outline's low 2 bits: the sub-pixel phase
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& k) const;
+  };
+  struct Entry {
+    AtlasGlyph glyph;
+    int page = -1;
+  };
+  struct Shelf {
+    int y, height, x;
+  };
+  struct Page {
+    std::shared_ptr<Texture> tex;
+    int size = 0;
+    int next_y = 0;
+    std::vector<Shelf> shelves;
+    std::vector<Key> keys;
+    uint64_t last_used = 0;
+  };
+
+  /// Rasterises into `coverage` (w*h bytes); false when the glyph cannot be loaded.
+  bool _rasterise(FontImpl* font, uint32_t glyph, long size_26_6, long outline_26_6, int phase,
+                  std::vector<uint8_t>& coverage, int& w, int& h, int& left, int& top);
+  /// Finds room for a w x h box (padding included); answers the page and position.
+  bool _place(int w, int h, int& page, int& x, int& y);
+  bool _place_in(Page& p, int w, int h, int& x, int& y);
+  void _new_page(Page& p, int size);
+
+  std::unordered_map<Key, Entry, KeyHash> map_;
+  std::vector<Page> pages_;
+  int page_size_ = DEFAULT_PAGE_SIZE;
+  int max_pages_ = DEFAULT_MAX_PAGES;
+  int evictions_ = 0;
+  int rasterised_ = 0;
+  uint64_t tick_ = 0;
+  FT_Stroker stroker_ = nullptr;
+};
+
+}  // namespace eng

@@ -1,0 +1,162 @@
+#include "engine/ResourceLoader.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+namespace eng {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uint64_t MAX_RESOURCE_BYTES = 64ull << 20;
+/// Largest edge an SVG is rasterised at, px (a phone screen's height is well below it).
+constexpr int MAX_SVG_EDGE = 4096;
+
+std::string g_root;
+bool g_root_set = false;
+std::map<std::string, std::shared_ptr<Texture>> g_cache;
+
+std::string default_root() {
+  if (char* base = SDL_GetBasePath()) {
+    std::string dir = base;
+    SDL_free(base);
+    std::error_code ec;
+    if (!dir.empty() && fs::is_directory(fs::path(dir) / "assets", ec)) {
+      while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+      return dir;
+    }
+  }
+#ifdef GLIMMY_SOURCE_DIR
+  return GLIMMY_SOURCE_DIR;
+#else
+  return ".";
+#endif
+}
+
+/// The path's components below the root joined with '/', or "" when it is refused.
+std::string normalise(const std::string& path) {
+  std::string p = path;
+  if (p.rfind("res://", 0) == 0) p = p.substr(6);
+  if (p.empty() || p.size() > 1024) return {};
+  if (p.front() == '/' || p.find('\\') != std::string::npos || p.find(':') != std::string::npos ||
+      p.find('\0') != std::string::npos)
+    return {};
+  std::string out;
+  size_t i = 0;
+  while (i <= p.size()) {
+    size_t j = p.find('/', i);
+    if (j == std::string::npos) j = p.size();
+    std::string part = p.substr(i, j - i);
+    if (part == "..") return {};
+    if (!part.empty() && part != ".") {
+      if (!out.empty()) out += '/';
+      out += part;
+    }
+    i = j + 1;
+  }
+  return out;
+}
+
+bool ends_with_svg(const std::string& p) {
+  if (p.size() < 4) return false;
+  std::string ext = p.substr(p.size() - 4);
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
+  return ext == ".svg";
+}
+
+bool looks_like_svg(const std::vector<uint8_t>& b) {
+  size_t i = 0;
+  while (i < b.size() && (b[i] == ' ' || b[i] == '\n' || b[i] == '\r' || b[i] == '\t')) ++i;
+  auto starts = [&](const char* s) {
+    size_t n = std::char_traits<char>::length(s);
+    return b.size() - i >= n && std::equal(s, s + n, b.begin() + static_cast<ptrdiff_t>(i));
+  };
+  return starts("<svg") || starts("<?xml");
+}
+
+}  // namespace
+
+void set_resource_root(const std::string& dir) {
+  g_root = dir;
+  while (g_root.size() > 1 && g_root.back() == '/') g_root.pop_back();
+  g_root_set = true;
+  g_cache.clear();
+}
+
+const std::string& resource_root() {
+  if (!g_root_set) {
+    g_root = default_root();
+    g_root_set = true;
+  }
+  return g_root;
+}
+
+std::string resolve_resource_path(const std::string& path) {
+  std::string rel = normalise(path);
+  if (rel.empty()) return {};
+  return resource_root() + "/" + rel;
+}
+
+bool resource_exists(const std::string& path) {
+  std::string full = resolve_resource_path(path);
+  if (full.empty()) return false;
+  std::error_code ec;
+  return fs::is_regular_file(full, ec);
+}
+
+std::vector<uint8_t> read_resource(const std::string& path) {
+  std::string full = resolve_resource_path(path);
+  if (full.empty()) return {};
+  std::error_code ec;
+  if (!fs::is_regular_file(full, ec)) return {};
+  uint64_t len = fs::file_size(full, ec);
+  if (ec || len == 0 || len > MAX_RESOURCE_BYTES) return {};
+  std::ifstream in(full, std::ios::binary);
+  if (!in) return {};
+  std::vector<uint8_t> bytes(static_cast<size_t>(len));
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(len))) return {};
+  return bytes;
+}
+
+Image load_image(const std::string& path, int width, int height) {
+  std::vector<uint8_t> bytes = read_resource(path);
+  if (bytes.empty()) return {};
+  width = std::clamp(width, 0, MAX_SVG_EDGE);
+  height = std::clamp(height, 0, MAX_SVG_EDGE);
+  if (ends_with_svg(path)) return Image::decode_svg(bytes.data(), bytes.size(), width, height);
+  Image img = Image::decode(bytes);
+  if (img.empty() && looks_like_svg(bytes))
+    img = Image::decode_svg(bytes.data(), bytes.size(), width, height);
+  return img;
+}
+
+std::shared_ptr<Texture> load_texture(const std::string& path, int width, int height) {
+  std::string rel = normalise(path);
+  if (rel.empty()) return nullptr;
+  bool svg = ends_with_svg(rel);
+  if (!svg) width = height = 0;  // raster images have one size: their own
+  width = std::clamp(width, 0, MAX_SVG_EDGE);
+  height = std::clamp(height, 0, MAX_SVG_EDGE);
+  std::string key = rel + "|" + std::to_string(width) + "x" + std::to_string(height);
+  auto it = g_cache.find(key);
+  if (it != g_cache.end()) return it->second;
+  auto tex = Texture::from_image(load_image(rel, width, height));
+  g_cache.emplace(key, tex);
+  return tex;
+}
+
+int texture_cache_size() {
+  return static_cast<int>(g_cache.size());
+}
+
+void clear_texture_cache() {
+  g_cache.clear();
+}
+
+}  // namespace eng

@@ -1,0 +1,43 @@
+// The game's resources on disk: relative paths such as "assets/ui/ic_coin.svg" resolve
+// against one resource root, and images load from them into cached textures.
+//
+// Paths come from content tables and saves, so they are checked before any file is opened:
+// absolute paths, drive letters, backslashes and ".." components are refused (no texture, no
+// bytes, "does not exist"). A leading "res://" is accepted and dropped.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Image.h"
+#include "engine/Texture.h"
+
+namespace eng {
+
+/// Sets the folder that relative resource paths resolve against; clears the texture cache.
+void set_resource_root(const std::string& dir);
+/// The resource root: as set, else the folder next to the executable when it holds `assets/`,
+/// else the source tree the engine was built from.
+const std::string& resource_root();
+/// The file a resource path names under the root; "" when the path is refused.
+std::string resolve_resource_path(const std::string& path);
+/// True when the path is accepted and names a regular file.
+bool resource_exists(const std::string& path);
+/// The file's bytes; empty when the path is refused, missing or unreadable (or over 64 MB).
+std::vector<uint8_t> read_resource(const std::string& path);
+
+/// Decodes a resource as an image: PNG (or any raster format the decoder reads) at its own
+/// size; SVG rasterised at width x height px (0 for one: keeps the aspect; 0 for both: the
+/// document's size). Empty on any failure.
+Image load_image(const std::string& path, int width = 0, int height = 0);
+/// The texture of a resource image, cached per path and size (raster images ignore the size
+/// and have one entry). Null when the path is refused, missing or does not decode; failures
+/// are cached too, so a missing file is looked for once.
+std::shared_ptr<Texture> load_texture(const std::string& path, int width = 0, int height = 0);
+/// Entries in the texture cache (failures included).
+int texture_cache_size();
+/// Forgets every cached texture (textures in use stay alive with their users).
+void clear_texture_cache();
+
+}  // namespace eng

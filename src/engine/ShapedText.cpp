@@ -1,0 +1,525 @@
+// Shaped text: UTF-8 to code points, per-character face runs along the fallback chain,
+// HarfBuzz shaping per run, greedy line breaking, and quads from the shared glyph atlas.
+#include <hb.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/CanvasItem.h"
+#include "engine/Font.h"
+#include "engine/FontImpl.h"
+#include "engine/GlyphAtlas.h"
+
+namespace eng {
+
+namespace {
+
+/// How far an outline reaches past the glyph's edge, per px of outline size: the outline is a
+/// stroke `outline_size` wide centred on the glyph's contour, so half of it lies outside.
+constexpr double OUTLINE_REACH = 0.5;
+
+char32_t upper_latin1(char32_t c) {
+  if (c >= 'a' && c <= 'z') return c - 32;
+  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
+  if (c == 0xFF) return 0x178;
+  return c;
+}
+
+/// Decodes UTF-8; malformed bytes become U+FFFD. Line breaks are normalised to '\n', tabs to
+/// spaces, and other control characters dropped.
+std::vector<char32_t> decode_utf8(const std::string& s, bool upper) {
+  std::vector<char32_t> out;
+  out.reserve(s.size());
+  size_t i = 0, n = s.size();
+  auto cont = [&](size_t k) { return k < n && (static_cast<uint8_t>(s[k]) & 0xC0) == 0x80; };
+  while (i < n) {
+    uint8_t b = static_cast<uint8_t>(s[i]);
+    char32_t cp = 0xFFFD;
+    size_t len = 1;
+    if (b < 0x80) {
+      cp = b;
+    } else if (b >= 0xC2 && b < 0xE0 && cont(i + 1)) {
+      cp = ((b & 0x1F) << 6) | (s[i + 1] & 0x3F);
+      len = 2;
+    } else if (b >= 0xE0 && b < 0xF0 && cont(i + 1) && cont(i + 2)) {
+      cp = ((b & 0x0F) << 12) | ((s[i + 1] & 0x3F) << 6) | (s[i + 2] & 0x3F);
+      len = 3;
+      if (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
+    } else if (b >= 0xF0 && b < 0xF5 && cont(i + 1) && cont(i + 2) && cont(i + 3)) {
+      cp = ((b & 0x07) << 18) | ((s[i + 1] & 0x3F) << 12) | ((s[i + 2] & 0x3F) << 6) |
+           (s[i + 3] & 0x3F);
+      len = 4;
+      if (cp < 0x10000 || cp > 0x10FFFF) cp = 0xFFFD;
+    }
+    i += len;
+    if (cp == '\r') {
+      if (i < n && s[i] == '\n') continue;  // "\r\n" is one break
+      cp = '\n';
+    }
+    if (cp == 0x2028 || cp == 0x2029) cp = '\n';
+    if (cp == '\t') cp = ' ';
+    if ((cp < 0x20 && cp != '\n') || cp == 0x7F) continue;
+    out.push_back(upper ? upper_latin1(cp) : cp);
+  }
+  return out;
+}
+
+/// Characters that stay in the face of the character before them (marks, joiners, variation
+/// selectors): splitting them off would break the cluster.
+bool sticks_to_previous(char32_t cp) {
+  if (cp == 0x200D || cp == 0x200C || (cp >= 0xFE00 && cp <= 0xFE0F) ||
+      (cp >= 0xE0100 && cp <= 0xE01EF))
+    return true;
+  hb_unicode_general_category_t gc =
+      hb_unicode_general_category(hb_unicode_funcs_get_default(), cp);
+  return gc == HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK ||
+         gc == HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK ||
+         gc == HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK;
+}
+
+hb_buffer_t* shared_buffer() {
+  static hb_buffer_t* buf = hb_buffer_create();
+  return buf;
+}
+
+long to_26_6(double px) {
+  return std::lround(px * 64.0);
+}
+
+/// Pixel sizes are kept to quarter pixels, so sizes that differ by rounding noise share glyphs.
+long quantised_size(double px) {
+  return std::max(1L, std::lround(px * 4.0)) * 16;
+}
+
+}  // namespace
+
+struct ShapedTextImpl {
+  // Inputs.
+  std::string text;
+  std::shared_ptr<Font> font;
+  double size = 16;
+  double wrap = -1;
+  HAlign align = HAlign::Left;
+  int outline = 0;
+  bool upper = false;
+
+  // Shaping (redone when the text, font, size, upper-casing or a fallback chain changes).
+  bool shape_dirty = true;
+  uint64_t generation = 0;
+  int shapes = 0;
+  std::shared_ptr<Font> primary;
+  std::vector<std::shared_ptr<Font>> faces;  // every face a glyph comes from, kept alive
+  std::vector<char32_t> cps;
+  struct Paragraph {
+    int p0 = 0, p1 = 0;               // characters [p0, p1)
+    std::vector<ShapedGlyph> glyphs;  // pos holds HarfBuzz's offsets
+    std::vector<double> adv;          // advance per character (its glyphs' sum)
+    std::vector<uint8_t> cstart;      // character starts a cluster
+  };
+  std::vector<Paragraph> paragraphs;
+  double line_h = 0;
+  double ascent = 0;
+
+  // Layout (redone after shaping and when the wrap width or the outline's room changes).
+  bool layout_dirty = true;
+  std::vector<ShapedGlyph> glyphs;
+  struct Line {
+    int g0 = 0, g1 = 0;
+    double width = 0;
+    int spaces = 0;
+    bool ends_paragraph = true;
+  };
+  std::vector<Line> lines;
+  double max_width = 0;
+
+  void ensure();
+  void reshape();
+  void layout();
+  void shape_paragraph(Paragraph& para);
+  void break_paragraph(const Paragraph& para);
+};
+
+void ShapedTextImpl::ensure() {
+  if (shape_dirty || generation != font_config_generation()) reshape();
+  if (layout_dirty) layout();
+}
+
+void ShapedTextImpl::shape_paragraph(Paragraph& para) {
+  const int p0 = para.p0, p1 = para.p1;
+  std::vector<ShapedGlyph>& out = para.glyphs;
+  std::vector<double>& adv = para.adv;
+  std::vector<uint8_t>& cstart = para.cstart;
+  adv.assign(p1 - p0, 0.0);
+  cstart.assign(p1 - p0, 0);
+  if (p1 <= p0) return;
+  // Face for each character along the chain; the first face when none has it (its .notdef).
+  std::vector<std::shared_ptr<Font>> face_of(p1 - p0);
+  for (int i = p0; i < p1; ++i) {
+    if (i > p0 && sticks_to_previous(cps[i])) {
+      face_of[i - p0] = face_of[i - p0 - 1];
+      continue;
+    }
+    auto f = Font::resolve(primary, cps[i]);
+    face_of[i - p0] = f ? f : primary;
+  }
+  hb_buffer_t* buf = shared_buffer();
+  int i = p0;
+  while (i < p1) {
+    int j = i + 1;
+    while (j < p1 && face_of[j - p0] == face_of[i - p0]) ++j;
+    const std::shared_ptr<Font>& face = face_of[i - p0];
+    if (std::find(faces.begin(), faces.end(), face) == faces.end()) faces.push_back(face);
+    FontImpl* fi = face->impl();
+    hb_buffer_clear_contents(buf);
+    // The whole paragraph goes in as context, so shaping at a run's edges sees its neighbours;
+    // clusters are indices into the paragraph.
+    hb_buffer_add_utf32(buf, reinterpret_cast<const uint32_t*>(cps.data() + p0), p1 - p0, i - p0,
+                        j - i);
+    hb_buffer_set_direction(buf, HB_DIRECTION_LTR);
+    hb_buffer_guess_segment_properties(buf);
+    int scale = static_cast<int>(to_26_6(size));
+    hb_font_set_scale(fi->hb, scale, scale);
+    hb_shape(fi->hb, buf, nullptr, 0);
+    unsigned n = 0;
+    hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buf, &n);
+    hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buf, &n);
+    for (unsigned k = 0; k < n; ++k) {
+      ShapedGlyph g;
+      g.font = face.get();
+      g.glyph = info[k].codepoint;
+      g.cluster = p0 + static_cast<int>(info[k].cluster);
+      g.advance = pos[k].x_advance / 64.0;
+      // Offsets are kept in pos for now and folded in at layout.
+      g.pos = {pos[k].x_offset / 64.0, -pos[k].y_offset / 64.0};
+      int c = std::clamp(g.cluster, p0, p1 - 1);
+      adv[c - p0] += g.advance;
+      cstart[c - p0] = 1;
+      out.push_back(g);
+    }
+    i = j;
+  }
+}
+
+void ShapedTextImpl::break_paragraph(const Paragraph& para) {
+  const int p0 = para.p0, p1 = para.p1;
+  const std::vector<ShapedGlyph>& pg = para.glyphs;
+  const std::vector<double>& adv = para.adv;
+  const std::vector<uint8_t>& cstart = para.cstart;
+  const double avail = wrap > 0 ? std::max(1.0, wrap - 2.0 * outline) : 1e300;
+  auto is_space = [&](int k) { return cps[k] == ' ' || cps[k] == 0x3000; };
+  auto a = [&](int k) { return adv[k - p0]; };
+
+  // Character ranges of the lines, [c0, c1), with their widths (trailing break spaces out).
+  struct Range {
+    int c0, c1;
+    double w;
+  };
+  std::vector<Range> ranges;
+  int line_start = p0;
+  double line_w = 0;
+  bool has_content = false;
+  double space_w = 0;
+  int space_start = -1;
+  int k = p0;
+  while (k < p1) {
+    if (is_space(k)) {
+      int j = k;
+      double sw = 0;
+      while (j < p1 && is_space(j)) sw += a(j++);
+      if (!has_content && line_start == p0) {
+        // Leading spaces of a paragraph indent it.
+        line_w += sw;
+        has_content = true;
+      } else if (has_content) {
+        space_w = sw;
+        space_start = k;
+      } else {
+        line_start = j;  // spaces at the start of a wrapped line are eaten by the break
+      }
+      k = j;
+      continue;
+    }
+    int j = k;
+    double ww = 0;
+    while (j < p1 && !is_space(j)) ww += a(j++);
+    if (has_content) {
+      if (line_w + space_w + ww <= avail) {
+        line_w += space_w + ww;
+        space_w = 0;
+        space_start = -1;
+        k = j;
+        continue;
+      }
+      ranges.push_back({line_start, space_start >= 0 ? space_start : k, line_w});
+      line_start = k;
+      line_w = 0;
+      space_w = 0;
+      space_start = -1;
+      has_content = false;
+    }
+    if (ww <= avail) {
+      line_w = ww;
+      has_content = true;
+      k = j;
+      continue;
+    }
+    // A word wider than the line: break it between characters (never inside a cluster), at
+    // least one character per line.
+    int m = k;
+    while (m < j) {
+      int e = m;
+      double w = 0;
+      while (e < j) {
+        int nx = e + 1;
+        double cw = a(e);
+        while (nx < j && !cstart[nx - p0]) cw += a(nx++);
+        if (e > m && w + cw > avail) break;
+        w += cw;
+        e = nx;
+      }
+      if (e < j) {
+        ranges.push_back({m, e, w});
+        line_start = e;
+      } else {
+        line_w = w;
+        has_content = true;
+      }
+      m = e;
+    }
+    k = j;
+  }
+  // The paragraph's last line keeps its trailing spaces when they fit.
+  int end = p1;
+  if (space_start >= 0) {
+    if (line_w + space_w <= avail)
+      line_w += space_w;
+    else
+      end = space_start;
+  }
+  ranges.push_back({line_start, end, line_w});
+
+  // Glyph ranges follow the character ranges (glyphs are in logical order, left to right).
+  size_t g = 0;
+  for (size_t r = 0; r < ranges.size(); ++r) {
+    Line ln;
+    while (g < pg.size() && pg[g].cluster < ranges[r].c0) ++g;
+    ln.g0 = static_cast<int>(glyphs.size());
+    double pen = 0;
+    int line_index = static_cast<int>(lines.size());
+    while (g < pg.size() && pg[g].cluster < ranges[r].c1) {
+      ShapedGlyph sg = pg[g++];
+      double ox = sg.pos.x, oy = sg.pos.y;
+      sg.line = line_index;
+      sg.pos = {outline + pen + ox, outline + line_index * line_h + ascent + oy};
+      pen += sg.advance;
+      if (is_space(std::clamp(sg.cluster, p0, p1 - 1))) ++ln.spaces;
+      glyphs.push_back(sg);
+    }
+    ln.g1 = static_cast<int>(glyphs.size());
+    ln.width = std::max(0.0, ranges[r].w);
+    ln.ends_paragraph = r + 1 == ranges.size();
+    max_width = std::max(max_width, ln.width);
+    lines.push_back(ln);
+  }
+}
+
+void ShapedTextImpl::reshape() {
+  shape_dirty = false;
+  layout_dirty = true;
+  generation = font_config_generation();
+  ++shapes;
+  paragraphs.clear();
+  faces.clear();
+  primary = font ? font : Font::default_font();
+  cps = decode_utf8(text, upper);
+  int n = static_cast<int>(cps.size());
+  int p0 = 0;
+  while (true) {
+    Paragraph para;
+    para.p0 = p0;
+    para.p1 = p0;
+    while (para.p1 < n && cps[para.p1] != '\n') ++para.p1;
+    paragraphs.push_back(std::move(para));
+    if (paragraphs.back().p1 >= n) break;
+    p0 = paragraphs.back().p1 + 1;
+  }
+  if (!primary) {
+    line_h = ascent = 0;
+    for (auto& para : paragraphs) {
+      para.adv.assign(para.p1 - para.p0, 0.0);
+      para.cstart.assign(para.p1 - para.p0, 0);
+    }
+    return;
+  }
+  faces.push_back(primary);
+  line_h = primary->line_height(size);
+  ascent = primary->ascent(size);
+  for (auto& para : paragraphs) shape_paragraph(para);
+}
+
+void ShapedTextImpl::layout() {
+  layout_dirty = false;
+  glyphs.clear();
+  lines.clear();
+  max_width = 0;
+  for (const auto& para : paragraphs) break_paragraph(para);
+}
+
+ShapedText::ShapedText() : impl_(std::make_unique<ShapedTextImpl>()) {}
+ShapedText::~ShapedText() = default;
+ShapedText::ShapedText(ShapedText&&) noexcept = default;
+ShapedText& ShapedText::operator=(ShapedText&&) noexcept = default;
+
+void ShapedText::set_text(const std::string& t) {
+  if (t == impl_->text) return;
+  impl_->text = t;
+  impl_->shape_dirty = true;
+}
+const std::string& ShapedText::text() const {
+  return impl_->text;
+}
+void ShapedText::set_font(std::shared_ptr<Font> f) {
+  if (f == impl_->font) return;
+  impl_->font = std::move(f);
+  impl_->shape_dirty = true;
+}
+void ShapedText::set_size(double px) {
+  px = std::clamp(px, 1.0, 1024.0);
+  if (px == impl_->size) return;
+  impl_->size = px;
+  impl_->shape_dirty = true;
+}
+double ShapedText::font_size() const {
+  return impl_->size;
+}
+void ShapedText::set_wrap_width(double px) {
+  if (!(px > 0)) px = -1;
+  if (px == impl_->wrap) return;
+  impl_->wrap = px;
+  impl_->layout_dirty = true;
+}
+void ShapedText::set_align(HAlign a) {
+  impl_->align = a;
+}
+void ShapedText::set_outline_size(int px) {
+  px = std::max(0, px);
+  if (px == impl_->outline) return;
+  impl_->outline = px;
+  // The outline's room moves every glyph and narrows the wrap width: lay out again (the
+  // shaping stays).
+  impl_->layout_dirty = true;
+}
+void ShapedText::set_uppercase(bool on) {
+  if (on == impl_->upper) return;
+  impl_->upper = on;
+  impl_->shape_dirty = true;
+}
+
+Vec2 ShapedText::size() const {
+  impl_->ensure();
+  double o = 2.0 * impl_->outline;
+  return {impl_->max_width + o, impl_->lines.size() * impl_->line_h + o};
+}
+
+int ShapedText::line_count() const {
+  impl_->ensure();
+  return static_cast<int>(impl_->lines.size());
+}
+
+double ShapedText::first_baseline() const {
+  impl_->ensure();
+  return impl_->outline + impl_->ascent;
+}
+
+double ShapedText::line_width(int i) const {
+  impl_->ensure();
+  if (i < 0 || i >= static_cast<int>(impl_->lines.size())) return 0;
+  return impl_->lines[i].width;
+}
+
+double ShapedText::line_height() const {
+  impl_->ensure();
+  return impl_->line_h;
+}
+
+const std::vector<ShapedGlyph>& ShapedText::glyphs() const {
+  impl_->ensure();
+  return impl_->glyphs;
+}
+
+int ShapedText::shape_count() const {
+  return impl_->shapes;
+}
+
+void ShapedText::draw(CanvasItem& item, Vec2 pos, const TextStyle& style, double box_width) const {
+  ShapedTextImpl& im = *impl_;
+  im.ensure();
+  if (im.glyphs.empty()) return;
+  const double os = Font::oversampling();
+  const long size26 = quantised_size(im.size * os);
+  const bool subpixel = size26 <= to_26_6(GlyphAtlas::SUBPIXEL_MAX_SIZE);
+  GlyphAtlas& atlas = GlyphAtlas::shared();
+  const double bw = box_width > 0 ? box_width : im.max_width + 2.0 * im.outline;
+  const double inner = bw - 2.0 * im.outline;
+
+  // Per-line shift for the alignment, and the extra width per space when justifying.
+  std::vector<double> shift(im.lines.size(), 0.0), per_space(im.lines.size(), 0.0);
+  for (size_t i = 0; i < im.lines.size(); ++i) {
+    const auto& ln = im.lines[i];
+    double slack = inner - ln.width;
+    switch (im.align) {
+      case HAlign::Center:
+        shift[i] = slack * 0.5;
+        break;
+      case HAlign::Right:
+        shift[i] = slack;
+        break;
+      case HAlign::Fill:
+        if (!ln.ends_paragraph && ln.spaces > 0 && slack > 0) per_space[i] = slack / ln.spaces;
+        break;
+      case HAlign::Left:
+        break;
+    }
+  }
+
+  auto pass = [&](Color color, int outline_size, Vec2 offset) {
+    if (color.a <= 0) return;
+    long outline26 = outline_size > 0 ? to_26_6(outline_size * OUTLINE_REACH * os) : 0;
+    for (size_t li = 0; li < im.lines.size(); ++li) {
+      const auto& ln = im.lines[li];
+      double extra = 0;
+      for (int gi = ln.g0; gi < ln.g1; ++gi) {
+        const ShapedGlyph& g = im.glyphs[gi];
+        Vec2 origin = pos + offset + g.pos + Vec2{shift[li] + extra, 0};
+        if (per_space[li] > 0 && g.cluster < static_cast<int>(im.cps.size()) &&
+            im.cps[g.cluster] == ' ')
+          extra += per_space[li];
+        // Snap the pen to the raster grid so glyphs land on whole texels at 1:1; small text
+        // keeps a quarter-px phase horizontally, drawn from its own glyph variant.
+        double fx = origin.x * os;
+        double sx = std::floor(fx), sy = std::round(origin.y * os);
+        int phase = 0;
+        if (subpixel) {
+          phase = static_cast<int>(std::lround((fx - sx) * GlyphAtlas::SUBPIXEL_STEPS));
+          if (phase >= GlyphAtlas::SUBPIXEL_STEPS) {
+            sx += 1;
+            phase = 0;
+          }
+        } else {
+          sx = std::round(fx);
+        }
+        AtlasGlyph ag = atlas.get(g.font->impl(), g.glyph, size26, outline26, phase);
+        if (!ag.page) continue;
+        Rect2 dst{(sx + ag.left) / os, (sy + ag.top) / os, ag.width / os, ag.height / os};
+        item.draw_texture_rect_region(ag.page, dst, ag.src, color);
+      }
+    }
+  };
+
+  if (style.shadow_color.a > 0)
+    pass(style.shadow_color, style.shadow_outline_size, style.shadow_offset);
+  if (style.outline_size > 0) pass(style.outline_color, style.outline_size, {});
+  pass(style.color, 0, {});
+}
+
+}  // namespace eng
