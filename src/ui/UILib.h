@@ -182,6 +182,8 @@ class UILib {
   /// A texture by resource path: the embedded coin and gem for IC_COIN and IC_GEM (their files
   /// are never read), none for "", otherwise the resource loaded from disk (none if missing).
   static eng::TextureRef ui_tex(std::string_view path);
+  /// Height in px at which vector icons are rasterised.
+  static constexpr int SVG_RASTER_PX = 128;
   /// True when an image resource exists at the relative path.
   static bool _resource_exists(std::string_view path);
   /// The image resource at the relative path loaded as a texture, or nullptr.

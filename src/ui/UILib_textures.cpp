@@ -1,9 +1,9 @@
 // Texture getters: the embedded art decoded on first use, resources by path, and the textures
 // drawn in code, each cached under its own rule.
 #include <array>
-#include <filesystem>
 
 #include "engine/Image.h"
+#include "engine/ResourceLoader.h"
 #include "ui/UILib.h"
 
 std::map<std::string, eng::TextureRef> UILib::_pick_cache;
@@ -102,13 +102,15 @@ eng::TextureRef UILib::ui_tex(std::string_view path) {
 }
 
 bool UILib::_resource_exists(std::string_view path) {
-  std::error_code ec;
-  return !path.empty() &&
-         std::filesystem::is_regular_file(std::filesystem::path(GLIMMY_SOURCE_DIR) / path, ec);
+  return !path.empty() && eng::resource_exists(std::string(path));
 }
 
 eng::TextureRef UILib::_load_resource(std::string_view path) {
-  return nullptr;
+  if (path.empty()) return nullptr;
+  // Vector icons are rasterised SVG_RASTER_PX tall: crisp in every box the toolkit fits them
+  // into (pills 66 px, floaters up to 64 px, button icons 52 px).
+  const bool svg = path.ends_with(".svg");
+  return eng::load_texture(std::string(path), 0, svg ? SVG_RASTER_PX : 0);
 }
 
 eng::TextureRef UILib::bg_tex(int tier) {
