@@ -27,22 +27,38 @@ std::array<std::optional<std::string>, static_cast<size_t>(UILib::Asset::COUNT)>
 std::string_view embedded_text(UILib::Asset a) {
   using A = UILib::Asset;
   switch (a) {
-    case A::PICK: return art::PICK_B64;
-    case A::PICK_DARK: return art::PICK_DARK_B64;
-    case A::ART_COIN: return art::ART_COIN;
-    case A::ART_GEM: return art::ART_GEM;
-    case A::ART_EVT_AWARDS: return art::ART_EVT_AWARDS;
-    case A::ART_EVT_QUESTS: return art::ART_EVT_QUESTS;
-    case A::ART_EVT_DAILY: return art::ART_EVT_DAILY;
-    case A::ART_EVT_ADVENTURE: return art::ART_EVT_ADVENTURE;
-    case A::ART_EVT_ITEMS: return art::ART_EVT_ITEMS;
-    case A::FONT: return art::FONT_B64;
-    case A::BTN: return art::BTN_B64;
-    case A::BRAMBLO: return art::BRAMBLO_B64;
-    case A::POT: return art::POT_B64;
-    case A::LOGO: return art::LOGO_B64;
-    case A::FACE_XEYES: return art::FACE_XEYES_B64;
-    case A::COUNT: break;
+    case A::PICK:
+      return art::PICK_B64;
+    case A::PICK_DARK:
+      return art::PICK_DARK_B64;
+    case A::ART_COIN:
+      return art::ART_COIN;
+    case A::ART_GEM:
+      return art::ART_GEM;
+    case A::ART_EVT_AWARDS:
+      return art::ART_EVT_AWARDS;
+    case A::ART_EVT_QUESTS:
+      return art::ART_EVT_QUESTS;
+    case A::ART_EVT_DAILY:
+      return art::ART_EVT_DAILY;
+    case A::ART_EVT_ADVENTURE:
+      return art::ART_EVT_ADVENTURE;
+    case A::ART_EVT_ITEMS:
+      return art::ART_EVT_ITEMS;
+    case A::FONT:
+      return art::FONT_B64;
+    case A::BTN:
+      return art::BTN_B64;
+    case A::BRAMBLO:
+      return art::BRAMBLO_B64;
+    case A::POT:
+      return art::POT_B64;
+    case A::LOGO:
+      return art::LOGO_B64;
+    case A::FACE_XEYES:
+      return art::FACE_XEYES_B64;
+    case A::COUNT:
+      break;
   }
   return {};
 }
@@ -174,4 +190,6 @@ void UILib::_reset_for_tests() {
   _ring_cache.clear();
   _auto_cache.clear();
   _shaker_cache.clear();
+  _bubbly = _btnface = nullptr;
+  _font_done = false;
 }
