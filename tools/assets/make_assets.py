@@ -126,6 +126,13 @@ def procedural(family, pid, name, hint):
         text = ("%s %s %s" % (pid, name, hint)).lower()
         if "family" in text:
             return creatures.family(rng)
+        # Bosses that already have a hand-made face keep it wherever the manifest puts them.
+        if "yeti" in text:
+            return icons_ui.yeti()
+        if "dragon" in text:
+            return creatures.dragoni()
+        if "grumbo" in text:
+            return creatures.grumbo()
         return creatures.draw_creature(rng, name or pid, hint + " " + pid, boss=True)
     if role == "table":
         return furniture.draw_table(rng, name, hint)
