@@ -76,10 +76,12 @@ enum class VAlign : uint8_t { Top, Center, Bottom, Fill };
 /// How shaped text is painted.
 struct TextStyle {
   Color color{1, 1, 1, 1};
-  /// Outline thickness in px (0 = none), drawn under the fill.
+  /// Outline thickness in px (0 = none), drawn under the fill: a stroke this wide centred on
+  /// the glyph's edge, so it reaches outline_size / 2 px past the letter (1 to 28 in use).
   int outline_size = 0;
   Color outline_color{0, 0, 0, 1};
-  /// Drop shadow (alpha 0 = none), its offset in px and its own outline.
+  /// Drop shadow (alpha 0 = none), its offset in px and its own outline (same measure as
+  /// outline_size), drawn under the outline.
   Color shadow_color{0, 0, 0, 0};
   Vec2 shadow_offset{1, 1};
   int shadow_outline_size = 0;
@@ -100,8 +102,9 @@ struct ShapedGlyph {
 
 struct ShapedTextImpl;
 
-/// A string shaped with HarfBuzz, wrapped to a width, cached until its text, font, size or
-/// wrap width changes. Nothing is reshaped per frame.
+/// A string shaped with HarfBuzz, wrapped to a width. Shaping is cached until its text, font,
+/// size or upper-casing changes (or a fallback chain does); a new wrap width or outline room
+/// only breaks the lines again. Nothing is reshaped per frame; drawing reuses atlas glyphs.
 class ShapedText {
  public:
   ShapedText();
@@ -119,7 +122,9 @@ class ShapedText {
   /// at spaces; a word longer than the width breaks between characters.
   void set_wrap_width(double px);
   void set_align(HAlign a);
-  /// Extra room the outline needs on every side (the box grows by it).
+  /// Extra room in px kept on every side for the outline (the box grows by 2 x px, the glyphs
+  /// move in by px). The style's outline reaches outline_size / 2 past the letters, so passing
+  /// the style's outline_size leaves room for the outline and most shadows.
   void set_outline_size(int px);
   /// Upper-cases the text before shaping (ASCII and Latin-1 letters).
   void set_uppercase(bool on);

@@ -94,6 +94,12 @@ void GlyphAtlas::reset(int page_size, int max_pages) {
   rasterised_ = 0;
 }
 
+bool GlyphAtlas::owns_page(const Texture* page) const {
+  for (const auto& p : pages_)
+    if (p.tex.get() == page) return true;
+  return false;
+}
+
 bool GlyphAtlas::_rasterise(FontImpl* font, uint32_t glyph, long size_26_6, long outline_26_6,
                             int phase, std::vector<uint8_t>& coverage, int& w, int& h, int& left,
                             int& top) {

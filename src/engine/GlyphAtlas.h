@@ -66,6 +66,8 @@ class GlyphAtlas {
   int glyph_count() const { return static_cast<int>(map_.size()); }
   /// Pages replaced because the atlas was full, since the last reset.
   int evictions() const { return evictions_; }
+  /// True while `page` is one of the atlas's live pages (false once it was replaced).
+  bool owns_page(const Texture* page) const;
   /// Glyphs rasterised since the last reset.
   int rasterised() const { return rasterised_; }
 

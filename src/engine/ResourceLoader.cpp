@@ -85,7 +85,7 @@ bool looks_like_svg(const std::vector<uint8_t>& b) {
 void set_resource_root(const std::string& dir) {
   g_root = dir;
   while (g_root.size() > 1 && g_root.back() == '/') g_root.pop_back();
-  g_root_set = true;
+  g_root_set = !g_root.empty();
   g_cache.clear();
 }
 
@@ -129,7 +129,13 @@ Image load_image(const std::string& path, int width, int height) {
   if (bytes.empty()) return {};
   width = std::clamp(width, 0, MAX_SVG_EDGE);
   height = std::clamp(height, 0, MAX_SVG_EDGE);
-  if (ends_with_svg(path)) return Image::decode_svg(bytes.data(), bytes.size(), width, height);
+  if (ends_with_svg(path)) {
+    // Text without an <svg> element is no picture; the rasteriser is not even asked (it leaks
+    // a little on some documents it cannot use).
+    static const std::string tag = "<svg";
+    if (std::search(bytes.begin(), bytes.end(), tag.begin(), tag.end()) == bytes.end()) return {};
+    return Image::decode_svg(bytes.data(), bytes.size(), width, height);
+  }
   Image img = Image::decode(bytes);
   if (img.empty() && looks_like_svg(bytes))
     img = Image::decode_svg(bytes.data(), bytes.size(), width, height);

@@ -15,7 +15,8 @@
 
 namespace eng {
 
-/// Sets the folder that relative resource paths resolve against; clears the texture cache.
+/// Sets the folder that relative resource paths resolve against ("" = back to the default);
+/// clears the texture cache.
 void set_resource_root(const std::string& dir);
 /// The resource root: as set, else the folder next to the executable when it holds `assets/`,
 /// else the source tree the engine was built from.

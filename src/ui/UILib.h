@@ -26,6 +26,7 @@
 namespace eng {
 class Node;
 class Image;
+class Font;
 }  // namespace eng
 
 class UILib {
@@ -182,6 +183,8 @@ class UILib {
   /// A texture by resource path: the embedded coin and gem for IC_COIN and IC_GEM (their files
   /// are never read), none for "", otherwise the resource loaded from disk (none if missing).
   static eng::TextureRef ui_tex(std::string_view path);
+  /// Height in px at which vector icons are rasterised.
+  static constexpr int SVG_RASTER_PX = 128;
   /// True when an image resource exists at the relative path.
   static bool _resource_exists(std::string_view path);
   /// The image resource at the relative path loaded as a texture, or nullptr.
@@ -203,6 +206,20 @@ class UILib {
   static void _set_asset_text_for_tests(Asset a, std::optional<std::string> text);
   /// Test seam: empties every cache and clears the font once-flag, as at start-up.
   static void _reset_for_tests();
+
+  // ===== Fonts ===============================================================================
+
+  /// The body font (all text), made once from the embedded bytes; empty bytes give nullptr and
+  /// the next call tries again.
+  static std::shared_ptr<eng::Font> bubbly_font();
+  /// The button font (every button caption); empty bytes or bytes without a face give nullptr
+  /// and the next call tries again.
+  static std::shared_ptr<eng::Font> button_font();
+  /// Makes the embedded fonts the game's defaults: the body font becomes the engine-wide font
+  /// (the platform's fallback chain behind it), the button font the theme font of every
+  /// button-like control (the body font behind it). Works on the first call only, even when
+  /// that call stops part-way.
+  static void install_font();
 
   // ===== Floating text: stamps and icons =====================================================
 
@@ -246,4 +263,8 @@ class UILib {
   static eng::TextureRef _bram_tex, _pot_tex_c, _logo_tex_c, _face_tex_c;
   static std::map<int, eng::TextureRef> _bg_cache, _ring_cache, _auto_cache;
   static std::map<bool, eng::TextureRef> _shaker_cache;
+  static std::shared_ptr<eng::Font> _bubbly, _btnface;
+  static bool _font_done;
+  // Sets the button font as the default theme's font of the button-like control kinds.
+  static void _install_button_theme_font(const std::shared_ptr<eng::Font>& button);
 };

@@ -1,0 +1,76 @@
+// Text engine timings: shaping labels, laying them out again at new widths, building draw lists
+// from a warm atlas, and a cold atlas fill. Prints one line per case (µs per operation).
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/CanvasItem.h"
+#include "engine/Font.h"
+#include "engine/GlyphAtlas.h"
+
+namespace {
+
+double now_us() {
+  using namespace std::chrono;
+  return duration<double, std::micro>(steady_clock::now().time_since_epoch()).count();
+}
+
+class Sink : public eng::Node2D {};
+
+}  // namespace
+
+int main() {
+  auto fallback = eng::install_fallback_fonts();
+  auto body = eng::Font::from_file("/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf");
+  if (!body) {
+    std::fprintf(stderr, "text_bench: Dosis ExtraBold missing (scripts/install-deps.sh)\n");
+    return 1;
+  }
+  if (fallback) body->add_fallback(fallback);
+  const int N = 500;
+  std::vector<std::string> texts;
+  for (int i = 0; i < N; ++i)
+    texts.push_back("Guest " + std::to_string(i * 37) + " paid +" + std::to_string(i * 113) +
+                    " gold ★ ×" + std::to_string(i % 9 + 1) + " at hole " + std::to_string(i % 7));
+  std::vector<eng::ShapedText> labels(N);
+
+  double t0 = now_us();
+  for (int i = 0; i < N; ++i) {
+    labels[i].set_font(body);
+    labels[i].set_size(20 + i % 30);
+    labels[i].set_text(texts[i]);
+    labels[i].size();
+  }
+  double shape = (now_us() - t0) / N;
+
+  t0 = now_us();
+  for (int i = 0; i < N; ++i) {
+    labels[i].set_wrap_width(160 + i % 200);
+    labels[i].size();
+  }
+  double relayout = (now_us() - t0) / N;
+
+  Sink sink;
+  eng::TextStyle style;
+  style.outline_size = 10;
+  style.shadow_color = {0, 0, 0, 0.4f};
+  style.shadow_outline_size = 3;
+  eng::GlyphAtlas::shared().reset();
+  t0 = now_us();
+  for (int i = 0; i < N; ++i) labels[i].draw(sink, {0, 0}, style);
+  double cold = (now_us() - t0) / N;
+  sink.queue_redraw();
+  sink.update_draw_commands();  // clears the list
+  t0 = now_us();
+  for (int i = 0; i < N; ++i) labels[i].draw(sink, {0, 0}, style);
+  double warm = (now_us() - t0) / N;
+
+  auto& atlas = eng::GlyphAtlas::shared();
+  std::printf("shape label       %8.2f us\n", shape);
+  std::printf("re-wrap label     %8.2f us\n", relayout);
+  std::printf("draw, cold atlas  %8.2f us  (%d glyph images, %d pages, %d evictions)\n", cold,
+              atlas.rasterised(), atlas.page_count(), atlas.evictions());
+  std::printf("draw, warm atlas  %8.2f us\n", warm);
+  return 0;
+}
