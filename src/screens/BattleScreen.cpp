@@ -99,6 +99,10 @@ double rnd(double lo, double hi) {
 BattleScreen::BattleScreen() : Control("BattleScreen") {}
 BattleScreen::~BattleScreen() = default;
 
+Game& BattleScreen::_g() const {
+  return *Game::get();
+}
+
 // ===== Entering the tree and the build =========================================================
 
 void BattleScreen::_enter_tree() {
@@ -234,8 +238,8 @@ void BattleScreen::_finish_build(Vec2 size) {
   }
   // 13. The first guest's craving.
   if (!g.adv_active) {
-    const auto c = g.random_craving();
-    next_crv = {c.cls, c.fav, c.specific, true};
+    next_crv = g.random_craving();
+    next_crv_pending = true;
   }
   // 14. Plate hand-over, 0.35 s later while the screen still exists.
   if (g.plate_menu_requested) {
