@@ -26,6 +26,7 @@
 namespace eng {
 class Node;
 class Image;
+class Font;
 }  // namespace eng
 
 class UILib {
@@ -206,6 +207,20 @@ class UILib {
   /// Test seam: empties every cache and clears the font once-flag, as at start-up.
   static void _reset_for_tests();
 
+  // ===== Fonts ===============================================================================
+
+  /// The body font (all text), made once from the embedded bytes; empty bytes give nullptr and
+  /// the next call tries again.
+  static std::shared_ptr<eng::Font> bubbly_font();
+  /// The button font (every button caption); empty bytes or bytes without a face give nullptr
+  /// and the next call tries again.
+  static std::shared_ptr<eng::Font> button_font();
+  /// Makes the embedded fonts the game's defaults: the body font becomes the engine-wide font
+  /// (the platform's fallback chain behind it), the button font the theme font of every
+  /// button-like control (the body font behind it). Works on the first call only, even when
+  /// that call stops part-way.
+  static void install_font();
+
   // ===== Floating text: stamps and icons =====================================================
 
   /// One row of the stamp table: a message beginning with `prefix` shows `word` instead, at
@@ -248,4 +263,8 @@ class UILib {
   static eng::TextureRef _bram_tex, _pot_tex_c, _logo_tex_c, _face_tex_c;
   static std::map<int, eng::TextureRef> _bg_cache, _ring_cache, _auto_cache;
   static std::map<bool, eng::TextureRef> _shaker_cache;
+  static std::shared_ptr<eng::Font> _bubbly, _btnface;
+  static bool _font_done;
+  // Sets the button font as the default theme's font of the button-like control kinds.
+  static void _install_button_theme_font(const std::shared_ptr<eng::Font>& button);
 };

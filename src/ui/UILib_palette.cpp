@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/SceneTree.h"
+#include "game/Game.h"
 #include "ui/UILib.h"
 
 using eng::Color;
@@ -59,5 +60,6 @@ int UILib::depth_half_lip(int lip) {
 }
 
 int UILib::bg_tier() {
+  if (auto* g = dynamic_cast<Game*>(_game_node())) return g->bg_tier();
   return 0;
 }

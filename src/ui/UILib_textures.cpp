@@ -2,6 +2,7 @@
 // drawn in code, each cached under its own rule.
 #include <array>
 
+#include "art/ArtCatalog.h"
 #include "engine/Image.h"
 #include "engine/ResourceLoader.h"
 #include "ui/UILib.h"
@@ -12,6 +13,9 @@ eng::TextureRef UILib::_bram_tex, UILib::_pot_tex_c, UILib::_logo_tex_c, UILib::
 std::map<int, eng::TextureRef> UILib::_bg_cache, UILib::_ring_cache, UILib::_auto_cache;
 std::map<bool, eng::TextureRef> UILib::_shaker_cache;
 
+static_assert(art::BG_B64.size() == UILib::_PLANK_BASES.size(),
+              "one plank base colour per floor tier");
+
 namespace {
 
 std::array<std::optional<std::string>, static_cast<size_t>(UILib::Asset::COUNT)>& overrides() {
@@ -19,9 +23,43 @@ std::array<std::optional<std::string>, static_cast<size_t>(UILib::Asset::COUNT)>
   return o;
 }
 
-// The embedded text of an asset. Until the art catalogue lands every asset is empty text,
-// which every getter treats as a failed decode.
-std::string_view embedded_text(UILib::Asset) {
+// The embedded text of an asset: the art catalogue's constant that its getter reads.
+std::string_view embedded_text(UILib::Asset a) {
+  using A = UILib::Asset;
+  switch (a) {
+    case A::PICK:
+      return art::PICK_B64;
+    case A::PICK_DARK:
+      return art::PICK_DARK_B64;
+    case A::ART_COIN:
+      return art::ART_COIN;
+    case A::ART_GEM:
+      return art::ART_GEM;
+    case A::ART_EVT_AWARDS:
+      return art::ART_EVT_AWARDS;
+    case A::ART_EVT_QUESTS:
+      return art::ART_EVT_QUESTS;
+    case A::ART_EVT_DAILY:
+      return art::ART_EVT_DAILY;
+    case A::ART_EVT_ADVENTURE:
+      return art::ART_EVT_ADVENTURE;
+    case A::ART_EVT_ITEMS:
+      return art::ART_EVT_ITEMS;
+    case A::FONT:
+      return art::FONT_B64;
+    case A::BTN:
+      return art::BTN_B64;
+    case A::BRAMBLO:
+      return art::BRAMBLO_B64;
+    case A::POT:
+      return art::POT_B64;
+    case A::LOGO:
+      return art::LOGO_B64;
+    case A::FACE_XEYES:
+      return art::FACE_XEYES_B64;
+    case A::COUNT:
+      break;
+  }
   return {};
 }
 
@@ -115,7 +153,8 @@ eng::TextureRef UILib::_load_resource(std::string_view path) {
 
 eng::TextureRef UILib::bg_tex(int tier) {
   if (tier < 0) tier = bg_tier();
-  tier = std::clamp(tier, 0, static_cast<int>(_PLANK_BASES.size()) - 1);
+  // The floor list's length bounds the tier; its pictures are never decoded.
+  tier = std::clamp(tier, 0, static_cast<int>(art::BG_B64.size()) - 1);
   auto& slot = _bg_cache[tier];
   if (!slot) slot = eng::Texture::from_image(_draw_planks(tier));
   return slot;
@@ -151,4 +190,6 @@ void UILib::_reset_for_tests() {
   _ring_cache.clear();
   _auto_cache.clear();
   _shaker_cache.clear();
+  _bubbly = _btnface = nullptr;
+  _font_done = false;
 }

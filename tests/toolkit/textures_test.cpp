@@ -132,3 +132,28 @@ TEST_F(Getters, KeyedAndSingleArtRetryAfterAFailure) {
   EXPECT_EQ(UILib::art_tex("NOPE"), nullptr);
   EXPECT_EQ(UILib::ui_tex(""), nullptr);
 }
+
+TEST_F(Getters, EmbeddedArtDecodesAtItsSizes) {
+  struct Case {
+    eng::TextureRef (*get)();
+    int w, h;
+  };
+  const Case cases[] = {
+      {[] { return UILib::pick_tex(false); }, 200, 200},
+      {[] { return UILib::pick_tex(true); }, 200, 200},
+      {[] { return UILib::ui_tex(UILib::IC_COIN); }, 104, 104},
+      {[] { return UILib::ui_tex(UILib::IC_GEM); }, 104, 104},
+      {[] { return UILib::art_tex("EVT_ITEMS"); }, 132, 132},
+      {[] { return UILib::_bramblo_tex(); }, 137, 175},
+      {[] { return UILib::pot_tex(); }, 160, 165},
+      {[] { return UILib::logo_tex(); }, 380, 176},
+      {[] { return UILib::face_xeyes_tex(); }, 72, 72},
+  };
+  for (const auto& c : cases) {
+    auto t = c.get();
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->width(), c.w);
+    EXPECT_EQ(t->height(), c.h);
+    EXPECT_EQ(c.get(), t);  // two requests, one object
+  }
+}
