@@ -328,43 +328,20 @@ class Game : public eng::Node, public GameState, public GameDinner {
   eng::TextureRef class_icon_tex(std::string_view cls) const;
 
   // --- Dinner play (GameDinnerPlay.cpp) ------------------------------------------------------
-  // What the Dinner board asks while guests bounce and leave: cravings, the exit holes and
-  // their pay, satisfaction needs, the power factors of pieces, the singleton's own wear of
-  // table kinds, the walk-in bosses and the adventure level's counters. Nothing here emits a
-  // signal except through earn_coins / add_xp; small changes mark the state dirty.
+  // What the Dinner board asks while guests bounce and leave, beside GameDinner's holes, spots
+  // and cravings: the pay factors, satisfaction needs, the power factors of pieces, the
+  // singleton's own wear of table kinds, the walk-in bosses and the adventure level's counters.
+  // Small changes mark the state dirty; rewards that change the top bar emit state_changed.
 
-  /// A guest's craving: a food class, maybe a dish it loves (then `specific`).
-  struct Craving {
-    std::string cls;   ///< food class id (a key of CLASSES)
-    std::string fav;   ///< dish id or ""
-    bool specific = false;
-  };
-  static constexpr int MAX_SLOTS = 9;                 ///< most exit holes
-  static constexpr double SLOT_BASE_GOLD = 20.0;      ///< gold value of a x1 hole at Dinner Lv 1
-  static constexpr int TABLE_SMASH_RUN = 300;         ///< same-table run that smashes a kind
-  static constexpr double BOSS_NEED_BASE = 400.0;     ///< Grumbo's appetite at boss level 1
-  static constexpr double DRAGON_NEED = 2500.0;       ///< Dragoni's appetite for one day
-  static constexpr int64_t DRAGON_GEMS = 120;         ///< Dragoni's daily feast reward
+  static constexpr double BOSS_NEED_BASE = 400.0;  ///< Grumbo's appetite at boss level 1
+  static constexpr double DRAGON_NEED = 2500.0;    ///< Dragoni's appetite for one day
+  static constexpr int64_t DRAGON_GEMS = 120;      ///< Dragoni's daily feast reward
 
   /// Guest type ids that may come now (their level is reached); never empty.
   std::vector<std::string> cust_pool() const;
-  /// Rolls the craving of a normal-dinner guest (a class; sometimes an owned dish of it).
-  Craving random_craving();
-  /// The food class an adventure level craves.
-  std::string adv_crave(int64_t level) const;
-  /// The favourite dish of an adventure level ("" when the class has none).
-  std::string adv_fav(int64_t level) const;
   /// Satisfaction factor of a dish for the running adventure level (1.0 outside one).
   double adv_class_sat_mult(std::string_view dish) const;
 
-  /// Gold value of each exit hole, left to right; one entry per hole, never empty.
-  std::vector<int64_t> slot_values() const;
-  /// Whole multiplier (1 or more) of hole i of n: highest in the middle.
-  int hole_mult(int i, int n) const;
-  /// True for the middle hole of n (index n div 2, the fall-out's hole).
-  bool slot_is_middle(int i, int n) const;
-  /// Keeps `slots_owned` in range and answers true when the holes changed since the last call.
-  bool sync_slots();
   /// Factor on exit gold from the restaurant's "income" upgrade (1.0 or more).
   double incr_mult() const;
   /// Factor on served gold (tips, adventure pay) from the Dinner level (1.0 or more).
@@ -383,8 +360,6 @@ class Game : public eng::Node, public GameState, public GameDinner {
   double table_boost(std::string_view id) const;
   /// Level of a power-up piece (1 = base).
   int pu_level(std::string_view id) const;
-  /// True when the singleton counts this table kind as broken (a smash).
-  bool table_broken(std::string_view id) const;
   /// Counts one bounce on a piece kind; answers its count.
   int64_t table_bounce(const std::string& id);
   /// A guest's 300-bounce run breaks the kind: true when it broke now (tables only).
@@ -392,10 +367,10 @@ class Game : public eng::Node, public GameState, public GameDinner {
   /// Returns a smashed kind to service and clears its count; true when it was broken.
   bool table_repair(const std::string& id);
 
-  int boss_level = 1;       ///< Grumbo's level (this session)
-  int64_t boss_dmg = 0;     ///< food fed to Grumbo so far (this session)
-  int64_t dragon_dmg = 0;   ///< food fed to Dragoni today (this session)
-  bool dragon_done = false; ///< Dragoni has feasted today
+  int boss_level = 1;          ///< Grumbo's level (this session)
+  int64_t boss_dmg = 0;        ///< food fed to Grumbo so far (this session)
+  int64_t dragon_dmg = 0;      ///< food fed to Dragoni today (this session)
+  bool dragon_done = false;    ///< Dragoni has feasted today (this session)
   int64_t adv_bosses_fed = 0;  ///< bosses fed in the running adventure level
   /// Food that satisfies Grumbo at his level.
   int64_t boss_need() const;
@@ -416,8 +391,6 @@ class Game : public eng::Node, public GameState, public GameDinner {
   std::string adv_customer_reward();
   /// Rolls an extra drop, grants it and answers its name; "" when nothing dropped.
   std::string bonus_drop();
-  int64_t _slots_seen = -1;      ///< hole count at the last sync_slots (-1: never asked)
-  int64_t _dinner_lvl_seen = -1; ///< Dinner level at the last sync_slots
 
   // --- Node --------------------------------------------------------------------------------
   void _enter_tree() override;

@@ -1,9 +1,8 @@
 // Dinner play: what the Dinner board asks of the singleton while guests bounce and leave.
 //
 // Tuning chosen here (the board relies only on the contracts in Game.h):
-// - Holes: `slots_owned` holes (1..MAX_SLOTS). The middle hole pays x3, its neighbours x2, the
-//   rest x1; every 5 Dinner levels add 1 to every hole. A hole's gold value is
-//   SLOT_BASE_GOLD x its multiplier x (1 + 0.15 per Dinner level above 1).
+// - Pay: exit gold x (1 + 10% per "income" restaurant level); served gold (tips, adventure
+//   pay) x (1 + 5% per Dinner level above 1).
 // - Satisfaction: a guest needs 12 points at account level 1, 6% more per level; past full,
 //   gains are damped by (1 + 0.5)^k.
 // - Piece power: a table's rarity and card level raise the power of the dishes on it.
@@ -38,81 +37,12 @@ std::vector<std::string> Game::cust_pool() const {
   return out;
 }
 
-Game::Craving Game::random_craving() {
-  Craving c;
-  if (CLASSES.empty()) return c;
-  auto& rng = eng::global_rng();
-  c.cls = CLASSES.row(rng.pick_index(CLASSES.size())).id;
-  // One guest in three loves a dish of its class that the player owns.
-  if (rng.chance(1.0 / 3.0)) {
-    std::vector<std::string> dishes;
-    for (const auto& row : DISHES)
-      if (row.rec.cls == c.cls && owned_count(row.id) > 0) dishes.push_back(row.id);
-    if (!dishes.empty()) {
-      c.fav = dishes[rng.pick_index(dishes.size())];
-      c.specific = true;
-    }
-  }
-  return c;
-}
-
-std::string Game::adv_crave(int64_t level) const {
-  if (CLASSES.empty()) return {};
-  auto n = static_cast<int64_t>(CLASSES.size());
-  int64_t i = ((std::max<int64_t>(1, level) - 1) * 3) % n;  // steps through the classes
-  return CLASSES.row(static_cast<size_t>(i)).id;
-}
-
-std::string Game::adv_fav(int64_t level) const {
-  std::string cls = adv_crave(level);
-  std::vector<std::string> dishes;
-  for (const auto& row : DISHES)
-    if (row.rec.cls == cls) dishes.push_back(row.id);
-  if (dishes.empty()) return {};
-  return dishes[static_cast<size_t>(std::max<int64_t>(1, level) - 1) % dishes.size()];
-}
-
 double Game::adv_class_sat_mult(std::string_view dish) const {
   if (!adv_active || dish.empty()) return 1.0;
   return class_of(dish) == adv_crave(adventure_level) ? 1.25 : 1.0;
 }
 
-// --- Exit holes and pay ------------------------------------------------------------------------
-
-std::vector<int64_t> Game::slot_values() const {
-  int n = static_cast<int>(std::clamp<int64_t>(slots_owned, 1, MAX_SLOTS));
-  double lvl = 1.0 + 0.15 * static_cast<double>(std::max<int64_t>(1, dinner_lvl) - 1);
-  std::vector<int64_t> out;
-  out.reserve(n);
-  for (int i = 0; i < n; ++i)
-    out.push_back(std::max<int64_t>(1, std::llround(SLOT_BASE_GOLD * hole_mult(i, n) * lvl)));
-  return out;
-}
-
-int Game::hole_mult(int i, int n) const {
-  n = std::max(1, n);
-  i = std::clamp(i, 0, n - 1);
-  double d = std::abs(i - (n - 1) / 2.0);
-  int m = std::max(1, 3 - static_cast<int>(std::floor(d)));
-  int bonus = static_cast<int>((std::max<int64_t>(1, dinner_lvl) - 1) / 5);
-  return m + bonus;
-}
-
-bool Game::slot_is_middle(int i, int n) const {
-  return n > 0 && i == n / 2;
-}
-
-bool Game::sync_slots() {
-  int64_t want = std::clamp<int64_t>(slots_owned, 1, MAX_SLOTS);
-  if (want != slots_owned) {
-    slots_owned = want;
-    mark_dirty();
-  }
-  bool changed = _slots_seen >= 0 && (slots_owned != _slots_seen || dinner_lvl != _dinner_lvl_seen);
-  _slots_seen = slots_owned;
-  _dinner_lvl_seen = dinner_lvl;
-  return changed;
-}
+// --- Pay ------------------------------------------------------------------------
 
 double Game::incr_mult() const {
   return 1.0 + 0.1 * static_cast<double>(resto_level(resto, "income"));
@@ -160,10 +90,6 @@ double Game::table_boost(std::string_view id) const {
 
 int Game::pu_level(std::string_view id) const {
   return std::max(1, level_of(id));
-}
-
-bool Game::table_broken(std::string_view id) const {
-  return tables_broken.count(std::string(id)) != 0;
 }
 
 int64_t Game::table_bounce(const std::string& id) {

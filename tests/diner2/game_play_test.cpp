@@ -32,69 +32,14 @@ class GamePlay : public ::testing::Test {
 };
 }  // namespace
 
-TEST_F(GamePlay, HolesPeakInTheMiddleAndFollowTheDinnerLevel) {
-  struct Case {
-    int64_t slots, dinner;
-    std::vector<int> mults;
-    int middle;
-  };
-  const Case cases[] = {
-      {5, 1, {1, 2, 3, 2, 1}, 2},       {4, 1, {2, 3, 3, 2}, 2},    {1, 1, {3}, 0},
-      {7, 1, {1, 1, 2, 3, 2, 1, 1}, 3}, {5, 6, {2, 3, 4, 3, 2}, 2},
-  };
-  for (const auto& c : cases) {
-    game->slots_owned = c.slots;
-    game->dinner_lvl = c.dinner;
-    auto vals = game->slot_values();
-    int n = static_cast<int>(vals.size());
-    ASSERT_EQ(n, c.slots);
-    for (int i = 0; i < n; ++i) {
-      EXPECT_EQ(game->hole_mult(i, n), c.mults[i]) << c.slots << " hole " << i;
-      EXPECT_EQ(game->slot_is_middle(i, n), i == c.middle) << c.slots << " hole " << i;
-      EXPECT_GE(vals[i], 1);
-    }
-    // The fall-out's hole (slots_owned div 2) is the middle hole.
-    EXPECT_TRUE(game->slot_is_middle(static_cast<int>(game->slots_owned / 2), n));
-  }
-  // Hole values: 20 gold per multiplier at Dinner level 1.
-  game->slots_owned = 5;
-  game->dinner_lvl = 1;
-  EXPECT_EQ(game->slot_values(), (std::vector<int64_t>{20, 40, 60, 40, 20}));
-}
-
-TEST_F(GamePlay, SyncSlotsReportsChangesAndKeepsTheCountInRange) {
-  game->slots_owned = 5;
-  EXPECT_FALSE(game->sync_slots());  // the first answer only records
-  EXPECT_FALSE(game->sync_slots());
-  game->slots_owned = 6;
-  EXPECT_TRUE(game->sync_slots());
-  EXPECT_FALSE(game->sync_slots());
-  game->dinner_lvl = 2;
-  EXPECT_TRUE(game->sync_slots());
-  game->slots_owned = 40;
-  EXPECT_TRUE(game->sync_slots());
-  EXPECT_EQ(game->slots_owned, Game::MAX_SLOTS);
-  EXPECT_EQ(static_cast<int64_t>(game->slot_values().size()), game->slots_owned);
-}
-
-TEST_F(GamePlay, PayoutWithTheRealHolesAndStreak) {
-  // A guest of bars_cap 4 dropping into each hole of five with each bar count.
-  game->slots_owned = 5;
-  game->dinner_lvl = 1;
-  const int n = 5;
-  struct Case {
-    int hole, bars;
-    int64_t gold;
-  };
-  const Case cases[] = {{0, 0, 1}, {2, 0, 3}, {1, 1, 8}, {2, 3, 30}, {2, 5, 96}, {4, 5, 32}};
-  for (const auto& c : cases) {
-    int m = game->hole_mult(c.hole, n);
-    EXPECT_EQ(DinnerRules::bars_gold(4, m, c.bars, game->incr_mult()), c.gold)
-        << "hole " << c.hole << " bars " << c.bars;
-  }
+TEST_F(GamePlay, IncomeAndServedFactors) {
+  EXPECT_DOUBLE_EQ(game->incr_mult(), 1.0);
   game->resto["income"] = 2;
   EXPECT_DOUBLE_EQ(game->incr_mult(), 1.2);
   EXPECT_EQ(DinnerRules::bars_gold(4, 3, 5, game->incr_mult()), 115);  // 115.2
+  EXPECT_DOUBLE_EQ(game->served_mult(), 1.0);
+  game->dinner_lvl = 5;
+  EXPECT_DOUBLE_EQ(game->served_mult(), 1.2);
   int64_t before = game->streak;
   game->streak_hit();
   game->streak_hit();
@@ -162,35 +107,13 @@ TEST_F(GamePlay, WalkInBossesEatUntilSatisfied) {
   EXPECT_EQ(game->gems, gems + Game::DRAGON_GEMS);
 }
 
-TEST_F(GamePlay, CravingsAndPool) {
+TEST_F(GamePlay, GuestPool) {
   game->account_level = 1;
   auto pool = game->cust_pool();
   ASSERT_FALSE(pool.empty());
   for (const auto& id : pool) EXPECT_LE(Game::CUSTOMER_TYPES[id].lvl, 1) << id;
   game->account_level = 60;
   EXPECT_EQ(game->cust_pool().size(), Game::CUSTOMER_TYPES.size());
-  // A specific craving names an owned dish of its class.
-  game->owned["cuppy"] = 1;
-  game->owned["sushio"] = 1;
-  bool saw_specific = false;
-  for (int i = 0; i < 200; ++i) {
-    auto c = game->random_craving();
-    ASSERT_TRUE(Game::CLASSES.has(c.cls));
-    EXPECT_EQ(c.specific, !c.fav.empty());
-    if (c.specific) {
-      saw_specific = true;
-      EXPECT_EQ(game->class_of(c.fav), c.cls);
-      EXPECT_GT(game->owned_count(c.fav), 0);
-    }
-  }
-  EXPECT_TRUE(saw_specific);
-  for (int lvl = 1; lvl < 12; ++lvl) {
-    EXPECT_TRUE(Game::CLASSES.has(game->adv_crave(lvl))) << lvl;
-    std::string fav = game->adv_fav(lvl);
-    if (!fav.empty()) {
-      EXPECT_EQ(game->class_of(fav), game->adv_crave(lvl));
-    }
-  }
 }
 
 TEST_F(GamePlay, AdventureCounters) {
