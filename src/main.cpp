@@ -51,11 +51,12 @@ int main(int argc, char** argv) {
   }
   // The platform's default font: every text without a face of its own draws from this chain.
   eng::install_fallback_fonts();
+  if (opts.gallery == "text") {
+    app.tree().root()->add_child(eng::make_text_gallery());
+    return app.run();
+  }
   // The game state comes first: everything built after it reads and changes it.
   app.tree().root()->add<Game>(app.save_dir());
-  if (opts.gallery == "text")
-    app.tree().root()->add_child(eng::make_text_gallery());
-  else
-    app.tree().root()->add<BootScene>();
+  app.tree().root()->add<BootScene>();
   return app.run();
 }
