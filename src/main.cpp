@@ -4,9 +4,7 @@
 
 #include "engine/App.h"
 #include "engine/CanvasItem.h"
-#include "engine/Font.h"
-#include "engine/TextGallery.h"
-#include "game/Game.h"
+#include "engine/PhysicsGallery.h"
 
 namespace {
 
@@ -49,14 +47,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "glimmy: %s\n", error.c_str());
     return 1;
   }
-  // The platform's default font: every text without a face of its own draws from this chain.
-  eng::install_fallback_fonts();
-  if (opts.gallery == "text") {
-    app.tree().root()->add_child(eng::make_text_gallery());
-    return app.run();
+  if (opts.gallery == "physics") {
+    eng::build_physics_gallery(app.tree().root());
+  } else {
+    app.tree().root()->add<BootScene>();
   }
-  // The game state comes first: everything built after it reads and changes it.
-  app.tree().root()->add<Game>(app.save_dir());
-  app.tree().root()->add<BootScene>();
   return app.run();
 }
