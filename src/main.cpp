@@ -4,6 +4,7 @@
 
 #include "engine/App.h"
 #include "engine/CanvasItem.h"
+#include "engine/Gallery.h"
 
 namespace {
 
@@ -46,6 +47,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "glimmy: %s\n", error.c_str());
     return 1;
   }
-  app.tree().root()->add<BootScene>();
+  if (opts.gallery == "all" || opts.gallery == "controls") {
+    eng::build_controls_gallery(app.tree().root());
+  } else {
+    app.tree().root()->add<BootScene>();
+  }
   return app.run();
 }
