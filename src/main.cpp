@@ -4,7 +4,7 @@
 
 #include "engine/App.h"
 #include "engine/CanvasItem.h"
-#include "engine/PhysicsGallery.h"
+#include "engine/Gallery.h"
 
 namespace {
 
@@ -47,8 +47,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "glimmy: %s\n", error.c_str());
     return 1;
   }
-  if (opts.gallery == "physics") {
-    eng::build_physics_gallery(app.tree().root());
+  if (opts.gallery == "all" || opts.gallery == "controls") {
+    eng::build_controls_gallery(app.tree().root());
   } else {
     app.tree().root()->add<BootScene>();
   }
