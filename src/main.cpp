@@ -6,6 +6,7 @@
 #include "engine/CanvasItem.h"
 #include "engine/Font.h"
 #include "engine/TextGallery.h"
+#include "ui/ToolkitGallery.h"
 
 namespace {
 
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
   eng::install_fallback_fonts();
   if (opts.gallery == "text")
     app.tree().root()->add_child(eng::make_text_gallery());
+  else if (opts.gallery == "toolkit")
+    app.tree().root()->add_child(make_toolkit_gallery());
   else
     app.tree().root()->add<BootScene>();
   return app.run();
