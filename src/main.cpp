@@ -6,6 +6,7 @@
 #include "engine/CanvasItem.h"
 #include "engine/Font.h"
 #include "engine/TextGallery.h"
+#include "game/Game.h"
 #include "ui/ToolkitGallery.h"
 
 namespace {
@@ -51,11 +52,17 @@ int main(int argc, char** argv) {
   }
   // The platform's default font: every text without a face of its own draws from this chain.
   eng::install_fallback_fonts();
-  if (opts.gallery == "text")
+  if (opts.gallery == "text") {
     app.tree().root()->add_child(eng::make_text_gallery());
-  else if (opts.gallery == "toolkit")
+    return app.run();
+  }
+  if (opts.gallery == "toolkit") {
+    app.tree().root()->add<Game>();  // no save folder: the page never touches the disk
     app.tree().root()->add_child(make_toolkit_gallery());
-  else
-    app.tree().root()->add<BootScene>();
+    return app.run();
+  }
+  // The game state comes first: everything built after it reads and changes it.
+  app.tree().root()->add<Game>(app.save_dir());
+  app.tree().root()->add<BootScene>();
   return app.run();
 }
