@@ -4,7 +4,10 @@
 
 #include "engine/App.h"
 #include "engine/CanvasItem.h"
-#include "engine/Gallery.h"
+#include "engine/Font.h"
+#include "engine/TextGallery.h"
+#include "game/Game.h"
+#include "ui/ToolkitGallery.h"
 
 namespace {
 
@@ -47,10 +50,19 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "glimmy: %s\n", error.c_str());
     return 1;
   }
-  if (opts.gallery == "all" || opts.gallery == "controls") {
-    eng::build_controls_gallery(app.tree().root());
-  } else {
-    app.tree().root()->add<BootScene>();
+  // The platform's default font: every text without a face of its own draws from this chain.
+  eng::install_fallback_fonts();
+  if (opts.gallery == "text") {
+    app.tree().root()->add_child(eng::make_text_gallery());
+    return app.run();
   }
+  if (opts.gallery == "toolkit") {
+    app.tree().root()->add<Game>();  // no save folder: the page never touches the disk
+    app.tree().root()->add_child(make_toolkit_gallery());
+    return app.run();
+  }
+  // The game state comes first: everything built after it reads and changes it.
+  app.tree().root()->add<Game>(app.save_dir());
+  app.tree().root()->add<BootScene>();
   return app.run();
 }
