@@ -432,6 +432,11 @@ void BattleScreen::_board_tick(double d) {
   _shake_tick(d);
 }
 
+int BattleScreen::_fallout_hole(int64_t slots_owned, int n) {
+  if (n <= 0) return -1;
+  return static_cast<int>(std::clamp<int64_t>(slots_owned / 2, 0, n - 1));
+}
+
 std::vector<eng::RigidBody*> BattleScreen::_balls() const {
   std::vector<eng::RigidBody*> out;
   if (auto* w = world.get())
@@ -519,15 +524,15 @@ void BattleScreen::_physics_step(double d) {
     if (b->has_meta("done")) continue;
     const Vec2 p = b->position();
     if (p.y > h + 60) {
-      // Fall-out: paid as the middle hole of the row; clamped to the row that exists, and
-      // with no holes at all nobody is paid (there is no hole to exit through).
-      const int n = static_cast<int>(_g().slot_values().size());
-      if (n <= 0) {
+      // Fall-out: paid as the middle hole of the row that exists; with no row, nobody is paid
+      // and the body simply leaves.
+      const int hole = _fallout_hole(_g().slots_owned, static_cast<int>(_g().slot_values().size()));
+      if (hole < 0) {
         b->set_meta("done", true);
+        guests.erase(b->id());
         b->queue_free();
         continue;
       }
-      const int hole = static_cast<int>(std::clamp<int64_t>(_g().slots_owned / 2, 0, n - 1));
       _on_slot_entered(b, hole);
       continue;
     }

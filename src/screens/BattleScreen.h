@@ -123,6 +123,9 @@ class BattleScreen : public eng::Control {
     double x0, x1, cx, sw;
   };
   static HoleSpan hole_span(int i, int n, double w);
+  /// The hole a guest that fell out under the board is paid as: `slots_owned` div 2, held to
+  /// the row of n holes; -1 (nobody is paid) when the row has no holes.
+  static int _fallout_hole(int64_t slots_owned, int n);
   /// True when an entry of placement radius `er` at `q` covers the grid point `pos`.
   static bool entry_covers(const LayoutEntry& e, eng::Vec2 q, double er, eng::Vec2 pos, double gap);
 
