@@ -5,6 +5,7 @@
 #include "engine/App.h"
 #include "engine/CanvasItem.h"
 #include "engine/Font.h"
+#include "engine/PhysicsGallery.h"
 #include "engine/TextGallery.h"
 #include "game/Game.h"
 #include "screens/BattleScreen.h"
@@ -55,6 +56,8 @@ int main(int argc, char** argv) {
   eng::install_fallback_fonts();
   if (opts.gallery == "text") {
     app.tree().root()->add_child(eng::make_text_gallery());
+  } else if (opts.gallery == "physics") {
+    eng::build_physics_gallery(app.tree().root());
   } else if (!opts.gallery.empty()) {
     app.tree().root()->add<BootScene>();
   } else {

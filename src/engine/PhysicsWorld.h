@@ -33,6 +33,7 @@ class b2World;
 namespace eng {
 
 class PhysicsBody;
+class SceneTree;
 
 class PhysicsWorld : public Node2D {
  public:
@@ -104,9 +105,9 @@ class PhysicsWorld : public Node2D {
   struct Pair {
     PhysicsBody* a = nullptr;  // the body whose id is PairKey::a
     PhysicsBody* b = nullptr;
-    int touching = 0;       // fixture contacts touching now
-    int grace = 0;          // deliveries left during which the pair still counts as touching
-    bool began = false;     // a contact began since the last delivery
+    int touching = 0;          // fixture contacts touching now
+    int grace = 0;             // deliveries left during which the pair still counts as touching
+    bool began = false;        // a contact began since the last delivery
     bool freeze_hold = false;  // touching when a body froze: counts as touching while frozen
     bool reported_a = false;   // a was told "entered b"
     bool reported_b = false;   // b was told "entered a"
@@ -126,7 +127,7 @@ class PhysicsWorld : public Node2D {
   int velocity_iterations_ = 8;
   int position_iterations_ = 3;
   bool paused_ = false;
-  bool stepper_added_ = false;
+  SceneTree* stepper_tree_ = nullptr;  // the tree our fixed-step callback is registered in
   bool delivering_ = false;
   std::vector<PhysicsBody*> bodies_;  // nullptr where a body left since the last step
   size_t holes_ = 0;
