@@ -5,6 +5,7 @@
 #include "engine/App.h"
 #include "engine/CanvasItem.h"
 #include "engine/Font.h"
+#include "engine/Gallery.h"
 #include "engine/PhysicsGallery.h"
 #include "engine/TextGallery.h"
 #include "game/Game.h"
@@ -58,6 +59,8 @@ int main(int argc, char** argv) {
     app.tree().root()->add_child(eng::make_text_gallery());
   } else if (opts.gallery == "physics") {
     eng::build_physics_gallery(app.tree().root());
+  } else if (opts.gallery == "all" || opts.gallery == "controls") {
+    eng::build_controls_gallery(app.tree().root());
   } else if (!opts.gallery.empty()) {
     app.tree().root()->add<BootScene>();
   } else {
