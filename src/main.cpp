@@ -10,6 +10,7 @@
 #include "engine/TextGallery.h"
 #include "game/Game.h"
 #include "screens/BattleScreen.h"
+#include "ui/ToolkitGallery.h"
 #include "ui/UILib.h"
 
 namespace {
@@ -61,6 +62,9 @@ int main(int argc, char** argv) {
     eng::build_physics_gallery(app.tree().root());
   } else if (opts.gallery == "all" || opts.gallery == "controls") {
     eng::build_controls_gallery(app.tree().root());
+  } else if (opts.gallery == "toolkit") {
+    app.tree().root()->add<Game>();  // no save folder: the page never touches the disk
+    app.tree().root()->add_child(make_toolkit_gallery());
   } else if (!opts.gallery.empty()) {
     app.tree().root()->add<BootScene>();
   } else {
