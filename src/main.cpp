@@ -5,9 +5,13 @@
 #include "engine/App.h"
 #include "engine/CanvasItem.h"
 #include "engine/Font.h"
+#include "engine/Gallery.h"
+#include "engine/PhysicsGallery.h"
 #include "engine/TextGallery.h"
 #include "game/Game.h"
+#include "screens/BattleScreen.h"
 #include "ui/ToolkitGallery.h"
+#include "ui/UILib.h"
 
 namespace {
 
@@ -54,15 +58,20 @@ int main(int argc, char** argv) {
   eng::install_fallback_fonts();
   if (opts.gallery == "text") {
     app.tree().root()->add_child(eng::make_text_gallery());
-    return app.run();
-  }
-  if (opts.gallery == "toolkit") {
+  } else if (opts.gallery == "physics") {
+    eng::build_physics_gallery(app.tree().root());
+  } else if (opts.gallery == "all" || opts.gallery == "controls") {
+    eng::build_controls_gallery(app.tree().root());
+  } else if (opts.gallery == "toolkit") {
     app.tree().root()->add<Game>();  // no save folder: the page never touches the disk
     app.tree().root()->add_child(make_toolkit_gallery());
-    return app.run();
+  } else if (!opts.gallery.empty()) {
+    app.tree().root()->add<BootScene>();
+  } else {
+    // Until the shell is in: the singleton, then the Dinner over the whole window.
+    app.tree().root()->add<Game>(app.save_dir());
+    UILib::install_font();
+    app.tree().root()->add<BattleScreen>();
   }
-  // The game state comes first: everything built after it reads and changes it.
-  app.tree().root()->add<Game>(app.save_dir());
-  app.tree().root()->add<BootScene>();
   return app.run();
 }
