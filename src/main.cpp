@@ -6,6 +6,9 @@
 #include "engine/CanvasItem.h"
 #include "engine/Font.h"
 #include "engine/TextGallery.h"
+#include "game/Game.h"
+#include "screens/BattleScreen.h"
+#include "ui/UILib.h"
 
 namespace {
 
@@ -50,9 +53,15 @@ int main(int argc, char** argv) {
   }
   // The platform's default font: every text without a face of its own draws from this chain.
   eng::install_fallback_fonts();
-  if (opts.gallery == "text")
+  if (opts.gallery == "text") {
     app.tree().root()->add_child(eng::make_text_gallery());
-  else
+  } else if (!opts.gallery.empty()) {
     app.tree().root()->add<BootScene>();
+  } else {
+    // Until the shell is in: the singleton, then the Dinner over the whole window.
+    app.tree().root()->add<Game>(app.save_dir());
+    UILib::install_font();
+    app.tree().root()->add<BattleScreen>();
+  }
   return app.run();
 }
