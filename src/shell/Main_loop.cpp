@@ -194,10 +194,9 @@ void Main::_refresh_timers(double delta) {
     bar->set_value(static_cast<double>(g->account_xp));
   }
   _xp_abs_t = std::max(0.0, _xp_abs_t - delta);
-  std::string txt = _xp_abs_t > 0
-                        ? UILib::num_txt(g->account_xp) + " / " + UILib::num_txt(need)
-                        : UILib::pct_txt(static_cast<double>(g->account_xp),
-                                         static_cast<double>(need));
+  std::string txt =
+      _xp_abs_t > 0 ? UILib::num_txt(g->account_xp) + " / " + UILib::num_txt(need)
+                    : UILib::pct_txt(static_cast<double>(g->account_xp), static_cast<double>(need));
   set_text_if(sub<eng::Label>(lp, "Row/Cap/Stack/Txt"), txt);
 }
 
