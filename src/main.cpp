@@ -1,42 +1,21 @@
-// Entry point of the game executable `glimmy`.
+// Entry point of the game executable `glimmy`: the game-state singleton first ("Game"), then the
+// shell ("Main"), the root control of the window.
+//
+// Runner script actions added here (see eng::App): `screen KEY` asks the shell for a screen as a
+// tap would; `level N` sets the account level (1..60) for runs that need the modes open.
+#include "shell/Main.h"
+
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
 #include "engine/App.h"
-#include "engine/CanvasItem.h"
 #include "engine/Font.h"
+#include "engine/Gallery.h"
 #include "engine/PhysicsGallery.h"
 #include "engine/TextGallery.h"
 #include "game/Game.h"
-
-namespace {
-
-// A stand-in scene until the shell is built: a night-blue canvas with a marker that follows taps.
-class BootScene : public eng::Node2D {
- public:
-  BootScene() : Node2D("BootScene") {}
-  void _ready() override {
-    tree()->unhandled_input.connect(
-        [this](const eng::InputEvent& ev) {
-          if (ev.type == eng::InputType::PointerDown) {
-            marker_ = ev.position;
-            queue_redraw();
-          }
-        },
-        this);
-  }
-  void _draw() override {
-    eng::Vec2 s = tree()->canvas_size();
-    draw_rect({0, 0, s.x, s.y}, eng::Color::hex("1b1430"));
-    draw_rect({40, 40, s.x - 80, 140}, eng::Color::hex("f5b93d"));
-    draw_circle(marker_, 60, eng::Color::hex("5fd4e8"));
-  }
-
- private:
-  eng::Vec2 marker_{540, 900};
-};
-
-}  // namespace
+#include "ui/ToolkitGallery.h"
 
 int main(int argc, char** argv) {
   eng::AppOptions opts;
@@ -52,17 +31,51 @@ int main(int argc, char** argv) {
   }
   // The platform's default font: every text without a face of its own draws from this chain.
   eng::install_fallback_fonts();
-  // Gallery pages: one screen that shows a layer's pieces, for looking at after a change.
-  if (opts.gallery == "text") {
-    app.tree().root()->add_child(eng::make_text_gallery());
+  if (!opts.gallery.empty()) {
+    if (opts.gallery == "text") {
+      app.tree().root()->add_child(eng::make_text_gallery());
+    } else if (opts.gallery == "physics") {
+      eng::build_physics_gallery(app.tree().root());
+    } else if (opts.gallery == "all" || opts.gallery == "controls") {
+      eng::build_controls_gallery(app.tree().root());
+    } else if (opts.gallery == "toolkit") {
+      app.tree().root()->add<Game>();  // no save folder: the page never touches the disk
+      app.tree().root()->add_child(make_toolkit_gallery());
+    } else {
+      std::fprintf(stderr, "glimmy: unknown gallery page '%s' (try: text, physics, controls, toolkit)\n",
+                   opts.gallery.c_str());
+      return 2;
+    }
     return app.run();
   }
-  if (opts.gallery == "physics") {
-    eng::build_physics_gallery(app.tree().root());
-    return app.run();
+
+  auto* game = app.tree().root()->add<Game>(app.save_dir());
+  auto* shell = app.tree().root()->add<Main>();
+  eng::Ref<Game> game_ref(game);
+  eng::Ref<Main> shell_ref(shell);
+  app.add_script_action("screen", [shell_ref](const std::vector<std::string>& a) {
+    if (a.size() != 1) return false;
+    if (Main* m = shell_ref.get()) m->show_screen(a[0]);
+    return true;
+  });
+  app.add_script_action("level", [game_ref](const std::vector<std::string>& a) {
+    if (a.size() != 1) return false;
+    char* end = nullptr;
+    long n = std::strtol(a[0].c_str(), &end, 10);
+    if (a[0].empty() || *end) return false;
+    Game* g = game_ref.get();
+    if (!g) return false;
+    g->account_level = static_cast<int>(std::clamp<long>(n, 1, Game::MAX_LEVEL));
+    g->account_xp = 0;
+    g->state_changed.emit();
+    return true;
+  });
+  int rc = app.run();
+  if (opts.monkey > 0) {
+    std::string seen;
+    for (const std::string& k : shell->screens_visited()) seen += " " + k;
+    std::fprintf(stderr, "monkey: %zu screens visited:%s\n", shell->screens_visited().size(),
+                 seen.c_str());
   }
-  // The game state comes first: everything built after it reads and changes it.
-  app.tree().root()->add<Game>(app.save_dir());
-  app.tree().root()->add<BootScene>();
-  return app.run();
+  return rc;
 }
