@@ -5,6 +5,7 @@
 #include "engine/App.h"
 #include "engine/CanvasItem.h"
 #include "engine/Font.h"
+#include "engine/PhysicsGallery.h"
 #include "engine/TextGallery.h"
 #include "game/Game.h"
 #include "ui/ToolkitGallery.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
   }
   // The platform's default font: every text without a face of its own draws from this chain.
   eng::install_fallback_fonts();
+  // Gallery pages: one screen that shows a layer's pieces, for looking at after a change.
   if (opts.gallery == "text") {
     app.tree().root()->add_child(eng::make_text_gallery());
     return app.run();
@@ -59,6 +61,10 @@ int main(int argc, char** argv) {
   if (opts.gallery == "toolkit") {
     app.tree().root()->add<Game>();  // no save folder: the page never touches the disk
     app.tree().root()->add_child(make_toolkit_gallery());
+    return app.run();
+  }
+  if (opts.gallery == "physics") {
+    eng::build_physics_gallery(app.tree().root());
     return app.run();
   }
   // The game state comes first: everything built after it reads and changes it.
