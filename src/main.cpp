@@ -5,6 +5,7 @@
 #include "engine/App.h"
 #include "engine/CanvasItem.h"
 #include "engine/Font.h"
+#include "engine/Gallery.h"
 #include "engine/PhysicsGallery.h"
 #include "engine/TextGallery.h"
 #include "game/Game.h"
@@ -61,6 +62,10 @@ int main(int argc, char** argv) {
   if (opts.gallery == "toolkit") {
     app.tree().root()->add<Game>();  // no save folder: the page never touches the disk
     app.tree().root()->add_child(make_toolkit_gallery());
+    return app.run();
+  }
+  if (opts.gallery == "all" || opts.gallery == "controls") {
+    eng::build_controls_gallery(app.tree().root());
     return app.run();
   }
   if (opts.gallery == "physics") {
