@@ -23,8 +23,9 @@
 
 #include "engine/Control.h"
 #include "engine/Math.h"
-#include "game/GameDinner.h"
 #include "screens/GuestRecord.h"
+
+#include "game/GameDinner.h"
 
 namespace eng {
 class Node2D;
@@ -122,6 +123,9 @@ class BattleScreen : public eng::Control {
     double x0, x1, cx, sw;
   };
   static HoleSpan hole_span(int i, int n, double w);
+  /// The hole a guest that fell out under the board is paid as: `slots_owned` div 2, held to
+  /// the row of n holes; -1 (nobody is paid) when the row has no holes.
+  static int _fallout_hole(int64_t slots_owned, int n);
   /// True when an entry of placement radius `er` at `q` covers the grid point `pos`.
   static bool entry_covers(const LayoutEntry& e, eng::Vec2 q, double er, eng::Vec2 pos, double gap);
 
@@ -224,8 +228,8 @@ class BattleScreen : public eng::Control {
   eng::Node2D* _make_pad(eng::Vec2 pos);
   /// A peg: the bumper body with its neon drawing and dishes.
   eng::StaticBody* _make_table_peg(eng::Vec2 pos, const std::string& table_id,
-                                   const std::string& dish_id, int rot = 0,
-                                   const std::vector<std::string>& extra = {});
+                                     const std::string& dish_id, int rot = 0,
+                                     const std::vector<std::string>& extra = {});
   /// The texture's longest side, at least 1; 1 without a texture.
   static double _tex_long(const std::shared_ptr<eng::Texture>& t);
   /// Draws a table (node tagged kind "table").
@@ -336,8 +340,8 @@ class BattleScreen : public eng::Control {
   std::string _queue_text() const;
   /// Puts a label on the board (under `parent`, the board layer by default) in the box `box`
   /// (a zero size keeps the label's own size), at depth z, ignoring touches; returns it.
-  eng::Label* _board_label(std::unique_ptr<eng::Label> label, eng::Rect2 box, int z, bool additive,
-                           eng::Node* parent = nullptr);
+  eng::Label* _board_label(std::unique_ptr<eng::Label> label, eng::Rect2 box, int z,
+                           bool additive, eng::Node* parent = nullptr);
   /// The shell's "Collection" tab, when the shell and the tab exist.
   eng::Control* _collection_tab() const;
   void _build();
