@@ -366,6 +366,9 @@ class BattleScreen : public eng::Control {
 
   /// Auto-play's build step: furnish a spot, lay a dish, or buy a spot (the first that applies).
   void _autoplay_build();
+  /// Of `ids`, the tables that entry i could hold where it stands without overlapping another
+  /// entry or an edge.
+  std::vector<std::string> _fitting_tables(int i, std::vector<std::string> ids);
   /// The start flash: white flash and twelve golden rays (1.7 s).
   void _battle_start_fx();
   /// Starts the wave's guests and bosses (the end of the countdown).

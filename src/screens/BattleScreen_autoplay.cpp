@@ -3,8 +3,10 @@
 // long as the screen and is never saved; it stands still while an adventure level runs.
 //
 // It changes the floor while guests are on the board: a new spot is only appended to the
-// layout and never moves the others, and furnishing writes the entry in place, so the layout
-// stays valid (no overlaps: the spot itself was placed by the placement rules).
+// layout and never moves the others, and furnishing writes the entry in place. A spot is placed
+// with the small room of an empty pad, so a big table could reach over its neighbours: the AI
+// furnishes a spot only with a table that still keeps clear of them and of the edges there (the
+// placement rules of a dragged piece), so the floor it leaves is always a valid layout.
 #include <cstdio>
 
 #include "engine/Random.h"
@@ -22,6 +24,19 @@ std::vector<std::string> without_empty(std::vector<std::string> ids) {
   return ids;
 }
 }  // namespace
+
+std::vector<std::string> BattleScreen::_fitting_tables(int i, std::vector<std::string> ids) {
+  auto& lay = _g().layout;
+  if (i < 0 || i >= static_cast<int>(lay.size())) return {};
+  const std::string keep = lay[i].table;
+  const Vec2 at = _entry_pos(lay[i]);
+  std::erase_if(ids, [&](const std::string& id) {
+    lay[i].table = id;
+    return !_valid_pos(i, at);
+  });
+  lay[i].table = keep;
+  return ids;
+}
 
 void BattleScreen::_toggle_autoplay() {
   autoplay = !autoplay;
@@ -52,7 +67,7 @@ void BattleScreen::_autoplay_build() {
   // a. Furnish the first empty spot that some table may go on.
   for (int i = 0; i < n; ++i) {
     if (!g.layout[i].table.empty()) continue;
-    const auto ids = without_empty(_unplaced_tables("", i));
+    const auto ids = _fitting_tables(i, without_empty(_unplaced_tables("", i)));
     if (ids.empty()) continue;
     const std::string pick = ids[rng.pick_index(ids.size())];
     g.layout[i].table = pick;
