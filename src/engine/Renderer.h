@@ -34,7 +34,8 @@ class Renderer {
   ~Renderer();
 
   /// Draws every visible canvas item below `root`, scaling canvas px to `output_px`.
-  void draw_tree(Node* root, Vec2 canvas_size, Vec2 output_px, Color clear = {0.08f, 0.07f, 0.12f, 1});
+  void draw_tree(Node* root, Vec2 canvas_size, Vec2 output_px,
+                 Color clear = {0.08f, 0.07f, 0.12f, 1});
   /// SDL_RenderGeometry calls made by the last draw_tree.
   int last_submissions() const { return submissions_; }
   /// Canvas items drawn by the last draw_tree.

@@ -26,7 +26,9 @@ struct Fx {
   int64_t x, y;
 };
 
-inline uint8_t to8(float v) { return static_cast<uint8_t>(std::clamp(v, 0.f, 255.f) + 0.5f); }
+inline uint8_t to8(float v) {
+  return static_cast<uint8_t>(std::clamp(v, 0.f, 255.f) + 0.5f);
+}
 
 // Bilinear sample with clamped edges, premultiplied (0..1).
 inline void sample(const Image& img, float u, float v, float out[4]) {
@@ -94,16 +96,17 @@ void SoftRaster::draw(const RasterVertex* verts, const int* indices, size_t n, c
               cy0, cx1, cy1);
 }
 
-void SoftRaster::_triangle(const RasterVertex& va, const RasterVertex& vb0,
-                           const RasterVertex& vc0, const Image* tex, bool additive, int cx0,
-                           int cy0, int cx1, int cy1) {
+void SoftRaster::_triangle(const RasterVertex& va, const RasterVertex& vb0, const RasterVertex& vc0,
+                           const Image* tex, bool additive, int cx0, int cy0, int cx1, int cy1) {
   const RasterVertex* v[3] = {&va, &vb0, &vc0};
   Fx p[3];
   for (int i = 0; i < 3; ++i) {
     if (!(std::abs(v[i]->x) < 1e6f) || !(std::abs(v[i]->y) < 1e6f)) return;  // NaN or absurd
     p[i] = {std::llround(double(v[i]->x) * SUB), std::llround(double(v[i]->y) * SUB)};
   }
-  auto edge = [](Fx a, Fx b, Fx c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); };
+  auto edge = [](Fx a, Fx b, Fx c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+  };
   int64_t area = edge(p[0], p[1], p[2]);
   if (area == 0) return;
   if (area < 0) {
@@ -148,9 +151,12 @@ void SoftRaster::_triangle(const RasterVertex& va, const RasterVertex& vb0,
       A[k] = -e[k].dy * SUB;
       B[k] = e[k].dx * (Y - e[k].o.y) - e[k].dy * (SUB / 2 - e[k].o.x);
       int64_t need = e[k].bias - B[k];  // A*x >= need
-      if (A[k] > 0) xs = std::max(xs, ceil_div(need, A[k]));
-      else if (A[k] < 0) xe = std::min(xe, floor_div(-need, -A[k]));
-      else if (need > 0) xs = xe + 1;
+      if (A[k] > 0)
+        xs = std::max(xs, ceil_div(need, A[k]));
+      else if (A[k] < 0)
+        xe = std::min(xe, floor_div(-need, -A[k]));
+      else if (need > 0)
+        xs = xe + 1;
     }
     if (xs > xe) continue;
     uint8_t* row = px_.data() + (static_cast<size_t>(y) * w_) * 4;

@@ -20,9 +20,8 @@ class InputTest : public ::testing::Test {
   void SetUp() override {
     Theme::reset_default_theme();
     tree = std::make_unique<SceneTree>();
-    tree->unhandled_input.connect([this](const InputEvent& ev) {
-      unhandled += ev.type == InputType::PointerDown ? 1 : 0;
-    });
+    tree->unhandled_input.connect(
+        [this](const InputEvent& ev) { unhandled += ev.type == InputType::PointerDown ? 1 : 0; });
   }
   void send(InputType t, Vec2 p, bool pressed, int pointer = 0) {
     InputEvent ev;
@@ -176,7 +175,8 @@ TEST_F(InputTest, ScrollListTakesTheDragFromAButtonAfterItsDeadZone) {
     rows.back()->b->set_custom_minimum_size({0, 100});
   }
   int list_saw_down = 0, started = 0, ended = 0;
-  sc->gui_input.connect([&](const InputEvent& ev) { list_saw_down += ev.type == InputType::PointerDown; });
+  sc->gui_input.connect(
+      [&](const InputEvent& ev) { list_saw_down += ev.type == InputType::PointerDown; });
   sc->scroll_started.connect([&] { ++started; });
   sc->scroll_ended.connect([&] { ++ended; });
   Control::flush_layout();
