@@ -377,9 +377,12 @@ void hide_tip(GuiInput::State& s) {
 Node* top_layer(GuiInput::State& s) {
   if (Node* l = s.top_layer.get()) return l;
   if (!s.tree) return nullptr;
-  auto* layer = s.tree->root()->add<CanvasLayer>(GuiInput::TOP_LAYER, "GuiTopLayer");
-  s.top_layer = NodeRef(layer);
-  return layer;
+  // First among the root's children: code that looks for the newest overlay on the window root
+  // (the back button) never finds the router's own layer; layers draw by number anyway.
+  auto layer = std::make_unique<CanvasLayer>(GuiInput::TOP_LAYER, "GuiTopLayer");
+  Node* raw = s.tree->root()->add_child(std::move(layer), 0);
+  s.top_layer = NodeRef(raw);
+  return raw;
 }
 
 void show_tip(GuiInput::State& s, Control* c) {

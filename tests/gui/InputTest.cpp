@@ -339,3 +339,22 @@ TEST_F(InputTest, TapFocusesATextFieldThatTakesTyping) {
   tap({500, 500});
   EXPECT_FALSE(field->has_focus()) << "a tap elsewhere ends the editing";
 }
+
+TEST_F(InputTest, TooltipShowsAfterTheDelayAndHidesOnPress) {
+  auto a = button(tree->root(), {0, 0, 100, 100}, "A");
+  a->b->set_tooltip_text("Buy more seats");
+  auto* popup = tree->root()->add<Control>("Popup");  // the newest overlay on the root
+  move({50, 50}, false);
+  for (int i = 0; i < 5; ++i) tree->iteration(0.1);
+  Node* layer = tree->root()->find_child("GuiTopLayer");
+  EXPECT_TRUE(!layer || layer->child_count() == 0) << "not before the delay";
+  for (int i = 0; i < 2; ++i) tree->iteration(0.1);
+  layer = tree->root()->find_child("GuiTopLayer");
+  ASSERT_NE(layer, nullptr);
+  EXPECT_EQ(layer->child_count(), 1);
+  EXPECT_EQ(tree->root()->child(-1), popup) << "the router's layer never becomes the newest child";
+  down({50, 50});
+  tree->iteration(1.0 / 60);
+  EXPECT_EQ(layer->child_count(), 0) << "a press hides the tip";
+  up({50, 50});
+}
