@@ -233,16 +233,16 @@ bool InputTranslator::translate(const void* raw, InputEvent& out) {
         return true;
       }
       // Editing keys for the focused text field (held keys repeat).
-      Key key = Key::None;
+      EditKey key = EditKey::None;
       switch (k) {
-        case SDLK_BACKSPACE: key = Key::Backspace; break;
-        case SDLK_DELETE: key = Key::Delete; break;
-        case SDLK_LEFT: key = Key::Left; break;
-        case SDLK_RIGHT: key = Key::Right; break;
-        case SDLK_HOME: key = Key::Home; break;
-        case SDLK_END: key = Key::End; break;
+        case SDLK_BACKSPACE: key = EditKey::Backspace; break;
+        case SDLK_DELETE: key = EditKey::Delete; break;
+        case SDLK_LEFT: key = EditKey::Left; break;
+        case SDLK_RIGHT: key = EditKey::Right; break;
+        case SDLK_HOME: key = EditKey::Home; break;
+        case SDLK_END: key = EditKey::End; break;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: key = Key::Enter; break;
+        case SDLK_KP_ENTER: key = EditKey::Enter; break;
         default: return false;
       }
       out.type = InputType::Key;

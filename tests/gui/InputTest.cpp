@@ -314,7 +314,7 @@ TEST_F(InputTest, TapFocusesATextFieldThatTakesTyping) {
     ev.text = s;
     tree->deliver_input(ev);
   };
-  auto key = [&](Key k) {
+  auto key = [&](EditKey k) {
     InputEvent ev;
     ev.type = InputType::Key;
     ev.key = k;
@@ -327,14 +327,14 @@ TEST_F(InputTest, TapFocusesATextFieldThatTakesTyping) {
   type("Glim");
   type("my€x");
   EXPECT_EQ(field->text(), "Glimmy") << "cut at six characters";
-  key(Key::Backspace);
-  key(Key::Home);
-  key(Key::Delete);
+  key(EditKey::Backspace);
+  key(EditKey::Home);
+  key(EditKey::Delete);
   EXPECT_EQ(field->text(), "limm");
   EXPECT_EQ(changed, "limm");
   type("é");
   EXPECT_EQ(field->text(), "élimm");
-  key(Key::Enter);
+  key(EditKey::Enter);
   EXPECT_EQ(submitted, "élimm");
   tap({500, 500});
   EXPECT_FALSE(field->has_focus()) << "a tap elsewhere ends the editing";
