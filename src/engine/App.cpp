@@ -221,6 +221,7 @@ bool InputTranslator::translate(const void* raw, InputEvent& out) {
         fingers_.erase(fid);
       }
       out.position = p;
+      out.touch = true;
       out.pointer = finger_slot_.count(fid) ? finger_slot_[fid] : 0;
       if (e.type == SDL_FINGERUP) finger_slot_.erase(fid);
       return true;
@@ -384,11 +385,13 @@ bool App::init(std::string& error) {
     out = {x, y};
     return true;
   };
+  // Scripted pointers act as a finger on the phone the game is made for.
   auto pointer = [this](InputType t, Vec2 p, bool pressed) {
     InputEvent ev;
     ev.type = t;
     ev.position = p;
     ev.pressed = pressed;
+    ev.touch = true;
     tree_->push_input(ev);
   };
   add_script_action("tap", [=, this](const auto& a) {
@@ -511,6 +514,7 @@ void App::_monkey_step() {
     e.type = t;
     e.position = p;
     e.pressed = pressed;
+    e.touch = true;
     tree_->push_input(e);
   };
   if (monkey_down_) {
@@ -660,6 +664,7 @@ int App::run() {
       Vec2 p = it->a.lerp(it->b, std::min(1.0, t));
       InputEvent ev;
       ev.position = p;
+      ev.touch = true;
       if (frames_run_ >= it->until) {
         ev.type = InputType::PointerUp;
         tree_->push_input(ev);
