@@ -244,6 +244,7 @@ void UILib::fly_to(eng::Node* host, Vec2 from, Vec2 to, eng::TextureRef tex, Col
       token = t;
     } else {
       token = square(host, from, side, color, 95);
+      token->set_name("Token");
     }
     Vec2 half{side / 2, side / 2};
     Vec2 way =
