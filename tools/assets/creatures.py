@@ -75,7 +75,9 @@ def _pick_species(text, rng):
                 best = (len(w), sp)
     if best:
         return best[1]
-    return SPECIES[rng.randrange(len(SPECIES))]
+    # Robots, ghosts and penguins have set colours, so they come up less often.
+    weighted = [sp for sp in SPECIES for _ in range(1 if sp in ("robot", "ghost", "penguin") else 3)]
+    return weighted[rng.randrange(len(weighted))]
 
 
 # ---------------------------------------------------------------------------------------------
@@ -319,7 +321,7 @@ def draw_creature(rng, name="", hint="", boss=False):
     if sp == "robot":
         c = "#a8b8d0"
     if sp == "ghost":
-        c = "#f4f2fa"
+        c = ["#f4f2fa", "#e8f0ff", "#fff0f6", "#eefff4"][rng.randrange(4)]
     if _has(text, ["drunk", "tipsy"]):
         c = "#ffb08a"
     cx, cy = 64, 70

@@ -222,23 +222,24 @@ def mug(s, rng):
 
 
 def taco(s, rng):
-    s.shadow(64, 114, 52, 6)
+    s.shadow(64, 116, 50, 6)
     shell = _choice(rng, ["#ffce5c", "#f5b840", "#e8a03a"])
     meat = _choice(rng, [MEAT, "#b8582a", "#7a4327"])
-    # Fillings peeking out of the open top
-    s.path("M14 58 Q18 30 44 34 Q64 22 84 34 Q110 30 114 58 Z", fill=meat, stroke=INK, sw=4.5)
-    wave = "M10 60 " + " ".join("Q%d %d %d %d" % (16 + i * 14, 38 if i % 2 == 0 else 50, 24 + i * 14, 46) for i in range(7)) + " L118 62 Z"
-    s.path(wave, fill=LETTUCE, stroke=INK, sw=4)
-    for x, y in ((38, 40), (66, 34), (92, 42)):
-        s.circle(x, y, 7, fill=TOMATO, stroke=INK, sw=3.5)
-    for x, y in ((52, 44), (80, 40)):
-        s.rect(x - 6, y - 3, 12, 6, rx=2, fill=CHEESE, stroke=INK, sw=2.5, rot=20)
-    d = "M6 54 Q10 114 64 114 Q118 114 122 54 Q64 78 6 54 Z"
-    s.path(d, fill=s.vgrad(shell, 0.2, 0.15))
-    s.path("M20 70 Q30 100 60 104", stroke=WHITE, sw=4, opacity=0.45)
-    for x, y in ((40, 84), (60, 96), (86, 86), (98, 74), (72, 80)):
-        s.circle(x, y, 2.6, fill=darken(shell, 0.25), opacity=0.7)
-    s.path(d, stroke=INK, sw=OUT)
+    with s.group("rotate(-14 64 70)"):
+        # The fillings peek out of the folded shell's open top.
+        s.path("M14 66 Q16 40 40 42 Q64 30 88 42 Q112 40 114 66 Z", fill=meat, stroke=INK, sw=4.5)
+        wave = "M12 68 " + " ".join("Q%d %d %d %d" % (18 + i * 14, 44 if i % 2 == 0 else 56, 26 + i * 14, 52) for i in range(7)) + " L116 68 Z"
+        s.path(wave, fill=LETTUCE, stroke=INK, sw=4)
+        for x, y in ((36, 48), (64, 42), (92, 50)):
+            s.circle(x, y, 7, fill=TOMATO, stroke=INK, sw=3.5)
+        for x, y in ((50, 52), (80, 48)):
+            s.rect(x - 6, y - 3, 12, 6, rx=2, fill=CHEESE, stroke=INK, sw=2.5, rot=20)
+        d = "M6 66 A58 48 0 0 0 122 66 Z"
+        s.path(d, fill=s.vgrad(shell, 0.2, 0.15))
+        s.path("M20 78 Q30 104 60 108", stroke=WHITE, sw=4, opacity=0.45)
+        for x, y in ((40, 88), (60, 100), (86, 90), (100, 78), (72, 82)):
+            s.circle(x, y, 2.6, fill=darken(shell, 0.25), opacity=0.7)
+        s.path(d, stroke=INK, sw=OUT)
 
 
 def noodles(s, rng):

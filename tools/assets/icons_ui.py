@@ -276,12 +276,10 @@ def ic_anvil():
     s.path("M16 40 Q40 44 50 40 L110 40 L110 46 L50 46 Q30 48 16 40 Z", fill=WHITE, opacity=0.45)
     s.path(d, stroke=INK, sw=OUT)
     s.line(42, 80, 86, 80, stroke=INK, sw=3)
-    # Sparks
-    for a, r in ((-60, 26), (-90, 30), (-120, 24)):
-        x = 80 + r * math.cos(math.radians(a))
-        y = 30 + r * math.sin(math.radians(a))
-        s.line(80 + 8 * math.cos(math.radians(a)), 30 + 8 * math.sin(math.radians(a)), x, y, stroke="#ffb020", sw=5)
-    s.sparkle(80, 18, 9, color="#ffe45c")
+    # Sparks from the last hammer blow
+    s.sparkle(92, 20, 11, color="#ffe45c")
+    s.sparkle(108, 30, 6, color="#ffb020")
+    s.sparkle(74, 24, 6, color="#ffb020")
     return s
 
 
@@ -767,10 +765,15 @@ def badge_table():
 
 def badge_dish():
     def sym(s):
-        s.ellipse(64, 86, 42, 13, fill=s.vgrad("#ffffff"), stroke=INK, sw=OUT)
-        s.path("M30 82 Q30 44 64 42 Q98 44 98 82 Z", fill=s.lin([(0, "#ffffff"), (1, "#b9c4d8")], 0, 0, 1, 0.6), stroke=INK, sw=OUT)
-        s.path("M40 74 Q40 56 56 50", stroke=WHITE, sw=5)
-        s.circle(64, 38, 6, fill=GOLD, stroke=INK, sw=4)
+        for x in (50, 64, 78):
+            s.path("M%d 40 q-5 -6 0 -11 q5 -5 0 -11" % x, stroke=WHITE, sw=4.5)
+        s.ellipse(64, 56, 38, 10, fill="#ffd08a", stroke=INK, sw=4.5)
+        s.circle(52, 54, 6, fill="#ff5d5d", stroke=INK, sw=2.5)
+        s.circle(72, 53, 5, fill="#7fd33a", stroke=INK, sw=2.5)
+        body = "M24 58 Q26 98 64 98 Q102 98 104 58 Z"
+        s.path(body, fill=s.vgrad("#ffffff", 0, 0.15))
+        s.path("M36 70 Q42 86 58 90", stroke="#ff8c42", sw=4, opacity=0.6)
+        s.path(body, stroke=INK, sw=OUT)
 
     return elem("#ff8c42", sym)
 
@@ -803,7 +806,53 @@ def yeti():
     return s
 
 
+
+# --- Card skins: small overlays shown on a card's skin picker ---------------------------------
+
+
+def _skin_disc(s, base):
+    s.circle(64, 64, 56, fill=s.vgrad(base, 0.3, 0.2), stroke=INK, sw=OUT)
+    s.ellipse(40, 32, 14, 7, fill=WHITE, opacity=0.4, rot=-35)
+
+
+def skin_cool():
+    """Black sunglasses on a sky-blue disc."""
+    s = Svg()
+    _skin_disc(s, "#5fd4e8")
+    s.path("M18 52 Q64 44 110 52", stroke=INK, sw=OUT)
+    for cx in (42, 86):
+        s.path("M%d 50 h32 q2 22 -16 26 q-18 -4 -16 -26 z" % (cx - 16), fill="#1b1430", stroke=INK, sw=OUT)
+        s.path("M%d 56 l10 -2" % (cx - 10), stroke=WHITE, sw=4, opacity=0.7)
+    return s
+
+
+def skin_smart():
+    """A red bow tie on a cream disc."""
+    s = Svg()
+    _skin_disc(s, "#f2e3c4")
+    s.path("M64 64 L24 42 Q16 64 24 86 Z", fill=s.vgrad("#ff5a6e"), stroke=INK, sw=OUT)
+    s.path("M64 64 L104 42 Q112 64 104 86 Z", fill=s.vgrad("#ff5a6e"), stroke=INK, sw=OUT)
+    s.rect(54, 52, 20, 24, rx=7, fill=s.vgrad("#e8364f"), stroke=INK, sw=OUT)
+    s.path("M30 52 Q40 56 44 62", stroke=WHITE, sw=3.5, opacity=0.6)
+    return s
+
+
+def skin_chosen():
+    """A golden halo over a purple disc."""
+    s = Svg()
+    _skin_disc(s, "#7b5cd6")
+    s.ellipse(64, 58, 40, 14, stroke=INK, sw=OUT + 9)
+    s.ellipse(64, 58, 40, 14, stroke="#f5c542", sw=9)
+    s.path("M34 54 Q50 46 70 46", stroke="#fff3b0", sw=3.5)
+    s.sparkle(100, 92, 9)
+    s.sparkle(28, 96, 6)
+    return s
+
+
 ICONS = {
+    "skin_cool": skin_cool,
+    "skin_smart": skin_smart,
+    "skin_chosen": skin_chosen,
     "ic_coin": ic_coin,
     "ic_gem": ic_gem,
     "star_on": star_on,

@@ -76,6 +76,8 @@ FAMILIES = {
     "kitchen": ("objects", "object"),
     "classes": ("ui", "class"),
     "class": ("ui", "class"),
+    # Other UI badges named by a content table (food classes; hand-made ones are kept).
+    "ui": ("ui", "class"),
 }
 
 ID_RE = re.compile(r"^[A-Za-z0-9_][A-Za-z0-9_.-]*$")
@@ -126,6 +128,13 @@ def procedural(family, pid, name, hint):
         text = ("%s %s %s" % (pid, name, hint)).lower()
         if "family" in text:
             return creatures.family(rng)
+        # Bosses that already have a hand-made face keep it wherever the manifest puts them.
+        if "yeti" in text:
+            return icons_ui.yeti()
+        if "dragon" in text:
+            return creatures.dragoni()
+        if "grumbo" in text:
+            return creatures.grumbo()
         return creatures.draw_creature(rng, name or pid, hint + " " + pid, boss=True)
     if role == "table":
         return furniture.draw_table(rng, name, hint)
