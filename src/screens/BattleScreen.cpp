@@ -112,11 +112,16 @@ eng::Label* BattleScreen::_board_label(std::unique_ptr<eng::Label> label, eng::R
   label->set_z_index(z);
   if (additive) label->set_blend_mode(eng::BlendMode::Add);
   eng::Label* raw = UILib::put(host, std::move(label));
-  raw->set_position(box.position);
   if (box.size.x > 0 && box.size.y > 0) {
+    // Centred in the box; a label whose text needs more room grows about the box's centre.
     raw->set_horizontal_alignment(eng::HAlign::Center);
     raw->set_vertical_alignment(eng::VAlign::Center);
-    raw->set_size(box.size);
+    const Vec2 need = raw->get_combined_minimum_size();
+    const Vec2 sz{std::max(box.size.x, need.x), std::max(box.size.y, need.y)};
+    raw->set_position(box.center() - sz * 0.5);
+    raw->set_size(sz);
+  } else {
+    raw->set_position(box.position);
   }
   return raw;
 }
@@ -574,7 +579,8 @@ void BattleScreen::_physics_step(double d) {
     _standby_check_t = 0.0;
     for (const auto& ref : peg_nodes) {
       auto* peg = dynamic_cast<eng::Node2D*>(ref.get());
-      if (!peg) continue;
+      // A broken table keeps its grey look: only a rested dish is brightened.
+      if (!peg || peg->get_meta("broken").truthy()) continue;
       const std::string dish = peg->get_meta("dish").as_string();
       if (dish.empty() || _g().dish_standby(dish) > 0) continue;
       for (const auto& c : peg->children()) {

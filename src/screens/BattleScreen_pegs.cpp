@@ -83,7 +83,8 @@ eng::Node2D* BattleScreen::_make_pad(Vec2 pos) {
   pad->set_position(pos);
   auto plus = UILib::outline_label("+", 26, col);
   plus->set_name("Plus");
-  _board_label(std::move(plus), {-9, -19, 0, 0}, 0, false, pad);
+  // Centred in the ring whatever the font's metrics.
+  _board_label(std::move(plus), {-20, -20, 40, 40}, 0, false, pad);
   return pad;
 }
 
@@ -237,6 +238,7 @@ void BattleScreen::_hit_fx(eng::StaticBody* peg) {
 
 void BattleScreen::_paint_broken(eng::StaticBody* peg, bool on) {
   if (!peg || !on) return;
+  peg->set_meta("broken", true);
   // Guests roll straight through; applied after the frame's work, never inside a step.
   tree()->call_deferred([ref = eng::Ref<eng::StaticBody>(peg)] {
     if (auto* p = ref.get()) {
