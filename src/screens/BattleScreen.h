@@ -23,9 +23,8 @@
 
 #include "engine/Control.h"
 #include "engine/Math.h"
-#include "screens/GuestRecord.h"
-
 #include "game/GameDinner.h"
+#include "screens/GuestRecord.h"
 
 namespace eng {
 class Node2D;
@@ -228,8 +227,8 @@ class BattleScreen : public eng::Control {
   eng::Node2D* _make_pad(eng::Vec2 pos);
   /// A peg: the bumper body with its neon drawing and dishes.
   eng::StaticBody* _make_table_peg(eng::Vec2 pos, const std::string& table_id,
-                                     const std::string& dish_id, int rot = 0,
-                                     const std::vector<std::string>& extra = {});
+                                   const std::string& dish_id, int rot = 0,
+                                   const std::vector<std::string>& extra = {});
   /// The texture's longest side, at least 1; 1 without a texture.
   static double _tex_long(const std::shared_ptr<eng::Texture>& t);
   /// Draws a table (node tagged kind "table").
@@ -340,8 +339,8 @@ class BattleScreen : public eng::Control {
   std::string _queue_text() const;
   /// Puts a label on the board (under `parent`, the board layer by default) in the box `box`
   /// (a zero size keeps the label's own size), at depth z, ignoring touches; returns it.
-  eng::Label* _board_label(std::unique_ptr<eng::Label> label, eng::Rect2 box, int z,
-                           bool additive, eng::Node* parent = nullptr);
+  eng::Label* _board_label(std::unique_ptr<eng::Label> label, eng::Rect2 box, int z, bool additive,
+                           eng::Node* parent = nullptr);
   /// The shell's "Collection" tab, when the shell and the tab exist.
   eng::Control* _collection_tab() const;
   void _build();

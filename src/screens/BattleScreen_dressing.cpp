@@ -2,9 +2,6 @@
 // marquee bulbs, the boost lane with its plunger and guest face, light trails behind every moving
 // body, the screen shake and the number pops. None of it takes part in play.
 #include <cmath>
-
-#include "screens/BattleScreen.h"
-
 #include <cstdio>
 
 #include "engine/Area.h"
@@ -19,6 +16,7 @@
 #include "engine/StaticBody.h"
 #include "engine/Tween.h"
 #include "game/Game.h"
+#include "screens/BattleScreen.h"
 #include "screens/BoardDraw.h"
 #include "screens/BoardSprite.h"
 #include "ui/UILib.h"

@@ -122,7 +122,7 @@ TEST_F(DinerBoard, PopsAlwaysEndAtTheRestingScale) {
   n->set_scale({0.5, 0.5});
   screen->_pop_scale(n, {2.0, 1.2}, 0.09, 0.28);
   frames(3);
-  EXPECT_LE(n->scale().x, 0.5 * 1.35 + 1e-9);  // held to 1.35 x the resting scale
+  EXPECT_LE(n->scale().x, 0.5 * 1.35 + 1e-9);       // held to 1.35 x the resting scale
   screen->_pop_scale(n, {1.16, 1.16}, 0.09, 0.28);  // a second hit mid-pop
   frames(40);
   EXPECT_EQ(n->scale(), (Vec2{0.5, 0.5}));
