@@ -120,7 +120,9 @@ void build_shape(b2Body* body, const Shape2D& s, const Transform2D& xf, bool sen
 }
 
 /// a - b folded into [-pi, pi]: node and simulation may count whole turns differently.
-double angle_diff(double a, double b) { return std::remainder(a - b, TAU); }
+double angle_diff(double a, double b) {
+  return std::remainder(a - b, TAU);
+}
 
 b2BodyType b2_type_for(BodyKind k, bool frozen) {
   switch (k) {
@@ -144,6 +146,7 @@ PhysicsBody::~PhysicsBody() {
 }
 
 void PhysicsBody::_enter_tree() {
+  Node2D::_enter_tree();
   PhysicsWorld* w = nullptr;
   for (Node* p = parent(); p && !w; p = p->parent()) w = dynamic_cast<PhysicsWorld*>(p);
   if (!w) return;
@@ -153,6 +156,7 @@ void PhysicsBody::_enter_tree() {
 }
 
 void PhysicsBody::_exit_tree() {
+  Node2D::_exit_tree();
   if (world_) _leave_world();
 }
 

@@ -41,6 +41,7 @@ PhysicsWorld* PhysicsDebugDraw::world() const {
 }
 
 void PhysicsDebugDraw::_ready() {
+  Node2D::_ready();
   set_process(true);
 }
 

@@ -140,7 +140,9 @@ void build_physics_gallery(Node* parent) {
 
   // A hexagonal dot grid, skipping dots too near a bumper.
   const Vec2 frozen_at{w * 0.5, h * 0.27};
-  std::vector<Vec2> keep_out{rounds[0].at, rounds[1].at, long_at, box_at, wedge_at, frozen_at};
+  const Vec2 paddle_at{w * 0.5, h * 0.72};
+  std::vector<Vec2> keep_out{rounds[0].at, rounds[1].at, long_at,  box_at,
+                             wedge_at,     frozen_at,    paddle_at};
   const double gap = 66;
   int row = 0;
   for (double y = TOP + 90; y < board_h - 120; y += gap * 0.866, ++row) {
@@ -153,7 +155,7 @@ void build_physics_gallery(Node* parent) {
 
   // A kinematic paddle turning slowly between the bumpers.
   auto* paddle = world->add<KinematicBody>("Paddle");
-  paddle->set_position({w * 0.5, h * 0.72});
+  paddle->set_position(paddle_at);
   paddle->add_shape(Shape2D::rectangle({160, 16}));
   paddle->set_angular_velocity(0.9);
 

@@ -63,7 +63,7 @@ class PhysicsWorld : public Node2D {
   /// yourself only for a world outside a tree (tools, benchmarks).
   void step(double dt);
 
-  /// Bodies in the simulation, in the order they joined.
+  /// Bodies in the simulation (not those queued for freeing), in the order they joined.
   std::vector<PhysicsBody*> bodies() const;
   /// Steps run so far.
   uint64_t steps_run() const { return steps_; }
