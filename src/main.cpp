@@ -56,20 +56,30 @@ int main(int argc, char** argv) {
   }
   // The platform's default font: every text without a face of its own draws from this chain.
   eng::install_fallback_fonts();
+  // Gallery pages: one screen that shows a layer's pieces, for looking at after a change.
   if (opts.gallery == "text") {
     app.tree().root()->add_child(eng::make_text_gallery());
-  } else if (opts.gallery == "physics") {
-    eng::build_physics_gallery(app.tree().root());
-  } else if (opts.gallery == "all" || opts.gallery == "controls") {
-    eng::build_controls_gallery(app.tree().root());
-  } else if (opts.gallery == "toolkit") {
+    return app.run();
+  }
+  if (opts.gallery == "toolkit") {
     app.tree().root()->add<Game>();  // no save folder: the page never touches the disk
     app.tree().root()->add_child(make_toolkit_gallery());
-  } else if (!opts.gallery.empty()) {
+    return app.run();
+  }
+  if (opts.gallery == "all" || opts.gallery == "controls") {
+    eng::build_controls_gallery(app.tree().root());
+    return app.run();
+  }
+  if (opts.gallery == "physics") {
+    eng::build_physics_gallery(app.tree().root());
+    return app.run();
+  }
+  // The game state comes first: everything built after it reads and changes it.
+  app.tree().root()->add<Game>(app.save_dir());
+  // Until the shell is in, the Dinner fills the window (unknown gallery pages get the boot scene).
+  if (!opts.gallery.empty()) {
     app.tree().root()->add<BootScene>();
   } else {
-    // Until the shell is in: the singleton, then the Dinner over the whole window.
-    app.tree().root()->add<Game>(app.save_dir());
     UILib::install_font();
     app.tree().root()->add<BattleScreen>();
   }

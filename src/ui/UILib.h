@@ -20,20 +20,19 @@
 #include <string>
 #include <string_view>
 
+// The widget types the toolkit hands out, so callers can use them at once.
+#include "engine/BoxContainer.h"
+#include "engine/Button.h"
+#include "engine/Label.h"
 #include "engine/Math.h"
 #include "engine/Node.h"
+#include "engine/PanelContainer.h"
+#include "engine/StyleBoxFlat.h"
 #include "engine/Texture.h"
 
 namespace eng {
-class Node;
 class Image;
 class Font;
-class Control;
-class Button;
-class Label;
-class StyleBoxFlat;
-class PanelContainer;
-class VBoxContainer;
 }  // namespace eng
 
 class UILib {
@@ -135,11 +134,11 @@ class UILib {
                        eng::Color color = GOLD, int size_px = 30);
   /// One small spinning diamond that shoots off from pos and fades (0.5 s).
   static void spawn_sparkle(eng::Node* parent, eng::Vec2 pos, eng::Color color = GOLD);
+  /// Draw order of the toast's full-window control, over every widget's raised parts.
+  static constexpr int TOAST_Z = 60;
   /// The "Achievement claimed" card that slides in from the right, stays 2.4 s and slides out,
   /// with confetti, on a full-window control of the window root (3.3 s in all). The parent
   /// only has to be in the tree.
-  /// Draw order of the toast's full-window control, over every widget's raised parts.
-  static constexpr int TOAST_Z = 60;
   static void achievement_toast(eng::Node* parent, const std::string& title,
                                 const std::string& subtitle = "");
 

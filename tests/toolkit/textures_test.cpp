@@ -1,7 +1,9 @@
 // Drawn textures (floors, ring, shakers) and the embedded-art getters' cache and retry rules.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/Image.h"
 #include "engine/SceneTree.h"
@@ -14,7 +16,7 @@ namespace {
 // A tiny valid PNG (2 x 1, RGBA) as base64, built from an image so the test needs no file.
 std::string tiny_png_b64() {
   eng::Image img(2, 1, Color(1, 0, 0, 1));
-  std::string path = testing::TempDir() + "/tk_tiny.png";
+  std::string path = testing::TempDir() + "/tk_tiny_" + std::to_string(::getpid()) + ".png";
   EXPECT_TRUE(img.save_png(path));
   FILE* f = std::fopen(path.c_str(), "rb");
   std::vector<uint8_t> bytes;
