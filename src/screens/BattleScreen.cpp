@@ -153,6 +153,9 @@ void BattleScreen::_build() {
   auto* bg = add<GradientBackdrop>(Color::hex("2a1550"), Color::hex("0a0620"));
   bg->set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
   bg->set_mouse_filter(eng::MouseFilter::Ignore);
+  // Depths sort across the whole canvas: the backdrop goes beneath everything, so the board's
+  // own negative depths (floor, trails, hole throats) still draw over it.
+  bg->set_z_index(eng::Z_MIN);
 
   // 2. The column: stage banner, play area, waiting line.
   auto* col = add<eng::VBoxContainer>("Column");
