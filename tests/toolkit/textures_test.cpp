@@ -76,6 +76,14 @@ TEST(ToolkitDrawn, RingAndShakers) {
   }
   EXPECT_EQ(UILib::ring_tex(), UILib::ring_tex(128));
 
+  // The "auto" glyph: white on its arcs, clear in the gaps between them and at the centre.
+  eng::Image glyph = UILib::_draw_auto(96);
+  EXPECT_EQ(glyph.get_rgba(47, 79), 0xffffffffu);  // on the first arc, 1.59 rad
+  EXPECT_EQ(glyph.get_rgba(16, 44) & 0xff, 0u);    // in the gap, 3.25 rad
+  EXPECT_EQ(glyph.get_rgba(48, 48) & 0xff, 0u);
+  EXPECT_EQ(UILib::auto_tex(), UILib::auto_tex(96));
+  EXPECT_NE(UILib::auto_tex(64), UILib::auto_tex(96));
+
   for (bool pepper : {false, true}) {
     eng::Image s = UILib::_draw_shaker(pepper);
     ASSERT_EQ(s.width(), 72);
