@@ -288,16 +288,22 @@ void build_labels(Node* parent) {
   sym->set_font_size(36);
   sym->set_font_color(GOLD);
   sym->set_outline(8, INK);
-  auto* wrap = parent->add<Label>(
+  // A wrapped label beside a rich text label: each gets half the row.
+  auto* pair = parent->add<HBoxContainer>("TextPair");
+  pair->set_separation(20);
+  auto* wrap = pair->add<Label>(
       "Wrapped",
       "A wrapped label breaks its words at the width its container gives it and grows taller.");
   wrap->set_autowrap_mode(AutowrapMode::Word);
   wrap->set_font_size(22);
   wrap->set_horizontal_alignment(HAlign::Center);
-  auto* rich = parent->add<RichTextLabel>("Rich");
+  wrap->set_h_size_flags(SIZE_EXPAND_FILL);
+  auto* rich = pair->add<RichTextLabel>("Rich");
   rich->set_text(
-      "Earn [color=#f5b93d]+120 gold[/color] and [b]two[/b] [color=#5fd4e8]gems[/color]!");
+      "Earn [color=#f5b93d]+120 gold[/color] and [b]two[/b] [color=#5fd4e8]gems[/color] for "
+      "every [color=#7ec96b]happy guest[/color]!");
   rich->add_theme_font_size_override("normal_font_size", 24);
+  rich->set_h_size_flags(SIZE_EXPAND_FILL);
 }
 
 void build_inputs(Node* parent) {

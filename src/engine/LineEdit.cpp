@@ -165,7 +165,7 @@ void LineEdit::_gui_input(const InputEvent& ev) {
   if (ev.type != InputType::Key) return;
   accept_event();
   switch (ev.key) {
-    case Key::Backspace:
+    case EditKey::Backspace:
       if (caret_ > 0) {
         size_t a = _byte_of(caret_ - 1), b = _byte_of(caret_);
         text_.erase(a, b - a);
@@ -173,29 +173,29 @@ void LineEdit::_gui_input(const InputEvent& ev) {
         _edited();
       }
       break;
-    case Key::Delete:
+    case EditKey::Delete:
       if (caret_ < _char_count()) {
         size_t a = _byte_of(caret_), b = _byte_of(caret_ + 1);
         text_.erase(a, b - a);
         _edited();
       }
       break;
-    case Key::Left:
+    case EditKey::Left:
       set_caret_column(caret_ - 1);
       break;
-    case Key::Right:
+    case EditKey::Right:
       set_caret_column(caret_ + 1);
       break;
-    case Key::Home:
+    case EditKey::Home:
       set_caret_column(0);
       break;
-    case Key::End:
+    case EditKey::End:
       set_caret_column(_char_count());
       break;
-    case Key::Enter:
+    case EditKey::Enter:
       text_submitted.emit(text_);
       break;
-    case Key::None:
+    case EditKey::None:
       break;
   }
 }

@@ -300,8 +300,10 @@ void Renderer::draw_tree(Node* root, Vec2 canvas_size, Vec2 output_px, Color cle
   items_ = static_cast<int>(entries_.size());
 
   SDL_RenderSetClipRect(sr, nullptr);
-  SDL_SetRenderDrawColor(sr, to8(clear.r), to8(clear.g), to8(clear.b), 255);
-  SDL_RenderClear(sr);
+  if (!software_raster()) {
+    SDL_SetRenderDrawColor(sr, to8(clear.r), to8(clear.g), to8(clear.b), 255);
+    SDL_RenderClear(sr);
+  }
   const int ow = static_cast<int>(std::lround(output_px.x));
   const int oh = static_cast<int>(std::lround(output_px.y));
   if (software_raster()) soft_.begin(ow, oh, to8(clear.r), to8(clear.g), to8(clear.b));

@@ -314,7 +314,7 @@ TEST_F(InputTest, TapFocusesATextFieldThatTakesTyping) {
     ev.text = s;
     tree->deliver_input(ev);
   };
-  auto key = [&](Key k) {
+  auto key = [&](EditKey k) {
     InputEvent ev;
     ev.type = InputType::Key;
     ev.key = k;
@@ -327,14 +327,14 @@ TEST_F(InputTest, TapFocusesATextFieldThatTakesTyping) {
   type("Glim");
   type("my€x");
   EXPECT_EQ(field->text(), "Glimmy") << "cut at six characters";
-  key(Key::Backspace);
-  key(Key::Home);
-  key(Key::Delete);
+  key(EditKey::Backspace);
+  key(EditKey::Home);
+  key(EditKey::Delete);
   EXPECT_EQ(field->text(), "limm");
   EXPECT_EQ(changed, "limm");
   type("é");
   EXPECT_EQ(field->text(), "élimm");
-  key(Key::Enter);
+  key(EditKey::Enter);
   EXPECT_EQ(submitted, "élimm");
   tap({500, 500});
   EXPECT_FALSE(field->has_focus()) << "a tap elsewhere ends the editing";
@@ -357,4 +357,22 @@ TEST_F(InputTest, TooltipShowsAfterTheDelayAndHidesOnPress) {
   tree->iteration(1.0 / 60);
   EXPECT_EQ(layer->child_count(), 0) << "a press hides the tip";
   up({50, 50});
+}
+
+TEST_F(InputTest, ALiftedFingerLeavesNoHover) {
+  auto a = button(tree->root(), {0, 0, 100, 100}, "A");
+  InputEvent ev;
+  ev.touch = true;
+  ev.position = {50, 50};
+  ev.type = InputType::PointerDown;
+  ev.pressed = true;
+  tree->deliver_input(ev);
+  EXPECT_TRUE(a->b->is_hovered());
+  ev.type = InputType::PointerUp;
+  ev.pressed = false;
+  tree->deliver_input(ev);
+  EXPECT_EQ(a->pressed, 1);
+  EXPECT_FALSE(a->b->is_hovered()) << "a tapped key does not keep its hover face";
+  EXPECT_EQ(a->b->draw_mode(), ButtonDrawMode::Normal);
+  EXPECT_EQ(a->exited, 1);
 }
