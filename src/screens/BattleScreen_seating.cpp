@@ -142,12 +142,12 @@ eng::RigidBody* BattleScreen::_spawn_ball(const std::string& boss_kind) {
   });
   bar->set_meta("w", 0.0);
   bar->set_meta("col", "7ec96b");
-  eng::Label* pct = UILib::outline_label("0%", 13, eng::colors::WHITE);
+  eng::Label* pct = UILib::outline_label("0%", 13, eng::colors::WHITE).release();
   pct->set_name("SatPct");
   pct->set_mouse_filter(eng::MouseFilter::Ignore);
   pct->set_position({34, -56});
   hud->add_child(std::unique_ptr<eng::Node>(pct));
-  eng::Label* happy = UILib::outline_label("", 15, UILib::GOLD);
+  eng::Label* happy = UILib::outline_label("", 15, UILib::GOLD).release();
   happy->set_name("HappyLv");
   happy->set_mouse_filter(eng::MouseFilter::Ignore);
   happy->set_position({12, -18});

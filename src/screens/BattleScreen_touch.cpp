@@ -317,10 +317,10 @@ void BattleScreen::_quick_pick(const std::string& title, const std::vector<std::
   auto* col = bg->add<eng::VBoxContainer>("Column");
   col->set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
   col->set_separation(8);
-  eng::Label* t = UILib::outline_label(title, 32, UILib::GOLD);
+  eng::Label* t = UILib::outline_label(title, 32, UILib::GOLD).release();
   col->add_child(std::unique_ptr<eng::Node>(t));
 
-  eng::Button* none = UILib::big_button("\u2014 None \u2014", Color::hex("3d2a7a"), 22);
+  eng::Button* none = UILib::big_button("\u2014 None \u2014", Color::hex("3d2a7a"), 22).release();
   none->pressed.connect(
       [pick, close] {
         close();
@@ -346,7 +346,7 @@ void BattleScreen::_quick_pick(const std::string& title, const std::vector<std::
     grid->add_child(std::unique_ptr<eng::Node>(tile));
   }
 
-  eng::Button* cancel = UILib::big_button("Cancel", Color::hex("3d2a7a"), 22);
+  eng::Button* cancel = UILib::big_button("Cancel", Color::hex("3d2a7a"), 22).release();
   cancel->pressed.connect([close] { close(); }, layer);
   col->add_child(std::unique_ptr<eng::Node>(cancel));
 }
@@ -375,7 +375,7 @@ eng::Button* BattleScreen::_pick_tile(const std::string& id, std::function<void(
   art->set_custom_minimum_size({0, 74});
   art->set_mouse_filter(eng::MouseFilter::Ignore);
   auto add_line = [&](const std::string& text, int size, Color c) {
-    eng::Label* l = UILib::outline_label(text, size, c);
+    eng::Label* l = UILib::outline_label(text, size, c).release();
     l->set_mouse_filter(eng::MouseFilter::Ignore);
     colm->add_child(std::unique_ptr<eng::Node>(l));
   };
@@ -423,7 +423,8 @@ void BattleScreen::_toggle_edit() {
   edit_layer = eng::NodeRef(ov);
 
   eng::Label* hint = UILib::outline_label("EDIT \u00b7 drag tables \u00b7 tap one for its dish", 17,
-                                          Color::hex("ffd24a"));
+                                          Color::hex("ffd24a"))
+                         .release();
   hint->set_mouse_filter(eng::MouseFilter::Ignore);
   hint->set_horizontal_alignment(eng::HAlign::Center);
   hint->set_position({0, TOPB + 14});
@@ -444,12 +445,14 @@ void BattleScreen::_toggle_edit() {
     table_txt = buf;
   }
   eng::Button* add_table =
-      UILib::big_button(table_txt, Color::hex("c88ae0"), 17, can_table ? UILib::IC_COIN : "");
+      UILib::big_button(table_txt, Color::hex("c88ae0"), 17, can_table ? UILib::IC_COIN : "")
+          .release();
   add_table->set_custom_minimum_size({150, 58});
   add_table->set_disabled(!can_table);
   add_table->pressed.connect([this] { _buy_space(); }, ov);
   row->add_child(std::unique_ptr<eng::Node>(add_table));
-  eng::Button* add_foodie = UILib::big_button("+ FOODIE", Color::hex("7ec96b"), 17, UILib::IC_COIN);
+  eng::Button* add_foodie =
+      UILib::big_button("+ FOODIE", Color::hex("7ec96b"), 17, UILib::IC_COIN).release();
   add_foodie->set_custom_minimum_size({150, 58});
   add_foodie->pressed.connect([this] { _buy_space(true); }, ov);
   row->add_child(std::unique_ptr<eng::Node>(add_foodie));

@@ -23,7 +23,7 @@ namespace {
 /// Puts an outlined label centred (or right-aligned) in a box on the board, ignoring touch.
 eng::Label* banner_label(eng::Node* parent, const char* name, const std::string& text, int size,
                          Color col, eng::Rect2 box, eng::HAlign align, int z) {
-  eng::Label* l = UILib::outline_label(text, size, col);
+  eng::Label* l = UILib::outline_label(text, size, col).release();
   l->set_name(name);
   l->set_mouse_filter(eng::MouseFilter::Ignore);
   l->set_horizontal_alignment(align);
