@@ -69,14 +69,14 @@ void BattleScreen::_bar_point(eng::RigidBody* ball, int amount, const Vec2* at) 
 void BattleScreen::_on_slot_entered(eng::Node* body, int hole) {
   auto* ball = dynamic_cast<eng::RigidBody*>(body);
   if (!ball || ball->is_queued_for_deletion() || ball->has_meta("done")) return;
-  if (ball->has_meta("yeti_hand")) {
+  GuestRecord* rec = _guest(ball);
+  if (ball->has_meta("yeti_hand") || !rec) {  // not a customer ball: it just goes, quietly
     ball->set_meta("done", true);
     ball->queue_free();
     return;
   }
   ball->set_meta("done", true);
-  GuestRecord* rec = _guest(ball);
-  if (rec && !rec->boss.empty()) {
+  if (!rec->boss.empty()) {
     const bool dragon = rec->boss == "dragon";
     UILib::float_text(
         world.get(), ball->position() + Vec2{-150, -80},
@@ -86,10 +86,7 @@ void BattleScreen::_on_slot_entered(eng::Node* body, int hole) {
     return;
   }
   if (!_g().adv_active) {
-    if (rec)
-      _bars_payout(ball, hole);
-    else
-      _sink(ball);
+    _bars_payout(ball, hole);
     return;
   }
   _adv_exit(ball, hole);
