@@ -337,6 +337,10 @@ class BattleScreen : public eng::Control {
   void _add_machete(eng::RigidBody* ball);
   /// The robot boss's bounce bar at count n.
   void _robot_bar(eng::RigidBody* ball, int n);
+  /// `_balls()`'s list: the board layer's rigid bodies in joining order, the layer it belongs
+  /// to and the newest child id looked at.
+  mutable std::vector<eng::Ref<eng::RigidBody>> _balls_cache;
+  mutable uint64_t _balls_layer = 0, _balls_newest = 0;
 
   // --- State (no state survives a visit; every field starts as listed) -------------------------
   /// True once the board is laid; the drivers and the relayout do nothing before.
