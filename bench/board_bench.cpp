@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
                           "assets/ui/bub_drool.svg", UILib::IC_COIN})
     UILib::ui_tex(pic);
 
-  double iter_us = 0, draw_us = 0;
+  double iter_us = 0, draw_us = 0, fixed_us = 0, tweens = 0, nodes = 0;
   int64_t draws = 0, seated = 0, peak_live = 0;
   uint64_t last_seat_step = 0;
   const int64_t coins0 = game->coins;
@@ -150,6 +150,9 @@ int main(int argc, char** argv) {
     auto t0 = Clock::now();
     tree.iteration(dt);
     iter_us += us_since(t0);
+    fixed_us += tree.last_fixed_us();
+    tweens += static_cast<double>(tree.tween_count());
+    nodes += static_cast<double>(tree.node_count());
     if ((f + 1) % draw_every == 0) {
       auto t1 = Clock::now();
       app.draw_frame();
@@ -165,10 +168,13 @@ int main(int argc, char** argv) {
   getrusage(RUSAGE_SELF, &ru);
   std::printf(
       "board_bench cap=%d frames=%lld seated=%lld peak_live=%lld waves=%d gold=%lld "
-      "us_per_frame=%.1f draw_us_per_frame=%.1f peak_rss_mb=%.1f\n",
+      "us_per_frame=%.1f draw_us_per_frame=%.1f peak_rss_mb=%.1f (physics_us=%.1f tweens=%.0f "
+      "nodes=%.0f)\n",
       cap, static_cast<long long>(frames), static_cast<long long>(seated),
       static_cast<long long>(peak_live), screen->wave_n - 1,
       static_cast<long long>(game->coins - coins0), iter_us / static_cast<double>(frames),
-      draws ? draw_us / static_cast<double>(draws) : 0.0, ru.ru_maxrss / 1024.0);
+      draws ? draw_us / static_cast<double>(draws) : 0.0, ru.ru_maxrss / 1024.0,
+      fixed_us / static_cast<double>(frames), tweens / static_cast<double>(frames),
+      nodes / static_cast<double>(frames));
   return 0;
 }
