@@ -192,7 +192,6 @@ void BattleScreen::_bars_vis_tick() {
           }
         }
       });
-      strip->set_ignore_parent_rotation(true);
       strip->set_z_index(30);
       rec->bars_vis = eng::NodeRef(strip);
     }
@@ -204,7 +203,9 @@ void BattleScreen::_bars_vis_tick() {
     Vec2 p = b->position() + Vec2{-22, -26};
     p.x = std::clamp(p.x, WALL_T + 8, std::max(WALL_T + 8, w - WALL_T - LANE_W - 56));
     p.y = std::clamp(p.y, TOPB + 6, std::max(TOPB + 6, h - 70));
-    strip->set_position(p - b->position());
+    // Upright and unturned over the rolling ball.
+    strip->set_rotation(-b->rotation());
+    strip->set_global_position(world->global_position() + p);
     strip->queue_redraw();
   }
 }
