@@ -42,7 +42,7 @@ TEST_F(DinerBoard, WallsCeilingAndLaneOpeningFollowTheBoardWidth) {
     EXPECT_EQ(lane.b, (Vec2{w - 98, bh + 40}));
     auto* slab = first<eng::StaticBody>("Ceiling");
     const auto& box = shape_of(slab);
-    EXPECT_DOUBLE_EQ(slab->position().y + box.size.y / 2, 92.0);   // lower face
+    EXPECT_DOUBLE_EQ(slab->position().y + box.size.y / 2, 92.0);    // lower face
     EXPECT_DOUBLE_EQ(slab->position().y - box.size.y / 2, -268.0);  // deep above the banner
     EXPECT_DOUBLE_EQ(box.size.x, w - 84);
   }
@@ -119,9 +119,9 @@ TEST_F(DinerBoard, FirstBootPlacesTheFreeTable) {
   struct Case {
     const char* what;
     std::vector<LayoutEntry> layout;
-    size_t entries;          // layout size afterwards
-    std::string table0;      // first entry's table afterwards
-    double x0, y0;           // first entry's position afterwards
+    size_t entries;      // layout size afterwards
+    std::string table0;  // first entry's table afterwards
+    double x0, y0;       // first entry's position afterwards
   };
   LayoutEntry pad;
   pad.x = 0.3;

@@ -122,8 +122,20 @@ TEST_F(DinerBoard, PopsAlwaysEndAtTheRestingScale) {
   n->set_scale({0.5, 0.5});
   screen->_pop_scale(n, {2.0, 1.2}, 0.09, 0.28);
   frames(3);
-  EXPECT_LE(n->scale().x, 0.5 * 1.35 + 1e-9);  // held to 1.35 x the resting scale
+  EXPECT_LE(n->scale().x, 0.5 * 1.35 + 1e-9);       // held to 1.35 x the resting scale
   screen->_pop_scale(n, {1.16, 1.16}, 0.09, 0.28);  // a second hit mid-pop
   frames(40);
   EXPECT_EQ(n->scale(), (Vec2{0.5, 0.5}));
+}
+
+TEST_F(DinerBoard, AGuestInAHoleTriggerIsHandedToTheExit) {
+  game->tut_seen.push_back("free_table_v79");
+  build(600, 960);
+  const auto span = BattleScreen::hole_span(1, static_cast<int>(game->slot_values().size()),
+                                            screen->bw());
+  auto* b = ball({span.cx, screen->bh() - 10});
+  b->set_contact_monitor(true, 6);
+  const eng::NodeRef ref(b);
+  frames(3);
+  EXPECT_FALSE(ref.valid());  // left through the chute, well before the fall-out line
 }

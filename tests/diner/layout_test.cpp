@@ -13,9 +13,9 @@ TEST(DinerPlacement, SpacingIsTwoRadiiPlusGapTightenedBySize) {
     double want;
   };
   const Case cases[] = {
-      {50, 50, 0, 138.9375},     // two "roundy" tables
-      {50, 50, 2, 125.39109375}, // at restaurant-size level 2
-      {34, 34, 0, 99.9375},      // two empty pads
+      {50, 50, 0, 138.9375},      // two "roundy" tables
+      {50, 50, 2, 125.39109375},  // at restaurant-size level 2
+      {34, 34, 0, 99.9375},       // two empty pads
       {82, 38, 1, (82 + 38 + 14) * 1.21875 * 0.95},
   };
   for (const Case& c : cases)
@@ -94,15 +94,15 @@ TEST_F(DinerBoard, PlaceableListsCountCopiesAndServeEachDishOnce) {
   const auto tables = screen->_unplaced_tables("");
   EXPECT_EQ(count(tables, "roundy"), 1);  // two copies, one placed
   EXPECT_EQ(count(tables, "picnic"), 1);
-  EXPECT_EQ(count(tables, "grandy"), 0);  // not owned
+  EXPECT_EQ(count(tables, "grandy"), 0);                // not owned
   const auto dishes = screen->_unplaced_dishes("", 1);  // the menu of the pad
-  EXPECT_EQ(count(dishes, dish_a), 0);    // already on the floor
-  EXPECT_EQ(count(dishes, dish_b), 1);    // once, whatever the copies
-  EXPECT_EQ(count(dishes, dish_c), 0);    // rides the plate
+  EXPECT_EQ(count(dishes, dish_a), 0);                  // already on the floor
+  EXPECT_EQ(count(dishes, dish_b), 1);                  // once, whatever the copies
+  EXPECT_EQ(count(dishes, dish_c), 0);                  // rides the plate
   const auto plate_list = screen->_unplaced_dishes(dish_c, -1);
   EXPECT_EQ(count(plate_list, dish_c), 1);
   EXPECT_EQ(count(screen->_unplaced_dishes(dish_a, 1), dish_a), 1);  // current is always kept
-  EXPECT_EQ(count(screen->_unplaced_dishes("", 0), dish_a), 1);  // its own entry may re-pick it
+  EXPECT_EQ(count(screen->_unplaced_dishes("", 0), dish_a), 1);      // its own entry may re-pick it
 }
 
 TEST_F(DinerBoard, TheFirstSpotIsFreeAndLaterOnesAreBoughtAndPlaced) {
