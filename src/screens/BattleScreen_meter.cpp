@@ -69,14 +69,14 @@ void BattleScreen::_bar_point(eng::RigidBody* ball, int amount, const Vec2* at) 
 void BattleScreen::_on_slot_entered(eng::Node* body, int hole) {
   auto* ball = dynamic_cast<eng::RigidBody*>(body);
   if (!ball || ball->is_queued_for_deletion() || ball->has_meta("done")) return;
-  if (ball->has_meta("yeti_hand")) {
+  GuestRecord* rec = _guest(ball);
+  if (ball->has_meta("yeti_hand") || !rec) {  // not a customer ball: it just goes, quietly
     ball->set_meta("done", true);
     ball->queue_free();
     return;
   }
   ball->set_meta("done", true);
-  GuestRecord* rec = _guest(ball);
-  if (rec && !rec->boss.empty()) {
+  if (!rec->boss.empty()) {
     const bool dragon = rec->boss == "dragon";
     UILib::float_text(
         world.get(), ball->position() + Vec2{-150, -80},
@@ -86,10 +86,7 @@ void BattleScreen::_on_slot_entered(eng::Node* body, int hole) {
     return;
   }
   if (!_g().adv_active) {
-    if (rec)
-      _bars_payout(ball, hole);
-    else
-      _sink(ball);
+    _bars_payout(ball, hole);
     return;
   }
   _adv_exit(ball, hole);
@@ -195,7 +192,6 @@ void BattleScreen::_bars_vis_tick() {
           }
         }
       });
-      strip->set_ignore_parent_rotation(true);
       strip->set_z_index(30);
       rec->bars_vis = eng::NodeRef(strip);
     }
@@ -207,7 +203,9 @@ void BattleScreen::_bars_vis_tick() {
     Vec2 p = b->position() + Vec2{-22, -26};
     p.x = std::clamp(p.x, WALL_T + 8, std::max(WALL_T + 8, w - WALL_T - LANE_W - 56));
     p.y = std::clamp(p.y, TOPB + 6, std::max(TOPB + 6, h - 70));
-    strip->set_position(p - b->position());
+    // Upright and unturned over the rolling ball.
+    strip->set_rotation(-b->rotation());
+    strip->set_global_position(world->global_position() + p);
     strip->queue_redraw();
   }
 }
