@@ -413,6 +413,8 @@ class BattleScreen : public eng::Control, public Screen {
   void _dragon_fire_loop(eng::RigidBody* boss);
   /// One diagonal flame sweep that burns the dishes near its line.
   void _dragon_breath();
+  /// The sweep from the top-edge point o along the unit direction d.
+  void _dragon_breath_at(eng::Vec2 o, eng::Vec2 d);
   /// A small "burnt" or "frozen" icon above a peg.
   void _set_status_icon(eng::Node2D* peg, const std::string& kind);
   /// The cook's face grows or shrinks, again and again.
@@ -423,6 +425,8 @@ class BattleScreen : public eng::Control, public Screen {
   void _quibbo_draw_loop(eng::RigidBody* boss);
   /// One ink line: a bouncy segment for 5 s that spoils the dishes it crosses for the level.
   void _quibbo_line();
+  /// The ink line from a to b.
+  void _quibbo_line_at(eng::Vec2 a, eng::Vec2 b);
   /// Adds a vomit zone (radius 130) at a board point.
   void _spawn_vomit(eng::Vec2 pos);
   /// The fat boss eats a peg: gone until the level ends.

@@ -120,11 +120,15 @@ void BattleScreen::_freeze_peg(int idx) {
 // ===== Fire =====================================================================================
 
 void BattleScreen::_dragon_breath() {
-  eng::Node2D* wn = world.get();
-  if (!wn) return;
   const double w = bw();
   const Vec2 o{rnd(WALL_T + 60, w - WALL_T - 60), 0.0};
   const Vec2 d = Vec2{eng::global_rng().chance(0.5) ? 1.0 : -1.0, 1.0}.normalized();
+  _dragon_breath_at(o, d);
+}
+
+void BattleScreen::_dragon_breath_at(Vec2 o, Vec2 d) {
+  eng::Node2D* wn = world.get();
+  if (!wn) return;
   // 2. The flame strip, 70 px to each side of the line.
   const Vec2 nrm{-d.y, d.x};
   const Vec2 p0 = o - d * 200.0, p1 = o + d * 1600.0;
@@ -156,12 +160,16 @@ void BattleScreen::_dragon_breath() {
 // ===== Ink ======================================================================================
 
 void BattleScreen::_quibbo_line() {
-  eng::Node2D* wn = world.get();
-  if (!wn) return;
   const double w = bw(), h = bh();
   const Vec2 a{rnd(WALL_T, w - WALL_T), rnd(WALL_T, 0.9 * h)};
   Vec2 b = a + Vec2::from_angle(rnd(0, eng::TAU)) * rnd(220, 460);
   b = {std::clamp(b.x, WALL_T, w - WALL_T), std::clamp(b.y, WALL_T, h - 20)};
+  _quibbo_line_at(a, b);
+}
+
+void BattleScreen::_quibbo_line_at(Vec2 a, Vec2 b) {
+  eng::Node2D* wn = world.get();
+  if (!wn) return;
   // 2. The line and the pen that draws it.
   auto* line = wn->add<BoardDraw>("InkLine", [a, b](BoardDraw& n) {
     n.draw_line(a, b, INK_COL, 9);

@@ -20,9 +20,11 @@ int BattleScreen::auto_seat_step(double& timer, double d, double interval,
                                  const std::function<void()>& seat) {
   timer += d;
   const double iv = std::max(0.05, interval);
+  // A hair of slack, so frame steps that add up to a whole interval count it (60 x 1/60 s).
+  const double due = iv - 1e-9;
   int tried = 0;
-  while (tried < AUTO_MAX_PER_FRAME && timer >= iv) {
-    timer -= iv;
+  while (tried < AUTO_MAX_PER_FRAME && timer >= due) {
+    timer = std::max(0.0, timer - iv);
     if (waiting() <= 0) {
       timer = 0.0;
       break;

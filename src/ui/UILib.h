@@ -41,6 +41,7 @@ class HBoxContainer;
 class ScrollContainer;
 class CanvasLayer;
 }  // namespace eng
+class Game;
 
 class UILib {
  public:
