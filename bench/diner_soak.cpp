@@ -9,7 +9,8 @@
 //                one JSON line of figures and answer 1 when a check fails
 // Extra script actions: `level N` (account level), `gold N`, `autoplay` (switch auto-play on the
 // Dinner), `idle` (switch idle service), `adventure N` (start Story Road level N on the Dinner),
-// `screen KEY`.
+// `showcase` (a furnished floor of eight tables with dishes, before the Dinner is built anew),
+// `boss ID` (drop an adventure boss on the Dinner now), `screen KEY`.
 //
 // Checks of --soak: no live node or body count grows past its first steady state (the largest
 // count of the first 10 game minutes, plus a margin of the board's own churn: guests, hands,
@@ -76,7 +77,8 @@ class SoakWatch : public eng::Node {
       samples.push_back(c);
       if (BattleScreen* b = dinner(shell.get()); b && b->built) {
         for (int i = 0; i < static_cast<int>(g->layout.size()); ++i)
-          overlaps += static_cast<int64_t>(b->_overlap_entries(i, b->_entry_pos(g->layout[i])).size());
+          overlaps +=
+              static_cast<int64_t>(b->_overlap_entries(i, b->_entry_pos(g->layout[i])).size());
       }
     }
   }
@@ -137,6 +139,40 @@ int main(int argc, char** argv) {
   });
   app.add_script_action("idle", [sref](const std::vector<std::string>&) {
     if (BattleScreen* b = dinner(sref.get())) b->_toggle_auto();
+    return true;
+  });
+  app.add_script_action("showcase", [](const std::vector<std::string>&) {
+    Game* g = Game::get();
+    if (!g) return false;
+    struct Spot {
+      double x, y;
+      const char *table, *dish;
+    };
+    static const Spot SPOTS[] = {
+        {0.50, 0.30, "royal", "matchi"}, {0.24, 0.40, "roundy", "sushio"},
+        {0.76, 0.40, "bistro", "cuppy"}, {0.40, 0.52, "glassy", "boba"},
+        {0.66, 0.60, "marble", "ramo"},  {0.22, 0.66, "picnic", "pizzo"},
+        {0.48, 0.74, "neon", "macaro"},  {0.78, 0.78, "desko", "lobsto"},
+    };
+    g->layout.clear();
+    for (const Spot& sp : SPOTS) {
+      g->_add_item(sp.table);
+      g->_add_item(sp.dish);
+      LayoutEntry e;
+      e.x = sp.x;
+      e.y = sp.y;
+      e.table = sp.table;
+      e.dish = sp.dish;
+      g->layout.push_back(e);
+    }
+    g->spaces_owned = static_cast<int64_t>(g->layout.size());
+    g->new_item_queue.clear();
+    g->save_game();
+    return true;
+  });
+  app.add_script_action("boss", [sref](const std::vector<std::string>& a) {
+    if (a.size() != 1) return false;
+    if (BattleScreen* b = dinner(sref.get())) b->_spawn_adv_boss(a[0]);
     return true;
   });
   app.add_script_action("adventure", [sref](const std::vector<std::string>& a) {

@@ -397,7 +397,7 @@ class Game : public eng::Node, public GameState, public GameDinner {
   // the Dinner: its wave size, its bosses, its start, its judging and its close. The running
   // level lives on Game for the session only (never saved); `adventure_level` is saved.
 
-  static constexpr int64_t DINNER_MAX_LVL = 20;    ///< highest Dinner level
+  static constexpr int64_t DINNER_MAX_LVL = 20;     ///< highest Dinner level
   static constexpr double ADV_TARGET_SHARE = 0.75;  ///< share of the wave that must leave happy
 
   int64_t adv_seats = 0;         ///< guests of the running wave still to be seated

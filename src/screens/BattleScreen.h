@@ -393,6 +393,8 @@ class BattleScreen : public eng::Control, public Screen {
   /// Of `ids`, the tables that entry i could hold where it stands without overlapping another
   /// entry or an edge.
   std::vector<std::string> _fitting_tables(int i, std::vector<std::string> ids);
+  /// Shows one countdown word on the countdown label, centred, at its starting scale.
+  void _adv_count_text(const std::string& text);
   /// The start flash: white flash and twelve golden rays (1.7 s).
   void _battle_start_fx();
   /// Starts the wave's guests and bosses (the end of the countdown).

@@ -83,11 +83,23 @@ void BattleScreen::_adv_countdown() {
   _adv_run = std::make_shared<AdvWave>();
   eng::Label* l = put_label(this, "3", 160, UILib::GOLD);
   l->set_name("AdvCountdown");
-  l->set_position(size() / 2.0);
-  l->set_pivot_offset({50, 90});
   l->set_z_index(FX_Z + 2);
-  l->set_scale({0.3, 0.3});
   _adv_count_lbl = eng::NodeRef(l);
+  _adv_count_text("3");
+}
+
+void BattleScreen::_adv_count_text(const std::string& text) {
+  auto* l = dynamic_cast<eng::Label*>(_adv_count_lbl.get());
+  if (!l) return;
+  // Centred on the screen and scaled and turned about its own centre, whatever the word's width
+  // ("GO!" is three times as wide as a digit).
+  l->set_text(text);
+  const Vec2 box = l->get_combined_minimum_size();
+  l->set_size(box);
+  l->set_pivot_offset(box / 2.0);
+  l->set_position(size() / 2.0 - box / 2.0);
+  l->set_scale({0.3, 0.3});
+  l->set_rotation(0);
 }
 
 void BattleScreen::_battle_start_fx() {
@@ -135,9 +147,7 @@ void BattleScreen::_adv_tick(double d) {
         auto* l = dynamic_cast<eng::Label*>(_adv_count_lbl.get());
         if (!l) break;
         static const char* STEPS[AdvWave::COUNT_STEPS] = {"3", "2", "1", "GO!"};
-        l->set_text(STEPS[std::clamp(e.index, 0, AdvWave::COUNT_STEPS - 1)]);
-        l->set_scale({0.3, 0.3});
-        l->set_rotation(0);
+        _adv_count_text(STEPS[std::clamp(e.index, 0, AdvWave::COUNT_STEPS - 1)]);
         auto tw = tree()->create_tween(l);
         tw->tween_property(l, "scale", Vec2{1.2, 1.2}, 0.25)
             .trans(eng::Trans::Back)
@@ -191,7 +201,8 @@ void BattleScreen::_adv_wave() {
   _adv_boss_ids = g.adv_bosses_for(g.adventure_level);
   _adv_banner_shown.assign(_adv_boss_ids.size(), false);
   if (_adv_run)
-    _adv_run->set_wave(static_cast<int>(_adv_craves.size()), static_cast<int>(_adv_boss_ids.size()));
+    _adv_run->set_wave(static_cast<int>(_adv_craves.size()),
+                       static_cast<int>(_adv_boss_ids.size()));
 }
 
 // ===== Boss banner ==============================================================================
@@ -218,11 +229,16 @@ void BattleScreen::_boss_banner(const std::string& boss_id, std::function<void()
   title->set_rotation(0.06);
   eng::Label* sub = put_label(band, "!!  BOSS APPROACHES  !!", 26, UILib::INK);
   sub->add_theme_constant_override("outline_size", 0);
+  sub->add_theme_color_override("font_color", UILib::INK);  // dark letters on the yellow bar
   sub->set_position({1.6 * w + 70, 196});
   auto tw = tree()->create_tween(layer);
-  tw->tween_property(band, "position:x", -1.1 * w, 0.35).trans(eng::Trans::Quint).ease(eng::Ease::Out);
+  tw->tween_property(band, "position:x", -1.1 * w, 0.35)
+      .trans(eng::Trans::Quint)
+      .ease(eng::Ease::Out);
   tw->tween_interval(1.3);
-  tw->tween_property(band, "position:x", 0.6 * w, 0.35).trans(eng::Trans::Quint).ease(eng::Ease::In);
+  tw->tween_property(band, "position:x", 0.6 * w, 0.35)
+      .trans(eng::Trans::Quint)
+      .ease(eng::Ease::In);
   tw->tween_callback([ref = eng::NodeRef(layer), on_gone = std::move(on_gone)] {
     if (auto* n = ref.get()) n->queue_free();
     if (on_gone) on_gone();
@@ -269,8 +285,8 @@ void BattleScreen::_show_result(bool victory) {
   col->set_separation(16);
   col->set_mouse_filter(eng::MouseFilter::Ignore);
   // 2.-4. Headline and lines.
-  eng::Label* head =
-      put_label(col, victory ? "VICTORY!" : "DEFEAT", 90, victory ? UILib::GOLD : Color::hex("f07850"));
+  eng::Label* head = put_label(col, victory ? "VICTORY!" : "DEFEAT", 90,
+                               victory ? UILib::GOLD : Color::hex("f07850"));
   head->set_name("Headline");
   head->set_pivot_offset({200, 60});
   head->set_scale({0.2, 0.2});
@@ -288,7 +304,10 @@ void BattleScreen::_show_result(bool victory) {
   // 5. Animations; confetti after a win, across the whole window.
   auto tw = t->create_tween(card);
   tw->tween_property(card, "self_modulate:a", 0.72, 0.35);
-  tw->parallel().tween_property(head, "scale", Vec2{1, 1}, 0.5).trans(eng::Trans::Back).ease(eng::Ease::Out);
+  tw->parallel()
+      .tween_property(head, "scale", Vec2{1, 1}, 0.5)
+      .trans(eng::Trans::Back)
+      .ease(eng::Ease::Out);
   if (victory) {
     static const Color CONF[4] = {UILib::GOLD, Color::hex("f26d8d"), Color::hex("7ec96b"),
                                   Color::hex("6db9e8")};

@@ -155,14 +155,14 @@ void BattleScreen::_on_hand_hit(eng::PhysicsBody* body, eng::RigidBody* hand) {
 
 void BattleScreen::_dragon_fire_loop(eng::RigidBody* boss) {
   if (!tree() || !boss) return;
-  tree()->create_timer(rnd(5.0, 8.0), [self = eng::Ref<BattleScreen>(this),
-                                       ref = eng::Ref<eng::RigidBody>(boss)] {
-    BattleScreen* s = self.get();
-    eng::RigidBody* b = ref.get();
-    if (!s || !s->is_inside_tree() || !b || !s->_g().adv_active) return;
-    s->_dragon_breath();
-    s->_dragon_fire_loop(b);
-  });
+  tree()->create_timer(rnd(5.0, 8.0),
+                       [self = eng::Ref<BattleScreen>(this), ref = eng::Ref<eng::RigidBody>(boss)] {
+                         BattleScreen* s = self.get();
+                         eng::RigidBody* b = ref.get();
+                         if (!s || !s->is_inside_tree() || !b || !s->_g().adv_active) return;
+                         s->_dragon_breath();
+                         s->_dragon_fire_loop(b);
+                       });
 }
 
 // ===== The cook's pulse =========================================================================
@@ -218,12 +218,12 @@ void BattleScreen::_bramblo_rage(eng::RigidBody* boss) {
 
 void BattleScreen::_quibbo_draw_loop(eng::RigidBody* boss) {
   if (!tree() || !boss) return;
-  tree()->create_timer(10.0, [self = eng::Ref<BattleScreen>(this),
-                              ref = eng::Ref<eng::RigidBody>(boss)] {
-    BattleScreen* s = self.get();
-    eng::RigidBody* b = ref.get();
-    if (!s || !s->is_inside_tree() || !b || !s->_g().adv_active) return;
-    s->_quibbo_line();
-    s->_quibbo_draw_loop(b);
-  });
+  tree()->create_timer(10.0,
+                       [self = eng::Ref<BattleScreen>(this), ref = eng::Ref<eng::RigidBody>(boss)] {
+                         BattleScreen* s = self.get();
+                         eng::RigidBody* b = ref.get();
+                         if (!s || !s->is_inside_tree() || !b || !s->_g().adv_active) return;
+                         s->_quibbo_line();
+                         s->_quibbo_draw_loop(b);
+                       });
 }

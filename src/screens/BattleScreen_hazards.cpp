@@ -50,7 +50,8 @@ bool carries_dish(const eng::Node* peg) {
 /// Tints the dish pictures of a peg.
 void tint_dishes(eng::Node* peg, Color c) {
   for (const auto& ch : peg->children())
-    if (auto* s = dynamic_cast<BoardSprite*>(ch.get()); s && s->get_meta("kind").as_string() == "dish")
+    if (auto* s = dynamic_cast<BoardSprite*>(ch.get());
+        s && s->get_meta("kind").as_string() == "dish")
       s->set_modulate(c);
 }
 

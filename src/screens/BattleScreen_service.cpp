@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/Control.h"
 #include "engine/CanvasItem.h"
+#include "engine/Control.h"
 #include "game/Game.h"
 #include "screens/BattleScreen.h"
 #include "ui/UILib.h"

@@ -62,7 +62,7 @@ TEST(AdvSchedule, EightGuestsAndTwoBossesFallOnTime) {
   expect_times(times_of(s, AdvWave::Kind::BossDrop), {14.92, 17.32});
   expect_times(times_of(s, AdvWave::Kind::AllSpawned), {17.72});
   for (const Seen& e : s) {
-    EXPECT_GE(e.popped, e.at - 1e-6);            // never early
+    EXPECT_GE(e.popped, e.at - 1e-6);             // never early
     EXPECT_LT(e.popped, e.at + 1.0 / 60 + 1e-6);  // at the first frame that reaches it
   }
   // In time order, and the guests and bosses in their own order.

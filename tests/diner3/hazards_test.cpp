@@ -32,7 +32,8 @@ int status_icons(eng::Node* peg, const std::string& tex_hint = {}) {
 
 eng::Color dish_tint(eng::Node* peg) {
   for (const auto& c : peg->children())
-    if (auto* s = dynamic_cast<BoardSprite*>(c.get()); s && s->get_meta("kind").as_string() == "dish")
+    if (auto* s = dynamic_cast<BoardSprite*>(c.get());
+        s && s->get_meta("kind").as_string() == "dish")
       return s->modulate();
   return {};
 }
@@ -66,7 +67,8 @@ TEST(HazardGeometry, SegmentAndLineDistances) {
       {{13, 4}, {0, 0}, {10, 0}, 5},  // past the end
       {{3, 4}, {0, 0}, {0, 0}, 5},    // a point segment
   };
-  for (const Case& c : cases) EXPECT_NEAR(BattleScreen::_point_seg_dist(c.p, c.a, c.b), c.dist, 1e-12);
+  for (const Case& c : cases)
+    EXPECT_NEAR(BattleScreen::_point_seg_dist(c.p, c.a, c.b), c.dist, 1e-12);
   const Vec2 d = Vec2{1, 1}.normalized();
   EXPECT_NEAR(BattleScreen::line_dist({10, 0}, {0, 0}, d), 10 / std::sqrt(2.0), 1e-12);
   EXPECT_NEAR(BattleScreen::line_dist({500, 500}, {0, 0}, d), 0.0, 1e-9);  // far along the line
@@ -160,7 +162,8 @@ TEST_F(Hazards, AFrostHandFreezesTheFirstTableItTouchesAndGoes) {
   EXPECT_FALSE(left) << "a spent hand is freed";
   EXPECT_EQ(screen->frozen_pegs, (std::vector<int>{2}));
   // A body that is not a table is ignored; a table freezes; a spent hand freezes nothing more.
-  screen->_on_hand_hit(dynamic_cast<eng::PhysicsBody*>(screen->world->find_child("WallL")), right.get());
+  screen->_on_hand_hit(dynamic_cast<eng::PhysicsBody*>(screen->world->find_child("WallL")),
+                       right.get());
   EXPECT_FALSE(right->has_meta("spent"));
   screen->_on_hand_hit(peg(3), right.get());
   screen->_on_hand_hit(peg(1), right.get());

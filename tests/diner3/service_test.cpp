@@ -42,7 +42,8 @@ TEST(IdleServiceStep, ALongFrameIsWorkedOffSixAFrame) {
   auto seat = [&] { --waiting; };
   auto line = [&] { return waiting; };
   per_frame.push_back(BattleScreen::auto_seat_step(timer, 2.0, 0.1, line, seat));
-  for (int i = 0; i < 4; ++i) per_frame.push_back(BattleScreen::auto_seat_step(timer, 0.0, 0.1, line, seat));
+  for (int i = 0; i < 4; ++i)
+    per_frame.push_back(BattleScreen::auto_seat_step(timer, 0.0, 0.1, line, seat));
   EXPECT_EQ(per_frame, (std::vector<int>{6, 6, 6, 2, 0}));
   EXPECT_EQ(waiting, 80);
 }
@@ -52,8 +53,8 @@ TEST(IdleServiceStep, ARefusedSeatStillUsesItsInterval) {
   int tries = 0;
   // Guests wait, but the board is full: every seat is refused and nobody leaves the line.
   for (int f = 0; f < 60; ++f)
-    tries += BattleScreen::auto_seat_step(timer, 1.0 / 60.0, 0.25, [] { return int64_t{5}; },
-                                          [] {});
+    tries += BattleScreen::auto_seat_step(
+        timer, 1.0 / 60.0, 0.25, [] { return int64_t{5}; }, [] {});
   EXPECT_EQ(tries, 4);
   EXPECT_LT(timer, 0.25);
 }
