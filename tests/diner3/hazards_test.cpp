@@ -23,7 +23,7 @@ bool all_shapes_disabled(eng::PhysicsBody* b) {
          std::all_of(shapes.begin(), shapes.end(), [](auto* s) { return s->disabled(); });
 }
 
-int status_icons(eng::Node* peg, const std::string& tex_hint = {}) {
+int status_icons(eng::Node* peg) {
   int n = 0;
   for (const auto& c : peg->children())
     if (c->get_meta("kind").as_string() == "status") ++n;
@@ -309,8 +309,12 @@ TEST_F(Hazards, TheRageWindowSlowsEverythingThenEndsWithBounce06) {
   EXPECT_DOUBLE_EQ(boss->material()->bounce, 0.9);
   seconds(5.0);
   EXPECT_FALSE(screen->bram_rage);
-  if (guest) EXPECT_DOUBLE_EQ(guest->material()->bounce, 0.6);
-  if (boss) EXPECT_DOUBLE_EQ(boss->material()->bounce, 0.6);
+  if (guest) {
+    EXPECT_DOUBLE_EQ(guest->material()->bounce, 0.6);
+  }
+  if (boss) {
+    EXPECT_DOUBLE_EQ(boss->material()->bounce, 0.6);
+  }
   // Once the level is over, no new rage starts.
   game->adv_complete(false);
   seconds(11.0);
