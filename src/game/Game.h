@@ -1,0 +1,347 @@
+// Game: the one game-state object. Created before the shell as the window root's child named
+// "Game"; reachable by that name or as `Game::get()`. It holds the player's progress (the plain
+// struct GameState, which Game inherits so callers read `game->coins`, `game->layout` ...),
+// the content tables (static members, e.g. `Game::DISHES["sushio"].name`), saving and audio.
+//
+// Conventions of the contract:
+// - Refusable operations answer a bool and change nothing when they refuse.
+// - Record lookups answer a const reference to a typed record; an unknown id answers the empty
+//   record (`found()` false), never an error.
+// - Currencies and counts are int64, never negative, capped at CURRENCY_CAP; fractions and
+//   multipliers are doubles; ids are strings.
+// - Every operation of Game persists its own changes: purchases, upgrades, claims and rolls
+//   save at once; frequent small gains (earn_coins, add_xp, streaks, sightings of the board)
+//   mark the state dirty and are written by the autosave (at most AUTOSAVE_S seconds later), on
+//   quit, on close and when the app goes to the background. A caller that writes a field itself
+//   calls save_game() after it, and emits state_changed when the top bar must follow.
+// - Timers (pot, waiting line, dish rests) run on eng::clock(): live by its monotonic
+//   millisecond counter, across a pause by wall-clock time past `time_mark`, capped at
+//   OFFLINE_CAP_S. A wall clock set backwards neither takes progress away nor grants it twice.
+//
+// The code is split by domain: Game.cpp (life cycle), Game_economy.cpp, Game_cards.cpp,
+// Game_modes.cpp, Game_timers.cpp, Game_save.cpp, Game_audio.cpp, Game_art.cpp.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/Node.h"
+#include "engine/Signal.h"
+#include "engine/Texture.h"
+#include "game/GameState.h"
+#include "game/content/Content.h"
+
+namespace eng {
+class Audio;
+}
+
+/// The cost of a card's next upgrade (each part 0 when not needed).
+struct UpgradeReq {
+  int64_t coins = 0;
+  int64_t dupes = 0;      ///< spare copies used up
+  int64_t materials = 0;
+  int64_t essence = 0;
+  bool star = false;      ///< the upgrade adds a star
+};
+
+/// What a load found (see load_game).
+enum class LoadOutcome {
+  NewGame,      ///< no save: a fresh game
+  Loaded,       ///< the save was read
+  FromBackup,   ///< the save was damaged; the backup was read (the damaged file was kept aside)
+  FreshAfterDamage,  ///< save and backup both unreadable: a fresh game (the files were kept aside)
+  TooNew,       ///< the save comes from a newer game: refused, and saving is off for this run
+};
+
+class Game : public eng::Node, public GameState {
+ public:
+  // --- Tuning constants ------------------------------------------------------------------
+  static constexpr int MAX_LEVEL = 60;                      ///< account level cap
+  static constexpr int64_t CURRENCY_CAP = 1'000'000'000'000'000;  ///< cap of every count
+  static constexpr int64_t LEVEL_UP_GEMS = 15;              ///< granted per account level
+  static constexpr int64_t LEVEL_UP_MATERIALS = 3;          ///< granted per account level
+  static constexpr double OFFLINE_CAP_S = 8 * 3600.0;       ///< most time credited for a pause
+  static constexpr double AUTOSAVE_S = 10.0;                ///< dirty state is written this often
+  static constexpr int CARD_MAX_LEVEL = 50;                 ///< card level cap
+  static constexpr int LEVELS_PER_STAR = 5;                 ///< every 5th upgrade adds a star
+  static constexpr int AUTO_USE_LEVEL = 3;                  ///< account level for idle service
+  static constexpr int MAX_SPACES = 16;                     ///< table spots that can be bought
+  static constexpr double CLASS_MATCH_MULT = 1.5;           ///< power factor for a craved class
+  static constexpr double POT_INTERVAL_S = 900.0;           ///< base seconds per pot serving
+  static constexpr double CUSTOMER_INTERVAL_S = 8.0;        ///< base seconds between arrivals
+  static constexpr int SAVE_VERSION = 1;                    ///< version written by this game
+  static constexpr const char* SAVE_FILE = "glimmy_save.json";
+
+  // --- Content tables (see content/Content.h) ---------------------------------------------
+  static inline const auto& RARITIES = content::RARITIES;
+  static inline const auto& RARITY_ORDER = content::RARITY_LADDER;
+  static inline const auto& FINISHES = content::FINISHES;
+  static inline const auto& FINISH_ORDER = content::FINISH_ORDER;
+  static inline const auto& DISHES = content::DISHES;
+  static inline const auto& TABLES = content::TABLES;
+  static inline const auto& OBJECTS = content::OBJECTS;
+  static inline const auto& PU_ITEMS = content::PU_ITEMS;
+  static inline const auto& CLASSES = content::CLASSES;
+  static inline const auto& ELEMENTS = content::ELEMENTS;
+  static inline const auto& CUSTOMER_TYPES = content::CUSTOMER_TYPES;
+  static inline const auto& CUSTOMERS = content::CUSTOMERS;
+  static inline const auto& BOSS_INFO = content::BOSS_INFO;
+  static inline const auto& BOSS_LORE = content::BOSS_LORE;
+  static inline const auto& BOSS_PERKS = content::BOSS_PERKS;
+  static inline const auto& SKINS = content::SKINS;
+  static inline const auto& FLOORS = content::FLOORS;
+  static inline const auto& MODE_LOCKS = content::MODE_LOCKS;
+  static inline const auto& BUILD_LOCKS = content::BUILD_LOCKS;
+  static inline const auto& HIDDEN_ART = content::HIDDEN_ART;
+
+  /// A game saving into `save_dir` ("" = never touch the disk: tests and tools). The state is
+  /// loaded from there at once (see load_game). Named "Game".
+  explicit Game(std::string save_dir = {});
+  ~Game() override;
+
+  /// The live Game of this process (the last one made), or nullptr when there is none.
+  static Game* get();
+  using eng::Node::get;  // the node path lookup get<T>("A/B") stays available
+
+  /// The persistent state as one struct (what saving writes).
+  GameState& state() { return *this; }
+  const GameState& state() const { return *this; }
+
+  // --- Signals ---------------------------------------------------------------------------
+  /// After the singleton's own changes (currencies, levels, collection ...).
+  eng::Signal<> state_changed;
+  /// A gain to fly in: kind "gold", "gem", "exp", "rep" or "mat", and a whole amount.
+  eng::Signal<const std::string&, int64_t> reward;
+  /// A screen key whose level lock has just opened.
+  eng::Signal<const std::string&> mode_unlocked;
+
+  // --- Hand-off fields and session flags (never saved) -------------------------------------
+  std::string boss_requested;         ///< "" or the walk-in boss to spawn ("grumbo", "dragon")
+  bool plate_menu_requested = false;  ///< the Dinner opens its plate menu when it builds
+  std::string board_tab = "quests";   ///< tab the quest board opens on
+  std::string codex_tab = "dishes";   ///< tab the codex and collection open on
+  std::string minigame_active;        ///< screen key holding the navigation lock, or ""
+  std::string last_wake_dish;         ///< dish whose exhausted copy a new one replaced, or ""
+  bool new_fx_ready = false;          ///< the shell has armed the new-card reveals
+  bool adv_active = false;            ///< an adventure level is being played on the Dinner
+  int64_t adv_prog = 0;               ///< happy guests of the running level
+  int64_t adv_target = 0;             ///< happy guests it needs
+  int64_t adv_total = 0;              ///< guests in its wave
+  int64_t adv_missed = 0;             ///< unhappy guests so far
+
+  // --- Economy (Game_economy.cpp) ----------------------------------------------------------
+  /// Adds gold earned by play (ignored when n <= 0); emits reward("gold", n) and state_changed.
+  void earn_coins(int64_t n);
+  /// Takes gold when there is enough; false (nothing changes) otherwise. Saves.
+  bool spend_coins(int64_t n);
+  /// Takes gems when there are enough; false otherwise. Saves.
+  bool spend_gems(int64_t n);
+  /// Adds gems / materials / essence (n > 0); emits state_changed, whose rise the shell flies in.
+  void add_gems(int64_t n);
+  void add_materials(int64_t n);
+  void add_essence(int64_t n);
+  /// Adds account experience; fractions add up. Whole points emit reward("exp", n); each level
+  /// reached grants LEVEL_UP_GEMS and LEVEL_UP_MATERIALS, opens its modes (mode_unlocked) and
+  /// emits state_changed.
+  void add_xp(double amount);
+  /// Experience needed to leave the current level (1 or more; at the cap the last level's need).
+  int64_t xp_need() const;
+  /// Experience needed to leave level `level`.
+  static int64_t xp_need_for(int level);
+  /// Counts a guest that left with at least one bar.
+  void streak_hit();
+  /// An unhappy guest breaks the streak.
+  void streak_reset();
+  /// Customer balls allowed on the board at once.
+  int cust_capacity() const;
+  /// Bites that fill one bar of a guest's five-bar meter (1 or more).
+  int bars_capacity() const;
+  /// Most guests that can wait in line.
+  int64_t customer_max() const;
+  /// Seconds between two arrivals in the waiting line.
+  double cust_interval_eff() const;
+  /// Takes one waiting guest from the line; false when none waits.
+  bool spend_customer();
+  /// Floor tier of the wallpaper: the current floor's position in FLOORS (0..5).
+  int bg_tier() const;
+  /// Counts an award statistic ("bounces", "placed" ...).
+  void ach_bump(const std::string& stat, int64_t n = 1);
+  /// This player's friend code ("GLIM-XXXX-XXXX"), made on the first start.
+  const std::string& friend_code_get() const { return friend_code; }
+
+  // --- Cards (Game_cards.cpp) ---------------------------------------------------------------
+  /// The record of a dish, table, object or power-up id; the empty record for any other id.
+  const content::ItemRec& item_info(std::string_view id) const;
+  bool is_dish(std::string_view id) const;
+  bool is_table(std::string_view id) const;
+  /// True for object and power-up pieces.
+  bool is_object(std::string_view id) const;
+  /// Copies owned (0 when none).
+  int64_t owned_count(std::string_view id) const;
+  /// Grants copies of an item. A first copy joins new_item_queue; a copy of a resting dish
+  /// ends its rest and names it in last_wake_dish. False for an id no table holds. Saves.
+  bool _add_item(const std::string& id, int64_t n = 1);
+  /// Card level (1 when not owned or never upgraded).
+  int level_of(std::string_view id) const;
+  /// Star count: 0 when not owned, else 1 + one per LEVELS_PER_STAR levels.
+  int stars_for(std::string_view id) const;
+  /// Levels toward the next star: (have, need).
+  std::pair<int, int> shard_progress(std::string_view id) const;
+  /// The price of the next upgrade.
+  UpgradeReq upgrade_req(std::string_view id) const;
+  /// "" when the upgrade may be bought, "MAX LEVEL" at the cap, else a short reason.
+  std::string upgrade_block(std::string_view id) const;
+  /// Owned and upgrade_block is "".
+  bool can_upgrade(std::string_view id) const;
+  /// The next upgrade adds a star.
+  bool is_star_up(std::string_view id) const;
+  /// The number (1 upward) of the star the next star-up adds.
+  int next_star_index(std::string_view id) const;
+  /// Buys the next upgrade: charges it, raises the level, saves, emits state_changed.
+  bool upgrade(const std::string& id);
+  /// Attack of a dish (1 or more); 0 for an id that is not a dish.
+  int power_of(std::string_view id) const;
+  /// Bounces a dish serves before it rests.
+  int dish_life(std::string_view id) const;
+  /// Seconds of rest left (0: ready).
+  double dish_standby(std::string_view id) const;
+  /// Seconds of a whole rest of this dish.
+  double dish_rest_total(std::string_view id) const;
+  /// Wears a dish by one bite; when that ends its life it starts resting and the answer is the
+  /// rest in seconds, else 0.
+  double dish_hit_fatigue(const std::string& id);
+  /// The food class of a dish ("" for others).
+  std::string class_of(std::string_view id) const;
+  /// The finish shown on a card: the one worn, else the first owned, else "".
+  std::string finish_of(std::string_view id) const;
+  /// Finish ids owned, in FINISH_ORDER.
+  std::vector<std::string> finishes_of(std::string_view id) const;
+  bool has_finish(std::string_view id, std::string_view fid) const;
+  int finish_count(std::string_view id) const;
+  /// Grants a finish of a dish (false when not a dish, not a finish, or already owned). Saves.
+  bool add_finish(const std::string& id, const std::string& fid);
+  /// Chance (0..1) of a double-power bounce from the dish's finishes.
+  double finish_crit(std::string_view id) const;
+  /// Gold factor of the dish's finishes (1 = none).
+  double finish_gold_mult(std::string_view id) const;
+  /// Rolls whether the "red" or "purple" finish fires on this bounce.
+  bool finish_proc(std::string_view id, std::string_view kind);
+  /// Seasonings of a kind ("pepper" or "salt") applied to a dish.
+  int64_t ench_count(std::string_view id, std::string_view kind) const;
+  /// Satiation bonus of a dish's seasoning, whole percent.
+  int ench_pct(std::string_view id) const;
+  /// Life bonus of a dish's seasoning, whole percent.
+  int ench_life_pct(std::string_view id) const;
+  /// The account level allows placing this table (or object).
+  bool table_unlocked(std::string_view id) const;
+  /// The account level allows placing this power-up.
+  bool pu_unlocked(std::string_view id) const;
+
+  // --- Modes, marks and codex (Game_modes.cpp) ----------------------------------------------
+  /// The mode's level lock holds (MODE_LOCKS holds a level above the account level).
+  bool mode_locked(std::string_view key) const;
+  /// The shell may open the screen now; false only while mode_locked (so MODE_LOCKS holds the
+  /// level to show).
+  bool mode_enterable(std::string_view key) const;
+  /// The mode is switched off; its unlock is ignored.
+  bool mode_disabled(std::string_view key) const;
+  /// The mode is in fresh_modes.
+  bool is_fresh(std::string_view key) const;
+  /// The account level allows a build action ("table": buying table spots).
+  bool build_unlocked(std::string_view kind) const;
+  /// Idle service may be used.
+  bool auto_usable() const;
+  /// Logs a guest type as met; true only the first time (unknown ids are never logged).
+  bool codex_see_cust(const std::string& id);
+  /// Logs a boss as met; true only the first time.
+  bool codex_see_boss(const std::string& id);
+  /// Satisfaction factor from the codex: +1% per guest type, +5% per boss logged.
+  double codex_sat_mult() const;
+  /// The tip mark is in tut_seen.
+  bool tut_has(std::string_view mark) const;
+  /// Adds a tip mark (once) and saves.
+  void tut_mark(const std::string& mark);
+  /// Abandons the running adventure level (no reward).
+  void adv_fail();
+  /// "5:07", "1h 04m" or "ready": a short duration text for whole seconds.
+  static std::string fmt_cooldown(double secs);
+
+  // --- Timers and the pot (Game_timers.cpp) --------------------------------------------------
+  /// Runs the timers up to now (called every frame; tests call it after moving the clock).
+  void tick();
+  /// Servings the pot holds at most.
+  int64_t pot_capacity() const;
+  /// Seconds per pot serving.
+  double pot_interval_eff() const;
+  /// Serves one pot serving: rolls a card, grants it and answers its id; "" when the pot is
+  /// empty. Saves.
+  std::string pot_serve();
+  /// Rolls a random card id weighted by rarity (no grant).
+  std::string roll_card();
+
+  // --- Saving (Game_save.cpp) --------------------------------------------------------------
+  /// Writes the whole state now (crash-safe: temporary file, fsync, rename, previous save kept
+  /// as the backup). False when saving is off or the write failed (the old save stays).
+  bool save_game();
+  /// Reads the save from the save folder into the state (see LoadOutcome); called by the
+  /// constructor. Damaged files are kept beside the save under a new name.
+  LoadOutcome load_game();
+  /// What the last load found.
+  LoadOutcome load_outcome() const { return load_outcome_; }
+  /// False when no folder was given or the save on disk is from a newer game.
+  bool saving_enabled() const { return saving_enabled_; }
+  /// The save folder ("" when none).
+  const std::string& save_dir() const { return save_dir_; }
+  /// Full path of the save file ("" when none).
+  std::string save_path() const;
+  /// Marks the state changed; the autosave writes it within AUTOSAVE_S.
+  void mark_dirty() { dirty_ = true; }
+  bool is_dirty() const { return dirty_; }
+
+  // --- Audio (Game_audio.cpp) --------------------------------------------------------------
+  /// Plays a sound cue ("click", "pop", "boing", "sogood", "tasty", "levelup", "coin", "chime",
+  /// "charge", "epic", "legendary"); unknown names and a missing device are silent.
+  void sfx(const std::string& name, double volume_db = 0.0, double pitch = 1.0);
+  /// Starts the background music loop (once; later calls do nothing).
+  void start_audio();
+  /// Plays the jingle of a rarity letter ("E" .. "SS"; others play "E").
+  void card_music(const std::string& rarity);
+  /// Plays the jingle of a card's rarity.
+  void card_music_for(const std::string& id);
+
+  // --- Art (Game_art.cpp) ------------------------------------------------------------------
+  /// The image of an item id or guest type id, or nullptr.
+  eng::TextureRef art_tex(std::string_view id) const;
+  /// The portrait of a boss id, or nullptr.
+  eng::TextureRef boss_art_tex(std::string_view id) const;
+  /// The icon of a food class id (or "mixed"), or nullptr.
+  eng::TextureRef class_icon_tex(std::string_view cls) const;
+
+  // --- Node --------------------------------------------------------------------------------
+  void _enter_tree() override;
+  void _exit_tree() override;
+  void _process(double delta) override;
+
+ private:
+  // Clamps a count into 0..CURRENCY_CAP.
+  static int64_t _cap(int64_t v);
+  void _level_up_to(int new_level);
+  void _advance_timers(double dt);
+  void _catch_up_offline();
+  void _on_first_start();
+  bool _ensure_audio();
+  void _synth_sounds();
+
+  std::string save_dir_;
+  bool saving_enabled_ = false;
+  bool dirty_ = false;
+  LoadOutcome load_outcome_ = LoadOutcome::NewGame;
+  uint64_t last_tick_ms_ = 0;
+  uint64_t last_save_ms_ = 0;
+  std::unique_ptr<eng::Audio> audio_;
+  bool audio_tried_ = false;
+  bool music_started_ = false;
+};

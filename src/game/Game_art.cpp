@@ -1,0 +1,29 @@
+// Art of cards, guests, bosses and food classes, loaded by path through the engine's
+// resource loader (SVGs rasterised at ART_PX wide, cached for the run).
+#include "engine/ResourceLoader.h"
+#include "game/Game.h"
+
+namespace {
+// Pixel width the card and portrait SVGs are rasterised at (big enough for the popups).
+constexpr int ART_PX = 320;
+// Class icons are small.
+constexpr int ICON_PX = 96;
+}  // namespace
+
+eng::TextureRef Game::art_tex(std::string_view id) const {
+  if (const auto& item = item_info(id); item.found()) return eng::load_texture(item.art, ART_PX);
+  if (const auto& guest = CUSTOMER_TYPES[id]; guest.found())
+    return eng::load_texture(guest.art, ART_PX);
+  return nullptr;
+}
+
+eng::TextureRef Game::boss_art_tex(std::string_view id) const {
+  const auto& boss = BOSS_INFO[id];
+  return boss.found() ? eng::load_texture(boss.art, ART_PX) : nullptr;
+}
+
+eng::TextureRef Game::class_icon_tex(std::string_view cls) const {
+  if (cls == "mixed") return eng::load_texture(content::MIXED_CLASS_ICON, ICON_PX);
+  const auto& c = CLASSES[cls];
+  return c.found() ? eng::load_texture(c.icon, ICON_PX) : nullptr;
+}

@@ -1,0 +1,126 @@
+#include "game/SaveStore.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+// Writes every byte to fd, retrying short writes and interruptions.
+bool write_all(int fd, const char* p, size_t n) {
+  while (n > 0) {
+    ssize_t w = ::write(fd, p, n);
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += w;
+    n -= static_cast<size_t>(w);
+  }
+  return true;
+}
+
+// Writes a file and forces it to the disk.
+bool write_synced(const std::string& path, const char* data, size_t n, std::string* err) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    if (err) *err = "cannot create " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  bool ok = write_all(fd, data, n) && ::fsync(fd) == 0;
+  if (!ok && err) *err = "cannot write " + path + ": " + std::strerror(errno);
+  if (::close(fd) != 0) ok = false;
+  return ok;
+}
+
+void sync_dir(const std::string& dir) {
+  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+}  // namespace
+
+SaveStore::SaveStore(std::string dir, std::string name) : dir_(std::move(dir)), name_(std::move(name)) {}
+
+std::string SaveStore::main_path() const { return (fs::path(dir_) / name_).string(); }
+std::string SaveStore::backup_path() const { return main_path() + ".bak"; }
+std::string SaveStore::temp_path() const { return main_path() + ".tmp"; }
+
+bool SaveStore::write(const std::string& bytes, std::string* err, Crash crash) {
+  std::error_code ec;
+  fs::create_directories(dir_, ec);
+  const std::string tmp = temp_path(), main = main_path(), bak = backup_path();
+  if (!write_synced(tmp, bytes.data(), bytes.size(), err)) {
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  if (crash == Crash::AfterTemp) return false;
+  // The old save becomes the backup: a hard link keeps the save itself in place meanwhile.
+  struct stat st {};
+  if (::stat(main.c_str(), &st) == 0) {
+    const std::string bak_tmp = bak + ".tmp";
+    ::unlink(bak_tmp.c_str());
+    bool linked = ::link(main.c_str(), bak_tmp.c_str()) == 0;
+    if (!linked) {
+      std::string old;
+      linked = read(main, old) && write_synced(bak_tmp, old.data(), old.size(), nullptr);
+    }
+    if (linked) ::rename(bak_tmp.c_str(), bak.c_str());
+    else ::unlink(bak_tmp.c_str());
+  }
+  if (crash == Crash::AfterBackup) return false;
+  if (::rename(tmp.c_str(), main.c_str()) != 0) {
+    if (err) *err = "cannot replace " + main + ": " + std::strerror(errno);
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  sync_dir(dir_);
+  return true;
+}
+
+bool SaveStore::read(const std::string& path, std::string& out, bool* missing, size_t max_bytes) {
+  if (missing) *missing = false;
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (missing) *missing = errno == ENOENT;
+    return false;
+  }
+  std::string data;
+  char buf[65536];
+  bool ok = true;
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ok = false;
+      break;
+    }
+    if (n == 0) break;
+    data.append(buf, static_cast<size_t>(n));
+    if (data.size() > max_bytes) {
+      ok = false;
+      break;
+    }
+  }
+  ::close(fd);
+  if (ok) out = std::move(data);
+  return ok;
+}
+
+std::string SaveStore::keep_aside(const std::string& path, long long unix_time) {
+  std::string base = path + ".bad-" + std::to_string(unix_time);
+  for (int n = 0; n < 1000; ++n) {
+    std::string cand = n == 0 ? base : base + "-" + std::to_string(n);
+    struct stat st {};
+    if (::stat(cand.c_str(), &st) == 0) continue;
+    if (::rename(path.c_str(), cand.c_str()) == 0) return cand;
+    return {};
+  }
+  return {};
+}
