@@ -13,15 +13,15 @@
 //   floating text, stamps and their icons .......... UILib_float.cpp
 #pragma once
 #include <array>
-#include <utility>
-#include <vector>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/Image.h"
 #include "engine/Math.h"
