@@ -6,6 +6,7 @@
 #include "engine/CanvasItem.h"
 #include "engine/Font.h"
 #include "engine/TextGallery.h"
+#include "game/Game.h"
 
 namespace {
 
@@ -50,6 +51,8 @@ int main(int argc, char** argv) {
   }
   // The platform's default font: every text without a face of its own draws from this chain.
   eng::install_fallback_fonts();
+  // The game state comes first: everything built after it reads and changes it.
+  app.tree().root()->add<Game>(app.save_dir());
   if (opts.gallery == "text")
     app.tree().root()->add_child(eng::make_text_gallery());
   else

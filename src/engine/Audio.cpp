@@ -18,7 +18,9 @@ int pitch_to_step(double pitch) {
   pitch = std::clamp(pitch, 0.25, 4.0);
   return static_cast<int>(std::lround(std::log2(pitch) * STEPS_PER_OCTAVE));
 }
-double step_to_pitch(int step) { return std::exp2(step / STEPS_PER_OCTAVE); }
+double step_to_pitch(int step) {
+  return std::exp2(step / STEPS_PER_OCTAVE);
+}
 }  // namespace
 
 struct Audio::Converted {
@@ -31,7 +33,9 @@ struct Audio::Converted {
 
 Audio::Audio() = default;
 
-Audio::~Audio() { close(); }
+Audio::~Audio() {
+  close();
+}
 
 bool Audio::open() {
   if (open_) return true;

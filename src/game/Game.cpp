@@ -28,9 +28,13 @@ Game::~Game() {
   if (g_instance == this) g_instance = nullptr;
 }
 
-Game* Game::get() { return g_instance; }
+Game* Game::get() {
+  return g_instance;
+}
 
-int64_t Game::_cap(int64_t v) { return std::clamp<int64_t>(v, 0, CURRENCY_CAP); }
+int64_t Game::_cap(int64_t v) {
+  return std::clamp<int64_t>(v, 0, CURRENCY_CAP);
+}
 
 void Game::_on_first_start() {
   static const char ALPHABET[] = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";

@@ -20,6 +20,8 @@
 //
 // The code is split by domain: Game.cpp (life cycle), Game_economy.cpp, Game_cards.cpp,
 // Game_modes.cpp, Game_timers.cpp, Game_save.cpp, Game_audio.cpp, Game_art.cpp.
+// A new domain (collections, runs, minigames, the Dinner's floor) adds its fields to GameState
+// (and one line each to visit_state in SaveCodec.cpp), its members here, and a Game_<domain>.cpp.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -41,10 +43,10 @@ class Audio;
 /// The cost of a card's next upgrade (each part 0 when not needed).
 struct UpgradeReq {
   int64_t coins = 0;
-  int64_t dupes = 0;      ///< spare copies used up
+  int64_t dupes = 0;  ///< spare copies used up
   int64_t materials = 0;
   int64_t essence = 0;
-  bool star = false;      ///< the upgrade adds a star
+  bool star = false;  ///< the upgrade adds a star
 };
 
 /// The price of a plate track's next level.
@@ -55,30 +57,30 @@ struct PlateCost {
 
 /// What a load found (see load_game).
 enum class LoadOutcome {
-  NewGame,      ///< no save: a fresh game
-  Loaded,       ///< the save was read
-  FromBackup,   ///< the save was damaged; the backup was read (the damaged file was kept aside)
+  NewGame,     ///< no save: a fresh game
+  Loaded,      ///< the save was read
+  FromBackup,  ///< the save was damaged; the backup was read (the damaged file was kept aside)
   FreshAfterDamage,  ///< save and backup both unreadable: a fresh game (the files were kept aside)
-  TooNew,       ///< the save comes from a newer game: refused, and saving is off for this run
+  TooNew,            ///< the save comes from a newer game: refused, and saving is off for this run
 };
 
 class Game : public eng::Node, public GameState {
  public:
   // --- Tuning constants ------------------------------------------------------------------
-  static constexpr int MAX_LEVEL = 60;                      ///< account level cap
+  static constexpr int MAX_LEVEL = 60;                            ///< account level cap
   static constexpr int64_t CURRENCY_CAP = 1'000'000'000'000'000;  ///< cap of every count
-  static constexpr int64_t LEVEL_UP_GEMS = 15;              ///< granted per account level
-  static constexpr int64_t LEVEL_UP_MATERIALS = 3;          ///< granted per account level
-  static constexpr double OFFLINE_CAP_S = 8 * 3600.0;       ///< most time credited for a pause
-  static constexpr double AUTOSAVE_S = 10.0;                ///< dirty state is written this often
-  static constexpr int CARD_MAX_LEVEL = 50;                 ///< card level cap
-  static constexpr int LEVELS_PER_STAR = 5;                 ///< every 5th upgrade adds a star
-  static constexpr int AUTO_USE_LEVEL = 3;                  ///< account level for idle service
-  static constexpr int MAX_SPACES = 16;                     ///< table spots that can be bought
-  static constexpr double CLASS_MATCH_MULT = 1.5;           ///< power factor for a craved class
-  static constexpr double POT_INTERVAL_S = 900.0;           ///< base seconds per pot serving
-  static constexpr double CUSTOMER_INTERVAL_S = 8.0;        ///< base seconds between arrivals
-  static constexpr int SAVE_VERSION = 1;                    ///< version written by this game
+  static constexpr int64_t LEVEL_UP_GEMS = 15;                    ///< granted per account level
+  static constexpr int64_t LEVEL_UP_MATERIALS = 3;                ///< granted per account level
+  static constexpr double OFFLINE_CAP_S = 8 * 3600.0;  ///< most time credited for a pause
+  static constexpr double AUTOSAVE_S = 10.0;           ///< dirty state is written this often
+  static constexpr int CARD_MAX_LEVEL = 50;            ///< card level cap
+  static constexpr int LEVELS_PER_STAR = 5;            ///< every 5th upgrade adds a star
+  static constexpr int AUTO_USE_LEVEL = 3;             ///< account level for idle service
+  static constexpr int MAX_SPACES = 16;                ///< table spots that can be bought
+  static constexpr double CLASS_MATCH_MULT = 1.5;      ///< power factor for a craved class
+  static constexpr double POT_INTERVAL_S = 900.0;      ///< base seconds per pot serving
+  static constexpr double CUSTOMER_INTERVAL_S = 8.0;   ///< base seconds between arrivals
+  static constexpr int SAVE_VERSION = 1;               ///< version written by this game
   static constexpr const char* SAVE_FILE = "glimmy_save.json";
 
   // --- Content tables (see content/Content.h) ---------------------------------------------
@@ -291,6 +293,10 @@ class Game : public eng::Node, public GameState {
   static std::string fmt_cooldown(double secs);
 
   // --- Timers and the pot (Game_timers.cpp) --------------------------------------------------
+  // The Pot tab's screen (PotScreen, built with the UI controls) only shows and drives these:
+  // `pot_stock` servings wait (up to pot_capacity()), `pot_progress` seconds of
+  // pot_interval_eff() cook the next one, and pot_serve() claims one (a card, revealed with the
+  // toolkit's reveal_card). The screen keeps no state of its own.
   /// Runs the timers up to now (called every frame; tests call it after moving the clock).
   void tick();
   /// Servings the pot holds at most.

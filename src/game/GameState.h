@@ -14,16 +14,16 @@
 
 /// One spot of the Dinner's floor. An entry's index in `layout` is its identity on the board.
 struct LayoutEntry {
-  double x = 0.5;        ///< centre, fraction of the board width (0..1)
-  double y = 0.5;        ///< centre, fraction of the board height (0..1)
-  std::string table;     ///< "" = empty pad, "solo" = foodie spot, else a table/object/power-up id
-  std::string dish;      ///< first seat ("" = none)
-  std::string dish2;     ///< second seat of the long table
-  std::string dish3;     ///< third seat of the long table
-  int rot = 0;           ///< long-table rotation in 60 degree steps (0..2)
-  int64_t wear = 0;      ///< guest bounces since placed or repaired
-  bool broken = false;   ///< worn out: lets guests through until repaired
-  int dsel = -1;         ///< seat the last tap on a full long table chose (-1, 0..2)
+  double x = 0.5;       ///< centre, fraction of the board width (0..1)
+  double y = 0.5;       ///< centre, fraction of the board height (0..1)
+  std::string table;    ///< "" = empty pad, "solo" = foodie spot, else a table/object/power-up id
+  std::string dish;     ///< first seat ("" = none)
+  std::string dish2;    ///< second seat of the long table
+  std::string dish3;    ///< third seat of the long table
+  int rot = 0;          ///< long-table rotation in 60 degree steps (0..2)
+  int64_t wear = 0;     ///< guest bounces since placed or repaired
+  bool broken = false;  ///< worn out: lets guests through until repaired
+  int dsel = -1;        ///< seat the last tap on a full long table chose (-1, 0..2)
   bool operator==(const LayoutEntry&) const = default;
 };
 
@@ -36,20 +36,20 @@ struct Seasoning {
 
 /// The serving plate: its dish and its three upgrade tracks.
 struct PlateState {
-  std::string dish;                      ///< the dish riding the plate ("" = none)
-  std::map<std::string, int64_t> tracks; ///< track kind -> level (0 when absent)
+  std::string dish;                       ///< the dish riding the plate ("" = none)
+  std::map<std::string, int64_t> tracks;  ///< track kind -> level (0 when absent)
   bool operator==(const PlateState&) const = default;
 };
 
 struct GameState {
   // --- Currencies -----------------------------------------------------------------------
-  int64_t coins = 250;     ///< gold
+  int64_t coins = 250;  ///< gold
   int64_t gems = 30;
   int64_t materials = 0;
   int64_t essence = 0;
-  int64_t chests = 0;      ///< unopened food chests
-  int64_t keys = 0;        ///< chest keys
-  int64_t rep = 0;         ///< reputation
+  int64_t chests = 0;  ///< unopened food chests
+  int64_t keys = 0;    ///< chest keys
+  int64_t rep = 0;     ///< reputation
 
   // --- Account --------------------------------------------------------------------------
   int account_level = 1;   ///< 1..Game::MAX_LEVEL
@@ -57,31 +57,31 @@ struct GameState {
   double xp_carry = 0;     ///< fraction of one experience point not yet counted (0..1)
 
   // --- Collection -----------------------------------------------------------------------
-  std::map<std::string, int64_t> owned;                      ///< item id -> copies
-  std::map<std::string, int64_t> card_lvl;                   ///< card id -> level (1 when absent)
-  std::map<std::string, std::vector<std::string>> finishes;  ///< dish -> finish ids owned
-  std::map<std::string, std::string> finish_on;              ///< dish -> finish worn
-  std::map<std::string, std::vector<std::string>> dish_skins;///< dish -> skin ids owned
-  std::map<std::string, std::string> dish_skin_on;           ///< dish -> skin worn ("" none)
-  std::map<std::string, Seasoning> ench;                     ///< dish -> seasonings
-  std::map<std::string, double> dish_rest;                   ///< dish -> seconds of rest left
-  std::map<std::string, int64_t> dish_wear;                  ///< dish -> bites since its last rest
+  std::map<std::string, int64_t> owned;                        ///< item id -> copies
+  std::map<std::string, int64_t> card_lvl;                     ///< card id -> level (1 when absent)
+  std::map<std::string, std::vector<std::string>> finishes;    ///< dish -> finish ids owned
+  std::map<std::string, std::string> finish_on;                ///< dish -> finish worn
+  std::map<std::string, std::vector<std::string>> dish_skins;  ///< dish -> skin ids owned
+  std::map<std::string, std::string> dish_skin_on;             ///< dish -> skin worn ("" none)
+  std::map<std::string, Seasoning> ench;                       ///< dish -> seasonings
+  std::map<std::string, double> dish_rest;                     ///< dish -> seconds of rest left
+  std::map<std::string, int64_t> dish_wear;  ///< dish -> bites since its last rest
 
   // --- Dinner ---------------------------------------------------------------------------
-  std::vector<LayoutEntry> layout;      ///< the floor
-  int64_t customers = 5;                ///< guests waiting in line
-  double cust_timer = 0;                ///< seconds into the next arrival
-  bool auto_on = false;                 ///< idle service is on
-  double auto_timer = 0;                ///< idle service's seat accumulator, seconds
-  int64_t dinner_lvl = 1;               ///< Dinner upgrade level
-  int64_t slots_owned = 5;              ///< exit holes
-  int64_t spaces_owned = 1;             ///< table spots bought
-  std::map<std::string, int64_t> resto; ///< restaurant upgrade -> level ("size" ...)
+  std::vector<LayoutEntry> layout;       ///< the floor
+  int64_t customers = 5;                 ///< guests waiting in line
+  double cust_timer = 0;                 ///< seconds into the next arrival
+  bool auto_on = false;                  ///< idle service is on
+  double auto_timer = 0;                 ///< idle service's seat accumulator, seconds
+  int64_t dinner_lvl = 1;                ///< Dinner upgrade level
+  int64_t slots_owned = 5;               ///< exit holes
+  int64_t spaces_owned = 1;              ///< table spots bought
+  std::map<std::string, int64_t> resto;  ///< restaurant upgrade -> level ("size" ...)
   PlateState plate;
-  std::string floor_id = "oak";                          ///< current floor (a key of FLOORS)
+  std::string floor_id = "oak";  ///< current floor (a key of FLOORS)
   std::vector<std::string> floors_owned = {"oak"};
-  std::map<std::string, int64_t> table_wear;             ///< piece id -> bounces taken (own wear)
-  std::set<std::string> tables_broken;                   ///< piece kinds counted as broken
+  std::map<std::string, int64_t> table_wear;  ///< piece id -> bounces taken (own wear)
+  std::set<std::string> tables_broken;        ///< piece kinds counted as broken
 
   // --- Pot ------------------------------------------------------------------------------
   int64_t pot_stock = 1;    ///< servings waiting (0..pot_capacity())
@@ -96,10 +96,10 @@ struct GameState {
   int64_t adventure_level = 1;              ///< next Story Road level
 
   // --- Progress counters ------------------------------------------------------------------
-  int64_t streak = 0;                     ///< guests in a row that left with a bar or more
+  int64_t streak = 0;  ///< guests in a row that left with a bar or more
   int64_t best_streak = 0;
-  std::map<std::string, int64_t> stats;   ///< award counters ("bounces", "placed" ...)
-  std::string friend_code;                ///< this player's code, made on first start
+  std::map<std::string, int64_t> stats;  ///< award counters ("bounces", "placed" ...)
+  std::string friend_code;               ///< this player's code, made on first start
 
   // --- Time -----------------------------------------------------------------------------
   double time_mark = 0;  ///< wall-clock Unix seconds up to which the timers have run

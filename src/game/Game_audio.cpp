@@ -15,7 +15,9 @@ constexpr double TAU = 2.0 * std::numbers::pi;
 
 using Buf = std::vector<float>;
 
-Buf silence(double secs) { return Buf(static_cast<size_t>(std::max(0.0, secs) * RATE), 0.0f); }
+Buf silence(double secs) {
+  return Buf(static_cast<size_t>(std::max(0.0, secs) * RATE), 0.0f);
+}
 
 // Adds a tone starting at `t0` seconds: frequency sweeping f0 -> f1, partials with the given
 // weights, a short attack and an exponential decay.
@@ -49,7 +51,9 @@ void finish(Buf& b, double peak = 0.55) {
   for (float& v : b) v = static_cast<float>(std::tanh(v * g * 1.2) / std::tanh(1.2));
 }
 
-double note(int semis_from_a4) { return 440.0 * std::pow(2.0, semis_from_a4 / 12.0); }
+double note(int semis_from_a4) {
+  return 440.0 * std::pow(2.0, semis_from_a4 / 12.0);
+}
 
 eng::Pcm pcm(Buf b, double peak = 0.55) {
   finish(b, peak);
@@ -95,7 +99,7 @@ Buf make_levelup() {
 }
 Buf make_coin() {
   Buf b = silence(0.32);
-  tone(b, 0, 0.07, note(14), note(14), 0.45, 10, {1.0, 0.0, 0.25});   // B5
+  tone(b, 0, 0.07, note(14), note(14), 0.45, 10, {1.0, 0.0, 0.25});    // B5
   tone(b, 0.06, 0.25, note(19), note(19), 0.45, 9, {1.0, 0.0, 0.25});  // E6
   return b;
 }
@@ -157,8 +161,8 @@ Buf make_music() {
   for (int c = 0; c < 4; ++c) {
     double t0 = c * 4 * beat;
     for (int k = 0; k < 2; ++k)
-      tone(b, t0 + k * 2 * beat, 2 * beat, note(bass[c]), note(bass[c]), 0.32, 1.4,
-           {1.0, 0.3, 0.1}, 0.01);
+      tone(b, t0 + k * 2 * beat, 2 * beat, note(bass[c]), note(bass[c]), 0.32, 1.4, {1.0, 0.3, 0.1},
+           0.01);
     const int pattern[8] = {0, 1, 2, 1, 0, 1, 2, 1};
     for (int i = 0; i < 8; ++i) {
       int s = chords[c][pattern[i]] + (i >= 4 ? 12 : 0);
@@ -217,4 +221,6 @@ void Game::card_music(const std::string& rarity) {
   audio_->play_jingle("jingle_" + r, -4.0);
 }
 
-void Game::card_music_for(const std::string& id) { card_music(item_info(id).rarity); }
+void Game::card_music_for(const std::string& id) {
+  card_music(item_info(id).rarity);
+}

@@ -29,9 +29,15 @@ const content::ItemRec& Game::item_info(std::string_view id) const {
   return PU_ITEMS[id];
 }
 
-bool Game::is_dish(std::string_view id) const { return DISHES.has(id); }
-bool Game::is_table(std::string_view id) const { return TABLES.has(id); }
-bool Game::is_object(std::string_view id) const { return OBJECTS.has(id) || PU_ITEMS.has(id); }
+bool Game::is_dish(std::string_view id) const {
+  return DISHES.has(id);
+}
+bool Game::is_table(std::string_view id) const {
+  return TABLES.has(id);
+}
+bool Game::is_object(std::string_view id) const {
+  return OBJECTS.has(id) || PU_ITEMS.has(id);
+}
 
 int64_t Game::owned_count(std::string_view id) const {
   return std::max<int64_t>(0, lookup(owned, id, 0));
@@ -75,7 +81,9 @@ bool Game::is_star_up(std::string_view id) const {
   return level_of(id) % LEVELS_PER_STAR == 0 && level_of(id) < CARD_MAX_LEVEL;
 }
 
-int Game::next_star_index(std::string_view id) const { return std::max(1, stars_for(id)) + 1; }
+int Game::next_star_index(std::string_view id) const {
+  return std::max(1, stars_for(id)) + 1;
+}
 
 UpgradeReq Game::upgrade_req(std::string_view id) const {
   UpgradeReq q;
@@ -171,14 +179,17 @@ double Game::dish_hit_fatigue(const std::string& id) {
   return rest;
 }
 
-std::string Game::class_of(std::string_view id) const { return DISHES[id].cls; }
+std::string Game::class_of(std::string_view id) const {
+  return DISHES[id].cls;
+}
 
 std::vector<std::string> Game::finishes_of(std::string_view id) const {
   std::vector<std::string> out;
   auto it = finishes.find(std::string(id));
   if (it == finishes.end()) return out;
   for (const auto& fid : FINISH_ORDER)
-    if (std::find(it->second.begin(), it->second.end(), fid) != it->second.end()) out.push_back(fid);
+    if (std::find(it->second.begin(), it->second.end(), fid) != it->second.end())
+      out.push_back(fid);
   return out;
 }
 
@@ -208,7 +219,9 @@ bool Game::add_finish(const std::string& id, const std::string& fid) {
   return true;
 }
 
-double Game::finish_crit(std::string_view id) const { return has_finish(id, "holo") ? 0.12 : 0.0; }
+double Game::finish_crit(std::string_view id) const {
+  return has_finish(id, "holo") ? 0.12 : 0.0;
+}
 
 double Game::finish_gold_mult(std::string_view id) const {
   return has_finish(id, "gold") ? 1.5 : 1.0;

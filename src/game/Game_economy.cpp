@@ -58,7 +58,9 @@ int64_t Game::xp_need_for(int level) {
   return static_cast<int64_t>(std::llround(12.0 * std::pow(level, 1.5) + 8.0));
 }
 
-int64_t Game::xp_need() const { return xp_need_for(account_level); }
+int64_t Game::xp_need() const {
+  return xp_need_for(account_level);
+}
 
 void Game::add_xp(double amount) {
   if (!(amount > 0) || !std::isfinite(amount)) return;
@@ -112,9 +114,13 @@ int Game::cust_capacity() const {
   return static_cast<int>(std::clamp<int64_t>(seats, 1, 15));
 }
 
-int Game::bars_capacity() const { return 4 + (std::clamp(account_level, 1, MAX_LEVEL) - 1) / 10; }
+int Game::bars_capacity() const {
+  return 4 + (std::clamp(account_level, 1, MAX_LEVEL) - 1) / 10;
+}
 
-int64_t Game::customer_max() const { return 20 + 2 * static_cast<int64_t>(account_level); }
+int64_t Game::customer_max() const {
+  return 20 + 2 * static_cast<int64_t>(account_level);
+}
 
 double Game::cust_interval_eff() const {
   int64_t speed = resto.count("speed") ? resto.at("speed") : 0;

@@ -16,20 +16,26 @@ bool Game::mode_locked(std::string_view key) const {
   return lock.found() && account_level < lock.level;
 }
 
-bool Game::mode_enterable(std::string_view key) const { return !mode_locked(key); }
+bool Game::mode_enterable(std::string_view key) const {
+  return !mode_locked(key);
+}
 
 bool Game::mode_disabled(std::string_view key) const {
   return contains(content::DISABLED_MODES, key);
 }
 
-bool Game::is_fresh(std::string_view key) const { return contains(fresh_modes, key); }
+bool Game::is_fresh(std::string_view key) const {
+  return contains(fresh_modes, key);
+}
 
 bool Game::build_unlocked(std::string_view kind) const {
   const auto& lock = BUILD_LOCKS[kind];
   return !lock.found() || account_level >= lock.level;
 }
 
-bool Game::auto_usable() const { return account_level >= AUTO_USE_LEVEL; }
+bool Game::auto_usable() const {
+  return account_level >= AUTO_USE_LEVEL;
+}
 
 bool Game::codex_see_cust(const std::string& id) {
   if (!CUSTOMER_TYPES.has(id) || cust_seen.count(id)) return false;
@@ -52,7 +58,9 @@ double Game::codex_sat_mult() const {
          0.05 * static_cast<double>(boss_seen.size());
 }
 
-bool Game::tut_has(std::string_view mark) const { return contains(tut_seen, mark); }
+bool Game::tut_has(std::string_view mark) const {
+  return contains(tut_seen, mark);
+}
 
 void Game::tut_mark(const std::string& mark) {
   if (mark.empty() || tut_has(mark)) return;

@@ -23,10 +23,18 @@ FileRead read_save(const std::string& path, GameState& out, std::string& why) {
     why = missing ? "missing" : "unreadable";
     return missing ? FileRead::Missing : FileRead::Damaged;
   }
-  switch (SaveCodec::decode(bytes, out, &why)) {
-    case DecodeResult::Ok: return FileRead::Ok;
-    case DecodeResult::TooNew: return FileRead::TooNew;
-    case DecodeResult::Damaged: break;
+  DecodeResult r = SaveCodec::decode(bytes, out, &why);
+  // The reason may quote bytes of the file: keep it printable for the log.
+  for (char& c : why)
+    if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7e) c = '?';
+  if (why.size() > 200) why.resize(200);
+  switch (r) {
+    case DecodeResult::Ok:
+      return FileRead::Ok;
+    case DecodeResult::TooNew:
+      return FileRead::TooNew;
+    case DecodeResult::Damaged:
+      break;
   }
   return FileRead::Damaged;
 }
@@ -43,8 +51,10 @@ bool Game::save_game() {
   std::string err;
   bool ok = store.write(SaveCodec::encode(state(), eng::clock().unix_seconds()), &err);
   last_save_ms_ = eng::clock().msec();
-  if (ok) dirty_ = false;
-  else std::fprintf(stderr, "glimmy: could not save: %s\n", err.c_str());
+  if (ok)
+    dirty_ = false;
+  else
+    std::fprintf(stderr, "glimmy: could not save: %s\n", err.c_str());
   return ok;
 }
 
@@ -102,7 +112,7 @@ LoadOutcome Game::load_game() {
     if (kept.empty()) return load_outcome_ = LoadOutcome::FreshAfterDamage;
   }
   saving_enabled_ = true;
-  return load_outcome_ =
-             main == FileRead::Missing && bak == FileRead::Missing ? LoadOutcome::NewGame
-                                                                   : LoadOutcome::FreshAfterDamage;
+  return load_outcome_ = main == FileRead::Missing && bak == FileRead::Missing
+                             ? LoadOutcome::NewGame
+                             : LoadOutcome::FreshAfterDamage;
 }

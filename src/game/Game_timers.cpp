@@ -76,8 +76,10 @@ void Game::_advance_timers(double dt) {
   // Dish rests count down.
   for (auto it = dish_rest.begin(); it != dish_rest.end();) {
     it->second -= dt;
-    if (it->second <= 0) it = dish_rest.erase(it);
-    else ++it;
+    if (it->second <= 0)
+      it = dish_rest.erase(it);
+    else
+      ++it;
   }
 }
 

@@ -19,7 +19,9 @@ constexpr double TIME_CAP = 1e11;  // seconds: far beyond any real clock or time
 struct Writer {
   json& o;
   template <class T, class U>
-  void num(const char* k, const T& v, U, U) { o[k] = v; }
+  void num(const char* k, const T& v, U, U) {
+    o[k] = v;
+  }
   void flag(const char* k, const bool& v) { o[k] = v; }
   void text(const char* k, const std::string& v) { o[k] = v; }
   void texts(const char* k, const std::vector<std::string>& v) { o[k] = v; }
@@ -125,14 +127,18 @@ struct Reader {
   }
   void flag(const char* k, bool& out) {
     if (const json* v = at(k)) {
-      if (v->is_boolean()) out = v->get<bool>();
-      else fail(k, "not a boolean");
+      if (v->is_boolean())
+        out = v->get<bool>();
+      else
+        fail(k, "not a boolean");
     }
   }
   void text(const char* k, std::string& out) {
     if (const json* v = at(k)) {
-      if (v->is_string()) out = v->get<std::string>();
-      else fail(k, "not a string");
+      if (v->is_string())
+        out = v->get<std::string>();
+      else
+        fail(k, "not a string");
     }
   }
   bool to_texts(const char* k, const json& v, std::vector<std::string>& out) {
@@ -151,8 +157,10 @@ struct Reader {
   void text_set(const char* k, std::set<std::string>& out) {
     std::vector<std::string> tmp;
     if (const json* v = at(k)) {
-      if (!to_texts(k, *v, tmp)) fail(k, "not a list of strings");
-      else out = std::set<std::string>(tmp.begin(), tmp.end());
+      if (!to_texts(k, *v, tmp))
+        fail(k, "not a list of strings");
+      else
+        out = std::set<std::string>(tmp.begin(), tmp.end());
     }
   }
   template <class T, class U>

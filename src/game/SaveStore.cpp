@@ -46,11 +46,18 @@ void sync_dir(const std::string& dir) {
 }
 }  // namespace
 
-SaveStore::SaveStore(std::string dir, std::string name) : dir_(std::move(dir)), name_(std::move(name)) {}
+SaveStore::SaveStore(std::string dir, std::string name)
+    : dir_(std::move(dir)), name_(std::move(name)) {}
 
-std::string SaveStore::main_path() const { return (fs::path(dir_) / name_).string(); }
-std::string SaveStore::backup_path() const { return main_path() + ".bak"; }
-std::string SaveStore::temp_path() const { return main_path() + ".tmp"; }
+std::string SaveStore::main_path() const {
+  return (fs::path(dir_) / name_).string();
+}
+std::string SaveStore::backup_path() const {
+  return main_path() + ".bak";
+}
+std::string SaveStore::temp_path() const {
+  return main_path() + ".tmp";
+}
 
 bool SaveStore::write(const std::string& bytes, std::string* err, Crash crash) {
   std::error_code ec;
@@ -71,8 +78,10 @@ bool SaveStore::write(const std::string& bytes, std::string* err, Crash crash) {
       std::string old;
       linked = read(main, old) && write_synced(bak_tmp, old.data(), old.size(), nullptr);
     }
-    if (linked) ::rename(bak_tmp.c_str(), bak.c_str());
-    else ::unlink(bak_tmp.c_str());
+    if (linked)
+      ::rename(bak_tmp.c_str(), bak.c_str());
+    else
+      ::unlink(bak_tmp.c_str());
   }
   if (crash == Crash::AfterBackup) return false;
   if (::rename(tmp.c_str(), main.c_str()) != 0) {

@@ -48,10 +48,10 @@ struct ItemRec {
   std::string elem;    ///< a key of ELEMENTS (every kind has one; dishes use it in play)
   std::string cls;     ///< food class (a key of CLASSES); dishes only
   ItemKind kind = ItemKind::None;
-  int lvl = 1;         ///< account level from which tables and power-ups may be placed
-  int seats = 1;       ///< dishes a table seats (the long table seats three)
-  std::string art;     ///< image path ("assets/<family>/<id>.svg")
-  std::string hint;    ///< short visual description for the art manifest
+  int lvl = 1;       ///< account level from which tables and power-ups may be placed
+  int seats = 1;     ///< dishes a table seats (the long table seats three)
+  std::string art;   ///< image path ("assets/<family>/<id>.svg")
+  std::string hint;  ///< short visual description for the art manifest
   bool found() const { return !id.empty(); }
 };
 
@@ -92,11 +92,11 @@ struct CustomerTypeRec {
 /// A boss (adventure bosses and the two walk-in bosses).
 struct BossRec {
   std::string id;
-  std::string title;    ///< display name
-  double scale = 1.0;   ///< size factor
-  double need = 1.0;    ///< appetite factor
-  eng::Color color;     ///< tint and dossier accent
-  std::string art;      ///< portrait image path
+  std::string title;   ///< display name
+  double scale = 1.0;  ///< size factor
+  double need = 1.0;   ///< appetite factor
+  eng::Color color;    ///< tint and dossier accent
+  std::string art;     ///< portrait image path
   std::string hint;
   bool found() const { return !id.empty(); }
 };
@@ -122,8 +122,8 @@ struct SkinRec {
   std::string id;
   std::string name;
   bool has_tint = false;
-  eng::Color tint;        ///< colour multiplied onto the dish when has_tint
-  std::string overlay;    ///< optional overlay image path ("" for none)
+  eng::Color tint;      ///< colour multiplied onto the dish when has_tint
+  std::string overlay;  ///< optional overlay image path ("" for none)
   std::string hint;
   bool found() const { return !id.empty(); }
 };

@@ -5,7 +5,9 @@
 namespace content {
 
 namespace {
-eng::Color C(const char* hex) { return eng::Color::hex(hex); }
+eng::Color C(const char* hex) {
+  return eng::Color::hex(hex);
+}
 
 ItemRec dish(const char* name, const char* rarity, const char* elem, const char* cls,
              const char* hint) {
@@ -47,9 +49,9 @@ Table<ItemRec> with_art(Table<ItemRec> t, const char* family) {
 const std::vector<std::string> RARITY_LADDER = {"E", "D", "C", "B", "A", "S", "SS"};
 
 const Table<RarityRec> RARITIES = {
-    {"E", {"", C("8b7fd4"), "E", 0}},  {"D", {"", C("6db9e8"), "D", 1}},
-    {"C", {"", C("7ec96b"), "C", 2}},  {"B", {"", C("f5c542"), "B", 3}},
-    {"A", {"", C("f07850"), "A", 4}},  {"S", {"", C("ff4fa8"), "S", 5}},
+    {"E", {"", C("8b7fd4"), "E", 0}},   {"D", {"", C("6db9e8"), "D", 1}},
+    {"C", {"", C("7ec96b"), "C", 2}},   {"B", {"", C("f5c542"), "B", 3}},
+    {"A", {"", C("f07850"), "A", 4}},   {"S", {"", C("ff4fa8"), "S", 5}},
     {"SS", {"", C("ff3b3b"), "SS", 6}},
 };
 
@@ -85,8 +87,7 @@ const Table<ElementRec> ELEMENTS = {
      {"", "Water", "assets/ui/elem_water.svg", "Slows the guest for a second: more bounces",
       C("6db9e8"), "a blue water drop"}},
     {"leaf",
-     {"", "Leaf", "assets/ui/elem_leaf.svg", "+2 gold on every bite", C("7ec96b"),
-      "a green leaf"}},
+     {"", "Leaf", "assets/ui/elem_leaf.svg", "+2 gold on every bite", C("7ec96b"), "a green leaf"}},
     {"bolt",
      {"", "Bolt", "assets/ui/elem_bolt.svg", "25% chance to share the bite with another guest",
       C("f5c93d"), "a yellow lightning bolt"}},
@@ -140,7 +141,8 @@ const Table<ItemRec> DISHES = with_art(
 const Table<ItemRec> TABLES = with_art(
     {
         {"roundy", piece(ItemKind::Table, "Roundy", "E", "water", 1, "a small round cafe table")},
-        {"picnic", piece(ItemKind::Table, "Picnic", "E", "leaf", 1, "a red checkered picnic table")},
+        {"picnic",
+         piece(ItemKind::Table, "Picnic", "E", "leaf", 1, "a red checkered picnic table")},
         {"bistro", piece(ItemKind::Table, "Bistro", "D", "heart", 2, "a pink bistro table")},
         {"desko", piece(ItemKind::Table, "Desko", "D", "bolt", 3, "a square purple desk table")},
         {"glassy", piece(ItemKind::Table, "Glassy", "C", "water", 4, "a glass-top table")},
@@ -158,7 +160,8 @@ const Table<ItemRec> OBJECTS = with_art(
     {
         {"plant", piece(ItemKind::Object, "Potted Plant", "E", "leaf", 2, "a leafy potted plant")},
         {"teapot", piece(ItemKind::Object, "Teapot", "D", "water", 3, "a round blue teapot")},
-        {"coffee", piece(ItemKind::Object, "Coffee Machine", "C", "bolt", 4, "an espresso machine")},
+        {"coffee",
+         piece(ItemKind::Object, "Coffee Machine", "C", "bolt", 4, "an espresso machine")},
         {"radio", piece(ItemKind::Object, "Radio", "C", "heart", 5, "a retro radio")},
         {"arcadecab",
          piece(ItemKind::Object, "Arcade Cabinet", "B", "bolt", 6, "an arcade cabinet")},

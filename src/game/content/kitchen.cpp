@@ -50,7 +50,7 @@ const Kind KINDS[] = {
 };
 
 const Material MATERIALS[] = {
-    {"wood", "Wooden", "E"},  {"steel", "Steel", "D"},   {"copper", "Copper", "C"},
+    {"wood", "Wooden", "E"},   {"steel", "Steel", "D"},   {"copper", "Copper", "C"},
     {"silver", "Silver", "B"}, {"golden", "Golden", "A"}, {"crystal", "Crystal", "S"},
 };
 

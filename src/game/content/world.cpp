@@ -17,14 +17,14 @@ const Table<FloorRec> FLOORS = {
 // ("home", "battle", "cards", "town", "achievements", "friends", "settings", "help" ...) are
 // never locked.
 const Table<LockRec> MODE_LOCKS = {
-    {"pot", {"", 2}},        {"gacha", {"", 3}},     {"codex", {"", 4}},
-    {"boss", {"", 12}},      {"adventure", {"", 5}}, {"run", {"", 10}},
-    {"mine", {"", 18}},      {"deepmine", {"", 22}}, {"chests", {"", 5}},
-    {"sudoku", {"", 7}},     {"blockfall", {"", 11}}, {"memory", {"", 6}},
-    {"breaker", {"", 13}},   {"kitchen", {"", 6}},   {"minikitchen", {"", 9}},
-    {"defender", {"", 16}},  {"resto", {"", 8}},     {"utensils", {"", 7}},
-    {"market", {"", 9}},     {"scribble", {"", 12}}, {"coinpush", {"", 10}},
-    {"powerups", {"", 10}},  {"jackpot", {"", 14}},  {"blackjack", {"", 15}},
+    {"pot", {"", 2}},         {"gacha", {"", 3}},      {"codex", {"", 4}},
+    {"boss", {"", 12}},       {"adventure", {"", 5}},  {"run", {"", 10}},
+    {"mine", {"", 18}},       {"deepmine", {"", 22}},  {"chests", {"", 5}},
+    {"sudoku", {"", 7}},      {"blockfall", {"", 11}}, {"memory", {"", 6}},
+    {"breaker", {"", 13}},    {"kitchen", {"", 6}},    {"minikitchen", {"", 9}},
+    {"defender", {"", 16}},   {"resto", {"", 8}},      {"utensils", {"", 7}},
+    {"market", {"", 9}},      {"scribble", {"", 12}},  {"coinpush", {"", 10}},
+    {"powerups", {"", 10}},   {"jackpot", {"", 14}},   {"blackjack", {"", 15}},
     {"ingredients", {"", 8}},
 };
 
