@@ -25,10 +25,12 @@
 #include "engine/Math.h"
 #include "screens/GuestRecord.h"
 
+#include "game/GameDinner.h"
+
 namespace eng {
 class Node2D;
-class RigidBody2D;
-class StaticBody2D;
+class RigidBody;
+class StaticBody;
 class Label;
 class Texture;
 class Tween;
@@ -126,7 +128,7 @@ class BattleScreen : public eng::Control {
 
   // --- Frame ---------------------------------------------------------------------------------
   /// Every rigid body on the board layer right now, in child order (guests, bosses, hands).
-  std::vector<eng::RigidBody2D*> _balls() const;
+  std::vector<eng::RigidBody*> _balls() const;
   /// True while the board layer holds any rigid body.
   bool _balls_active() const;
   /// The play area's size changed: rebuild the board when it is empty (see the frame source).
@@ -210,7 +212,7 @@ class BattleScreen : public eng::Control {
   /// The nearest grid position closer than 76 px, else p.
   eng::Vec2 _snap_to_dot(eng::Vec2 p);
   /// A guest touched a dot: bounce, bite, pop, then the dot sleeps.
-  void _dot_hit(eng::StaticBody2D* dot, eng::RigidBody2D* ball);
+  void _dot_hit(eng::StaticBody* dot, eng::RigidBody* ball);
   /// Grows sleeping dots back (every frame).
   void _dots_tick(double d);
   /// True while the dot sleeps.
@@ -222,7 +224,7 @@ class BattleScreen : public eng::Control {
   /// A pad: a ring with a "+" at pos, no body.
   eng::Node2D* _make_pad(eng::Vec2 pos);
   /// A peg: the bumper body with its neon drawing and dishes.
-  eng::StaticBody2D* _make_table_peg(eng::Vec2 pos, const std::string& table_id,
+  eng::StaticBody* _make_table_peg(eng::Vec2 pos, const std::string& table_id,
                                      const std::string& dish_id, int rot = 0,
                                      const std::vector<std::string>& extra = {});
   /// The texture's longest side, at least 1; 1 without a texture.
@@ -230,11 +232,11 @@ class BattleScreen : public eng::Control {
   /// Draws a table (node tagged kind "table").
   void _draw_neon_table(eng::Node2D* node);
   /// Flash, pop, ripple and debris on a counted bounce off a peg.
-  void _hit_fx(eng::StaticBody2D* peg);
+  void _hit_fx(eng::StaticBody* peg);
   /// The broken look: guests pass through, sprites grey, "BROKEN" tag.
-  void _paint_broken(eng::StaticBody2D* peg, bool on = true);
+  void _paint_broken(eng::StaticBody* peg, bool on = true);
   /// The moment a table gives out under one guest.
-  void _break_table_fx(eng::StaticBody2D* peg);
+  void _break_table_fx(eng::StaticBody* peg);
   /// Once a second: puts drifted sprites back to their resting scale.
   void _scale_watchdog(double d);
   /// The node's resting scale (recorded on first request).
@@ -243,8 +245,10 @@ class BattleScreen : public eng::Control {
   void _pop_scale(eng::Node2D* n, eng::Vec2 up, double t_up, double t_down);
   /// The endless idle wobble of a dish.
   void _wobble(eng::Node2D* spr, double secs = 0.9);
-  /// Star-diamond or square debris flying from a board point.
+  /// One flying splinter from a board point (a star-diamond when `star`).
   void _debris(eng::Vec2 pos, eng::Color col, double size, bool star);
+  /// The board's small puff of six squares.
+  void _burst(eng::Vec2 pos, eng::Color col);
 
   // --- Hooks of the guest and service code -----------------------------------------------------
   /// The record of a customer ball, or nullptr for any other body.
@@ -252,13 +256,13 @@ class BattleScreen : public eng::Control {
   /// Seats one waiting guest.
   void _drop_customer();
   /// Creates, places and launches one ball ("" = guest, "grumbo"/"dragon" = walk-in boss).
-  eng::RigidBody2D* _spawn_ball(const std::string& boss_kind);
+  eng::RigidBody* _spawn_ball(const std::string& boss_kind);
   /// The exit handler: every hole's trigger and the fall-out call it with the hole's index.
   void _on_slot_entered(eng::Node* body, int hole);
   /// Counts one bounce and schedules the speed factor.
-  void _bounce_boost(eng::RigidBody2D* ball);
+  void _bounce_boost(eng::RigidBody* ball);
   /// Adds bites at a board point.
-  void _bar_point(eng::RigidBody2D* ball, int amount = 1, const eng::Vec2* at = nullptr);
+  void _bar_point(eng::RigidBody* ball, int amount = 1, const eng::Vec2* at = nullptr);
   void _bars_vis_tick();
   void _bars_tutorial();
   void _autoplay_tick(double d);
@@ -307,12 +311,9 @@ class BattleScreen : public eng::Control {
   double _last_tap_t = 0.0;
   bool edit_mode = false;
   eng::NodeRef edit_layer, edit_btn, place_overlay;
-  /// The pre-rolled craving of the next guest ("cls", "fav", "specific").
-  struct Craving {
-    std::string cls, fav;
-    bool specific = false;
-    bool pending = false;
-  } next_crv;
+  /// The pre-rolled craving of the next guest; `next_crv_pending` says whether one is rolled.
+  Craving next_crv;
+  bool next_crv_pending = false;
   std::vector<eng::Vec2> vomit_zones;
   std::vector<int> eaten_pegs, frozen_pegs, burnt_pegs, penned_pegs;
   bool bram_rage = false;
@@ -328,8 +329,18 @@ class BattleScreen : public eng::Control {
  protected:
   void _enter_tree() override;
   void _process(double delta) override;
+  void _physics_process(double delta) override;
 
  private:
+  /// The singleton. Hazard: the screen assumes it exists (the game creates it before any screen).
+  Game& _g() const;
+  std::string _queue_text() const;
+  /// Puts an outlined label on the board (under `parent`, the board layer by default) in the
+  /// box `box` (a zero size keeps the label's own size), at depth z, ignoring touches.
+  void _place_board_label(eng::Label* label, eng::Rect2 box, int z, bool additive,
+                          eng::Node* parent = nullptr);
+  /// The shell's "Collection" tab, when the shell and the tab exist.
+  eng::Control* _collection_tab() const;
   void _build();
   void _build_after_wait(int frames_waited);
   void _finish_build(eng::Vec2 size);
@@ -351,5 +362,11 @@ class BattleScreen : public eng::Control {
   std::shared_ptr<eng::Texture> _lane_face;
   double _lane_kick = 0.0;
   std::shared_ptr<eng::Tween> _kick_tw;
-  eng::Vec2 _area_size_seen;
+  /// Scale tags of animated board sprites by node id: resting scale, running pop and wobble.
+  struct ScaleTags {
+    eng::Vec2 base{1, 1};
+    bool has_base = false;
+    std::shared_ptr<eng::Tween> pop_tw, wobble_tw;
+  };
+  std::unordered_map<uint64_t, ScaleTags> _scale_tags;
 };
