@@ -25,6 +25,7 @@
 
 #include "engine/Image.h"
 #include "engine/Math.h"
+#include "engine/Node.h"
 #include "engine/Texture.h"
 
 namespace eng {
@@ -32,8 +33,11 @@ class Node;
 class Image;
 class Font;
 class Control;
-class VBoxContainer;
+class Button;
+class Label;
+class StyleBoxFlat;
 class PanelContainer;
+class VBoxContainer;
 class CanvasItem;
 }  // namespace eng
 class Game;
@@ -199,6 +203,35 @@ class UILib {
   /// The singleton's floor tier when it answers one; 0 otherwise. Neither clamped nor cached.
   static int bg_tier();
 
+  // ===== HUD widgets and pop-ups =============================================================
+
+  /// A maroon capsule with an icon and an amount: "H" (a centred row) holds "Icon" (at least
+  /// 66 x 66, the texture fitted) and "Value" (clipped: the pill never grows with its amount).
+  static std::unique_ptr<eng::PanelContainer> icon_pill(const std::string& icon_path,
+                                                        const std::string& value);
+  /// "LevelPill": "Row" holds the "Hex" badge (with "Value") over the end of "Cap", whose
+  /// "Stack" holds the experience "Bar" (0..max(1, maxv)) and its percentage "Txt".
+  static std::unique_ptr<eng::VBoxContainer> level_pill(int level, double value, double maxv);
+  /// "Hex": three concentric hexagons (ink rim, col, a lit face) at least px x px, holding the
+  /// centred label "Value".
+  static std::unique_ptr<eng::Control> hex_badge(const std::string& text, int px = 62,
+                                                 eng::Color col = HEX_BLUE);
+  /// A dark pill holding a cyan progress bar (0..maxv, at least `height` px) under a caption.
+  static std::unique_ptr<eng::PanelContainer> progress_pill(double value, double maxv,
+                                                            const std::string& text,
+                                                            int height = 26);
+  /// The loot read-out: fat letters centred on pos that pop, breathe, rise and swell away
+  /// (0.98 s), then free themselves. Nothing happens without a live parent.
+  static void pop_text(eng::Node* parent, eng::Vec2 pos, const std::string& text,
+                       eng::Color color = GOLD, int size_px = 30);
+  /// One small spinning diamond that shoots off from pos and fades (0.5 s).
+  static void spawn_sparkle(eng::Node* parent, eng::Vec2 pos, eng::Color color = GOLD);
+  /// The "Achievement claimed" card that slides in from the right, stays 2.4 s and slides out,
+  /// with confetti, on a full-window control of the window root (3.3 s in all). The parent
+  /// only has to be in the tree.
+  static void achievement_toast(eng::Node* parent, const std::string& title,
+                                const std::string& subtitle = "");
+
   // ===== Number formats ======================================================================
 
   /// A whole number with commas between groups of three digits (19000 -> "19,000").
@@ -296,10 +329,57 @@ class UILib {
   /// A 72 x 96 salt or pepper shaker, cached per kind.
   static eng::TextureRef shaker_tex(bool is_pepper);
 
+  /// The tiled floor wallpaper for a parent control: its first child, stretched over it, letting
+  /// touches through, at relative draw order -50, colours times (1 - dim) when dim > 0. It
+  /// re-skins itself on the singleton's `state_changed` for as long as it exists.
+  static eng::Control* wood_bg(eng::Control* parent, double dim = 0.0);
+  /// A ring that grows from start_scale to end_scale and fades at pos over `secs` seconds.
+  static void ripple(eng::Node* parent, eng::Vec2 pos, eng::Color color = {1.0f, 0.97f, 0.86f, 1},
+                     double start_scale = 0.32, double end_scale = 1.55, double secs = 0.46,
+                     int z = 40);
+
   /// Test seam: replaces an asset's text (nullopt restores the embedded text).
   static void _set_asset_text_for_tests(Asset a, std::optional<std::string> text);
   /// Test seam: empties every cache and clears the font once-flag, as at start-up.
   static void _reset_for_tests();
+
+  // ===== Style boxes and keys ================================================================
+
+  /// Cream of every key caption.
+  static constexpr eng::Color CAPTION_CREAM = eng::Color::rgb8(0xfd, 0xf6, 0xea);
+  /// Outline ink of key captions.
+  static constexpr eng::Color CAPTION_INK = eng::Color::rgb8(0x18, 0x12, 0x1f);
+
+  /// The flat panel: fill bg, all corners `radius`, `border` px of INK, margins 14/10 (left and
+  /// right / top and bottom), a black 35 % shadow 4 px soft, 4 px down.
+  static std::shared_ptr<eng::StyleBoxFlat> chunky_style(eng::Color bg, int radius = 16,
+                                                         int border = 5);
+  /// The resting face of a depth key: a chunky face with a lip of half `lip` px under it.
+  static std::shared_ptr<eng::StyleBoxFlat> depth_style(eng::Color bg, int radius = 18,
+                                                        int border = 5, int lip = 14);
+  /// The pressed face of a depth key: darker, the lip gone, the caption lower.
+  static std::shared_ptr<eng::StyleBoxFlat> depth_style_down(eng::Color bg, int radius = 18,
+                                                             int border = 5, int lip = 14);
+  /// The maroon HUD capsule; a negative `left_pad` lets content hang off its left end.
+  static std::shared_ptr<eng::StyleBoxFlat> capsule_style(int radius = 30, int left_pad = 4);
+  /// Adds the "Gloss" band (white 13 %) over the top of a control, once.
+  static void add_gloss(eng::Control* control, int radius = 18);
+  /// Gives a button its squash on press and spring on release, once (tags it "juiced").
+  static void add_press_juice(eng::Button* button);
+  /// Turns a button into a depth key: five faces, gloss and press juice.
+  static void deepen(eng::Button* button, eng::Color bg, int radius = 18, int border = 5,
+                     int lip = 14);
+  /// The caption look of every key: cream letters with a dark outline, a lighter bg when
+  /// disabled; with font_size > 0 the caption size becomes max(16, round(0.95 font_size)).
+  static void face_text(eng::Button* button, eng::Color bg, int font_size = 0);
+  /// Turns every plain button under root into a depth key, then runs `whiten_tree(root)`.
+  /// Buttons tagged "juiced" or "flat", or that draw their own face, are left alone.
+  static void deepen_tree(eng::Node* root);
+  /// Gives every label under root (except those tagged "darktext") light letters and an INK
+  /// outline sized to its font.
+  static void whiten_tree(eng::Node* root);
+  /// True when the node carries the tag with a true value.
+  static bool has_tag(const eng::Node* n, const std::string& tag);
 
   // ===== Fonts ===============================================================================
 
@@ -314,6 +394,37 @@ class UILib {
   /// button-like control (the body font behind it). Works on the first call only, even when
   /// that call stops part-way.
   static void install_font();
+
+  // ===== Labels, caption looks, big buttons, hold tips =======================================
+
+  /// Adds a widget to a parent and hands back the typed pointer (the parent owns it).
+  template <class T>
+  static T* put(eng::Node* parent, std::unique_ptr<T> widget) {
+    T* raw = widget.get();
+    parent->add_child(std::move(widget));
+    return raw;
+  }
+  /// The standard label: font size max(10, round(1.1 size)), `bright_ink` letters, an INK
+  /// outline of `fat_outline`, a soft drop shadow, centred text. The caller places it.
+  static std::unique_ptr<eng::Label> outline_label(const std::string& text, int size = 26,
+                                                   eng::Color color = {1, 1, 1, 1});
+  /// Cream key captions (cdbfae when disabled) with an outline of `outline` px in CAPTION_INK;
+  /// the font size is left alone.
+  static void white_text(eng::Button* button, int outline = 10);
+  /// The pattern kind of a face colour: 0 dots, 1 squares, 2 diamonds (the same in every run).
+  static int _pattern_kind(eng::Color bg);
+  /// Adds the "BtnPattern" child: dots, squares or diamonds chosen by the face colour.
+  static void add_button_pattern(eng::Button* button, eng::Color bg);
+  /// The big depth key of every screen's actions: 96 px tall, caption at 0.95 font_size,
+  /// with an optional icon (at most 52 px wide, 14 px from the caption).
+  static std::unique_ptr<eng::Button> big_button(const std::string& text, eng::Color bg = GOLD,
+                                                 int font_size = 32,
+                                                 const std::string& icon_path = "");
+  /// Holding the button for `secs` shows a tip card with the text, and that press does not
+  /// trigger the button. Only the press that is still held when its own timer ends counts.
+  static void hold_info(eng::Button* button, const std::string& text, double secs = 5.0);
+  /// Shows the tip card over (or under) a control on its own layer 97; frees itself (4.42 s).
+  static void _show_tip(eng::Control* b, const std::string& text);
 
   // ===== Floating text: stamps and icons =====================================================
 
@@ -340,6 +451,11 @@ class UILib {
   static constexpr const char* STAR_ICON = "assets/ui/star_on.svg";
   /// The flag a floater wears for experience and levels, while it exists.
   static constexpr const char* FLAG_ICON = "assets/ui/ic_flag.svg";
+  /// The short message that pops up at pos (its top-left, parent coordinates), rises and fades
+  /// (1.08 s; 1.55 s when big), with a stamp for loud phrases and an icon its words choose.
+  /// The text is shown as it is (a "%" in it is just a character).
+  static void float_text(eng::Node* parent, eng::Vec2 pos, const std::string& text,
+                         eng::Color color = GOLD, int size_px = 26);
   /// Which icon the words of a floater's final text choose (looks the star and flag up).
   static FloatIcon _float_icon_kind(std::string_view text);
   /// The icon texture for a floater's final text, or nullptr (see `_float_icon_kind`).

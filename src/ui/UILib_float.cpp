@@ -2,6 +2,11 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/Font.h"
+#include "engine/Label.h"
+#include "engine/SceneTree.h"
+#include "engine/TextureRect.h"
+#include "engine/Tween.h"
 #include "ui/UILib.h"
 
 const std::array<UILib::Stamp, 27> UILib::STAMPS = {{
@@ -85,4 +90,62 @@ eng::TextureRef UILib::_float_icon(std::string_view text) {
       break;
   }
   return nullptr;
+}
+
+void UILib::float_text(eng::Node* parent, eng::Vec2 pos, const std::string& text, eng::Color color,
+                       int size_px) {
+  if (!parent || !eng::NodeRef(parent).valid() || !parent->tree()) return;
+  const Stamped msg = _apply_stamp(text, size_px);
+  const bool big = msg.size >= 44;
+  const int fs = std::max(msg.size + 3, 29);
+
+  auto* holder = parent->add<eng::Control>("Floater");
+  holder->set_mouse_filter(eng::MouseFilter::Ignore);
+  holder->set_z_index(50);
+  auto* label = put(holder, outline_label(msg.text, fs, color));
+  label->set_mouse_filter(eng::MouseFilter::Ignore);
+  int outline = fat_outline(fs) + 3;
+  if (msg.stamped) {
+    if (auto body = bubbly_font()) label->add_theme_font_override("font", body);
+    outline = fat_outline(fs) + 7;
+  }
+  label->set_outline(outline, INK);
+  eng::Control::flush_layout();
+  const eng::Vec2 lsz = label->get_combined_minimum_size();
+  label->set_position({0, 0});
+  label->set_size(lsz);
+  holder->set_position(pos);
+  holder->set_size(lsz);
+
+  if (eng::TextureRef tex = _float_icon(msg.text)) {
+    const double side = 1.45 * fs;
+    auto* icon = holder->add<eng::TextureRect>("Icon");
+    icon->set_texture(tex);
+    icon->set_expand_mode(eng::ExpandMode::IgnoreSize);
+    icon->set_stretch_mode(eng::StretchMode::KeepAspectCentered);
+    icon->set_mouse_filter(eng::MouseFilter::Ignore);
+    icon->set_size({side, side});
+    icon->set_position({-0.62 * side, (lsz.y - side) / 2});
+    icon->set_pivot_offset({side / 2, side / 2});
+    icon->set_rotation(-0.17);
+    icon->set_z_index(1);  // over the front of the first letter
+  }
+
+  holder->set_pivot_offset({lsz.x / 2, lsz.y / 2});
+  holder->set_scale({0.28, 0.28});
+  eng::SceneTree* tree = parent->tree();
+  auto pop = tree->create_tween(holder);
+  pop->tween_property(holder, "scale", eng::Vec2{1.14, 1.14}, 0.15)
+      .trans(eng::Trans::Back)
+      .ease(eng::Ease::Out);
+  pop->tween_property(holder, "scale", eng::Vec2{1, 1}, 0.10).trans(eng::Trans::Sine);
+
+  const double rise = big ? 110 : 74, rise_s = big ? 1.15 : 0.85, fade_at = big ? 0.75 : 0.28;
+  auto drift = tree->create_tween(holder);
+  drift->set_parallel(true);
+  drift->tween_property(holder, "position:y", pos.y - rise, rise_s);
+  drift->tween_property(holder, "modulate:a", 0.0, 0.8).delay(fade_at);
+  drift->chain().tween_callback([ref = eng::NodeRef(holder)] {
+    if (eng::Node* h = ref.get()) h->queue_free();
+  });
 }
