@@ -19,7 +19,7 @@
 //   OFFLINE_CAP_S. A wall clock set backwards neither takes progress away nor grants it twice.
 //
 // The code is split by domain: Game.cpp (life cycle), Game_economy.cpp, Game_cards.cpp,
-// Game_modes.cpp, Game_timers.cpp, Game_save.cpp, Game_audio.cpp, Game_art.cpp.
+// Game_dinner.cpp, Game_modes.cpp, Game_timers.cpp, Game_save.cpp, Game_audio.cpp, Game_art.cpp.
 // A new domain (collections, runs, minigames, the Dinner's floor) adds its fields to GameState
 // (and one line each to visit_state in SaveCodec.cpp), its members here, and a Game_<domain>.cpp.
 #pragma once
@@ -141,7 +141,7 @@ class Game : public eng::Node, public GameState, public GameDinner {
   int64_t adv_total = 0;              ///< guests in its wave
   int64_t adv_missed = 0;             ///< unhappy guests so far
 
-  // --- Economy (Game_economy.cpp) ----------------------------------------------------------
+  // --- Economy (Game_economy.cpp; seating and the line in Game_dinner.cpp) --------------------
   /// Adds gold earned by play (ignored when n <= 0); emits reward("gold", n) and state_changed.
   void earn_coins(int64_t n);
   /// Takes gold when there is enough; false (nothing changes) otherwise. Saves.
