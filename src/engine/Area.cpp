@@ -4,7 +4,9 @@
 
 namespace eng {
 
-Area::Area(std::string name) : PhysicsBody(BodyKind::Area, std::move(name)) { _set_reports(true); }
+Area::Area(std::string name) : PhysicsBody(BodyKind::Area, std::move(name)) {
+  _set_reports(true);
+}
 
 Area::~Area() = default;
 

@@ -9,7 +9,9 @@ CollisionShape::CollisionShape(Shape2D shape, std::string name)
 
 CollisionShape::~CollisionShape() = default;
 
-PhysicsBody* CollisionShape::body() const { return dynamic_cast<PhysicsBody*>(parent()); }
+PhysicsBody* CollisionShape::body() const {
+  return dynamic_cast<PhysicsBody*>(parent());
+}
 
 void CollisionShape::set_shape(Shape2D shape) {
   shape_ = std::move(shape);
@@ -22,7 +24,9 @@ void CollisionShape::set_disabled(bool on) {
   _notify_body();
 }
 
-void CollisionShape::_enter_tree() { _notify_body(); }
+void CollisionShape::_enter_tree() {
+  _notify_body();
+}
 
 void CollisionShape::_exit_tree() {
   PhysicsBody* b = body();

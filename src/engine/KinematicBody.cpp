@@ -25,14 +25,18 @@ void KinematicBody::_before_leave() {
   }
 }
 
-Vec2 KinematicBody::velocity() const { return velocity_; }
+Vec2 KinematicBody::velocity() const {
+  return velocity_;
+}
 
 void KinematicBody::set_velocity(Vec2 v) {
   velocity_ = v;
   if (b2Body* b = _b2()) b->SetLinearVelocity(m(v));
 }
 
-double KinematicBody::angular_velocity() const { return angular_velocity_; }
+double KinematicBody::angular_velocity() const {
+  return angular_velocity_;
+}
 
 void KinematicBody::set_angular_velocity(double w) {
   angular_velocity_ = w;

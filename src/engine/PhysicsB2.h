@@ -11,12 +11,20 @@ namespace eng::b2conv {
 constexpr double PX_PER_M = 100.0;
 
 /// px -> m.
-inline float m(double px) { return static_cast<float>(px / PX_PER_M); }
+inline float m(double px) {
+  return static_cast<float>(px / PX_PER_M);
+}
 /// A px point or px/s velocity -> metres (per second).
-inline b2Vec2 m(Vec2 px) { return {m(px.x), m(px.y)}; }
+inline b2Vec2 m(Vec2 px) {
+  return {m(px.x), m(px.y)};
+}
 /// m -> px.
-inline double px(float metres) { return static_cast<double>(metres) * PX_PER_M; }
+inline double px(float metres) {
+  return static_cast<double>(metres) * PX_PER_M;
+}
 /// A point or velocity in metres -> px.
-inline Vec2 px(const b2Vec2& v) { return {px(v.x), px(v.y)}; }
+inline Vec2 px(const b2Vec2& v) {
+  return {px(v.x), px(v.y)};
+}
 
 }  // namespace eng::b2conv

@@ -17,7 +17,9 @@ namespace {
 void add_fixture(b2Body* body, const b2Shape& shape, bool sensor, PhysicsBody* owner) {
   b2FixtureDef fd;
   fd.shape = &shape;
-  fd.density = 0.0f;  // mass is set explicitly by the rigid body
+  // Rigid bodies override the mass with their own; a density keeps Box2D's own mass resets
+  // (which it does on some changes) from ever leaving a body weightless.
+  fd.density = 1.0f;
   fd.isSensor = sensor;
   fd.userData.pointer = reinterpret_cast<uintptr_t>(owner);
   // Friction and bounce are mixed afresh on every contact (PreSolve); these are only starts.
@@ -179,6 +181,7 @@ void PhysicsBody::_leave_world() {
   }
   built_.clear();
   kinematic_moving_ = false;
+  stepped_ = false;
   world_->_unregister(this);
   world_ = nullptr;
   reported_count_ = 0;
@@ -250,11 +253,11 @@ bool PhysicsBody::_pre_step(double dt) {
   } else {
     _read_pose(pos, rot);
     Vec2 cur = px(b2_->GetPosition());
-    moved = pos.distance_to(cur) > 1e-3 ||
-            std::abs(rot - static_cast<double>(b2_->GetAngle())) > 1e-6;
+    moved =
+        pos.distance_to(cur) > 1e-3 || std::abs(rot - static_cast<double>(b2_->GetAngle())) > 1e-6;
   }
   if (moved) {
-    if (kind_ == BodyKind::Kinematic) {
+    if (kind_ == BodyKind::Kinematic && stepped_) {
       // Travel there during this step, so whatever the body meets is shoved or carried.
       b2Vec2 own = b2_->GetLinearVelocity();
       kin_v_[0] = own.x;
@@ -273,7 +276,22 @@ bool PhysicsBody::_pre_step(double dt) {
     synced_rot_ = rotation();
   }
   _before_step();
+  stepped_ = true;
   return true;
+}
+
+void PhysicsBody::_follow_node() {
+  if (!b2_) return;
+  Vec2 pos;
+  double rot;
+  _read_pose(pos, rot);
+  if (direct_child_ ? (position() == synced_pos_ && rotation() == synced_rot_)
+                    : pos.distance_to(px(b2_->GetPosition())) <= 1e-3 &&
+                          std::abs(rot - static_cast<double>(b2_->GetAngle())) <= 1e-6)
+    return;
+  b2_->SetTransform(m(pos), static_cast<float>(rot));
+  synced_pos_ = position();
+  synced_rot_ = rotation();
 }
 
 void PhysicsBody::_post_step() {
@@ -331,7 +349,9 @@ void PhysicsBody::set_collision_mask(uint32_t bits) {
     for (b2Fixture* f = b2_->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
 }
 
-void PhysicsBody::set_material(std::shared_ptr<PhysicsMaterial> mat) { material_ = std::move(mat); }
+void PhysicsBody::set_material(std::shared_ptr<PhysicsMaterial> mat) {
+  material_ = std::move(mat);
+}
 
 void PhysicsBody::set_bounce_friction(double bounce, double friction) {
   material_ = PhysicsMaterial::make(bounce, friction);
@@ -368,7 +388,9 @@ double PhysicsBody::angular_velocity() const {
   return b2_->GetAngularVelocity();
 }
 
-void PhysicsBody::teleport(Vec2 position) { teleport(position, rotation()); }
+void PhysicsBody::teleport(Vec2 position) {
+  teleport(position, rotation());
+}
 
 void PhysicsBody::teleport(Vec2 position, double rotation) {
   set_position(position);

@@ -115,6 +115,9 @@ class PhysicsBody : public Node2D {
   bool _pre_step(double dt);
   /// After each step: writes the simulated pose back to the node.
   void _post_step();
+  /// Brings the Box2D body to the node's pose if the game moved the node since the last step
+  /// (used before anything that needs the pose, such as an impulse at a point).
+  void _follow_node();
   /// The world is going away: forget it without touching Box2D.
   void _detach_from_world();
   /// Index in the world's body list.
@@ -159,6 +162,7 @@ class PhysicsBody : public Node2D {
   // A kinematic body that the game moved travels during the next step, then gets its own
   // velocity back.
   bool kinematic_moving_ = false;
+  bool stepped_ = false;     // a kinematic body's first placement is a jump, not a journey
   float kin_v_[2] = {0, 0};  // its own velocity meanwhile, m/s
   float kin_w_ = 0;
   struct BuiltShape {

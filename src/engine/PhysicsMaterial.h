@@ -27,8 +27,7 @@ struct PhysicsMaterial {
   bool absorbent = false;
 
   /// A shared material with the given bounce (0..1) and friction.
-  static std::shared_ptr<PhysicsMaterial> make(double bounce,
-                                                double friction = DEFAULT_FRICTION);
+  static std::shared_ptr<PhysicsMaterial> make(double bounce, double friction = DEFAULT_FRICTION);
 };
 
 /// What two touching surfaces give together.

@@ -19,7 +19,9 @@ PhysicsBody* body_of(b2Fixture* f) {
 }
 
 /// A body that may still hear about and be named in contact events.
-bool alive(const PhysicsBody* b) { return b->in_simulation() && !b->is_queued_for_deletion(); }
+bool alive(const PhysicsBody* b) {
+  return b->in_simulation() && !b->is_queued_for_deletion();
+}
 
 /// The Box2D hooks: our layer rule, the contact log, and the material mix on every contact.
 /// They run inside the Box2D step and only touch the world's own records, never game code.
@@ -95,7 +97,9 @@ void PhysicsWorld::set_solver_iterations(int velocity_iterations, int position_i
   position_iterations_ = std::max(1, position_iterations);
 }
 
-bool PhysicsWorld::_locked() const { return b2_->IsLocked(); }
+bool PhysicsWorld::_locked() const {
+  return b2_->IsLocked();
+}
 
 void PhysicsWorld::_register(PhysicsBody* b) {
   b->_world_index = bodies_.size();
@@ -192,7 +196,7 @@ void PhysicsWorld::_contact_changed(PhysicsBody* a, PhysicsBody* b, int delta) {
 void PhysicsWorld::_hold_pairs(const PhysicsBody* b) {
   uint64_t id = b->id();
   for (auto& [k, p] : pairs_) {
-    if ((k.a != id && k.b != id) || p.touching == 0) continue;
+    if ((k.a != id && k.b != id) || (p.touching == 0 && p.grace <= 0)) continue;
     bool was_held = p.grace > 0;
     p.grace = HOLD_STEPS;
     if (!was_held) held_.push_back(k);
@@ -204,7 +208,7 @@ void PhysicsWorld::_freeze_pairs(const PhysicsBody* b, bool frozen) {
   for (auto& [k, p] : pairs_) {
     if (k.a != id && k.b != id) continue;
     if (frozen) {
-      if (p.touching > 0) p.freeze_hold = true;
+      if (p.touching > 0 || p.grace > 0) p.freeze_hold = true;
     } else if (p.freeze_hold) {
       const PhysicsBody* other = k.a == id ? p.b : p.a;
       if (other->_is_frozen()) continue;

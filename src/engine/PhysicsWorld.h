@@ -104,9 +104,9 @@ class PhysicsWorld : public Node2D {
   struct Pair {
     PhysicsBody* a = nullptr;  // the body whose id is PairKey::a
     PhysicsBody* b = nullptr;
-    int touching = 0;       // fixture contacts touching now
-    int grace = 0;          // deliveries left during which the pair still counts as touching
-    bool began = false;     // a contact began since the last delivery
+    int touching = 0;          // fixture contacts touching now
+    int grace = 0;             // deliveries left during which the pair still counts as touching
+    bool began = false;        // a contact began since the last delivery
     bool freeze_hold = false;  // touching when a body froze: counts as touching while frozen
     bool reported_a = false;   // a was told "entered b"
     bool reported_b = false;   // b was told "entered a"

@@ -12,7 +12,9 @@ using b2conv::px;
 
 namespace {
 /// Impulse and force: px/s x mass -> kg m/s (and px/s^2 x mass -> N): the same factor as length.
-b2Vec2 to_b2(Vec2 v) { return m(v); }
+b2Vec2 to_b2(Vec2 v) {
+  return m(v);
+}
 constexpr double PX2_PER_M2 = b2conv::PX_PER_M * b2conv::PX_PER_M;
 }  // namespace
 
@@ -28,6 +30,7 @@ void RigidBody::_setup_b2() {
   b->SetBullet(bullet_);
   b->SetSleepingAllowed(can_sleep_);
   b->SetFixedRotation(fixed_rotation_);
+  _apply_mass();  // SetFixedRotation recomputes the mass from the shapes
   if (!frozen_) {
     b->SetLinearVelocity(b2Vec2(kept_v_[0], kept_v_[1]));
     b->SetAngularVelocity(kept_w_);
@@ -48,7 +51,9 @@ void RigidBody::_before_step() {
   _b2()->ApplyForceToCenter(to_b2(constant_force_), true);
 }
 
-void RigidBody::_after_rebuild() { _apply_mass(); }
+void RigidBody::_after_rebuild() {
+  _apply_mass();
+}
 
 void RigidBody::_apply_mass() {
   b2Body* b = _b2();
@@ -125,7 +130,10 @@ bool RigidBody::is_sleeping() const {
 
 void RigidBody::set_fixed_rotation(bool on) {
   fixed_rotation_ = on;
-  if (b2Body* b = _b2()) b->SetFixedRotation(on);
+  if (b2Body* b = _b2()) {
+    b->SetFixedRotation(on);
+    _apply_mass();  // Box2D recomputed it from the shapes
+  }
 }
 
 void RigidBody::set_freeze(bool on) {
@@ -202,6 +210,7 @@ void RigidBody::apply_impulse(Vec2 impulse) {
 void RigidBody::apply_impulse_at(Vec2 impulse, Vec2 point) {
   if (frozen_) return;
   if (b2Body* b = _b2()) {
+    _follow_node();
     b->ApplyLinearImpulse(to_b2(impulse), m(point), true);
     return;
   }
@@ -220,7 +229,10 @@ void RigidBody::apply_force(Vec2 force) {
 
 void RigidBody::apply_force_at(Vec2 force, Vec2 point) {
   if (frozen_) return;
-  if (b2Body* b = _b2()) b->ApplyForce(to_b2(force), m(point), true);
+  if (b2Body* b = _b2()) {
+    _follow_node();
+    b->ApplyForce(to_b2(force), m(point), true);
+  }
 }
 
 void RigidBody::set_contact_monitor(bool on, int max_bodies) {

@@ -26,11 +26,13 @@ struct BounceCase {
   double ball_bounce;
   double dot_bounce;  // < 0: the dot has no material of its own
   bool dot_absorbent;
-  double speed;       // impact speed, px/s
-  double expected;    // rebound / impact
+  double speed;     // impact speed, px/s
+  double expected;  // rebound / impact
 };
 
-std::ostream& operator<<(std::ostream& os, const BounceCase& c) { return os << c.name; }
+std::ostream& operator<<(std::ostream& os, const BounceCase& c) {
+  return os << c.name;
+}
 
 class BounceTest : public PhysicsTest, public ::testing::WithParamInterface<BounceCase> {};
 
@@ -61,20 +63,20 @@ TEST_P(BounceTest, ReboundSpeedFollowsTheMixedBounce) {
   EXPECT_EQ(exited.bodies.size(), c.expected > 0 ? 1u : 0u) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BounceTest,
-    ::testing::Values(BounceCase{"sum", 0.3, 0.4, false, 600, 0.7},
-                      BounceCase{"clamped", 0.6, 0.8, false, 600, 1.0},
-                      BounceCase{"default dot", 0.5, -1, false, 600, 0.5},
-                      BounceCase{"absorbent", 0.9, 0.4, true, 600, 0.5},
-                      BounceCase{"dead", 0.0, 0.0, false, 600, 0.0},
-                      BounceCase{"slow bounce still bounces", 0.4, 0.4, false, 40, 0.8}),
-    [](const auto& info) {
-      std::string n = info.param.name;
-      for (char& ch : n)
-        if (ch == ' ') ch = '_';
-      return n;
-    });
+INSTANTIATE_TEST_SUITE_P(Cases, BounceTest,
+                         ::testing::Values(BounceCase{"sum", 0.3, 0.4, false, 600, 0.7},
+                                           BounceCase{"clamped", 0.6, 0.8, false, 600, 1.0},
+                                           BounceCase{"default dot", 0.5, -1, false, 600, 0.5},
+                                           BounceCase{"absorbent", 0.9, 0.4, true, 600, 0.5},
+                                           BounceCase{"dead", 0.0, 0.0, false, 600, 0.0},
+                                           BounceCase{"slow bounce still bounces", 0.4, 0.4, false,
+                                                      40, 0.8}),
+                         [](const auto& info) {
+                           std::string n = info.param.name;
+                           for (char& ch : n)
+                             if (ch == ' ') ch = '_';
+                           return n;
+                         });
 
 // Friction is mixed afresh on every step: a box sliding on ice stops soon after its material
 // turns grippy, while it is touching the floor all along.
