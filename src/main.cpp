@@ -7,6 +7,8 @@
 #include "engine/Font.h"
 #include "engine/TextGallery.h"
 #include "game/Game.h"
+#include "ui/CardsGallery.h"
+#include "ui/UILib.h"
 
 namespace {
 
@@ -51,11 +53,15 @@ int main(int argc, char** argv) {
   }
   // The platform's default font: every text without a face of its own draws from this chain.
   eng::install_fallback_fonts();
-  // The game state comes first: everything built after it reads and changes it.
-  app.tree().root()->add<Game>(app.save_dir());
-  if (opts.gallery == "text")
+  // The game state comes first: everything built after it reads and changes it. Gallery pages
+  // dress it as they like, so there it never touches the player's save.
+  auto* game = app.tree().root()->add<Game>(opts.gallery.empty() ? app.save_dir() : std::string());
+  if (opts.gallery == "text") {
     app.tree().root()->add_child(eng::make_text_gallery());
-  else
+  } else if (is_cards_gallery(opts.gallery)) {
+    UILib::install_font();
+    app.tree().root()->add_child(make_cards_gallery(opts.gallery, game));
+  } else
     app.tree().root()->add<BootScene>();
   return app.run();
 }

@@ -126,6 +126,13 @@ class UILib {
   /// changes and a floating text gives the singleton's reason. Answers what `upgrade` answered.
   static bool _popup_upgrade(eng::Control* popup, Game* game, const std::string& id);
 
+  /// A host of `reveal_card` may derive from this to hear of taps on its revealed cards.
+  class ClaimAnimHost {
+   public:
+    virtual ~ClaimAnimHost() = default;
+    /// Fast-forwards the host's claim animation.
+    virtual void skip_claim_anim() = 0;
+  };
   /// Pops a freshly pulled card onto `host` (stacked over the earlier ones: tag "pull_stack").
   static void reveal_card(eng::Control* host, Game* game, const std::string& id, bool is_new);
   /// Offset from the stack's centre spot of the n-th revealed card (0-based; repeats every 6).
