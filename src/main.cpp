@@ -5,6 +5,7 @@
 #include "engine/App.h"
 #include "engine/CanvasItem.h"
 #include "engine/Font.h"
+#include "engine/PhysicsGallery.h"
 #include "engine/TextGallery.h"
 #include "game/Game.h"
 #include "ui/CardsGallery.h"
@@ -53,15 +54,24 @@ int main(int argc, char** argv) {
   }
   // The platform's default font: every text without a face of its own draws from this chain.
   eng::install_fallback_fonts();
-  // The game state comes first: everything built after it reads and changes it. Gallery pages
-  // dress it as they like, so there it never touches the player's save.
-  auto* game = app.tree().root()->add<Game>(opts.gallery.empty() ? app.save_dir() : std::string());
+  // Gallery pages: one screen that shows a layer's pieces, for looking at after a change.
   if (opts.gallery == "text") {
     app.tree().root()->add_child(eng::make_text_gallery());
-  } else if (is_cards_gallery(opts.gallery)) {
+    return app.run();
+  }
+  if (opts.gallery == "physics") {
+    eng::build_physics_gallery(app.tree().root());
+    return app.run();
+  }
+  if (is_cards_gallery(opts.gallery)) {
+    // The card pages dress their own collection: a game that never touches the player's save.
+    auto* game = app.tree().root()->add<Game>(std::string());
     UILib::install_font();
     app.tree().root()->add_child(make_cards_gallery(opts.gallery, game));
-  } else
-    app.tree().root()->add<BootScene>();
+    return app.run();
+  }
+  // The game state comes first: everything built after it reads and changes it.
+  app.tree().root()->add<Game>(app.save_dir());
+  app.tree().root()->add<BootScene>();
   return app.run();
 }

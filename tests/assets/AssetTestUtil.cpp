@@ -46,7 +46,8 @@ const std::map<std::string, std::string>& families() {
       {"objects", "objects"},     {"object", "objects"},
       {"furniture", "objects"},   {"utensils", "objects"},
       {"utensil", "objects"},     {"kitchen", "objects"},
-      {"classes", "ui"},          {"class", "ui"}};
+      {"classes", "ui"},          {"class", "ui"},
+      {"ui", "ui"}};
   return f;
 }
 

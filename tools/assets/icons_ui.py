@@ -806,7 +806,53 @@ def yeti():
     return s
 
 
+
+# --- Card skins: small overlays shown on a card's skin picker ---------------------------------
+
+
+def _skin_disc(s, base):
+    s.circle(64, 64, 56, fill=s.vgrad(base, 0.3, 0.2), stroke=INK, sw=OUT)
+    s.ellipse(40, 32, 14, 7, fill=WHITE, opacity=0.4, rot=-35)
+
+
+def skin_cool():
+    """Black sunglasses on a sky-blue disc."""
+    s = Svg()
+    _skin_disc(s, "#5fd4e8")
+    s.path("M18 52 Q64 44 110 52", stroke=INK, sw=OUT)
+    for cx in (42, 86):
+        s.path("M%d 50 h32 q2 22 -16 26 q-18 -4 -16 -26 z" % (cx - 16), fill="#1b1430", stroke=INK, sw=OUT)
+        s.path("M%d 56 l10 -2" % (cx - 10), stroke=WHITE, sw=4, opacity=0.7)
+    return s
+
+
+def skin_smart():
+    """A red bow tie on a cream disc."""
+    s = Svg()
+    _skin_disc(s, "#f2e3c4")
+    s.path("M64 64 L24 42 Q16 64 24 86 Z", fill=s.vgrad("#ff5a6e"), stroke=INK, sw=OUT)
+    s.path("M64 64 L104 42 Q112 64 104 86 Z", fill=s.vgrad("#ff5a6e"), stroke=INK, sw=OUT)
+    s.rect(54, 52, 20, 24, rx=7, fill=s.vgrad("#e8364f"), stroke=INK, sw=OUT)
+    s.path("M30 52 Q40 56 44 62", stroke=WHITE, sw=3.5, opacity=0.6)
+    return s
+
+
+def skin_chosen():
+    """A golden halo over a purple disc."""
+    s = Svg()
+    _skin_disc(s, "#7b5cd6")
+    s.ellipse(64, 58, 40, 14, stroke=INK, sw=OUT + 9)
+    s.ellipse(64, 58, 40, 14, stroke="#f5c542", sw=9)
+    s.path("M34 54 Q50 46 70 46", stroke="#fff3b0", sw=3.5)
+    s.sparkle(100, 92, 9)
+    s.sparkle(28, 96, 6)
+    return s
+
+
 ICONS = {
+    "skin_cool": skin_cool,
+    "skin_smart": skin_smart,
+    "skin_chosen": skin_chosen,
     "ic_coin": ic_coin,
     "ic_gem": ic_gem,
     "star_on": star_on,

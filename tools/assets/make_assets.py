@@ -76,6 +76,8 @@ FAMILIES = {
     "kitchen": ("objects", "object"),
     "classes": ("ui", "class"),
     "class": ("ui", "class"),
+    # Other UI badges named by a content table (food classes; hand-made ones are kept).
+    "ui": ("ui", "class"),
 }
 
 ID_RE = re.compile(r"^[A-Za-z0-9_][A-Za-z0-9_.-]*$")
