@@ -71,7 +71,9 @@ void Label::_theme_changed() {
 void Label::_size_changed() {
   if (wrap_ == AutowrapMode::Off) return;
   // A new width may give a new height: tell the layout when it does.
-  double before = shaped().size().y;
+  // Measured without re-syncing first: shaped() would already wrap at the new width, so the
+  // stale minimum height of the old width would never be replaced.
+  double before = shaped_.size().y;
   _sync();
   if (shaped_.size().y != before) update_minimum_size();
 }
