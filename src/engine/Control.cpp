@@ -74,8 +74,14 @@ void Control::flush_layout() {
     for (auto& [depth, c] : live) {
       NodeRef keep(c);
       if (!keep.valid()) continue;
-      if (auto* k = dynamic_cast<Container*>(c)) k->_run_sort();
-      else c->_update_from_anchors();
+      if (auto* k = dynamic_cast<Container*>(c)) {
+        // An anchored container (its parent places nothing) also follows its own minimum
+        // size, which may have shrunk since it last grew.
+        if (!k->parent_container()) k->_update_from_anchors();
+        k->_run_sort();
+      } else {
+        c->_update_from_anchors();
+      }
     }
   }
   q.flushing = false;
