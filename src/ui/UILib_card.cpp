@@ -320,10 +320,18 @@ std::unique_ptr<eng::VBoxContainer> UILib::make_card(const std::string& id, Game
     l->set_mouse_filter(MouseFilter::Ignore);
   }
 
-  // 6. Level.
+  // 6. Level. The upgrade mark at (150, 4) would cover its number, so while the mark shows
+  // the label ends just left of it instead of starting at x = 108.
   char buf[64];
   std::snprintf(buf, sizeof buf, "Lvl %d", game->level_of(id));
-  place(put(area, outline_label(buf, 22)), {108, 6})->set_name("Level");
+  auto* lvl = place(put(area, outline_label(buf, 22)), {108, 6});
+  lvl->set_name("Level");
+  const bool mark = owned && game->can_upgrade(id);
+  if (mark) {
+    lvl->set_horizontal_alignment(eng::HAlign::Right);
+    lvl->set_position({46, 6});
+    lvl->set_custom_minimum_size({100, 0});
+  }
 
   // 7. Left-edge badges.
   if (dish) {
@@ -360,20 +368,20 @@ std::unique_ptr<eng::VBoxContainer> UILib::make_card(const std::string& id, Game
   }
 
   // 10. Upgrade mark.
-  if (owned && game->can_upgrade(id)) {
-    auto* mark = place(area->add<eng::PanelContainer>("UpgradeMark"), {150, 4});
+  if (mark) {
+    auto* mark_box = place(area->add<eng::PanelContainer>("UpgradeMark"), {150, 4});
     auto ms = chunky_style(Color::hex("f5c93d"), 20, 4);
     ms->set_content_margin(eng::SIDE_LEFT, 12);
     ms->set_content_margin(eng::SIDE_RIGHT, 12);
     ms->set_content_margin(eng::SIDE_TOP, 0);
     ms->set_content_margin(eng::SIDE_BOTTOM, 0);
-    mark->add_theme_stylebox_override("panel", ms);
-    auto* bang = put(mark, outline_label("!", 30));
+    mark_box->add_theme_stylebox_override("panel", ms);
+    auto* bang = put(mark_box, outline_label("!", 30));
     bang->set_font_color(Color::hex("d84f4f"));
     bang->set_outline(5, INK);
     bang->set_mouse_filter(MouseFilter::Ignore);
-    eng::Ref<eng::PanelContainer> mref(mark);
-    when_in_tree(mark, [mref] {
+    eng::Ref<eng::PanelContainer> mref(mark_box);
+    when_in_tree(mark_box, [mref] {
       eng::PanelContainer* m = mref.get();
       if (!m || !m->tree()) return;
       auto tw = m->tree()->create_tween(m);
