@@ -5,6 +5,7 @@
 #include "engine/App.h"
 #include "engine/CanvasItem.h"
 #include "engine/Font.h"
+#include "engine/Gallery.h"
 #include "engine/PhysicsGallery.h"
 #include "engine/TextGallery.h"
 #include "game/Game.h"
@@ -68,6 +69,10 @@ int main(int argc, char** argv) {
     auto* game = app.tree().root()->add<Game>(std::string());
     UILib::install_font();
     app.tree().root()->add_child(make_cards_gallery(opts.gallery, game));
+    return app.run();
+  }
+  if (opts.gallery == "all" || opts.gallery == "controls") {
+    eng::build_controls_gallery(app.tree().root());
     return app.run();
   }
   // The game state comes first: everything built after it reads and changes it.
