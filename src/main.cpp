@@ -10,6 +10,7 @@
 #include "engine/TextGallery.h"
 #include "game/Game.h"
 #include "ui/CardsGallery.h"
+#include "ui/ToolkitGallery.h"
 #include "ui/UILib.h"
 
 namespace {
@@ -60,6 +61,15 @@ int main(int argc, char** argv) {
     app.tree().root()->add_child(eng::make_text_gallery());
     return app.run();
   }
+  if (opts.gallery == "toolkit") {
+    app.tree().root()->add<Game>();  // no save folder: the page never touches the disk
+    app.tree().root()->add_child(make_toolkit_gallery());
+    return app.run();
+  }
+  if (opts.gallery == "all" || opts.gallery == "controls") {
+    eng::build_controls_gallery(app.tree().root());
+    return app.run();
+  }
   if (opts.gallery == "physics") {
     eng::build_physics_gallery(app.tree().root());
     return app.run();
@@ -69,10 +79,6 @@ int main(int argc, char** argv) {
     auto* game = app.tree().root()->add<Game>(std::string());
     UILib::install_font();
     app.tree().root()->add_child(make_cards_gallery(opts.gallery, game));
-    return app.run();
-  }
-  if (opts.gallery == "all" || opts.gallery == "controls") {
-    eng::build_controls_gallery(app.tree().root());
     return app.run();
   }
   // The game state comes first: everything built after it reads and changes it.

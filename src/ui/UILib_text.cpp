@@ -200,6 +200,14 @@ void UILib::hold_info(eng::Button* button, const std::string& text, double secs)
   };
   button->button_up.connect(release, button);
   button->mouse_exited.connect(release, button);
+  // Sliding the finger off the key ends the hold too (the key keeps the press it captured).
+  button->gui_input.connect(
+      [ref](const eng::InputEvent& ev) {
+        eng::Button* b = ref.get();
+        if (b && ev.type == eng::InputType::PointerMove && !b->has_point(ev.position))
+          b->set_meta("holding", false);
+      },
+      button);
 }
 
 void UILib::_show_tip(eng::Control* b, const std::string& text) {
@@ -217,9 +225,13 @@ void UILib::_show_tip(eng::Control* b, const std::string& text) {
   label->set_horizontal_alignment(eng::HAlign::Center);
   label->set_mouse_filter(eng::MouseFilter::Ignore);
   label->set_meta("darktext", true);
-  eng::Control::flush_layout();
-  const eng::Vec2 size = panel->get_combined_minimum_size();
-  panel->set_size(size);
+  // Two passes: the wrapped text is as tall as its lines at the width the panel gives it.
+  eng::Vec2 size;
+  for (int pass = 0; pass < 2; ++pass) {
+    eng::Control::flush_layout();
+    size = panel->get_combined_minimum_size();
+    panel->set_size(size);
+  }
   panel->set_pivot_offset(size * 0.5);
 
   const eng::Rect2 br = b->get_global_rect();
