@@ -123,6 +123,9 @@ class BattleScreen : public eng::Control {
     double x0, x1, cx, sw;
   };
   static HoleSpan hole_span(int i, int n, double w);
+  /// The hole a guest that fell out under the board is paid as: `slots_owned` div 2, held to
+  /// the row of n holes; -1 (nobody is paid) when the row has no holes.
+  static int _fallout_hole(int64_t slots_owned, int n);
   /// True when an entry of placement radius `er` at `q` covers the grid point `pos`.
   static bool entry_covers(const LayoutEntry& e, eng::Vec2 q, double er, eng::Vec2 pos, double gap);
 
@@ -335,10 +338,10 @@ class BattleScreen : public eng::Control {
   /// The singleton. Hazard: the screen assumes it exists (the game creates it before any screen).
   Game& _g() const;
   std::string _queue_text() const;
-  /// Puts an outlined label on the board (under `parent`, the board layer by default) in the
-  /// box `box` (a zero size keeps the label's own size), at depth z, ignoring touches.
-  void _place_board_label(eng::Label* label, eng::Rect2 box, int z, bool additive,
-                          eng::Node* parent = nullptr);
+  /// Puts a label on the board (under `parent`, the board layer by default) in the box `box`
+  /// (a zero size keeps the label's own size), at depth z, ignoring touches; returns it.
+  eng::Label* _board_label(std::unique_ptr<eng::Label> label, eng::Rect2 box, int z,
+                           bool additive, eng::Node* parent = nullptr);
   /// The shell's "Collection" tab, when the shell and the tab exist.
   eng::Control* _collection_tab() const;
   void _build();
