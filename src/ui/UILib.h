@@ -106,8 +106,6 @@ class UILib {
   };
   /// The steps of one cycle of a finish's colour loop (see paint_finish).
   static std::vector<FinishStep> _finish_steps(const content::FinishRec& f);
-  /// Star tier (0..4) and lit stars (0..5) of a star count.
-  static std::pair<int, int> _star_tier_lit(int stars);
   /// A finish name as the shelf shows it: upper-cased; longer than 9 letters keeps its first 8.
   static std::string _shelf_name(const std::string& name);
   /// Upper-cases ASCII letters.
