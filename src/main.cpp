@@ -58,15 +58,19 @@ int main(int argc, char** argv) {
     app.tree().root()->add_child(make_cards_gallery(opts.gallery, game));
     return app.run();
   }
-  if (!opts.gallery.empty()) {
+  // The plate page is the whole game with a dressed collection and the plate menu requested, as
+  // the Home banner does; it plays without the player's save.
+  const bool plate_page = opts.gallery == "plate";
+  if (!opts.gallery.empty() && !plate_page) {
     std::fprintf(stderr,
                  "glimmy: unknown gallery page '%s' (try: text, toolkit, controls, physics, "
-                 "cards, cards_popup, cards_reveal)\n",
+                 "cards, cards_popup, cards_reveal, plate)\n",
                  opts.gallery.c_str());
     return 2;
   }
 
-  auto* game = app.tree().root()->add<Game>(app.save_dir());
+  auto* game = app.tree().root()->add<Game>(plate_page ? std::string() : app.save_dir());
+  if (plate_page) stock_plate_gallery(game);
   auto* shell = app.tree().root()->add<Main>();
   eng::Ref<Game> game_ref(game);
   eng::Ref<Main> shell_ref(shell);

@@ -74,9 +74,8 @@ void BattleScreen::_plate_menu() {
   // One menu at a time: a second request replaces the first.
   if (eng::Node* old = plate_menu_node.get()) old->queue_free();
   eng::VBoxContainer* col = nullptr;
-  eng::ColorRect* dim =
-      open_panel(tree()->root(), tree()->canvas_size(), "PlateMenu", 0.6f,
-                 UILib::darkened(Color::hex("8ecff0"), 0.35), 20, 600, 12, col);
+  eng::ColorRect* dim = open_panel(tree()->root(), tree()->canvas_size(), "PlateMenu", 0.6f,
+                                   UILib::darkened(Color::hex("8ecff0"), 0.35), 20, 600, 12, col);
   plate_menu_node = eng::NodeRef(dim);
   eng::Ref<BattleScreen> self(this);
   auto close = [dref = eng::NodeRef(dim)] {
@@ -92,10 +91,9 @@ void BattleScreen::_plate_menu() {
     const int level = g.plate_lvl(t.kind), levels = g.plate_track_max(t.kind);
     const bool full = level >= levels;
     const PlateCost cost = g.plate_cost(t.kind);
-    auto* key = UILib::put(col, UILib::big_button(_plate_track_txt(t, level, levels, cost.coins,
-                                                                   cost.materials),
-                                                  full ? Color::hex("3d2a7a") : Color::hex(t.color),
-                                                  20));
+    auto* key = UILib::put(
+        col, UILib::big_button(_plate_track_txt(t, level, levels, cost.coins, cost.materials),
+                               full ? Color::hex("3d2a7a") : Color::hex(t.color), 20));
     key->set_name(std::string("Track_") + t.kind);
     key->set_tooltip_text(t.desc);
     key->set_disabled(full);
@@ -140,10 +138,9 @@ void BattleScreen::_plate_menu() {
     const bool busy = _balls_active();
     const auto& rec = g.item_info(g.plate.dish);
     const std::string name = rec.name.empty() ? "None" : rec.name;
-    auto* key = UILib::put(
-        col, UILib::big_button(busy ? "Plate dish locked while customers dine!"
-                                    : "Plate dish: " + name + "  \u25b8 pick",
-                               Color::hex("f26d8d"), 18));
+    auto* key = UILib::put(col, UILib::big_button(busy ? "Plate dish locked while customers dine!"
+                                                       : "Plate dish: " + name + "  \u25b8 pick",
+                                                  Color::hex("f26d8d"), 18));
     key->set_name("DishKey");
     key->set_disabled(busy);
     key->pressed.connect(
@@ -152,16 +149,15 @@ void BattleScreen::_plate_menu() {
           if (!s || s->_balls_active()) return;  // the board may have filled since the build
           close();
           Game& gg = s->_g();
-          s->_quick_pick(
-              "Dish for the Plate", s->_unplaced_dishes(gg.plate.dish, -1),
-              [self](const std::string& id) {
-                Game* g2 = Game::get();
-                if (!g2) return;
-                g2->plate.dish = id;  // "" clears the plate's dish
-                g2->save_game();
-                if (BattleScreen* s2 = self.get()) s2->_build_plate();
-                if (ShellApi* sh = ShellApi::find()) sh->tutorial_notify("plate_dish");
-              });
+          s->_quick_pick("Dish for the Plate", s->_unplaced_dishes(gg.plate.dish, -1),
+                         [self](const std::string& id) {
+                           Game* g2 = Game::get();
+                           if (!g2) return;
+                           g2->plate.dish = id;  // "" clears the plate's dish
+                           g2->save_game();
+                           if (BattleScreen* s2 = self.get()) s2->_build_plate();
+                           if (ShellApi* sh = ShellApi::find()) sh->tutorial_notify("plate_dish");
+                         });
         },
         key);
   }
@@ -174,13 +170,12 @@ void BattleScreen::_plate_menu() {
 void BattleScreen::_plate_tree() {
   if (!tree()) return;
   eng::VBoxContainer* col = nullptr;
-  eng::ColorRect* dim =
-      open_panel(tree()->root(), tree()->canvas_size(), "PlateTree", 0.68f,
-                 UILib::darkened(Color::hex("6b4f9e"), 0.25), 22, 620, 14, col);
+  eng::ColorRect* dim = open_panel(tree()->root(), tree()->canvas_size(), "PlateTree", 0.68f,
+                                   UILib::darkened(Color::hex("6b4f9e"), 0.25), 22, 620, 14, col);
   UILib::put(col, UILib::outline_label("Plate Skill Tree", 34, Color::hex("f6d365")));
   auto* sub = UILib::put(
-      col, UILib::outline_label("Your plate is fully forged - sturdy, kiln and style all maxed.",
-                                18));
+      col,
+      UILib::outline_label("Your plate is fully forged - sturdy, kiln and style all maxed.", 18));
   sub->set_autowrap_mode(eng::AutowrapMode::Word);
   auto* grid = col->add<eng::GridContainer>("Grid");
   grid->set_columns(3);

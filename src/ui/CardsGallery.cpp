@@ -18,13 +18,13 @@ using eng::Control;
 namespace {
 
 // The page's card slots, top-left to bottom-right.
-const char* const RARITY_ROW[] = {"nana", "pizzo", "steaky", "ramo",
+const char* const RARITY_ROW[] = {"nana",   "pizzo", "steaky",     "ramo",
                                   "lobsto", "wagyo", "dragofruit", "roundy"};
 struct FinishCard {
   const char* id;
   const char* fid;
 };
-const FinishCard FINISH_ROW[] = {{"cuppy", "holo"},   {"sushio", "gold"}, {"tacora", "red"},
+const FinishCard FINISH_ROW[] = {{"cuppy", "holo"},    {"sushio", "gold"}, {"tacora", "red"},
                                  {"macaro", "purple"}, {"parfy", "ghost"}, {"souffla", "rainbow"}};
 
 // A full-window page with the floor wallpaper under a dark wash.
@@ -76,6 +76,15 @@ void stock_cards_gallery(Game* g) {
   g->dish_rest["burgz"] = 0.62 * g->dish_rest_total("burgz");
 }
 
+void stock_plate_gallery(Game* g) {
+  if (!g) return;
+  stock_cards_gallery(g);
+  g->plate.tracks["sturdy"] = 2;
+  g->plate.tracks["kiln"] = 4;
+  g->plate.dish = "cuppy";
+  g->plate_menu_requested = true;
+}
+
 std::unique_ptr<eng::Node> make_cards_gallery(const std::string& page, Game* game) {
   if (!is_cards_gallery(page) || !game) return nullptr;
   stock_cards_gallery(game);
@@ -87,8 +96,8 @@ std::unique_ptr<eng::Node> make_cards_gallery(const std::string& page, Game* gam
     center->set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
     auto* col = center->add<eng::VBoxContainer>("Col");
     col->set_separation(22);
-    UILib::put(col, UILib::outline_label("CARDS  \u00b7  every rarity and version", 40,
-                                         UILib::GOLD));
+    UILib::put(col,
+               UILib::outline_label("CARDS  \u00b7  every rarity and version", 40, UILib::GOLD));
     auto* grid = col->add<eng::GridContainer>("Grid");
     grid->set_columns(4);
     grid->set_h_separation(34);
