@@ -114,6 +114,19 @@ std::unique_ptr<eng::Node> make_cards_gallery(const std::string& page, Game* gam
         },
         root, true);
   } else {
+    // A pull host as the Pot screen would dress it: a glow behind the stack and a title.
+    auto* glow = root->add<eng::TextureRect>("Glow");
+    glow->set_texture(UILib::ring_tex(256));
+    glow->set_expand_mode(eng::ExpandMode::IgnoreSize);
+    glow->set_modulate(UILib::GOLD.with_alpha(0.55f));
+    glow->set_position({540 - 330, 0.34 * 1920 - 330});
+    glow->set_size({660, 660});
+    auto* title = UILib::put(root, UILib::outline_label("NEW CARDS!", 64, UILib::GOLD));
+    title->set_position({0, 250});
+    title->set_size({1080, 90});
+    auto* hint = UILib::put(root, UILib::outline_label("tap a card to skip", 24));
+    hint->set_position({0, 1010});
+    hint->set_size({1080, 40});
     eng::Ref<Control> ref(root);
     root->tree_entered.connect(
         [ref, game] {
