@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "engine/App.h"
@@ -53,39 +54,30 @@ int main(int argc, char** argv) {
   }
   if (is_cards_gallery(opts.gallery)) {
     // The card pages dress their own collection: a game that never touches the player's save.
-    auto* game = app.tree().root()->add<Game>(std::string());
+    auto* g = app.tree().root()->add<Game>(std::string());
     UILib::install_font();
-    app.tree().root()->add_child(make_cards_gallery(opts.gallery, game));
+    app.tree().root()->add_child(make_cards_gallery(opts.gallery, g));
     return app.run();
   }
   // The plate page is the whole game with a dressed collection and the plate menu requested, as
   // the Home banner does; it plays without the player's save.
   const bool plate_page = opts.gallery == "plate";
-  if (!opts.gallery.empty() && !plate_page) {
-    std::fprintf(stderr,
-                 "glimmy: unknown gallery page '%s' (try: text, toolkit, controls, physics, "
-                 "cards, cards_popup, cards_reveal, plate)\n",
-                 opts.gallery.c_str());
-    return 2;
-  }
 
-  auto* game = app.tree().root()->add<Game>(plate_page ? std::string() : app.save_dir());
-  if (plate_page) stock_plate_gallery(game);
-  auto* shell = app.tree().root()->add<Main>();
-  eng::Ref<Game> game_ref(game);
-  eng::Ref<Main> shell_ref(shell);
-  app.add_script_action("screen", [shell_ref](const std::vector<std::string>& a) {
+  // The game state comes first: everything built after it reads and changes it.
+  eng::Ref<Game> game(app.tree().root()->add<Game>(plate_page ? std::string() : app.save_dir()));
+  if (plate_page) stock_plate_gallery(game.get());
+  eng::Ref<Main> shell(app.tree().root()->add<Main>());
+  app.add_script_action("screen", [shell](const std::vector<std::string>& a) {
     if (a.size() != 1) return false;
-    if (Main* m = shell_ref.get()) m->show_screen(a[0]);
+    if (Main* m = shell.get()) m->show_screen(a[0]);
     return true;
   });
-  app.add_script_action("level", [game_ref](const std::vector<std::string>& a) {
-    if (a.size() != 1) return false;
+  app.add_script_action("level", [game](const std::vector<std::string>& a) {
+    if (a.size() != 1 || a[0].empty()) return false;
     char* end = nullptr;
     long n = std::strtol(a[0].c_str(), &end, 10);
-    if (a[0].empty() || *end) return false;
-    Game* g = game_ref.get();
-    if (!g) return false;
+    Game* g = game.get();
+    if (*end || !g) return false;
     g->account_level = static_cast<int>(std::clamp<long>(n, 1, Game::MAX_LEVEL));
     g->account_xp = 0;
     g->state_changed.emit();
@@ -93,10 +85,12 @@ int main(int argc, char** argv) {
   });
   int rc = app.run();
   if (opts.monkey > 0) {
-    std::string seen;
-    for (const std::string& k : shell->screens_visited()) seen += " " + k;
-    std::fprintf(stderr, "monkey: %zu screens visited:%s\n", shell->screens_visited().size(),
-                 seen.c_str());
+    if (Main* m = shell.get()) {
+      std::string seen;
+      for (const std::string& k : m->screens_visited()) seen += " " + k;
+      std::fprintf(stderr, "monkey: %zu screens visited:%s\n", m->screens_visited().size(),
+                   seen.c_str());
+    }
   }
   return rc;
 }

@@ -33,6 +33,9 @@ eng::Vec2 Main::_vp() const {
 void Main::_enter_tree() {
   set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
   set_mouse_filter(eng::MouseFilter::Ignore);
+}
+
+void Main::_ready() {
   // 1. The embedded fonts become the game's defaults.
   UILib::install_font();
   // 2. The boot background follows the window size.
@@ -72,8 +75,10 @@ void Main::_reveal() {
 }
 
 void Main::_draw() {
-  // While booting the whole window is night; afterwards the wallpaper and the clear colour show.
-  if (_booting) draw_rect({{0, 0}, size()}, eng::Color::hex("14101f"));
+  // While booting the whole window is night. Afterwards the window's clear colour shows wherever
+  // no control covers it: the engine clears to a colour of its own, so the shell paints it here,
+  // beneath all of its children.
+  draw_rect({{0, 0}, size()}, eng::Color::hex(_booting ? "14101f" : "0a0712"));
 }
 
 void Main::_hook_click_sound(eng::Node* node) {

@@ -180,8 +180,13 @@ class Main : public eng::Control, public ShellApi {
 
   // --- Lifecycle -------------------------------------------------------------------------------
   void _enter_tree() override;
+  /// The start-up, once: fonts, hooks, layout, effects layer, signals, the Dinner, the reveal.
+  void _ready() override;
   void _exit_tree() override;
   void _draw() override;
+
+ protected:
+  void _size_changed() override { queue_redraw(); }
 
  private:
   Game* _game() const;

@@ -320,11 +320,11 @@ eng::Button* UILib::ff_button(eng::Control* host) {
         if (eng::Button* key = ref.get()) key->set_text(buf);
       },
       b);
-  // Leaving the minigame brings the whole game back to normal speed.
-  host->tree_exiting.connect(
-      [] {
-        if (eng::SceneTree* tree = eng::SceneTree::current()) tree->set_time_scale(1.0);
-      },
-      b);
+  // Leaving the minigame brings the whole game back to normal speed. The connection is not
+  // bound to a receiver: the host's handles are already dead when it leaves on its way out, and
+  // the signal itself goes with the host.
+  host->tree_exiting.connect([] {
+    if (eng::SceneTree* tree = eng::SceneTree::current()) tree->set_time_scale(1.0);
+  });
   return b;
 }
