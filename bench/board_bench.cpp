@@ -9,7 +9,10 @@
 //                       --draw-every frames
 //   peak_rss_mb=        the process's peak resident memory
 //
-//   board_bench [--cap 40] [--frames 3600] [--draw-every 30] [--screenshot FILE]
+//   board_bench [--cap 40] [--frames 3600] [--draw-every 30] [--screenshot FILE] [--adventure]
+//
+// --adventure plays the same board as an adventure level (guests show their satisfaction HUD
+// and are judged by it at the exit), for looking at rather than for timing.
 //
 // The seat cap is the bench's own: the singleton's seat count stops at 15, so the bench seats
 // as the tap does (one waiting guest, counted in the wave) without the seat check.
@@ -70,6 +73,7 @@ int main(int argc, char** argv) {
   int64_t frames = 3600;
   int draw_every = 30;
   std::string shot;
+  bool adventure = false;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--cap") && i + 1 < argc)
       cap = std::max(1, std::atoi(argv[++i]));
@@ -79,6 +83,8 @@ int main(int argc, char** argv) {
       draw_every = std::max(1, std::atoi(argv[++i]));
     else if (!std::strcmp(argv[i], "--screenshot") && i + 1 < argc)
       shot = argv[++i];
+    else if (!std::strcmp(argv[i], "--adventure"))
+      adventure = true;
   }
   eng::clock().set_manual(1'800'000'000.0);
   eng::global_rng().set_seed(42);
@@ -100,6 +106,11 @@ int main(int argc, char** argv) {
   game->account_level = 20;
   game->customers = 1'000'000;
   lay_floor(*game);
+  if (adventure) {
+    game->adv_active = true;
+    game->adv_total = 1'000'000;
+    game->adv_target = 1;
+  }
   UILib::install_font();
   auto* screen = tree.root()->add<BattleScreen>();
 

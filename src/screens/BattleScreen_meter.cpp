@@ -173,6 +173,9 @@ void BattleScreen::_bars_vis_tick() {
   for (eng::RigidBody* b : _balls()) {
     GuestRecord* rec = _guest(b);
     if (!rec) continue;
+    // The physics steps of this frame have turned the ball since its HUD was last set upright.
+    if (auto* hud = dynamic_cast<eng::Node2D*>(b->find_child("HUD")))
+      hud->set_rotation(-b->rotation());
     auto* strip = dynamic_cast<BoardDraw*>(rec->bars_vis.get());
     if (!strip) {
       const uint64_t id = b->id();
