@@ -40,6 +40,7 @@ class Tween;
 }  // namespace eng
 struct LayoutEntry;
 class Game;
+class BoardParticles;
 
 class BattleScreen : public eng::Control, public Screen {
  public:
@@ -353,6 +354,13 @@ class BattleScreen : public eng::Control, public Screen {
   void _add_machete(eng::RigidBody* ball);
   /// The robot boss's bounce bar at count n.
   void _robot_bar(eng::RigidBody* ball, int n);
+  /// The board layer's particle layer (splinters and puffs), made on first use.
+  BoardParticles* _particles();
+  eng::NodeRef _particle_layer;
+  /// `_balls()`'s list: the board layer's rigid bodies in joining order, the layer it belongs
+  /// to and the newest child id looked at.
+  mutable std::vector<eng::Ref<eng::RigidBody>> _balls_cache;
+  mutable uint64_t _balls_layer = 0, _balls_newest = 0;
 
   // ===== Plate menu (BattleScreen_plate.cpp) ====================================================
   /// One upgrade track of the plate as the menu shows it.
