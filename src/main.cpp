@@ -1,44 +1,21 @@
-// Entry point of the game executable `glimmy`.
+// Entry point of the game executable `glimmy`: the game-state singleton first ("Game"), then the
+// shell ("Main"), the root control of the window.
+//
+// Runner script actions added here (see eng::App): `screen KEY` asks the shell for a screen as a
+// tap would; `level N` sets the account level (1..60) for runs that need the modes open.
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "engine/App.h"
-#include "engine/CanvasItem.h"
 #include "engine/Font.h"
 #include "engine/Gallery.h"
 #include "engine/PhysicsGallery.h"
 #include "engine/TextGallery.h"
 #include "game/Game.h"
+#include "shell/Main.h"
 #include "ui/ToolkitGallery.h"
-
-namespace {
-
-// A stand-in scene until the shell is built: a night-blue canvas with a marker that follows taps.
-class BootScene : public eng::Node2D {
- public:
-  BootScene() : Node2D("BootScene") {}
-  void _ready() override {
-    tree()->unhandled_input.connect(
-        [this](const eng::InputEvent& ev) {
-          if (ev.type == eng::InputType::PointerDown) {
-            marker_ = ev.position;
-            queue_redraw();
-          }
-        },
-        this);
-  }
-  void _draw() override {
-    eng::Vec2 s = tree()->canvas_size();
-    draw_rect({0, 0, s.x, s.y}, eng::Color::hex("1b1430"));
-    draw_rect({40, 40, s.x - 80, 140}, eng::Color::hex("f5b93d"));
-    draw_circle(marker_, 60, eng::Color::hex("5fd4e8"));
-  }
-
- private:
-  eng::Vec2 marker_{540, 900};
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
   eng::AppOptions opts;
@@ -72,8 +49,34 @@ int main(int argc, char** argv) {
     eng::build_physics_gallery(app.tree().root());
     return app.run();
   }
+
   // The game state comes first: everything built after it reads and changes it.
-  app.tree().root()->add<Game>(app.save_dir());
-  app.tree().root()->add<BootScene>();
-  return app.run();
+  eng::Ref<Game> game(app.tree().root()->add<Game>(app.save_dir()));
+  eng::Ref<Main> shell(app.tree().root()->add<Main>());
+  app.add_script_action("screen", [shell](const std::vector<std::string>& a) {
+    if (a.size() != 1) return false;
+    if (Main* m = shell.get()) m->show_screen(a[0]);
+    return true;
+  });
+  app.add_script_action("level", [game](const std::vector<std::string>& a) {
+    if (a.size() != 1 || a[0].empty()) return false;
+    char* end = nullptr;
+    long n = std::strtol(a[0].c_str(), &end, 10);
+    Game* g = game.get();
+    if (*end || !g) return false;
+    g->account_level = static_cast<int>(std::clamp<long>(n, 1, Game::MAX_LEVEL));
+    g->account_xp = 0;
+    g->state_changed.emit();
+    return true;
+  });
+  int rc = app.run();
+  if (opts.monkey > 0) {
+    if (Main* m = shell.get()) {
+      std::string seen;
+      for (const std::string& k : m->screens_visited()) seen += " " + k;
+      std::fprintf(stderr, "monkey: %zu screens visited:%s\n", m->screens_visited().size(),
+                   seen.c_str());
+    }
+  }
+  return rc;
 }
