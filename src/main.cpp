@@ -15,6 +15,7 @@
 #include "engine/TextGallery.h"
 #include "game/Game.h"
 #include "shell/Main.h"
+#include "ui/AssetGallery.h"
 #include "ui/ToolkitGallery.h"
 
 int main(int argc, char** argv) {
@@ -43,6 +44,10 @@ int main(int argc, char** argv) {
   }
   if (opts.gallery == "all" || opts.gallery == "controls") {
     eng::build_controls_gallery(app.tree().root());
+    return app.run();
+  }
+  if (opts.gallery.rfind("assets", 0) == 0) {
+    app.tree().root()->add_child(make_asset_gallery(opts.gallery));
     return app.run();
   }
   if (opts.gallery == "physics") {
