@@ -16,6 +16,7 @@
 #include "engine/PhysicsGallery.h"
 #include "engine/TextGallery.h"
 #include "game/Game.h"
+#include "ui/AssetGallery.h"
 #include "ui/CardsGallery.h"
 #include "ui/ToolkitGallery.h"
 #include "ui/UILib.h"
@@ -46,6 +47,10 @@ int main(int argc, char** argv) {
   }
   if (opts.gallery == "all" || opts.gallery == "controls") {
     eng::build_controls_gallery(app.tree().root());
+    return app.run();
+  }
+  if (opts.gallery.rfind("assets", 0) == 0) {
+    app.tree().root()->add_child(make_asset_gallery(opts.gallery));
     return app.run();
   }
   if (opts.gallery == "physics") {
