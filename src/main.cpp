@@ -3,10 +3,9 @@
 //
 // Runner script actions added here (see eng::App): `screen KEY` asks the shell for a screen as a
 // tap would; `level N` sets the account level (1..60) for runs that need the modes open.
-#include "shell/Main.h"
-
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "engine/App.h"
@@ -15,6 +14,8 @@
 #include "engine/PhysicsGallery.h"
 #include "engine/TextGallery.h"
 #include "game/Game.h"
+#include "shell/Main.h"
+#include "ui/AssetGallery.h"
 #include "ui/ToolkitGallery.h"
 
 int main(int argc, char** argv) {
@@ -31,40 +32,43 @@ int main(int argc, char** argv) {
   }
   // The platform's default font: every text without a face of its own draws from this chain.
   eng::install_fallback_fonts();
-  if (!opts.gallery.empty()) {
-    if (opts.gallery == "text") {
-      app.tree().root()->add_child(eng::make_text_gallery());
-    } else if (opts.gallery == "physics") {
-      eng::build_physics_gallery(app.tree().root());
-    } else if (opts.gallery == "all" || opts.gallery == "controls") {
-      eng::build_controls_gallery(app.tree().root());
-    } else if (opts.gallery == "toolkit") {
-      app.tree().root()->add<Game>();  // no save folder: the page never touches the disk
-      app.tree().root()->add_child(make_toolkit_gallery());
-    } else {
-      std::fprintf(stderr, "glimmy: unknown gallery page '%s' (try: text, physics, controls, toolkit)\n",
-                   opts.gallery.c_str());
-      return 2;
-    }
+  // Gallery pages: one screen that shows a layer's pieces, for looking at after a change.
+  if (opts.gallery == "text") {
+    app.tree().root()->add_child(eng::make_text_gallery());
+    return app.run();
+  }
+  if (opts.gallery == "toolkit") {
+    app.tree().root()->add<Game>();  // no save folder: the page never touches the disk
+    app.tree().root()->add_child(make_toolkit_gallery());
+    return app.run();
+  }
+  if (opts.gallery == "all" || opts.gallery == "controls") {
+    eng::build_controls_gallery(app.tree().root());
+    return app.run();
+  }
+  if (opts.gallery.rfind("assets", 0) == 0) {
+    app.tree().root()->add_child(make_asset_gallery(opts.gallery));
+    return app.run();
+  }
+  if (opts.gallery == "physics") {
+    eng::build_physics_gallery(app.tree().root());
     return app.run();
   }
 
-  auto* game = app.tree().root()->add<Game>(app.save_dir());
-  auto* shell = app.tree().root()->add<Main>();
-  eng::Ref<Game> game_ref(game);
-  eng::Ref<Main> shell_ref(shell);
-  app.add_script_action("screen", [shell_ref](const std::vector<std::string>& a) {
+  // The game state comes first: everything built after it reads and changes it.
+  eng::Ref<Game> game(app.tree().root()->add<Game>(app.save_dir()));
+  eng::Ref<Main> shell(app.tree().root()->add<Main>());
+  app.add_script_action("screen", [shell](const std::vector<std::string>& a) {
     if (a.size() != 1) return false;
-    if (Main* m = shell_ref.get()) m->show_screen(a[0]);
+    if (Main* m = shell.get()) m->show_screen(a[0]);
     return true;
   });
-  app.add_script_action("level", [game_ref](const std::vector<std::string>& a) {
-    if (a.size() != 1) return false;
+  app.add_script_action("level", [game](const std::vector<std::string>& a) {
+    if (a.size() != 1 || a[0].empty()) return false;
     char* end = nullptr;
     long n = std::strtol(a[0].c_str(), &end, 10);
-    if (a[0].empty() || *end) return false;
-    Game* g = game_ref.get();
-    if (!g) return false;
+    Game* g = game.get();
+    if (*end || !g) return false;
     g->account_level = static_cast<int>(std::clamp<long>(n, 1, Game::MAX_LEVEL));
     g->account_xp = 0;
     g->state_changed.emit();
@@ -72,10 +76,12 @@ int main(int argc, char** argv) {
   });
   int rc = app.run();
   if (opts.monkey > 0) {
-    std::string seen;
-    for (const std::string& k : shell->screens_visited()) seen += " " + k;
-    std::fprintf(stderr, "monkey: %zu screens visited:%s\n", shell->screens_visited().size(),
-                 seen.c_str());
+    if (Main* m = shell.get()) {
+      std::string seen;
+      for (const std::string& k : m->screens_visited()) seen += " " + k;
+      std::fprintf(stderr, "monkey: %zu screens visited:%s\n", m->screens_visited().size(),
+                   seen.c_str());
+    }
   }
   return rc;
 }

@@ -13,6 +13,7 @@
 #include "engine/CanvasItem.h"
 #include "engine/Clock.h"
 #include "engine/GuiInput.h"
+#include "engine/Font.h"
 #include "engine/Image.h"
 #include "engine/Random.h"
 #include "engine/Renderer.h"
@@ -227,6 +228,7 @@ bool InputTranslator::translate(const void* raw, InputEvent& out) {
         fingers_.erase(fid);
       }
       out.position = p;
+      out.touch = true;
       out.pointer = finger_slot_.count(fid) ? finger_slot_[fid] : 0;
       if (e.type == SDL_FINGERUP) finger_slot_.erase(fid);
       return true;
@@ -394,11 +396,13 @@ bool App::init(std::string& error) {
     out = {x, y};
     return true;
   };
+  // Scripted pointers act as a finger on the phone the game is made for.
   auto pointer = [this](InputType t, Vec2 p, bool pressed) {
     InputEvent ev;
     ev.type = t;
     ev.position = p;
     ev.pressed = pressed;
+    ev.touch = true;
     tree_->push_input(ev);
   };
   add_script_action("tap", [pos, pointer](const auto& a) {
@@ -490,6 +494,10 @@ void App::_update_canvas_size() {
   double cw = 1080.0, ch = std::round(1080.0 * wh / ww);
   tree_->set_canvas_size({cw, ch});
   input_.set_mapping({double(ww), double(wh)}, {cw, ch});
+  // Glyphs are rasterised at the output's pixel density so text stays crisp in a small window.
+  int ow = 0, oh = 0;
+  if (sdl_renderer_) SDL_GetRendererOutputSize(static_cast<SDL_Renderer*>(sdl_renderer_), &ow, &oh);
+  if (ow > 0) Font::set_oversampling(std::clamp(ow / cw, 0.25, 4.0));
 }
 
 void App::_pump_events() {
@@ -521,6 +529,7 @@ void App::_monkey_step() {
     e.type = t;
     e.position = p;
     e.pressed = pressed;
+    e.touch = true;
     tree_->push_input(e);
   };
   if (monkey_down_) {
@@ -679,6 +688,7 @@ int App::run() {
       Vec2 p = it->a.lerp(it->b, std::min(1.0, t));
       InputEvent ev;
       ev.position = p;
+      ev.touch = true;
       if (frames_run_ >= it->until) {
         ev.type = InputType::PointerUp;
         tree_->push_input(ev);

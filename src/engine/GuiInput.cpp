@@ -619,7 +619,7 @@ bool GuiInput::dispatch(const InputEvent& ev) {
     s.preview = NodeRef();
     s.drag_source = NodeRef();
     s.drag_data.reset();
-    if (p == 0) update_hover_impl(s, control_at(pos));
+    if (p == 0) update_hover_impl(s, ev.touch ? nullptr : control_at(pos));
     return taken(true);
   }
   Control* cap = capture(p);
@@ -635,7 +635,8 @@ bool GuiInput::dispatch(const InputEvent& ev) {
       t = deliver(cap, ev, true, s.accepted);
     }
   }
-  if (p == 0) update_hover_impl(s, control_at(pos));
+  // A lifted finger hovers nothing; a mouse hovers what it is over.
+  if (p == 0) update_hover_impl(s, ev.touch ? nullptr : control_at(pos));
   return taken(t);
 }
 

@@ -31,6 +31,8 @@ struct InputEvent {
   int pointer = 0;
   /// Whether the pointer is held down (for moves).
   bool pressed = false;
+  /// A finger rather than a mouse (a lifted finger hovers nothing).
+  bool touch = false;
   /// Set by the GUI dispatcher when a control took the event.
   mutable bool handled = false;
   /// Typed text (Text events).

@@ -358,3 +358,21 @@ TEST_F(InputTest, TooltipShowsAfterTheDelayAndHidesOnPress) {
   EXPECT_EQ(layer->child_count(), 0) << "a press hides the tip";
   up({50, 50});
 }
+
+TEST_F(InputTest, ALiftedFingerLeavesNoHover) {
+  auto a = button(tree->root(), {0, 0, 100, 100}, "A");
+  InputEvent ev;
+  ev.touch = true;
+  ev.position = {50, 50};
+  ev.type = InputType::PointerDown;
+  ev.pressed = true;
+  tree->deliver_input(ev);
+  EXPECT_TRUE(a->b->is_hovered());
+  ev.type = InputType::PointerUp;
+  ev.pressed = false;
+  tree->deliver_input(ev);
+  EXPECT_EQ(a->pressed, 1);
+  EXPECT_FALSE(a->b->is_hovered()) << "a tapped key does not keep its hover face";
+  EXPECT_EQ(a->b->draw_mode(), ButtonDrawMode::Normal);
+  EXPECT_EQ(a->exited, 1);
+}
