@@ -12,6 +12,7 @@
 
 #include "engine/CanvasItem.h"
 #include "engine/Clock.h"
+#include "engine/GuiInput.h"
 #include "engine/Image.h"
 #include "engine/Random.h"
 #include "engine/Renderer.h"
@@ -226,17 +227,39 @@ bool InputTranslator::translate(const void* raw, InputEvent& out) {
         fingers_.erase(fid);
       }
       out.position = p;
+      out.touch = true;
       out.pointer = finger_slot_.count(fid) ? finger_slot_[fid] : 0;
       if (e.type == SDL_FINGERUP) finger_slot_.erase(fid);
       return true;
     }
-    case SDL_KEYDOWN:
-      if (e.key.repeat) return false;
-      if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
+    case SDL_KEYDOWN: {
+      SDL_Keycode k = e.key.keysym.sym;
+      if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) {
+        if (e.key.repeat) return false;
         out.type = InputType::Back;
         return true;
       }
-      return false;
+      // Editing keys for the focused text field (held keys repeat).
+      EditKey key = EditKey::None;
+      switch (k) {
+        case SDLK_BACKSPACE: key = EditKey::Backspace; break;
+        case SDLK_DELETE: key = EditKey::Delete; break;
+        case SDLK_LEFT: key = EditKey::Left; break;
+        case SDLK_RIGHT: key = EditKey::Right; break;
+        case SDLK_HOME: key = EditKey::Home; break;
+        case SDLK_END: key = EditKey::End; break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: key = EditKey::Enter; break;
+        default: return false;
+      }
+      out.type = InputType::Key;
+      out.key = key;
+      return true;
+    }
+    case SDL_TEXTINPUT:
+      out.type = InputType::Text;
+      out.text = e.text.text;
+      return true;
     case SDL_QUIT:
       out.type = InputType::Close;
       return true;
@@ -348,6 +371,11 @@ bool App::init(std::string& error) {
     _update_canvas_size();
   }
   renderer_ = std::make_unique<Renderer>(sdl_renderer_);
+  // A focused text field asks for the platform's text input (the on-screen keyboard).
+  GuiInput::text_input_hook = [](bool on) {
+    if (on) SDL_StartTextInput();
+    else SDL_StopTextInput();
+  };
 
   if (!opts_.script.empty()) {
     std::ifstream f(opts_.script);
@@ -367,11 +395,13 @@ bool App::init(std::string& error) {
     out = {x, y};
     return true;
   };
+  // Scripted pointers act as a finger on the phone the game is made for.
   auto pointer = [this](InputType t, Vec2 p, bool pressed) {
     InputEvent ev;
     ev.type = t;
     ev.position = p;
     ev.pressed = pressed;
+    ev.touch = true;
     tree_->push_input(ev);
   };
   add_script_action("tap", [pos, pointer](const auto& a) {
@@ -494,6 +524,7 @@ void App::_monkey_step() {
     e.type = t;
     e.position = p;
     e.pressed = pressed;
+    e.touch = true;
     tree_->push_input(e);
   };
   if (monkey_down_) {
@@ -652,6 +683,7 @@ int App::run() {
       Vec2 p = it->a.lerp(it->b, std::min(1.0, t));
       InputEvent ev;
       ev.position = p;
+      ev.touch = true;
       if (frames_run_ >= it->until) {
         ev.type = InputType::PointerUp;
         tree_->push_input(ev);

@@ -18,7 +18,8 @@ uint64_t g_live_renderer_gen = 0;  // 0 when no renderer is alive
 
 namespace detail {
 void release_gpu_texture(void* handle, uint64_t gen) {
-  if (handle && gen != 0 && gen == g_live_renderer_gen) SDL_DestroyTexture(static_cast<SDL_Texture*>(handle));
+  if (handle && gen != 0 && gen == g_live_renderer_gen)
+    SDL_DestroyTexture(static_cast<SDL_Texture*>(handle));
 }
 }  // namespace detail
 
@@ -83,7 +84,9 @@ Rect2 aabb_of(const Transform2D& xf, Rect2 r, Vec2 scale) {
   return {x0 * scale.x, y0 * scale.y, (x1 - x0) * scale.x, (y1 - y0) * scale.y};
 }
 
-Uint8 to8(float c) { return static_cast<Uint8>(std::clamp(c, 0.f, 1.f) * 255.f + 0.5f); }
+Uint8 to8(float c) {
+  return static_cast<Uint8>(std::clamp(c, 0.f, 1.f) * 255.f + 0.5f);
+}
 
 }  // namespace
 
@@ -123,6 +126,35 @@ void Renderer::_collect(Node* n, int layer, const Transform2D& base, const Trans
   for (auto& c : ci->children()) _collect(c.get(), layer, base, xf, mod, clip, true, z);
   if (!ci->draw_over_commands().empty())
     entries_.push_back({ci, xf, mod * ci->self_modulate(), clip, layer, z, order_++, true});
+}
+
+bool Renderer::Batch::overlaps(const Rect2& r) const {
+  for (const Rect2& g : regions)
+    if (g.intersects(r)) return true;
+  return false;
+}
+
+void Renderer::Batch::add_region(const Rect2& r) {
+  auto area = [](const Rect2& q) { return q.size.x * q.size.y; };
+  // Grow a box that the new one barely enlarges (neighbours in a row), else keep it apart.
+  for (Rect2& g : regions) {
+    Rect2 u = g.merge(r);
+    if (area(u) <= (area(g) + area(r)) * 1.6 + 64) {
+      g = u;
+      return;
+    }
+  }
+  if (regions.size() < BATCH_REGIONS) {
+    regions.push_back(r);
+    return;
+  }
+  size_t best = 0;
+  double best_growth = 1e300;
+  for (size_t i = 0; i < regions.size(); ++i) {
+    double growth = area(regions[i].merge(r)) - area(regions[i]);
+    if (growth < best_growth) best_growth = growth, best = i;
+  }
+  regions[best] = regions[best].merge(r);
 }
 
 void Renderer::_emit(const DrawCmd& cmd, const Entry& e, Color mod, BlendMode blend) {
@@ -174,7 +206,7 @@ void Renderer::_emit(const DrawCmd& cmd, const Entry& e, Color mod, BlendMode bl
       target = j;
       break;
     }
-    if (!merge_ || b.bounds.intersects(bounds)) break;
+    if (!merge_ || b.overlaps(bounds)) break;
   }
   if (target < 0) {
     if (batch_count_ == batches_.size()) batches_.emplace_back();
@@ -185,11 +217,10 @@ void Renderer::_emit(const DrawCmd& cmd, const Entry& e, Color mod, BlendMode bl
     b.verts.clear();
     b.indices.clear();
     b.vert_count = 0;
-    b.bounds = bounds;
+    b.regions.clear();
     target = static_cast<int>(batch_count_) - 1;
-  } else {
-    batches_[target].bounds = batches_[target].bounds.merge(bounds);
   }
+  batches_[target].add_region(bounds);
   Batch& b = batches_[target];
   int base = static_cast<int>(b.vert_count);
   size_t old = b.verts.size();
@@ -238,8 +269,10 @@ void Renderer::_submit(Batch& b) {
   SDL_Texture* tex = static_cast<SDL_Texture*>(_gpu_texture(b.texture));
   if (b.texture && !tex) return;
   SDL_BlendMode bm = b.blend == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-  if (tex) SDL_SetTextureBlendMode(tex, bm);
-  else SDL_SetRenderDrawBlendMode(sr, bm);
+  if (tex)
+    SDL_SetTextureBlendMode(tex, bm);
+  else
+    SDL_SetRenderDrawBlendMode(sr, bm);
   SDL_RenderGeometry(sr, tex, reinterpret_cast<SDL_Vertex*>(b.verts.data()),
                      static_cast<int>(b.vert_count), b.indices.data(),
                      static_cast<int>(b.indices.size()));
@@ -267,8 +300,10 @@ void Renderer::draw_tree(Node* root, Vec2 canvas_size, Vec2 output_px, Color cle
   items_ = static_cast<int>(entries_.size());
 
   SDL_RenderSetClipRect(sr, nullptr);
-  SDL_SetRenderDrawColor(sr, to8(clear.r), to8(clear.g), to8(clear.b), 255);
-  SDL_RenderClear(sr);
+  if (!software_raster()) {
+    SDL_SetRenderDrawColor(sr, to8(clear.r), to8(clear.g), to8(clear.b), 255);
+    SDL_RenderClear(sr);
+  }
   const int ow = static_cast<int>(std::lround(output_px.x));
   const int oh = static_cast<int>(std::lround(output_px.y));
   if (software_raster()) soft_.begin(ow, oh, to8(clear.r), to8(clear.g), to8(clear.b));
@@ -295,10 +330,12 @@ void Renderer::draw_tree(Node* root, Vec2 canvas_size, Vec2 output_px, Color cle
     // Copy the frame to the renderer in one call.
     if (!frame_tex_ || frame_w_ != ow || frame_h_ != oh) {
       if (frame_tex_) SDL_DestroyTexture(static_cast<SDL_Texture*>(frame_tex_));
-      frame_tex_ = SDL_CreateTexture(sr, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, ow, oh);
+      frame_tex_ =
+          SDL_CreateTexture(sr, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, ow, oh);
       frame_w_ = ow;
       frame_h_ = oh;
-      if (frame_tex_) SDL_SetTextureBlendMode(static_cast<SDL_Texture*>(frame_tex_), SDL_BLENDMODE_NONE);
+      if (frame_tex_)
+        SDL_SetTextureBlendMode(static_cast<SDL_Texture*>(frame_tex_), SDL_BLENDMODE_NONE);
     }
     if (auto* ft = static_cast<SDL_Texture*>(frame_tex_)) {
       SDL_UpdateTexture(ft, nullptr, soft_.pixels().data(), ow * 4);
