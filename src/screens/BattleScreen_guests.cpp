@@ -16,7 +16,6 @@ GuestRecord* BattleScreen::_guest(eng::Node* body) {
 void BattleScreen::_autoplay_tick(double /*d*/) {}
 void BattleScreen::_auto_tick(double /*d*/) {}
 void BattleScreen::_adv_countdown() {}
-void BattleScreen::_plate_menu() {}
 void BattleScreen::_toggle_autoplay() {
   autoplay = !autoplay;
 }
