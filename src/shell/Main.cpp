@@ -75,10 +75,8 @@ void Main::_reveal() {
 }
 
 void Main::_draw() {
-  // While booting the whole window is night. Afterwards the window's clear colour shows wherever
-  // no control covers it: the engine clears to a colour of its own, so the shell paints it here,
-  // beneath all of its children.
-  draw_rect({{0, 0}, size()}, eng::Color::hex(_booting ? "14101f" : "0a0712"));
+  // While booting the whole window is night (the wallpaper, drawn below Main, is covered too).
+  if (_booting) draw_rect({{0, 0}, size()}, eng::Color::hex("14101f"));
 }
 
 void Main::_hook_click_sound(eng::Node* node) {
