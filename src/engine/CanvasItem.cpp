@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/Font.h"
+#include "engine/StyleBox.h"
 #include "engine/Texture.h"
 
 namespace eng {
@@ -31,11 +33,12 @@ void triangulate(const std::vector<Vec2>& p, std::vector<int>& out) {
     for (int i = 0; i < m; ++i) {
       int ia = idx[(i + m - 1) % m], ib = idx[i], ic = idx[(i + 1) % m];
       Vec2 a = p[ia], b = p[ib], c = p[ic];
-      if ((b - a).cross(c - b) <= 0) continue;  // reflex
+      if ((b - a).cross(c - b) <= 0) continue;  // reflex or flat
       bool ear = true;
       for (int j = 0; j < m && ear; ++j) {
         int k = idx[j];
         if (k == ia || k == ib || k == ic) continue;
+        if (p[k] == a || p[k] == b || p[k] == c) continue;
         if (inside(a, b, c, p[k])) ear = false;
       }
       if (!ear) continue;
@@ -44,18 +47,41 @@ void triangulate(const std::vector<Vec2>& p, std::vector<int>& out) {
       clipped = true;
       break;
     }
-    if (!clipped) break;  // degenerate: give up on the rest
+    if (!clipped) {
+      // Only flat corners left (collinear points): drop one and go on.
+      bool dropped = false;
+      for (int i = 0; i < m; ++i) {
+        Vec2 a = p[idx[(i + m - 1) % m]], b = p[idx[i]], c = p[idx[(i + 1) % m]];
+        if (std::abs((b - a).cross(c - b)) < 1e-9) {
+          idx.erase(idx.begin() + i);
+          dropped = true;
+          break;
+        }
+      }
+      if (!dropped) break;  // self-intersecting: give up on the rest
+    }
   }
   if (idx.size() == 3) out.insert(out.end(), {idx[0], idx[1], idx[2]});
 }
 
+Color transparent_of(Color c) { return {c.r, c.g, c.b, 0}; }
+
 }  // namespace
+
+const CanvasLayer* canvas_layer_of(const Node* n) {
+  for (const Node* p = n ? n->parent() : nullptr; p; p = p->parent())
+    if (auto* cl = dynamic_cast<const CanvasLayer*>(p)) return cl;
+  return nullptr;
+}
 
 CanvasItem::CanvasItem(std::string name) : Node(std::move(name)) {}
 CanvasItem::~CanvasItem() = default;
 
 void CanvasItem::set_visible(bool v) {
+  if (v == visible_) return;
   visible_ = v;
+  _visibility_changed();
+  visibility_changed.emit();
 }
 
 bool CanvasItem::is_visible_in_tree() const {
@@ -71,8 +97,11 @@ bool CanvasItem::is_visible_in_tree() const {
 
 Color CanvasItem::global_modulate() const {
   Color m = modulate_;
-  for (const Node* n = parent(); n; n = n->parent())
-    if (auto* ci = dynamic_cast<const CanvasItem*>(n)) m = m * ci->modulate_;
+  for (const Node* n = parent(); n; n = n->parent()) {
+    auto* ci = dynamic_cast<const CanvasItem*>(n);
+    if (!ci) break;  // a CanvasLayer or plain node starts a fresh colour chain
+    m = m * ci->modulate_;
+  }
   return m;
 }
 
@@ -85,36 +114,48 @@ int CanvasItem::effective_z() const {
     z += ci->z_index_;
     if (!ci->z_relative_) break;
   }
-  return z;
+  return std::clamp(z, Z_MIN, Z_MAX);
+}
+
+Transform2D CanvasItem::compose_with_parent(const Transform2D& pt, const Transform2D& local) const {
+  if (!ignore_parent_rotation_) return pt * local;
+  Vec2 o = pt.xform(local.origin());
+  Vec2 s = pt.scale();
+  Transform2D own = local;
+  own.tx = 0;
+  own.ty = 0;
+  Transform2D t = Transform2D::make(o, 0, s) * own;
+  return t;
 }
 
 Transform2D CanvasItem::global_transform() const {
-  Transform2D t = local_transform();
-  const Node* child = this;
-  for (const Node* n = parent(); n; n = n->parent()) {
-    auto* ci = dynamic_cast<const CanvasItem*>(n);
-    if (!ci) break;  // a CanvasLayer or plain node: canvas px from here on
-    auto* n2 = dynamic_cast<const Node2D*>(child);
-    Transform2D pt = ci->global_transform();
-    if (n2 && n2->ignore_parent_rotation()) {
-      Vec2 o = pt.xform(n2->position());
-      Transform2D own = Transform2D::make({0, 0}, n2->rotation(), n2->scale());
-      own.tx = o.x;
-      own.ty = o.y;
-      return own;
-    }
-    return pt * t;
-  }
-  return t;
+  if (auto* pc = dynamic_cast<const CanvasItem*>(parent()))
+    return compose_with_parent(pc->global_transform(), local_transform());
+  Transform2D base;
+  if (const CanvasLayer* cl = canvas_layer_of(this)) base = cl->transform();
+  return compose_with_parent(base, local_transform());
 }
 
 void CanvasItem::update_draw_commands() {
   if (!dirty_) return;
   dirty_ = false;
   cmds_.clear();
+  over_.clear();
+  draw_xform_ = {};
+  draw_blend_ = BlendMode::Mix;
+  target_ = &cmds_;
+  _draw_builtin();
   draw_xform_ = {};
   draw_blend_ = BlendMode::Mix;
   _draw();
+  draw.emit();
+  draw_xform_ = {};
+  draw_blend_ = BlendMode::Mix;
+  target_ = &over_;
+  _draw_over();
+  target_ = &cmds_;
+  draw_xform_ = {};
+  draw_blend_ = BlendMode::Mix;
 }
 
 void CanvasItem::draw_set_transform(Vec2 pos, double rot, Vec2 scale) {
@@ -122,12 +163,14 @@ void CanvasItem::draw_set_transform(Vec2 pos, double rot, Vec2 scale) {
 }
 
 DrawCmd& CanvasItem::_cmd_for(const std::shared_ptr<Texture>& tex) {
-  if (cmds_.empty() || cmds_.back().texture != tex || cmds_.back().blend != draw_blend_) {
-    cmds_.emplace_back();
-    cmds_.back().texture = tex;
-    cmds_.back().blend = draw_blend_;
+  auto& list = *target_;
+  if (list.empty() || list.back().texture != tex || list.back().blend != draw_blend_) {
+    list.emplace_back();
+    list.back().texture = tex;
+    list.back().blend = draw_blend_;
+    list.back().fill_clamps = tex == nullptr;
   }
-  return cmds_.back();
+  return list.back();
 }
 
 Vertex CanvasItem::_v(Vec2 p, Color c, float u, float v) const {
@@ -136,87 +179,256 @@ Vertex CanvasItem::_v(Vec2 p, Color c, float u, float v) const {
 }
 
 void CanvasItem::draw_triangles(std::vector<Vertex> verts, std::shared_ptr<Texture> tex) {
+  if (verts.size() < 3) return;
   DrawCmd& cmd = _cmd_for(tex);
+  int base = static_cast<int>(cmd.verts.size());
   for (auto& v : verts) {
     Vec2 q = draw_xform_.xform({v.x, v.y});
     v.x = static_cast<float>(q.x);
     v.y = static_cast<float>(q.y);
     cmd.verts.push_back(v);
   }
+  size_t n = verts.size() / 3 * 3;
+  for (size_t i = 0; i < n; ++i) cmd.indices.push_back(base + static_cast<int>(i));
+}
+
+void CanvasItem::draw_mesh(const std::vector<Vertex>& verts, const std::vector<int>& indices,
+                           const std::shared_ptr<Texture>& tex, Vec2 offset) {
+  if (verts.empty() || indices.size() < 3) return;
+  DrawCmd& cmd = _cmd_for(tex);
+  int base = static_cast<int>(cmd.verts.size());
+  cmd.verts.reserve(cmd.verts.size() + verts.size());
+  for (const auto& v : verts) {
+    Vec2 q = draw_xform_.xform({v.x + offset.x, v.y + offset.y});
+    cmd.verts.push_back({static_cast<float>(q.x), static_cast<float>(q.y), v.color, v.u, v.v});
+  }
+  cmd.indices.reserve(cmd.indices.size() + indices.size());
+  size_t n = indices.size() / 3 * 3;
+  for (size_t i = 0; i < n; ++i) cmd.indices.push_back(base + indices[i]);
 }
 
 void CanvasItem::draw_rect(Rect2 r, Color c, bool filled, double width) {
+  if (r.size.x <= 0 || r.size.y <= 0) return;
   if (!filled) {
-    double w = std::max(0.5, width);
+    double w = std::min({std::max(0.5, width), r.size.x * 0.5, r.size.y * 0.5});
     Vec2 p = r.position, s = r.size;
     draw_rect({p.x, p.y, s.x, w}, c);
     draw_rect({p.x, p.y + s.y - w, s.x, w}, c);
-    draw_rect({p.x, p.y + w, w, s.y - 2 * w}, c);
-    draw_rect({p.x + s.x - w, p.y + w, w, s.y - 2 * w}, c);
+    if (s.y - 2 * w > 0) {
+      draw_rect({p.x, p.y + w, w, s.y - 2 * w}, c);
+      draw_rect({p.x + s.x - w, p.y + w, w, s.y - 2 * w}, c);
+    }
     return;
   }
   DrawCmd& cmd = _cmd_for(nullptr);
-  Vec2 a = r.position, b = {r.end().x, r.position.y}, cc = r.end(), d = {r.position.x, r.end().y};
-  cmd.verts.insert(cmd.verts.end(), {_v(a, c), _v(b, c), _v(cc, c), _v(a, c), _v(cc, c), _v(d, c)});
+  int b = static_cast<int>(cmd.verts.size());
+  Vec2 a = r.position, e = r.end();
+  cmd.verts.insert(cmd.verts.end(), {_v(a, c), _v({e.x, a.y}, c), _v(e, c), _v({a.x, e.y}, c)});
+  cmd.indices.insert(cmd.indices.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
 }
 
-void CanvasItem::draw_circle(Vec2 center, double radius, Color c, int segments) {
+void CanvasItem::draw_circle(Vec2 center, double radius, Color c, int segments, bool antialiased) {
   if (radius <= 0) return;
-  int n = segments > 0 ? segments : auto_segments(radius);
+  int n = segments > 0 ? std::max(3, segments) : auto_segments(radius);
   DrawCmd& cmd = _cmd_for(nullptr);
-  Vec2 prev = center + Vec2{radius, 0};
-  for (int i = 1; i <= n; ++i) {
+  int b = static_cast<int>(cmd.verts.size());
+  bool aa = antialiased && radius > AA_WIDTH;
+  double rs = aa ? radius - AA_WIDTH * 0.5 : radius;
+  double rf = radius + AA_WIDTH * 0.5;
+  cmd.verts.push_back(_v(center, c));
+  for (int i = 0; i < n; ++i) {
     double a = TAU * i / n;
-    Vec2 cur = center + Vec2{std::cos(a) * radius, std::sin(a) * radius};
-    cmd.verts.insert(cmd.verts.end(), {_v(center, c), _v(prev, c), _v(cur, c)});
-    prev = cur;
+    Vec2 dir{std::cos(a), std::sin(a)};
+    cmd.verts.push_back(_v(center + dir * rs, c));
+    if (aa) cmd.verts.push_back(_v(center + dir * rf, transparent_of(c)));
+  }
+  int stride = aa ? 2 : 1;
+  for (int i = 0; i < n; ++i) {
+    int j = (i + 1) % n;
+    int si = b + 1 + i * stride, sj = b + 1 + j * stride;
+    cmd.indices.insert(cmd.indices.end(), {b, si, sj});
+    if (aa) cmd.indices.insert(cmd.indices.end(), {si, si + 1, sj + 1, si, sj + 1, sj});
   }
 }
 
 void CanvasItem::draw_arc(Vec2 center, double radius, double a0, double a1, int segments, Color c,
                           double width, bool antialiased) {
-  int n = std::max(1, segments);
+  if (radius <= 0) return;
+  int n = segments > 0 ? segments
+                       : std::max(2, static_cast<int>(auto_segments(radius) *
+                                                      std::abs(a1 - a0) / TAU) + 1);
   std::vector<Vec2> pts;
   pts.reserve(n + 1);
   for (int i = 0; i <= n; ++i) {
     double a = a0 + (a1 - a0) * i / n;
     pts.push_back(center + Vec2{std::cos(a) * radius, std::sin(a) * radius});
   }
-  draw_polyline(pts, c, width);
+  draw_polyline(pts, c, width, nullptr, antialiased);
 }
 
-void CanvasItem::draw_line(Vec2 a, Vec2 b, Color c, double width) {
-  draw_polyline({a, b}, c, width);
+void CanvasItem::draw_line(Vec2 a, Vec2 b, Color c, double width, bool antialiased) {
+  draw_polyline({a, b}, c, width, nullptr, antialiased);
 }
 
 void CanvasItem::draw_polyline(const std::vector<Vec2>& pts, Color c, double width,
-                               const std::vector<Color>* colors) {
+                               const std::vector<Color>* colors, bool antialiased) {
   if (pts.size() < 2) return;
-  double hw = std::max(0.5, width * 0.5);
-  auto col = [&](size_t i) { return colors && colors->size() == pts.size() ? (*colors)[i] : c; };
-  DrawCmd& cmd = _cmd_for(nullptr);
-  for (size_t i = 0; i + 1 < pts.size(); ++i) {
-    Vec2 a = pts[i], b = pts[i + 1];
-    Vec2 d = (b - a).normalized();
-    if (d.length_squared() == 0) continue;
-    Vec2 nrm{-d.y * hw, d.x * hw};
-    Color ca = col(i), cb = col(i + 1);
-    cmd.verts.insert(cmd.verts.end(), {_v(a + nrm, ca), _v(b + nrm, cb), _v(b - nrm, cb),
-                                       _v(a + nrm, ca), _v(b - nrm, cb), _v(a - nrm, ca)});
+  std::vector<Color> cols;
+  if (colors && colors->size() == pts.size()) cols = *colors;
+  else cols.assign(pts.size(), c);
+  _stroke(pts, cols, width, antialiased, false);
+}
+
+// Strokes a polyline with round caps and round outer joins. Each point of the line gets one
+// or two "ribs" across the stroke: [left feather, left, right, right feather] vertices (the
+// feathers only when anti-aliased). Consecutive ribs are joined by quads; a turn adds a fan
+// on its outer side, sharing the mitred inner vertex, so nothing overlaps (translucent strokes
+// stay even).
+void CanvasItem::_stroke(const std::vector<Vec2>& in_pts, const std::vector<Color>& in_cols,
+                         double width, bool aa, bool) {
+  std::vector<Vec2> p;
+  std::vector<Color> col;
+  p.reserve(in_pts.size());
+  for (size_t i = 0; i < in_pts.size(); ++i) {
+    if (!p.empty() && (in_pts[i] - p.back()).length_squared() < 1e-10) continue;
+    p.push_back(in_pts[i]);
+    col.push_back(in_cols[i]);
   }
-  // Round joins and caps: a small disc at every vertex (only worth it for thick lines).
-  if (hw >= 1.5) {
-    int seg = std::clamp(static_cast<int>(hw * 1.2) + 6, 8, 32);
-    for (size_t i = 0; i < pts.size(); ++i) {
-      Color ci = col(i);
-      Vec2 prev = pts[i] + Vec2{hw, 0};
-      for (int k = 1; k <= seg; ++k) {
-        double a = TAU * k / seg;
-        Vec2 cur = pts[i] + Vec2{std::cos(a) * hw, std::sin(a) * hw};
-        cmd.verts.insert(cmd.verts.end(), {_v(pts[i], ci), _v(prev, ci), _v(cur, ci)});
-        prev = cur;
-      }
+  if (p.size() < 2) return;
+  double hw = std::max(0.25, width * 0.5);
+  if (!aa) hw = std::max(0.5, hw);
+  double hs = aa ? std::max(0.0, hw - AA_WIDTH * 0.5) : hw;
+  double hf = hw + AA_WIDTH * 0.5;
+  int full_seg = std::clamp(static_cast<int>(hw * 1.5) + 6, 8, 48);
+  if (hw < 1.0) full_seg = 4;
+
+  DrawCmd& cmd = _cmd_for(nullptr);
+  auto add = [&](Vec2 q, Color c) {
+    cmd.verts.push_back(_v(q, c));
+    return static_cast<int>(cmd.verts.size()) - 1;
+  };
+  auto tri = [&](int a, int b, int c) { cmd.indices.insert(cmd.indices.end(), {a, b, c}); };
+  auto quad = [&](int a, int b, int c, int d) {
+    tri(a, b, c);
+    tri(a, c, d);
+  };
+  struct Rib {
+    int lf = -1, ls, rs, rf = -1;
+  };
+  auto make_rib = [&](Vec2 l_s, Vec2 l_f, Vec2 r_s, Vec2 r_f, Color c) {
+    Rib r;
+    if (aa) r.lf = add(l_f, transparent_of(c));
+    r.ls = add(l_s, c);
+    r.rs = add(r_s, c);
+    if (aa) r.rf = add(r_f, transparent_of(c));
+    return r;
+  };
+  auto join_ribs = [&](const Rib& a, const Rib& b) {
+    quad(a.ls, a.rs, b.rs, b.ls);
+    if (aa) {
+      quad(a.lf, a.ls, b.ls, b.lf);
+      quad(a.rs, a.rf, b.rf, b.rs);
     }
+  };
+  // A fan around `center` from direction u0 turning by `angle` (signed), solid radius hs and
+  // feather hf; `hub` is the vertex the solid triangles fan from. Returns nothing: the ends
+  // coincide with the ribs' own vertices (passed as first/last).
+  auto fan = [&](Vec2 center, Vec2 u0, double angle, int hub, int first_s, int first_f,
+                 int last_s, int last_f, Color c) {
+    int m = std::max(1, static_cast<int>(std::ceil(std::abs(angle) / TAU * full_seg)));
+    int prev_s = first_s, prev_f = first_f;
+    for (int k = 1; k <= m; ++k) {
+      int cur_s, cur_f = -1;
+      if (k == m) {
+        cur_s = last_s;
+        cur_f = last_f;
+      } else {
+        Vec2 u = u0.rotated(angle * k / m);
+        cur_s = add(center + u * hs, c);
+        if (aa) cur_f = add(center + u * hf, transparent_of(c));
+      }
+      tri(hub, prev_s, cur_s);
+      if (aa) quad(prev_s, prev_f, cur_f, cur_s);
+      prev_s = cur_s;
+      prev_f = cur_f;
+    }
+  };
+
+  size_t n = p.size();
+  std::vector<Vec2> d(n - 1), nr(n - 1);
+  std::vector<double> len(n - 1);
+  for (size_t i = 0; i + 1 < n; ++i) {
+    Vec2 v = p[i + 1] - p[i];
+    len[i] = v.length();
+    d[i] = v / len[i];
+    nr[i] = {-d[i].y, d[i].x};
+  }
+
+  // Start cap: a half disc behind the first point.
+  Rib prev = make_rib(p[0] + nr[0] * hs, p[0] + nr[0] * hf, p[0] - nr[0] * hs,
+                      p[0] - nr[0] * hf, col[0]);
+  if (hw >= 0.75) {
+    int hub = add(p[0], col[0]);
+    // From the right side (-n) round the back (-d) to the left side (+n).
+    Vec2 u0 = -nr[0];
+    double ang = -PI;  // rotate from -n through -d to +n
+    if (u0.rotated(ang * 0.5).dot(d[0]) > 0) ang = PI;
+    fan(p[0], u0, ang, hub, prev.rs, prev.rf, prev.ls, prev.lf, col[0]);
+  }
+
+  for (size_t i = 1; i + 1 < n; ++i) {
+    Vec2 n0 = nr[i - 1], n1 = nr[i];
+    double cr = d[i - 1].cross(d[i]);
+    double dt = d[i - 1].dot(d[i]);
+    Color c = col[i];
+    if (std::abs(cr) < 1e-6 && dt > 0) {
+      Rib r = make_rib(p[i] + n0 * hs, p[i] + n0 * hf, p[i] - n0 * hs, p[i] - n0 * hf, c);
+      join_ribs(prev, r);
+      prev = r;
+      continue;
+    }
+    bool inner_left = cr > 0;  // turning towards +n: the +n side is inside the turn
+    double s_in = inner_left ? 1.0 : -1.0;
+    Vec2 m = (n0 + n1).normalized();
+    double cosh = m.dot(n0);
+    int in_s, in_f = -1;
+    double limit = std::min(len[i - 1], len[i]);
+    if (m.length_squared() > 0 && cosh > 0.05 && hf / cosh <= limit) {
+      in_s = add(p[i] + m * (s_in * hs / cosh), c);
+      if (aa) in_f = add(p[i] + m * (s_in * hf / cosh), transparent_of(c));
+    } else {
+      in_s = add(p[i], c);
+      if (aa) in_f = in_s;
+    }
+    Vec2 out0 = n0 * -s_in, out1 = n1 * -s_in;
+    int a_s = add(p[i] + out0 * hs, c);
+    int a_f = aa ? add(p[i] + out0 * hf, transparent_of(c)) : -1;
+    int b_s = add(p[i] + out1 * hs, c);
+    int b_f = aa ? add(p[i] + out1 * hf, transparent_of(c)) : -1;
+    Rib ra, rb;
+    if (inner_left) {
+      ra = {in_f, in_s, a_s, a_f};
+      rb = {in_f, in_s, b_s, b_f};
+    } else {
+      ra = {a_f, a_s, in_s, in_f};
+      rb = {b_f, b_s, in_s, in_f};
+    }
+    join_ribs(prev, ra);
+    double ang = std::atan2(out0.cross(out1), out0.dot(out1));
+    fan(p[i], out0, ang, in_s, a_s, a_f, b_s, b_f, c);
+    prev = rb;
+  }
+
+  size_t L = n - 1;
+  Vec2 ne = nr[L - 1];
+  Rib last = make_rib(p[L] + ne * hs, p[L] + ne * hf, p[L] - ne * hs, p[L] - ne * hf, col[L]);
+  join_ribs(prev, last);
+  if (hw >= 0.75) {
+    int hub = add(p[L], col[L]);
+    Vec2 u0 = ne;
+    double ang = PI;
+    if (u0.rotated(ang * 0.5).dot(d[L - 1]) < 0) ang = -PI;
+    fan(p[L], u0, ang, hub, last.ls, last.lf, last.rs, last.rf, col[L]);
   }
 }
 
@@ -225,38 +437,78 @@ void CanvasItem::draw_polygon(const std::vector<Vec2>& pts, const std::vector<Co
   if (pts.size() < 3 || colors.empty()) return;
   std::vector<int> tris;
   triangulate(pts, tris);
+  if (tris.empty()) return;
   DrawCmd& cmd = _cmd_for(tex);
-  for (int i : tris) {
+  int b = static_cast<int>(cmd.verts.size());
+  for (size_t i = 0; i < pts.size(); ++i) {
     Color c = colors.size() == pts.size() ? colors[i] : colors[0];
     Vec2 uv = uvs && uvs->size() == pts.size() ? (*uvs)[i] : Vec2{};
     cmd.verts.push_back(_v(pts[i], c, static_cast<float>(uv.x), static_cast<float>(uv.y)));
   }
+  for (int i : tris) cmd.indices.push_back(b + i);
 }
 
-void CanvasItem::draw_texture_rect_region(const std::shared_ptr<Texture>& tex, Rect2 dst, Rect2 src,
-                                          Color m) {
+void CanvasItem::draw_convex_polygon_aa(const std::vector<Vec2>& pts, Color c) {
+  size_t n = pts.size();
+  if (n < 3) return;
+  double area = 0;
+  for (size_t i = 0; i < n; ++i) area += pts[i].cross(pts[(i + 1) % n]);
+  if (std::abs(area) < 1e-9) return;
+  double sgn = area > 0 ? 1.0 : -1.0;
+  DrawCmd& cmd = _cmd_for(nullptr);
+  int b = static_cast<int>(cmd.verts.size());
+  double h = AA_WIDTH * 0.5;
+  for (size_t i = 0; i < n; ++i) {
+    Vec2 a = pts[(i + n - 1) % n], p = pts[i], q = pts[(i + 1) % n];
+    Vec2 e0 = (p - a).normalized(), e1 = (q - p).normalized();
+    // Outward normals (for a counter-clockwise polygon in y-down coordinates, (e.y, -e.x)).
+    Vec2 o0 = Vec2{e0.y, -e0.x} * sgn, o1 = Vec2{e1.y, -e1.x} * sgn;
+    Vec2 m = (o0 + o1).normalized();
+    double cs = std::max(0.2, m.dot(o0));
+    Vec2 off = m * (h / cs);
+    cmd.verts.push_back(_v(p - off, c));
+    cmd.verts.push_back(_v(p + off, transparent_of(c)));
+  }
+  for (size_t i = 1; i + 1 < n; ++i)
+    cmd.indices.insert(cmd.indices.end(), {b, b + int(i) * 2, b + int(i + 1) * 2});
+  for (size_t i = 0; i < n; ++i) {
+    int s0 = b + int(i) * 2, s1 = b + int((i + 1) % n) * 2;
+    cmd.indices.insert(cmd.indices.end(), {s0, s0 + 1, s1 + 1, s0, s1 + 1, s1});
+  }
+}
+
+void CanvasItem::draw_texture_uv(const std::shared_ptr<Texture>& tex, Rect2 dst, Vec2 uv0,
+                                 Vec2 uv1, Color m) {
   if (!tex || tex->width() == 0 || tex->height() == 0) return;
   DrawCmd& cmd = _cmd_for(tex);
-  float u0 = static_cast<float>(src.position.x / tex->width());
-  float v0 = static_cast<float>(src.position.y / tex->height());
-  float u1 = static_cast<float>(src.end().x / tex->width());
-  float v1 = static_cast<float>(src.end().y / tex->height());
-  Vec2 a = dst.position, b = {dst.end().x, dst.position.y}, c = dst.end(),
-       d = {dst.position.x, dst.end().y};
-  cmd.verts.insert(cmd.verts.end(), {_v(a, m, u0, v0), _v(b, m, u1, v0), _v(c, m, u1, v1),
-                                     _v(a, m, u0, v0), _v(c, m, u1, v1), _v(d, m, u0, v1)});
+  int b = static_cast<int>(cmd.verts.size());
+  float u0 = static_cast<float>(uv0.x), v0 = static_cast<float>(uv0.y);
+  float u1 = static_cast<float>(uv1.x), v1 = static_cast<float>(uv1.y);
+  Vec2 a = dst.position, e = dst.end();
+  cmd.verts.insert(cmd.verts.end(), {_v(a, m, u0, v0), _v({e.x, a.y}, m, u1, v0),
+                                     _v(e, m, u1, v1), _v({a.x, e.y}, m, u0, v1)});
+  cmd.indices.insert(cmd.indices.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
+}
+
+void CanvasItem::draw_texture_rect_region(const std::shared_ptr<Texture>& tex, Rect2 dst,
+                                          Rect2 src, Color m) {
+  if (!tex || tex->width() == 0 || tex->height() == 0) return;
+  double tw = tex->width(), th = tex->height();
+  draw_texture_uv(tex, dst, {src.position.x / tw, src.position.y / th},
+                  {src.end().x / tw, src.end().y / th}, m);
 }
 
 void CanvasItem::draw_texture_rect(const std::shared_ptr<Texture>& tex, Rect2 dst, Color m,
                                    bool tile) {
   if (!tex) return;
   if (!tile) {
-    draw_texture_rect_region(tex, dst, {0, 0, double(tex->width()), double(tex->height())}, m);
+    draw_texture_uv(tex, dst, {0, 0}, {1, 1}, m);
     return;
   }
   double tw = tex->width(), th = tex->height();
-  for (double y = dst.position.y; y < dst.end().y; y += th) {
-    for (double x = dst.position.x; x < dst.end().x; x += tw) {
+  if (tw <= 0 || th <= 0) return;
+  for (double y = dst.position.y; y < dst.end().y - 1e-9; y += th) {
+    for (double x = dst.position.x; x < dst.end().x - 1e-9; x += tw) {
       double w = std::min(tw, dst.end().x - x), h = std::min(th, dst.end().y - y);
       draw_texture_rect_region(tex, {x, y, w, h}, {0, 0, w, h}, m);
     }
@@ -268,6 +520,27 @@ void CanvasItem::draw_texture(const std::shared_ptr<Texture>& tex, Vec2 pos, Col
   draw_texture_rect(tex, {pos, tex->size()}, m);
 }
 
+void CanvasItem::draw_style_box(const StyleBox& box, Rect2 r) { box.draw(*this, r); }
+
+void CanvasItem::draw_text(const ShapedText& text, Vec2 baseline_pos, const TextStyle& style,
+                           double box_width) {
+  text.draw(*this, baseline_pos - Vec2{0, text.first_baseline()}, style, box_width);
+}
+
+void CanvasItem::draw_string(const std::shared_ptr<Font>& font, Vec2 pos, const std::string& s,
+                             double size, Color color, int outline_size, Color outline_color) {
+  ShapedText t;
+  t.set_font(font);
+  t.set_size(size);
+  t.set_outline_size(outline_size);
+  t.set_text(s);
+  TextStyle st;
+  st.color = color;
+  st.outline_size = outline_size;
+  st.outline_color = outline_color;
+  draw_text(t, pos, st);
+}
+
 bool CanvasItem::get_tween_value(std::string_view prop, double out[4], int& n) const {
   auto put = [&](Color c) {
     out[0] = c.r;
@@ -277,18 +550,18 @@ bool CanvasItem::get_tween_value(std::string_view prop, double out[4], int& n) c
     n = 4;
     return true;
   };
+  auto one = [&](double v) {
+    out[0] = v;
+    n = 1;
+    return true;
+  };
   if (prop == "modulate") return put(modulate_);
   if (prop == "self_modulate") return put(self_modulate_);
-  if (prop == "modulate:a") {
-    out[0] = modulate_.a;
-    n = 1;
-    return true;
-  }
-  if (prop == "self_modulate:a") {
-    out[0] = self_modulate_.a;
-    n = 1;
-    return true;
-  }
+  if (prop == "modulate:a") return one(modulate_.a);
+  if (prop == "modulate:r") return one(modulate_.r);
+  if (prop == "modulate:g") return one(modulate_.g);
+  if (prop == "modulate:b") return one(modulate_.b);
+  if (prop == "self_modulate:a") return one(self_modulate_.a);
   return false;
 }
 
@@ -297,22 +570,14 @@ bool CanvasItem::set_tween_value(std::string_view prop, const double in[4], int 
     return Color{static_cast<float>(in[0]), static_cast<float>(in[1]), static_cast<float>(in[2]),
                  static_cast<float>(in[3])};
   };
-  if (prop == "modulate" && n == 4) {
-    modulate_ = col();
-    return true;
-  }
-  if (prop == "self_modulate" && n == 4) {
-    self_modulate_ = col();
-    return true;
-  }
-  if (prop == "modulate:a") {
-    modulate_.a = static_cast<float>(in[0]);
-    return true;
-  }
-  if (prop == "self_modulate:a") {
-    self_modulate_.a = static_cast<float>(in[0]);
-    return true;
-  }
+  float f = static_cast<float>(in[0]);
+  if (prop == "modulate" && n == 4) return modulate_ = col(), true;
+  if (prop == "self_modulate" && n == 4) return self_modulate_ = col(), true;
+  if (prop == "modulate:a") return modulate_.a = f, true;
+  if (prop == "modulate:r") return modulate_.r = f, true;
+  if (prop == "modulate:g") return modulate_.g = f, true;
+  if (prop == "modulate:b") return modulate_.b = f, true;
+  if (prop == "self_modulate:a") return self_modulate_.a = f, true;
   return false;
 }
 
@@ -329,83 +594,42 @@ Transform2D Node2D::local_transform() const {
 
 void Node2D::set_global_position(Vec2 p) {
   const CanvasItem* pc = dynamic_cast<const CanvasItem*>(parent());
-  if (!pc) {
-    position_ = p;
-    return;
-  }
-  position_ = pc->global_transform().inverse().xform(p);
+  Transform2D base;
+  if (pc) base = pc->global_transform();
+  else if (const CanvasLayer* cl = canvas_layer_of(this)) base = cl->transform();
+  position_ = base.inverse().xform(p);
 }
 
 bool Node2D::get_tween_value(std::string_view prop, double out[4], int& n) const {
-  if (prop == "position") {
-    out[0] = position_.x;
-    out[1] = position_.y;
+  auto one = [&](double v) {
+    out[0] = v;
+    n = 1;
+    return true;
+  };
+  auto two = [&](Vec2 v) {
+    out[0] = v.x;
+    out[1] = v.y;
     n = 2;
     return true;
-  }
-  if (prop == "position:x") {
-    out[0] = position_.x;
-    n = 1;
-    return true;
-  }
-  if (prop == "position:y") {
-    out[0] = position_.y;
-    n = 1;
-    return true;
-  }
-  if (prop == "scale") {
-    out[0] = scale_.x;
-    out[1] = scale_.y;
-    n = 2;
-    return true;
-  }
-  if (prop == "scale:x") {
-    out[0] = scale_.x;
-    n = 1;
-    return true;
-  }
-  if (prop == "scale:y") {
-    out[0] = scale_.y;
-    n = 1;
-    return true;
-  }
-  if (prop == "rotation") {
-    out[0] = rotation_;
-    n = 1;
-    return true;
-  }
+  };
+  if (prop == "position") return two(position_);
+  if (prop == "position:x") return one(position_.x);
+  if (prop == "position:y") return one(position_.y);
+  if (prop == "scale") return two(scale_);
+  if (prop == "scale:x") return one(scale_.x);
+  if (prop == "scale:y") return one(scale_.y);
+  if (prop == "rotation") return one(rotation_);
   return CanvasItem::get_tween_value(prop, out, n);
 }
 
 bool Node2D::set_tween_value(std::string_view prop, const double in[4], int n) {
-  if (prop == "position" && n >= 2) {
-    position_ = {in[0], in[1]};
-    return true;
-  }
-  if (prop == "position:x") {
-    position_.x = in[0];
-    return true;
-  }
-  if (prop == "position:y") {
-    position_.y = in[0];
-    return true;
-  }
-  if (prop == "scale" && n >= 2) {
-    scale_ = {in[0], in[1]};
-    return true;
-  }
-  if (prop == "scale:x") {
-    scale_.x = in[0];
-    return true;
-  }
-  if (prop == "scale:y") {
-    scale_.y = in[0];
-    return true;
-  }
-  if (prop == "rotation") {
-    rotation_ = in[0];
-    return true;
-  }
+  if (prop == "position" && n >= 2) return position_ = {in[0], in[1]}, true;
+  if (prop == "position:x") return position_.x = in[0], true;
+  if (prop == "position:y") return position_.y = in[0], true;
+  if (prop == "scale" && n >= 2) return scale_ = {in[0], in[1]}, true;
+  if (prop == "scale:x") return scale_.x = in[0], true;
+  if (prop == "scale:y") return scale_.y = in[0], true;
+  if (prop == "rotation") return rotation_ = in[0], true;
   return CanvasItem::set_tween_value(prop, in, n);
 }
 

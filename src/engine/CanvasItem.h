@@ -4,6 +4,13 @@
 // `queue_redraw()` was called. Colours multiply down the tree (modulate), `self_modulate` only
 // tints the item itself. Items draw in tree order within their CanvasLayer, re-sorted by
 // z-index (relative to the parent unless `z_as_relative` is off).
+//
+// Modulate values above 1 brighten: a solid fill clamps each channel at 1, a textured command
+// gets a second, additive pass that adds the part above 1.
+//
+// Geometry is kept indexed (vertices plus triangle indices) in item-local px; the renderer
+// transforms it each frame. Anti-aliased edges are an extra ring of vertices whose alpha falls
+// to 0 over `AA_WIDTH` px.
 #pragma once
 #include <memory>
 #include <optional>
@@ -18,10 +25,12 @@ namespace eng {
 class Texture;
 class Font;
 class StyleBox;
+class ShapedText;
+struct TextStyle;
 
 enum class BlendMode : uint8_t { Mix, Add };
 
-/// One vertex of a draw command: canvas px, colour, texture coordinate (0..1).
+/// One vertex of a draw command: item-local px, colour, texture coordinate (0..1).
 struct Vertex {
   float x, y;
   Color color;
@@ -32,9 +41,18 @@ struct Vertex {
 struct DrawCmd {
   std::shared_ptr<Texture> texture;
   BlendMode blend = BlendMode::Mix;
-  std::vector<Vertex> verts;  // triangle list
-  bool fill_clamps = true;    // solid fills clamp modulate per channel
+  std::vector<Vertex> verts;
+  /// Triangle indices into `verts`; when empty, `verts` itself is a triangle list.
+  std::vector<int> indices;
+  /// Solid fills clamp modulate per channel; textured commands add the excess in a second pass.
+  bool fill_clamps = true;
 };
+
+/// Lowest and highest z-index (wider values are clamped).
+constexpr int Z_MIN = -4096;
+constexpr int Z_MAX = 4096;
+/// Width in px of the alpha ramp on anti-aliased edges.
+constexpr double AA_WIDTH = 1.0;
 
 class CanvasItem : public Node {
  public:
@@ -47,7 +65,7 @@ class CanvasItem : public Node {
   void set_visible(bool v);
   void show() { set_visible(true); }
   void hide() { set_visible(false); }
-  /// Visible and every CanvasItem ancestor visible.
+  /// Visible and every CanvasItem ancestor (and CanvasLayer) visible.
   bool is_visible_in_tree() const;
   Color modulate() const { return modulate_; }
   void set_modulate(Color c) { modulate_ = c; }
@@ -55,10 +73,16 @@ class CanvasItem : public Node {
   void set_self_modulate(Color c) { self_modulate_ = c; }
   /// Product of the modulates from the root down to this item (self_modulate not included).
   Color global_modulate() const;
+  /// Blending of this item's own drawing with what is beneath (Add: light trails, glows).
+  BlendMode blend_mode() const { return blend_mode_; }
+  void set_blend_mode(BlendMode b) { blend_mode_ = b; }
+  /// Emitted when `visible` changes.
+  Signal<> visibility_changed;
 
   // --- Ordering ------------------------------------------------------------------------
   int z_index() const { return z_index_; }
-  void set_z_index(int z) { z_index_ = z; }
+  /// Sets the z-index, clamped to Z_MIN..Z_MAX.
+  void set_z_index(int z) { z_index_ = std::clamp(z, Z_MIN, Z_MAX); }
   bool z_as_relative() const { return z_relative_; }
   void set_z_as_relative(bool on) { z_relative_ = on; }
   /// The z-index with the parents' added where relative.
@@ -70,43 +94,87 @@ class CanvasItem : public Node {
   // --- Transform -----------------------------------------------------------------------
   /// This item's transform relative to its parent canvas item.
   virtual Transform2D local_transform() const { return {}; }
-  /// Transform to canvas px (the product of all ancestor canvas items' local transforms).
+  /// Keeps this item upright whatever its parents' rotation: its position still follows the
+  /// parent (and the parent's scale applies), the parent's rotation does not.
+  bool ignore_parent_rotation() const { return ignore_parent_rotation_; }
+  void set_ignore_parent_rotation(bool on) { ignore_parent_rotation_ = on; }
+  /// Transform to canvas px (ancestor canvas items' and the CanvasLayer's transforms applied).
   Transform2D global_transform() const;
+  /// The parent's global transform combined with `local` by this item's rules.
+  Transform2D compose_with_parent(const Transform2D& parent_global,
+                                  const Transform2D& local) const;
   /// The rectangle used for clipping, in local px (controls: their rect).
   virtual std::optional<Rect2> clip_rect_local() const { return std::nullopt; }
+  /// Canvas px to this item's local px.
+  Vec2 to_local(Vec2 canvas_point) const { return global_transform().inverse().xform(canvas_point); }
 
   // --- Immediate-mode drawing (call from _draw) ----------------------------------------
   /// Asks for _draw() before the next frame is drawn.
   void queue_redraw() { dirty_ = true; }
   /// Override to issue draw_* calls; they are kept until the next queue_redraw().
   virtual void _draw() {}
+  /// Like _draw, but what it draws lands above this item's children (scroll bars, frames).
+  virtual void _draw_over() {}
+  /// Emitted while the item redraws, after _draw: connect to paint into it from outside.
+  Signal<> draw;
   /// Where the following draw_* calls go (identity by default).
   void draw_set_transform(Vec2 pos, double rot = 0, Vec2 scale = {1, 1});
   void draw_set_transform_matrix(const Transform2D& t) { draw_xform_ = t; }
+  const Transform2D& draw_transform() const { return draw_xform_; }
+  /// Blending of the following draw_* calls (combined with the item's blend mode).
   void draw_set_blend(BlendMode b) { draw_blend_ = b; }
+  /// A filled rectangle, or its outline drawn inside the rectangle `width` px thick.
   void draw_rect(Rect2 r, Color c, bool filled = true, double width = 1.0);
-  void draw_circle(Vec2 center, double radius, Color c, int segments = 0);
+  /// A filled disc; segments 0 picks a count from the radius; anti-aliased edge by default.
+  void draw_circle(Vec2 center, double radius, Color c, int segments = 0, bool antialiased = true);
+  /// An arc from angle a0 to a1 (radians, y down), stroked `width` px wide with round caps.
   void draw_arc(Vec2 center, double radius, double a0, double a1, int segments, Color c,
                 double width = 1.0, bool antialiased = false);
-  void draw_line(Vec2 a, Vec2 b, Color c, double width = 1.0);
+  void draw_line(Vec2 a, Vec2 b, Color c, double width = 1.0, bool antialiased = false);
   /// A polyline with round joins and caps; per-vertex colours when `colors` matches `pts`.
   void draw_polyline(const std::vector<Vec2>& pts, Color c, double width = 1.0,
-                     const std::vector<Color>* colors = nullptr);
-  /// A filled polygon (convex or concave, simple), triangulated by ear clipping.
+                     const std::vector<Color>* colors = nullptr, bool antialiased = false);
+  /// A filled polygon (convex or concave, simple), triangulated by ear clipping. `colors` holds
+  /// one colour for all or one per point; `uvs` (0..1) one per point when textured.
   void draw_polygon(const std::vector<Vec2>& pts, const std::vector<Color>& colors,
-                    const std::vector<Vec2>* uvs = nullptr, std::shared_ptr<Texture> tex = nullptr);
+                    const std::vector<Vec2>* uvs = nullptr,
+                    std::shared_ptr<Texture> tex = nullptr);
   void draw_colored_polygon(const std::vector<Vec2>& pts, Color c) { draw_polygon(pts, {c}); }
+  /// A filled convex polygon with an anti-aliased outer edge.
+  void draw_convex_polygon_aa(const std::vector<Vec2>& pts, Color c);
+  /// The texture stretched (or tiled at its own size) over `dst`.
   void draw_texture_rect(const std::shared_ptr<Texture>& tex, Rect2 dst, Color modulate = {},
                          bool tile = false);
+  /// A region of the texture (texture px) into `dst`.
   void draw_texture_rect_region(const std::shared_ptr<Texture>& tex, Rect2 dst, Rect2 src_px,
                                 Color modulate = {});
+  /// The texture into `dst` with texture coordinates uv0 (top-left) and uv1 (bottom-right);
+  /// swapping the coordinates flips the picture.
+  void draw_texture_uv(const std::shared_ptr<Texture>& tex, Rect2 dst, Vec2 uv0, Vec2 uv1,
+                       Color modulate = {});
+  /// The texture at its own size with its top-left at `pos`.
   void draw_texture(const std::shared_ptr<Texture>& tex, Vec2 pos, Color modulate = {});
+  /// A style box filling `r`.
+  void draw_style_box(const StyleBox& box, Rect2 r);
+  /// Shaped text whose first baseline starts at `baseline_pos` (left end of the line box).
+  void draw_text(const ShapedText& text, Vec2 baseline_pos, const TextStyle& style,
+                 double box_width = -1);
+  /// Shapes and draws a string in one go (shapes on every call: prefer a kept ShapedText for
+  /// items that redraw often). `pos` is the left end of the first baseline.
+  void draw_string(const std::shared_ptr<Font>& font, Vec2 pos, const std::string& text,
+                   double size, Color color, int outline_size = 0,
+                   Color outline_color = {0, 0, 0, 1});
   /// Raw triangles (item-local px).
   void draw_triangles(std::vector<Vertex> verts, std::shared_ptr<Texture> tex = nullptr);
+  /// Indexed triangles (item-local px), offset by `offset`.
+  void draw_mesh(const std::vector<Vertex>& verts, const std::vector<int>& indices,
+                 const std::shared_ptr<Texture>& tex = nullptr, Vec2 offset = {});
 
-  /// The command list (rebuilt by the renderer when dirty).
+  /// The command list drawn beneath the children (rebuilt by the renderer when dirty).
   const std::vector<DrawCmd>& draw_commands() const { return cmds_; }
-  /// Rebuilds the command list if queue_redraw() was called. Used by the renderer.
+  /// The command list drawn above the children (from _draw_over).
+  const std::vector<DrawCmd>& draw_over_commands() const { return over_; }
+  /// Rebuilds the command lists if queue_redraw() was called. Used by the renderer.
   void update_draw_commands();
   bool draw_dirty() const { return dirty_; }
 
@@ -115,18 +183,32 @@ class CanvasItem : public Node {
   void describe(NodeDescription& d) const override;
 
  protected:
+  /// The command that the next triangles with this texture go into.
   DrawCmd& _cmd_for(const std::shared_ptr<Texture>& tex);
+  /// A vertex through the current draw transform.
   Vertex _v(Vec2 p, Color c, float u = 0, float v = 0) const;
+  /// Called after `visible` changed (before the signal).
+  virtual void _visibility_changed() {}
+  /// Engine controls paint their own look here; it runs before _draw, so a subclass's _draw
+  /// adds to the look instead of replacing it.
+  virtual void _draw_builtin() {}
 
  private:
+  void _stroke(const std::vector<Vec2>& pts, const std::vector<Color>& cols, double width,
+               bool aa, bool closed_caps);
+
   bool visible_ = true;
   Color modulate_;
   Color self_modulate_;
+  BlendMode blend_mode_ = BlendMode::Mix;
   int z_index_ = 0;
   bool z_relative_ = true;
   bool clip_children_ = false;
+  bool ignore_parent_rotation_ = false;
   bool dirty_ = true;
   std::vector<DrawCmd> cmds_;
+  std::vector<DrawCmd> over_;
+  std::vector<DrawCmd>* target_ = &cmds_;
   Transform2D draw_xform_;
   BlendMode draw_blend_ = BlendMode::Mix;
 };
@@ -138,13 +220,12 @@ class Node2D : public CanvasItem {
   const char* kind() const override { return "Node2D"; }
   Vec2 position() const { return position_; }
   void set_position(Vec2 p) { position_ = p; }
+  /// Rotation in radians (clockwise on screen, y down).
   double rotation() const { return rotation_; }
   void set_rotation(double r) { rotation_ = r; }
+  /// Scale per axis (negative mirrors).
   Vec2 scale() const { return scale_; }
   void set_scale(Vec2 s) { scale_ = s; }
-  /// Keeps this node upright whatever its parents' rotation (labels over balls).
-  bool ignore_parent_rotation() const { return ignore_parent_rotation_; }
-  void set_ignore_parent_rotation(bool on) { ignore_parent_rotation_ = on; }
   Vec2 global_position() const { return global_transform().origin(); }
   /// Moves the node so that its global position becomes `p`.
   void set_global_position(Vec2 p);
@@ -158,24 +239,34 @@ class Node2D : public CanvasItem {
   Vec2 position_;
   double rotation_ = 0;
   Vec2 scale_{1, 1};
-  bool ignore_parent_rotation_ = false;
 };
 
 /// A layer with its own draw order: higher layers draw above lower ones and above the main
-/// canvas (layer 0). Its children are positioned in canvas px.
+/// canvas (layer 0; negative layers draw beneath it). Its children are positioned in canvas px,
+/// moved by the layer's offset and scale.
 class CanvasLayer : public Node {
  public:
-  explicit CanvasLayer(int layer = 1, std::string name = {})
-      : Node(std::move(name)), layer_(layer) {}
+  explicit CanvasLayer(int layer = 1, std::string name = {}) : Node(std::move(name)), layer_(layer) {}
   const char* kind() const override { return "CanvasLayer"; }
   int layer() const { return layer_; }
   void set_layer(int l) { layer_ = l; }
   bool visible() const { return visible_; }
   void set_visible(bool v) { visible_ = v; }
+  /// Offset of the whole layer in canvas px (a shake of everything on it).
+  Vec2 offset() const { return offset_; }
+  void set_offset(Vec2 o) { offset_ = o; }
+  Vec2 scale() const { return scale_; }
+  void set_scale(Vec2 s) { scale_ = s; }
+  Transform2D transform() const { return Transform2D::make(offset_, 0, scale_); }
 
  private:
   int layer_;
   bool visible_ = true;
+  Vec2 offset_;
+  Vec2 scale_{1, 1};
 };
+
+/// The CanvasLayer a node draws on (nullptr for the main canvas, layer 0).
+const CanvasLayer* canvas_layer_of(const Node* n);
 
 }  // namespace eng

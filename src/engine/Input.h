@@ -1,6 +1,7 @@
 // Input events in canvas coordinates: mouse and touch arrive as one stream of pointer events.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "engine/Math.h"
 
@@ -13,7 +14,12 @@ enum class InputType : uint8_t {
   Wheel,        ///< mouse wheel: delta.y in notches (positive = away from the user)
   Back,         ///< the platform's back request (Android back, Escape)
   Close,        ///< the platform's close request
+  Text,         ///< typed text (UTF-8 in `text`), for the focused text field
+  Key,          ///< an editing key (`key`), for the focused text field
 };
+
+/// Editing keys delivered as InputType::Key.
+enum class Key : uint8_t { None, Backspace, Delete, Left, Right, Home, End, Enter };
 
 struct InputEvent {
   InputType type = InputType::PointerMove;
@@ -27,6 +33,10 @@ struct InputEvent {
   bool pressed = false;
   /// Set by the GUI dispatcher when a control took the event.
   mutable bool handled = false;
+  /// Typed text (Text events).
+  std::string text;
+  /// The key (Key events).
+  Key key = Key::None;
 
   bool is_pointer() const {
     return type == InputType::PointerDown || type == InputType::PointerMove ||

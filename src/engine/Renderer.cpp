@@ -3,7 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <unordered_map>
+#include <cmath>
+#include <cstring>
 
 #include "engine/Texture.h"
 
@@ -16,8 +17,7 @@ uint64_t g_live_renderer_gen = 0;  // 0 when no renderer is alive
 
 namespace detail {
 void release_gpu_texture(void* handle, uint64_t gen) {
-  if (handle && gen != 0 && gen == g_live_renderer_gen)
-    SDL_DestroyTexture(static_cast<SDL_Texture*>(handle));
+  if (handle && gen != 0 && gen == g_live_renderer_gen) SDL_DestroyTexture(static_cast<SDL_Texture*>(handle));
 }
 }  // namespace detail
 
@@ -59,87 +59,170 @@ void* Renderer::_gpu_texture(Texture* t) {
   return tex;
 }
 
-void Renderer::_collect(Node* n, int layer, const Transform2D& parent_xf, const Color& parent_mod,
-                        std::optional<Rect2> clip, bool parent_is_canvas, int parent_z) {
+namespace {
+
+Rect2 aabb_of(const Transform2D& xf, Rect2 r, Vec2 scale) {
+  Vec2 p[4] = {xf.xform(r.position), xf.xform({r.end().x, r.position.y}), xf.xform(r.end()),
+               xf.xform({r.position.x, r.end().y})};
+  double x0 = p[0].x, y0 = p[0].y, x1 = x0, y1 = y0;
+  for (auto& q : p) {
+    x0 = std::min(x0, q.x);
+    y0 = std::min(y0, q.y);
+    x1 = std::max(x1, q.x);
+    y1 = std::max(y1, q.y);
+  }
+  return {x0 * scale.x, y0 * scale.y, (x1 - x0) * scale.x, (y1 - y0) * scale.y};
+}
+
+Uint8 to8(float c) { return static_cast<Uint8>(std::clamp(c, 0.f, 1.f) * 255.f + 0.5f); }
+
+}  // namespace
+
+void Renderer::_collect(Node* n, int layer, const Transform2D& base, const Transform2D& parent_xf,
+                        const Color& parent_mod, std::optional<Rect2> clip, bool parent_is_canvas,
+                        int parent_z) {
   if (n->is_queued_for_deletion()) return;
   if (auto* cl = dynamic_cast<CanvasLayer*>(n)) {
     if (!cl->visible()) return;
+    Transform2D lx = cl->transform();
     for (auto& c : cl->children())
-      _collect(c.get(), cl->layer(), Transform2D{}, Color{}, std::nullopt, false, 0);
+      _collect(c.get(), cl->layer(), lx, lx, Color{}, std::nullopt, false, 0);
     return;
   }
   auto* ci = dynamic_cast<CanvasItem*>(n);
   if (!ci) {
     for (auto& c : n->children())
-      _collect(c.get(), layer, Transform2D{}, Color{}, std::nullopt, false, 0);
+      _collect(c.get(), layer, base, base, Color{}, std::nullopt, false, 0);
     return;
   }
   if (!ci->visible()) return;
-  Transform2D xf;
-  auto* n2 = dynamic_cast<Node2D*>(ci);
-  if (parent_is_canvas && n2 && n2->ignore_parent_rotation()) {
-    Vec2 o = parent_xf.xform(n2->position());
-    xf = Transform2D::make(o, n2->rotation(), n2->scale());
-  } else {
-    xf = parent_is_canvas ? parent_xf * ci->local_transform() : ci->local_transform();
-  }
-  Color mod = parent_mod * ci->modulate();
-  int z = ci->z_as_relative() ? parent_z + ci->z_index() : ci->z_index();
-  Entry e{ci, xf, mod * ci->self_modulate(), clip, layer, z, order_++};
-  entries_.push_back(e);
+  Color mod = (parent_is_canvas ? parent_mod : Color{}) * ci->modulate();
+  if (mod.a <= 0.001f) return;  // nothing of it or its children shows
+  Transform2D xf =
+      ci->compose_with_parent(parent_is_canvas ? parent_xf : base, ci->local_transform());
+  int z = ci->z_as_relative() ? (parent_is_canvas ? parent_z : 0) + ci->z_index() : ci->z_index();
+  z = std::clamp(z, Z_MIN, Z_MAX);
+  ci->update_draw_commands();
+  entries_.push_back({ci, xf, mod * ci->self_modulate(), clip, layer, z, order_++, false});
   if (ci->clip_children()) {
     if (auto lr = ci->clip_rect_local()) {
-      // Axis-aligned bounds of the clip rectangle in output px.
-      Vec2 p[4] = {xf.xform(lr->position), xf.xform({lr->end().x, lr->position.y}),
-                   xf.xform(lr->end()), xf.xform({lr->position.x, lr->end().y})};
-      double x0 = p[0].x, y0 = p[0].y, x1 = p[0].x, y1 = p[0].y;
-      for (auto& q : p) {
-        x0 = std::min(x0, q.x);
-        y0 = std::min(y0, q.y);
-        x1 = std::max(x1, q.x);
-        y1 = std::max(y1, q.y);
-      }
-      Rect2 r{x0 * scale_, y0 * scale_, (x1 - x0) * scale_, (y1 - y0) * scale_};
+      Rect2 r = aabb_of(xf, *lr, scale_);
       clip = clip ? clip->intersection(r) : r;
       entries_.back().clip = clip;
     }
   }
-  for (auto& c : ci->children()) _collect(c.get(), layer, xf, mod, clip, true, z);
+  for (auto& c : ci->children()) _collect(c.get(), layer, base, xf, mod, clip, true, z);
+  if (!ci->draw_over_commands().empty())
+    entries_.push_back({ci, xf, mod * ci->self_modulate(), clip, layer, z, order_++, true});
 }
 
-void Renderer::_flush() {
-  if (batch_count_ == 0) return;
+void Renderer::_emit(const DrawCmd& cmd, const Entry& e, Color mod, BlendMode blend) {
+  if (cmd.verts.empty()) return;
+  Texture* tex = cmd.texture.get();
+  if (tex && (tex->width() <= 0 || tex->height() <= 0)) return;
+  // Bounds of the piece in output px (clipped), to cull and to find a batch to join.
+  double x0 = 1e30, y0 = 1e30, x1 = -1e30, y1 = -1e30;
+  const Transform2D& xf = e.xform;
+  thread_local std::vector<SDL_Vertex> out;
+  out.resize(cmd.verts.size());
+  for (size_t i = 0; i < cmd.verts.size(); ++i) {
+    const Vertex& v = cmd.verts[i];
+    double px = (xf.a * v.x + xf.c * v.y + xf.tx) * scale_.x;
+    double py = (xf.b * v.x + xf.d * v.y + xf.ty) * scale_.y;
+    x0 = std::min(x0, px);
+    y0 = std::min(y0, py);
+    x1 = std::max(x1, px);
+    y1 = std::max(y1, py);
+    out[i].position = {static_cast<float>(px), static_cast<float>(py)};
+    out[i].color = {to8(v.color.r * mod.r), to8(v.color.g * mod.g), to8(v.color.b * mod.b),
+                    to8(v.color.a * mod.a)};
+    out[i].tex_coord = {v.u, v.v};
+  }
+  Rect2 bounds{x0, y0, x1 - x0, y1 - y0};
+  if (e.clip) {
+    bounds = bounds.intersection(*e.clip);
+    if (bounds.size.x <= 0 || bounds.size.y <= 0) return;  // clipped away entirely
+  }
+
+  // Find the batch to join.
+  int target = -1;
+  int last = static_cast<int>(batch_count_) - 1;
+  int stop = merge_ ? std::max(0, last - BATCH_LOOKBACK) : std::max(0, last);
+  for (int j = last; j >= stop; --j) {
+    Batch& b = batches_[j];
+    if (b.texture == tex && b.blend == blend && b.clip == e.clip) {
+      target = j;
+      break;
+    }
+    if (!merge_ || b.bounds.intersects(bounds)) break;
+  }
+  if (target < 0) {
+    if (batch_count_ == batches_.size()) batches_.emplace_back();
+    Batch& b = batches_[batch_count_++];
+    b.texture = tex;
+    b.blend = blend;
+    b.clip = e.clip;
+    b.verts.clear();
+    b.indices.clear();
+    b.vert_count = 0;
+    b.bounds = bounds;
+    target = static_cast<int>(batch_count_) - 1;
+  } else {
+    batches_[target].bounds = batches_[target].bounds.merge(bounds);
+  }
+  Batch& b = batches_[target];
+  int base = static_cast<int>(b.vert_count);
+  size_t old = b.verts.size();
+  b.verts.resize(old + out.size() * sizeof(SDL_Vertex));
+  std::memcpy(b.verts.data() + old, out.data(), out.size() * sizeof(SDL_Vertex));
+  b.vert_count += out.size();
+  if (cmd.indices.empty()) {
+    for (size_t i = 0; i < cmd.verts.size() / 3 * 3; ++i) b.indices.push_back(base + int(i));
+  } else {
+    size_t n0 = b.indices.size();
+    b.indices.resize(n0 + cmd.indices.size());
+    int* dst = b.indices.data() + n0;
+    for (size_t i = 0; i < cmd.indices.size(); ++i) dst[i] = base + cmd.indices[i];
+  }
+}
+
+void Renderer::_submit(Batch& b) {
+  if (b.vert_count == 0 || b.indices.empty()) return;
   auto* sr = static_cast<SDL_Renderer*>(r_);
-  if (batch_clip_) {
-    SDL_Rect rc{static_cast<int>(std::floor(batch_clip_->position.x)),
-                static_cast<int>(std::floor(batch_clip_->position.y)),
-                static_cast<int>(std::ceil(batch_clip_->size.x)),
-                static_cast<int>(std::ceil(batch_clip_->size.y))};
+  if (b.clip) {
+    int x = static_cast<int>(std::floor(b.clip->position.x));
+    int y = static_cast<int>(std::floor(b.clip->position.y));
+    int x2 = static_cast<int>(std::ceil(b.clip->end().x));
+    int y2 = static_cast<int>(std::ceil(b.clip->end().y));
+    SDL_Rect rc{x, y, std::max(0, x2 - x), std::max(0, y2 - y)};
     SDL_RenderSetClipRect(sr, &rc);
   } else {
     SDL_RenderSetClipRect(sr, nullptr);
   }
-  SDL_Texture* tex = static_cast<SDL_Texture*>(_gpu_texture(batch_tex_));
-  SDL_BlendMode bm = batch_blend_ == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-  if (tex)
-    SDL_SetTextureBlendMode(tex, bm);
-  else
-    SDL_SetRenderDrawBlendMode(sr, bm);
-  SDL_RenderGeometry(sr, tex, reinterpret_cast<SDL_Vertex*>(batch_.data()),
-                     static_cast<int>(batch_count_), nullptr, 0);
+  SDL_Texture* tex = static_cast<SDL_Texture*>(_gpu_texture(b.texture));
+  if (b.texture && !tex) return;
+  SDL_BlendMode bm = b.blend == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+  if (tex) SDL_SetTextureBlendMode(tex, bm);
+  else SDL_SetRenderDrawBlendMode(sr, bm);
+  SDL_RenderGeometry(sr, tex, reinterpret_cast<SDL_Vertex*>(b.verts.data()),
+                     static_cast<int>(b.vert_count), b.indices.data(),
+                     static_cast<int>(b.indices.size()));
   if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   ++submissions_;
-  batch_count_ = 0;
-  batch_.clear();
+  vertices_ += b.vert_count;
+  indices_ += b.indices.size();
 }
 
 void Renderer::draw_tree(Node* root, Vec2 canvas_size, Vec2 output_px, Color clear) {
   auto* sr = static_cast<SDL_Renderer*>(r_);
-  scale_ = canvas_size.x > 0 ? output_px.x / canvas_size.x : 1.0;
+  scale_ = {canvas_size.x > 0 ? output_px.x / canvas_size.x : 1.0,
+            canvas_size.y > 0 ? output_px.y / canvas_size.y : 1.0};
   entries_.clear();
   order_ = 0;
   submissions_ = 0;
-  _collect(root, 0, Transform2D{}, Color{}, std::nullopt, false, 0);
+  vertices_ = indices_ = 0;
+  batch_count_ = 0;
+  _collect(root, 0, Transform2D{}, Transform2D{}, Color{}, std::nullopt, false, 0);
   std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
     if (a.z != b.z) return a.z < b.z;
@@ -148,53 +231,26 @@ void Renderer::draw_tree(Node* root, Vec2 canvas_size, Vec2 output_px, Color cle
   items_ = static_cast<int>(entries_.size());
 
   SDL_RenderSetClipRect(sr, nullptr);
-  SDL_Color cc{static_cast<Uint8>(clear.r * 255), static_cast<Uint8>(clear.g * 255),
-               static_cast<Uint8>(clear.b * 255), 255};
-  SDL_SetRenderDrawColor(sr, cc.r, cc.g, cc.b, cc.a);
+  SDL_SetRenderDrawColor(sr, to8(clear.r), to8(clear.g), to8(clear.b), 255);
   SDL_RenderClear(sr);
 
-  batch_tex_ = nullptr;
-  batch_count_ = 0;
-  batch_.clear();
-  auto emit = [&](Texture* tex, BlendMode blend, const std::optional<Rect2>& clip,
-                  const Transform2D& xf, const std::vector<Vertex>& verts, Color mod) {
-    if (verts.empty()) return;
-    if (batch_count_ && (tex != batch_tex_ || blend != batch_blend_ || clip != batch_clip_))
-      _flush();
-    batch_tex_ = tex;
-    batch_blend_ = blend;
-    batch_clip_ = clip;
-    size_t base = batch_.size();
-    batch_.resize(base + verts.size() * sizeof(SDL_Vertex));
-    auto* out = reinterpret_cast<SDL_Vertex*>(batch_.data() + base);
-    for (size_t i = 0; i < verts.size(); ++i) {
-      const Vertex& v = verts[i];
-      Vec2 p = xf.xform({v.x, v.y});
-      Color c = (v.color * mod).clamped();
-      out[i].position = {static_cast<float>(p.x * scale_), static_cast<float>(p.y * scale_)};
-      out[i].color = {
-          static_cast<Uint8>(c.r * 255.f + 0.5f), static_cast<Uint8>(c.g * 255.f + 0.5f),
-          static_cast<Uint8>(c.b * 255.f + 0.5f), static_cast<Uint8>(c.a * 255.f + 0.5f)};
-      out[i].tex_coord = {v.u, v.v};
-    }
-    batch_count_ += verts.size();
-  };
-
   for (auto& e : entries_) {
-    e.item->update_draw_commands();
     if (e.modulate.a <= 0.001f) continue;
-    for (auto& cmd : e.item->draw_commands()) {
-      Texture* tex = cmd.texture.get();
-      emit(tex, cmd.blend, e.clip, e.xform, cmd.verts, e.modulate);
+    if (e.clip && (e.clip->size.x <= 0 || e.clip->size.y <= 0)) continue;
+    bool item_add = e.item->blend_mode() == BlendMode::Add;
+    const auto& cmds = e.over ? e.item->draw_over_commands() : e.item->draw_commands();
+    for (const auto& cmd : cmds) {
+      BlendMode blend = item_add || cmd.blend == BlendMode::Add ? BlendMode::Add : BlendMode::Mix;
+      _emit(cmd, e, e.modulate, blend);
       // Brightness above 1 on a texture: add the excess in a second, additive pass.
-      if (tex && (e.modulate.r > 1 || e.modulate.g > 1 || e.modulate.b > 1)) {
-        Color over{std::max(0.f, e.modulate.r - 1), std::max(0.f, e.modulate.g - 1),
-                   std::max(0.f, e.modulate.b - 1), e.modulate.a};
-        emit(tex, BlendMode::Add, e.clip, e.xform, cmd.verts, over);
+      const Color& m = e.modulate;
+      if (!cmd.fill_clamps && cmd.texture && (m.r > 1 || m.g > 1 || m.b > 1)) {
+        Color over{std::max(0.f, m.r - 1), std::max(0.f, m.g - 1), std::max(0.f, m.b - 1), m.a};
+        _emit(cmd, e, over, BlendMode::Add);
       }
     }
   }
-  _flush();
+  for (size_t i = 0; i < batch_count_; ++i) _submit(batches_[i]);
   SDL_RenderSetClipRect(sr, nullptr);
 }
 

@@ -1,5 +1,13 @@
-// Draws the canvas items of a tree through an SDL renderer, batched by texture, blend mode and
-// clip rectangle into SDL_RenderGeometry calls. Works the same with the software renderer.
+// Draws the canvas items of a tree through an SDL renderer as indexed SDL_RenderGeometry calls.
+// Works the same with the software renderer used headless.
+//
+// Order: CanvasLayers by layer number (the main canvas is layer 0); within a layer, tree order
+// re-sorted by effective z-index; an item's `_draw_over` commands come after its descendants.
+//
+// Batching: each command is one piece with a key (texture, blend mode, clip rectangle). A piece
+// joins the most recent batch with its key unless a later batch overlaps it (then drawing it
+// earlier would change what covers what), so a list of buttons costs a few submissions rather
+// than two per button.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -11,6 +19,9 @@ namespace eng {
 
 class Renderer {
  public:
+  /// How many batches back a piece may join (bounds the cost per piece).
+  static constexpr int BATCH_LOOKBACK = 24;
+
   /// `sdl_renderer` is an SDL_Renderer*; kept opaque so game code never sees SDL.
   explicit Renderer(void* sdl_renderer);
   ~Renderer();
@@ -22,6 +33,11 @@ class Renderer {
   int last_submissions() const { return submissions_; }
   /// Canvas items drawn by the last draw_tree.
   int last_items() const { return items_; }
+  /// Vertices and indices sent by the last draw_tree.
+  size_t last_vertices() const { return vertices_; }
+  size_t last_indices() const { return indices_; }
+  /// Turns the batch merging off (every key change submits; for comparisons).
+  void set_merge_batches(bool on) { merge_ = on; }
 
  private:
   struct Entry {
@@ -32,24 +48,34 @@ class Renderer {
     int layer;
     int z;
     int order;
+    bool over;  // the item's _draw_over commands
   };
-  void _collect(Node* n, int layer, const Transform2D& parent_xf, const Color& parent_mod,
-                std::optional<Rect2> clip, bool parent_is_canvas, int parent_z);
-  void _flush();
+  struct Batch {
+    Texture* texture = nullptr;
+    BlendMode blend = BlendMode::Mix;
+    std::optional<Rect2> clip;
+    std::vector<uint8_t> verts;  // SDL_Vertex array (opaque here)
+    std::vector<int> indices;
+    size_t vert_count = 0;
+    Rect2 bounds;  // output px
+  };
+  void _collect(Node* n, int layer, const Transform2D& base, const Transform2D& parent_xf,
+                const Color& parent_mod, std::optional<Rect2> clip, bool parent_is_canvas,
+                int parent_z);
+  void _emit(const DrawCmd& cmd, const Entry& e, Color mod, BlendMode blend);
+  void _submit(Batch& b);
   void* _gpu_texture(Texture* t);
 
   void* r_;
   uint64_t gen_;
-  double scale_ = 1;
+  Vec2 scale_{1, 1};
   std::vector<Entry> entries_;
   int order_ = 0;
   int submissions_ = 0;
   int items_ = 0;
-  // Current batch.
-  std::vector<uint8_t> batch_;  // SDL_Vertex array (opaque here)
-  Texture* batch_tex_ = nullptr;
-  BlendMode batch_blend_ = BlendMode::Mix;
-  std::optional<Rect2> batch_clip_;
+  size_t vertices_ = 0, indices_ = 0;
+  bool merge_ = true;
+  std::vector<Batch> batches_;
   size_t batch_count_ = 0;
 };
 

@@ -33,6 +33,7 @@
 #include "engine/Node.h"
 #include "engine/Signal.h"
 #include "engine/Texture.h"
+#include "game/GameDinner.h"
 #include "game/GameState.h"
 #include "game/content/Content.h"
 
@@ -58,7 +59,7 @@ enum class LoadOutcome {
   TooNew,            ///< the save comes from a newer game: refused, and saving is off for this run
 };
 
-class Game : public eng::Node, public GameState {
+class Game : public eng::Node, public GameState, public GameDinner {
  public:
   // --- Tuning constants ------------------------------------------------------------------
   static constexpr int MAX_LEVEL = 60;                            ///< account level cap

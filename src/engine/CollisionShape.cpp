@@ -1,0 +1,41 @@
+#include "engine/CollisionShape.h"
+
+#include "engine/PhysicsBody.h"
+
+namespace eng {
+
+CollisionShape::CollisionShape(Shape2D shape, std::string name)
+    : Node2D(std::move(name)), shape_(std::move(shape)) {}
+
+CollisionShape::~CollisionShape() = default;
+
+PhysicsBody* CollisionShape::body() const {
+  return dynamic_cast<PhysicsBody*>(parent());
+}
+
+void CollisionShape::set_shape(Shape2D shape) {
+  shape_ = std::move(shape);
+  _notify_body();
+}
+
+void CollisionShape::set_disabled(bool on) {
+  if (on == disabled_) return;
+  disabled_ = on;
+  _notify_body();
+}
+
+void CollisionShape::_enter_tree() {
+  _notify_body();
+}
+
+void CollisionShape::_exit_tree() {
+  PhysicsBody* b = body();
+  // A body on its way out drops all its fixtures at once; no need to rebuild for each shape.
+  if (b && !b->is_queued_for_deletion()) b->_shapes_changed(this);
+}
+
+void CollisionShape::_notify_body() {
+  if (PhysicsBody* b = body()) b->_shapes_changed();
+}
+
+}  // namespace eng

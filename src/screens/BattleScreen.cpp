@@ -1,0 +1,566 @@
+// The Dinner screen's frame: constants, the build with its two hand-over flags and the first-boot
+// free table, the board geometry (walls, ceiling slab, lane opening), the relayout on resize,
+// the per-frame and physics-step drivers, the bounds watchdog, shoves and the fall-out rule.
+//
+// Sections: constants and tables; entering the tree and the build; board geometry; relayout;
+// per-frame driver; bounds watchdog; physics-step driver; screen contract.
+#include "screens/BattleScreen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <unordered_map>
+
+#include "engine/BoxContainer.h"
+#include "engine/Clock.h"
+#include "engine/CollisionShape.h"
+#include "engine/Label.h"
+#include "engine/PhysicsWorld.h"
+#include "engine/Random.h"
+#include "engine/ResourceLoader.h"
+#include "engine/RigidBody.h"
+#include "engine/SceneTree.h"
+#include "engine/StaticBody.h"
+#include "engine/TextureRect.h"
+#include "game/Game.h"
+#include "game/GameState.h"
+#include "screens/BoardDraw.h"
+#include "screens/BoardSprite.h"
+#include "ui/UILib.h"
+
+using eng::Color;
+using eng::Vec2;
+
+// ===== Constants and tables ====================================================================
+
+const Color BattleScreen::GALAXY_BOARD = Color::hex("120838");
+const Color BattleScreen::GALAXY_WALL = Color::hex("2a1f4e");
+const Color BattleScreen::NEON_A = Color::hex("7af0d0");
+const Color BattleScreen::NEON_B = Color::hex("ffd24a");
+const std::array<Color, 5> BattleScreen::SAT_COLORS = {
+    Color::hex("7ec96b"), Color::hex("f5c542"), Color::hex("f07850"), Color::hex("ff7ad9"),
+    Color::hex("8ecff0")};
+const std::array<BattleScreen::BubbleStage, 5> BattleScreen::BUBBLE_STAGES = {{
+    {1.0, "assets/ui/ic_thumb.svg"},
+    {1.3, "assets/ui/bub_smile.svg"},
+    {1.6, "assets/ui/bub_heart.svg"},
+    {2.0, "assets/ui/bub_love.svg"},
+    {2.4, "assets/ui/bub_drool.svg"},
+}};
+
+double BattleScreen::table_r(std::string_view id) {
+  static const std::unordered_map<std::string_view, double> TABLE_R = {
+      {"roundy", 50.0},  {"picnic", 54.0},    {"bistro", 52.0},   {"desko", 58.0},
+      {"glassy", 60.0},  {"neon", 60.0},      {"longboi", 68.0},  {"marble", 70.0},
+      {"royal", 78.0},   {"grandy", 82.0},    {"coffee", 44.0},   {"teapot", 40.0},
+      {"arcadecab", 46.0}, {"radio", 42.0},   {"artframe", 44.0}, {"plant", 40.0},
+      {"chair", 38.0},   {"saltpepper", 36.0}, {"waterlemon", 38.0}, {"arcade", 48.0},
+  };
+  auto it = TABLE_R.find(id);
+  return it == TABLE_R.end() ? 38.0 : it->second;
+}
+
+Color BattleScreen::neon_table(std::string_view id) {
+  static const std::unordered_map<std::string_view, const char*> NEON_TABLE = {
+      {"longboi", "ffa94d"}, {"roundy", "4fd1ff"}, {"picnic", "7af0d0"}, {"bistro", "ff6b8a"},
+      {"desko", "b56bff"},   {"glassy", "8fd3ff"}, {"grandy", "ffd24a"}, {"marble", "e8e4ff"},
+      {"neon", "ff4fa8"},    {"royal", "f5c542"},
+  };
+  auto it = NEON_TABLE.find(id);
+  return it == NEON_TABLE.end() ? NEON_A : Color::hex(it->second);
+}
+
+namespace {
+
+/// A full-rect control that paints a vertical two-colour gradient (the screen's backdrop).
+class GradientBackdrop : public eng::Control {
+ public:
+  GradientBackdrop(Color top, Color bottom) : Control("GalaxyBackdrop"), top_(top), bot_(bottom) {}
+  void _draw() override {
+    const Vec2 s = size();
+    draw_polygon({{0, 0}, {s.x, 0}, {s.x, s.y}, {0, s.y}}, {top_, top_, bot_, bot_});
+  }
+
+ private:
+  Color top_, bot_;
+};
+
+/// Wall-clock milliseconds since start (not scaled by the game speed).
+uint64_t now_ms() {
+  return eng::clock().msec();
+}
+
+double rnd(double lo, double hi) {
+  return eng::global_rng().randf_range(lo, hi);
+}
+
+}  // namespace
+
+BattleScreen::BattleScreen() : Control("BattleScreen") {}
+BattleScreen::~BattleScreen() = default;
+
+Game& BattleScreen::_g() const {
+  return *Game::get();
+}
+
+// ===== Entering the tree and the build =========================================================
+
+void BattleScreen::_enter_tree() {
+  Control::_enter_tree();
+  if (has_meta("_entered")) return;  // build once, even if the shell re-parents the screen
+  set_meta("_entered", true);
+  set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
+  set_clip_contents(true);
+  set_process(true);
+  set_physics_process(true);
+  tree()->wait_frames(1, [self = eng::Ref<BattleScreen>(this)] {
+    if (self) self->_build();
+  });
+}
+
+void BattleScreen::_build() {
+  // 1. Backdrop.
+  auto* bg = add<GradientBackdrop>(Color::hex("2a1550"), Color::hex("0a0620"));
+  bg->set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
+  bg->set_mouse_filter(eng::MouseFilter::Ignore);
+
+  // 2. The column: stage banner, play area, waiting line.
+  auto* col = add<eng::VBoxContainer>("Column");
+  col->set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
+  col->set_separation(6);
+
+  eng::Label* stage = UILib::outline_label("", 24, UILib::GOLD);
+  stage->set_name("StageBanner");
+  stage->hide();
+  col->add_child(std::unique_ptr<eng::Node>(stage));
+  stage_label = stage;
+
+  auto* area = col->add<eng::Control>("PlayArea");
+  area->set_v_size_flags(eng::SIZE_EXPAND_FILL);
+  area->set_h_size_flags(eng::SIZE_EXPAND_FILL);
+  area->set_clip_contents(true);
+  area->gui_input.connect([this](const eng::InputEvent& ev) { _area_input(ev); }, this);
+  play_area = area;
+
+  auto* row = col->add<eng::HBoxContainer>("QueueRow");
+  row->set_separation(6);
+  auto* spacer = row->add<eng::Control>("Spacer");
+  spacer->set_custom_minimum_size({26, 26});
+  auto* face = row->add<eng::TextureRect>("QueueFace");
+  face->set_custom_minimum_size({26, 26});
+  face->set_expand_mode(eng::ExpandMode::IgnoreSize);
+  face->set_stretch_mode(eng::StretchMode::KeepAspectCentered);
+  for (const auto& ct : Game::CUSTOMER_TYPES) {
+    if (!ct.rec.art.empty() && eng::resource_exists(ct.rec.art)) {
+      face->set_texture(eng::load_texture(ct.rec.art, 52, 52));
+      break;
+    }
+  }
+  eng::Label* ql = UILib::outline_label("", 17, NEON_A);
+  ql->set_name("QueueLabel");
+  ql->set_text(_queue_text());
+  row->add_child(std::unique_ptr<eng::Node>(ql));
+  queue_lbl = ql;
+
+  // 3. Wait for the play area to get a real size (at most 240 frames).
+  tree()->wait_frames(1, [self = eng::Ref<BattleScreen>(this)] {
+    if (self) self->_build_after_wait(1);
+  });
+}
+
+std::string BattleScreen::_queue_text() const {
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "\u00d7 %lld in line", static_cast<long long>(_g().customers));
+  return buf;
+}
+
+void BattleScreen::_build_after_wait(int frames_waited) {
+  eng::Control* area = play_area.get();
+  if (!area) return;
+  Vec2 s = area->size();
+  if ((s.x < 80 || s.y < 80) && frames_waited < 240) {
+    tree()->wait_frames(1, [self = eng::Ref<BattleScreen>(this), frames_waited] {
+      if (self) self->_build_after_wait(frames_waited + 1);
+    });
+    return;
+  }
+  if (s.x < 80 || s.y < 80) {
+    const Vec2 win = tree()->canvas_size();
+    s = {std::max(s.x, win.x), std::max(s.y, 0.72 * win.y)};
+  }
+  _finish_build(s);
+}
+
+void BattleScreen::_finish_build(Vec2 size) {
+  Game& g = _g();
+  // 4.-6. Board rectangle, board layer, walls and everything laid with them.
+  board = {{0, 0}, size};
+  _new_world();
+  _build_walls();
+  // 7. Holes, then pegs.
+  _refresh_slots();
+  _refresh_pegs();
+  // 8.
+  built = true;
+  if (auto* area = play_area.get())
+    area->resized.connect([this] { _relayout(); }, this);
+  // 9. First-boot free table.
+  _first_boot_table();
+  // 10. First-visit tips.
+  _bars_tutorial();
+  // 11. Adventure level.
+  if (g.adv_active) {
+    _adv_countdown();
+    static const std::unordered_map<std::string, Color> TINTS = {
+        {"desert", {0.92f, 0.78f, 0.38f, 0.32f}}, {"snow", {0.70f, 0.85f, 1.0f, 0.34f}},
+        {"jungle", {0.30f, 0.72f, 0.34f, 0.32f}}, {"volcano", {0.90f, 0.42f, 0.28f, 0.32f}},
+        {"lava", {0.90f, 0.42f, 0.28f, 0.32f}},   {"beach", {0.95f, 0.88f, 0.55f, 0.30f}},
+    };
+    auto it = TINTS.find(g.adv_biome(g.adventure_level));
+    const Color tint = it == TINTS.end() ? Color{0.35f, 0.75f, 0.38f, 0.30f} : it->second;
+    if (auto* w = world.get()) {
+      auto* t = w->add<BoardDraw>("BiomeTint", [tint, size](BoardDraw& n) {
+        n.draw_rect({{0, 0}, size}, tint);
+      });
+      t->set_z_index(-8);
+    }
+    UILib::float_text(this, {this->size().x / 2 - 220, 210},
+                      "Adventure: 75% of guests must leave HAPPY!", UILib::GOLD);
+  }
+  // 12. Boss hand-over: read, clear, spawn. The flag is never saved, so it cannot replay.
+  if (!g.boss_requested.empty()) {
+    const std::string kind = g.boss_requested;
+    g.boss_requested.clear();
+    _spawn_ball(kind);
+    UILib::float_text(this, {this->size().x / 2 - 130, 60},
+                      kind == "dragon" ? "DRAGONI SWOOPS IN!" : "BOSS GRUMBO ATTACKS!",
+                      Color::hex("f07850"));
+  }
+  // 13. The first guest's craving.
+  if (!g.adv_active) {
+    next_crv = g.random_craving();
+    next_crv_pending = true;
+  }
+  // 14. Plate hand-over, 0.35 s later while the screen still exists.
+  if (g.plate_menu_requested) {
+    g.plate_menu_requested = false;
+    tree()->create_timer(0.35, [self = eng::Ref<BattleScreen>(this)] {
+      if (self) self->_plate_menu();
+    });
+  }
+}
+
+void BattleScreen::_first_boot_table() {
+  Game& g = _g();
+  if (std::find(g.tut_seen.begin(), g.tut_seen.end(), "free_table_v79") != g.tut_seen.end())
+    return;
+  g.tut_seen.push_back("free_table_v79");
+  const bool has_table = std::any_of(g.layout.begin(), g.layout.end(),
+                                     [](const LayoutEntry& e) { return !e.table.empty(); });
+  if (!has_table) {
+    std::string pick;
+    for (const auto& row : Game::TABLES) {
+      if (row.rec.rarity.empty() || row.rec.rarity == "E") {
+        pick = row.id;
+        break;
+      }
+    }
+    if (!pick.empty()) {
+      if (g.owned_count(pick) <= 0) g._add_item(pick);
+      if (g.layout.empty()) {
+        LayoutEntry e;
+        e.x = 0.5;
+        e.y = 0.5;
+        e.table = pick;
+        g.layout.push_back(e);
+      } else {
+        g.layout.front().table = pick;  // only empty spots: the first one is furnished in place
+      }
+    }
+  }
+  g.save_game();
+  _refresh_pegs();
+  _refresh_dots();
+}
+
+// ===== Board geometry ============================================================================
+
+eng::Node2D* BattleScreen::_new_world() {
+  eng::Control* area = play_area.get();
+  if (!area) return nullptr;
+  auto* w = area->add<eng::PhysicsWorld>("World");
+  world = w;
+  return w;
+}
+
+void BattleScreen::_build_walls() {
+  eng::Node2D* wn = world.get();
+  eng::Control* area = play_area.get();
+  if (!wn || !area) return;
+  const double w = bw(), h = bh();
+  area->set_modulate(eng::colors::WHITE);
+  // Floor and frame.
+  _build_floor(w, h);
+  _build_fancy_frame(w, h);
+  // The three frame bands: pictures only, over the floor and under the frame.
+  const Color inner = Color::hex("3d2a7a");
+  for (eng::Rect2 r : {eng::Rect2{0, 0, WALL_T, h}, eng::Rect2{w - WALL_T, 0, WALL_T, h},
+                       eng::Rect2{0, 0, w, TOPB}}) {
+    auto* band = wn->add<BoardDraw>("Band", [r, inner](BoardDraw& n) {
+      n.draw_rect(r, GALAXY_WALL);
+      n.draw_rect(r.grow(-6), inner);
+    });
+    band->set_z_index(0);
+  }
+  // Wall lines: static bodies of zero thickness; bounce 0.45 x the floor's factor.
+  const double bounce = 0.45 * Game::FLOORS[_g().floor_id].bounce;
+  auto wall = [&](const char* name, Vec2 a, Vec2 b) {
+    auto* body = wn->add<eng::StaticBody>(name);
+    body->add_shape(eng::Shape2D::segment(a, b));
+    body->set_bounce_friction(bounce, eng::PhysicsMaterial::DEFAULT_FRICTION);
+  };
+  wall("WallL", {WALL_T, 0}, {WALL_T, h + 40});
+  wall("LaneWall", {w - WALL_T - LANE_W, TOPB + 64}, {w - WALL_T - LANE_W, h + 40});
+  wall("WallR", {w - WALL_T, 0}, {w - WALL_T, h + 40});
+  // The ceiling slab: solid, so nothing can come to rest on top of the ceiling.
+  auto* slab = wn->add<eng::StaticBody>("Ceiling");
+  // From x 42 to w - 42 and from y -268 to 92: centred at (w / 2, -88).
+  slab->set_position({w / 2, TOPB - 180.0});
+  slab->add_shape(eng::Shape2D::rectangle({w - 84.0, 360.0}));
+  slab->set_bounce_friction(bounce, eng::PhysicsMaterial::DEFAULT_FRICTION);
+  // The service duct under the banner.
+  auto* duct = wn->add<BoardDraw>("Duct", [w](BoardDraw& n) {
+    n.draw_rect({WALL_T, TOPB, w - 2 * WALL_T, 26}, Color::hex("0d0a18"));
+  });
+  duct->set_z_index(0);
+  // Lane, banner, dots.
+  _build_lane_vis(w, h);
+  _build_wave_hud(w);
+  _build_dots();
+}
+
+// ===== Relayout ==================================================================================
+
+void BattleScreen::_relayout() {
+  if (!built) return;
+  eng::Control* area = play_area.get();
+  if (!area) return;
+  const Vec2 s = area->size();
+  if (s.x < 80 || s.y < 80) return;
+  if (std::abs(s.x - bw()) < 4 && std::abs(s.y - bh()) < 4) return;
+  if (_balls_active()) return;  // keep the geometry until the next size change
+  board = {{0, 0}, s};
+  slot_nodes.clear();
+  peg_nodes.clear();
+  dot_nodes.clear();
+  dot_regen.clear();
+  marquee_bulbs.clear();
+  _trails.clear();
+  if (auto* w = world.get()) w->queue_free();
+  _new_world();
+  _build_walls();
+  _refresh_slots();
+  _refresh_pegs();
+}
+
+// ===== Per-frame driver ==========================================================================
+
+void BattleScreen::_process(double d) {
+  if (built) _board_tick(d);
+  if (!built) return;
+  _bounds_tick();
+  if (auto* l = queue_lbl.get()) l->set_text(_queue_text());
+  _auto_tick(d);
+  Game& g = _g();
+  if (g.sync_slots()) _refresh_slots();
+  if (auto* l = stage_label.get()) {
+    std::string text;
+    if (g.adv_active) {
+      const int lv = g.adventure_level;
+      char buf[512];
+      std::snprintf(buf, sizeof buf,
+                    "%s  \u00b7  HAPPY %d/%d (75%%)  \u00b7  grumpy %d  \u00b7  still to serve %d"
+                    "  \u00b7  weak: %s \u00b7 fav: %s",
+                    g.adv_level_desc(lv).c_str(), g.adv_prog, g.adv_target, g.adv_missed,
+                    g.adv_remaining(), Game::CLASSES[g.adv_crave(lv)].name.c_str(),
+                    g.item_info(g.adv_fav(lv)).name.c_str());
+      text = buf;
+    }
+    if (l->text() != text) l->set_text(text);
+    l->set_visible(!text.empty());
+  }
+  _scale_watchdog(d);
+}
+
+void BattleScreen::_board_tick(double d) {
+  _dots_tick(d);
+  _trails_tick();
+  _autoplay_tick(d);
+  _wave_tick();
+  _bars_vis_tick();
+  _marquee_tick();
+  _star_redraw += d;
+  if (_star_redraw > 0.08) {
+    _star_redraw = 0.0;
+    if (auto* s = star_layer.get()) s->queue_redraw();
+    if (auto* w = world.get())
+      if (auto* f = dynamic_cast<eng::CanvasItem*>(w->find_child("FancyFrame"))) f->queue_redraw();
+  }
+  _shake_tick(d);
+}
+
+std::vector<eng::RigidBody*> BattleScreen::_balls() const {
+  std::vector<eng::RigidBody*> out;
+  if (auto* w = world.get())
+    for (const auto& c : w->children())
+      if (auto* b = dynamic_cast<eng::RigidBody*>(c.get()); b && !b->is_queued_for_deletion())
+        out.push_back(b);
+  return out;
+}
+
+bool BattleScreen::_balls_active() const {
+  return !_balls().empty();
+}
+
+// ===== Bounds watchdog ===========================================================================
+
+void BattleScreen::_bounds_tick() {
+  if (!world) return;
+  const uint64_t now = now_ms();
+  const double w = bw();
+  for (eng::RigidBody* b : _balls()) {
+    if (b->get_meta("sinking").truthy()) continue;
+    // 1. Lost launch: still frozen 1.5 s after birth and never launched.
+    if (b->frozen()) {
+      if (!b->get_meta("launched").truthy() && b->has_meta("born") &&
+          now - static_cast<uint64_t>(b->get_meta("born").as_int()) > 1500) {
+        b->set_frozen(false);
+        b->set_meta("launched", true);
+        b->set_velocity({rnd(-240, -80), 60});
+      }
+      continue;  // just released, or held by the scanner: left alone this frame
+    }
+    // 2. Slow body.
+    const bool done = b->has_meta("done");
+    if (b->velocity().length() < 18.0 && !done) {
+      if (!b->has_meta("slow_t")) {
+        b->set_meta("slow_t", static_cast<int64_t>(now));
+      } else if (now - static_cast<uint64_t>(b->get_meta("slow_t").as_int()) > 2500) {
+        b->set_meta("slow_t", static_cast<int64_t>(now));
+        b->set_velocity({rnd(-130, 130), rnd(120, 200)});
+        b->set_angular_velocity(rnd(-6, 6));
+      }
+    } else {
+      b->remove_meta("slow_t");
+    }
+    // 3. Clamps: at most one horizontal and one vertical.
+    Vec2 p = b->position();
+    Vec2 v = b->velocity();
+    bool moved = false;
+    if (p.x < WALL_T + 6) {
+      p.x = WALL_T + BALL_R + 6;
+      v.x = std::abs(v.x);
+      moved = true;
+    } else if (p.x > w - WALL_T - LANE_W - 6 && p.y > TOPB + 70) {
+      p.x = w - WALL_T - LANE_W - 6 - BALL_R;
+      v.x = -std::abs(v.x);
+      moved = true;
+    }
+    if (p.y < TOPB - 4) {
+      p.y = TOPB + 2.5 * BALL_R + 6;
+      v.y = std::max(std::abs(v.y), 60.0);
+      moved = true;
+    }
+    if (moved) {
+      b->teleport(p);
+      b->set_velocity(v);
+    }
+  }
+}
+
+// ===== Physics-step driver =======================================================================
+
+void BattleScreen::_physics_process(double d) {
+  _physics_step(d);
+}
+
+void BattleScreen::_physics_step(double d) {
+  eng::Node2D* wn = world.get();
+  if (!built || !wn) return;
+  const double h = bh();
+  for (eng::RigidBody* b : _balls()) {
+    if (auto* hud = dynamic_cast<eng::Node2D*>(b->find_child("HUD"))) {
+      hud->set_global_position(b->global_position());
+      hud->set_rotation(-b->rotation());
+    }
+    if (b->has_meta("done")) continue;
+    const Vec2 p = b->position();
+    if (p.y > h + 60) {
+      // Fall-out: paid as the middle hole of the row; clamped to the row that exists, and
+      // with no holes at all nobody is paid (there is no hole to exit through).
+      const int n = static_cast<int>(_g().slot_values().size());
+      if (n <= 0) {
+        b->set_meta("done", true);
+        b->queue_free();
+        continue;
+      }
+      const int hole = std::clamp(_g().slots_owned / 2, 0, n - 1);
+      _on_slot_entered(b, hole);
+      continue;
+    }
+    const double speed = b->velocity().length();
+    if (speed < 30.0 && p.y < h - 80) {
+      double st = b->get_meta("stuck_t", 0.0).as_real() + d;
+      if (st > 0.35) {
+        st = 0.0;
+        eng::Node2D* nearest = nullptr;
+        double best = 0;
+        for (const auto& ref : peg_nodes) {
+          auto* peg = dynamic_cast<eng::Node2D*>(ref.get());
+          if (!peg) continue;
+          const double dist = peg->position().distance_to(p);
+          if (!nearest || dist < best) {
+            nearest = peg;
+            best = dist;
+          }
+        }
+        const Vec2 imp = nearest ? (p - nearest->position()).normalized() * 200.0 + Vec2{0, -40}
+                                 : Vec2{rnd(-120, 120), -70};
+        b->apply_impulse(imp);
+      }
+      b->set_meta("stuck_t", st);
+    } else {
+      b->set_meta("stuck_t", 0.0);
+    }
+    // Icons stay upright while the face rolls.
+    for (const auto& c : b->children()) {
+      auto* n2 = dynamic_cast<eng::Node2D*>(c.get());
+      if (!n2 || dynamic_cast<eng::CollisionShape*>(n2)) continue;
+      if (n2->name() == "Face" || n2->name() == "HUD") continue;
+      n2->set_rotation(-b->rotation());
+    }
+  }
+  // Standby scan: brighten dishes whose rest is over, every 2 s.
+  _standby_check_t += d;
+  if (_standby_check_t >= 2.0) {
+    _standby_check_t = 0.0;
+    for (const auto& ref : peg_nodes) {
+      auto* peg = dynamic_cast<eng::Node2D*>(ref.get());
+      if (!peg) continue;
+      const std::string dish = peg->get_meta("dish").as_string();
+      if (dish.empty() || _g().dish_standby(dish) > 0) continue;
+      for (const auto& c : peg->children()) {
+        auto* spr = dynamic_cast<BoardSprite*>(c.get());
+        if (!spr || spr->get_meta("kind").as_string() != "dish") continue;
+        if (spr->modulate().v() < 0.9) spr->set_modulate(eng::colors::WHITE);
+      }
+    }
+  }
+}
+
+// ===== Screen contract ===========================================================================
+
+void BattleScreen::vats_freeze(bool on) {
+  if (!built) return;
+  for (eng::RigidBody* b : _balls()) b->set_frozen(on);
+}

@@ -1,0 +1,372 @@
+// The Dinner screen (screen key "battle"): the ball-drop board on which guests launched from the
+// boost lane bounce through the player's tables and dishes and leave through the exit holes.
+//
+// The class is split by concern over several sources, all members of this one class:
+//   BattleScreen.cpp           frame: build, board geometry, relayout, drivers, watchdogs
+//   BattleScreen_dressing.cpp  night-sky floor, neon frame, marquee, lane, trails, shake, pops
+//   BattleScreen_holes.cpp     the exit hole row and its multipliers
+//   BattleScreen_layout.cpp    the saved floor layout, placement rules, buying table spots
+//   BattleScreen_dots.cpp      the dot grid: positions, covering, snapping, sleep and regrowth
+//   BattleScreen_pegs.cpp      layout entries as pads, tables and dishes; pops and wobbles
+//   BattleScreen_guests.cpp    hooks of the guest and service code (seating, bounces, payouts)
+//
+// Board coordinates: px in the play area's local space, origin at its top-left, y downward. The
+// board layer `world` holds every body and board picture; the floor lies beneath every depth.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Control.h"
+#include "engine/Math.h"
+#include "screens/GuestRecord.h"
+
+#include "game/GameDinner.h"
+
+namespace eng {
+class Node2D;
+class RigidBody;
+class StaticBody;
+class Label;
+class Texture;
+class Tween;
+}  // namespace eng
+struct LayoutEntry;
+class Game;
+
+class BattleScreen : public eng::Control {
+ public:
+  // --- Constants (board px, seconds) ---------------------------------------------------------
+  /// Base guest radius: a guest's body is 1.3 x this; the watchdog clamps use it as is.
+  static constexpr double BALL_R = 10.0;
+  /// Width of the left and right frame bands; wall faces at x = 46 and x = w - 46.
+  static constexpr double WALL_T = 46.0;
+  /// Height of the top banner; the ceiling's lower face is at y = 92.
+  static constexpr double TOPB = 92.0;
+  /// Width of the boost lane inside the right band; the lane wall stands at x = w - 98.
+  static constexpr double LANE_W = 52.0;
+  /// Top keep-out for tables: the larger of this + 140 and 0.2 x h.
+  static constexpr double EDGE_MARGIN = 60.0;
+  /// Extra spacing between two table radii.
+  static constexpr double GAP = 14.0;
+  /// Side keep-out for table centres beyond the frame band.
+  static constexpr double SIDE_MARGIN = 10.0;
+  /// Band above the bottom edge where no table stands, no dot grows and no tap seats.
+  static constexpr double BOTTOM_KEEPOUT = 160.0;
+  /// A table breaks when its wear (one per guest bounce) reaches this.
+  static constexpr int TABLE_HP = 35;
+  /// Gold to repair a broken table.
+  static constexpr int TABLE_FIX_COST = 200;
+  /// Speed factor applied on every bounce.
+  static constexpr double BOUNCE_GAIN = 1.001;
+  /// Speed ceiling of a guest, px/s.
+  static constexpr double BOUNCE_MAX = 3400.0;
+  /// Satisfaction cap as a multiple of the need.
+  static constexpr double OVERFILL = 2.5;
+  /// Radius of a white dot.
+  static constexpr double DOT_R = 9.5;
+  /// Seconds a hit dot sleeps before it grows back.
+  static constexpr double DOT_REGEN = 10.0;
+  /// Fill of the board's sky.
+  static const eng::Color GALAXY_BOARD;
+  /// Fill of the frame bands and the frame's corner pockets.
+  static const eng::Color GALAXY_WALL;
+  /// The teal neon (labels, capsule borders, pops, bulbs).
+  static const eng::Color NEON_A;
+  /// The yellow neon (divider bulbs, every other marquee bulb).
+  static const eng::Color NEON_B;
+  /// Colours of the satisfaction bar, in order.
+  static const std::array<eng::Color, 5> SAT_COLORS;
+  /// One satisfaction stage of the guest's bubble: ratio threshold and picture.
+  struct BubbleStage {
+    double threshold;
+    const char* picture;
+  };
+  /// Satisfaction stages of the guest's bubble, lowest first.
+  static const std::array<BubbleStage, 5> BUBBLE_STAGES;
+  /// Base radius of a table or furniture id (`TABLE_R`); 38 for any id not listed.
+  static double table_r(std::string_view id);
+  /// Neon colour of a table id (`NEON_TABLE`); `NEON_A` for any other id.
+  static eng::Color neon_table(std::string_view id);
+
+  BattleScreen();
+  ~BattleScreen() override;
+  const char* kind() const override { return "BattleScreen"; }
+
+  // --- Screen contract (looked up by the shell) -----------------------------------------------
+  /// Freezes (true) or releases (false) every rigid body on the board; nothing before the build.
+  void vats_freeze(bool on);
+  /// Buys a table spot (a foodie spot when `solo`) and places it on the first free candidate.
+  void _buy_space(bool solo = false);
+  /// Switches auto-play (its presence tells the quick menu that the board is current).
+  void _toggle_autoplay();
+  /// Buys one Dinner level and rebuilds the holes.
+  void _upgrade_dinner();
+  /// Switches idle service.
+  void _toggle_auto();
+
+  // --- Pure board geometry (no live screen needed) -------------------------------------------
+  /// Grid gap of the dots for a board `w` wide: (w - 164) / 5 held between 52 and 110.
+  static double dot_gap_for(double w);
+  /// Hexagonal grid positions for a board of w x h, row by row, left to right.
+  static std::vector<eng::Vec2> dot_rows_for(double w, double h);
+  /// The frame outline (34 points, clockwise from the top edge's left end), grown by `grow` px.
+  static std::vector<eng::Vec2> _frame_path(double w, double h, double grow);
+  /// Least centre distance of two entries with placement radii ra, rb at restaurant size `s`.
+  static double excl_radius_for(double ra, double rb, int size_level);
+  /// Left edge, right edge, centre and width of hole i of n on a board `w` wide.
+  struct HoleSpan {
+    double x0, x1, cx, sw;
+  };
+  static HoleSpan hole_span(int i, int n, double w);
+  /// True when an entry of placement radius `er` at `q` covers the grid point `pos`.
+  static bool entry_covers(const LayoutEntry& e, eng::Vec2 q, double er, eng::Vec2 pos, double gap);
+
+  // --- Frame ---------------------------------------------------------------------------------
+  /// Every rigid body on the board layer right now, in child order (guests, bosses, hands).
+  std::vector<eng::RigidBody*> _balls() const;
+  /// True while the board layer holds any rigid body.
+  bool _balls_active() const;
+  /// The play area's size changed: rebuild the board when it is empty (see the frame source).
+  void _relayout();
+  /// Builds walls, ceiling, bands, duct, lane, banner and dots on the current board layer.
+  void _build_walls();
+  /// The watchdog that puts lost, stalled and escaped bodies back into play (every frame).
+  void _bounds_tick();
+  /// The physics-step driver (HUDs upright, fall-out, shoves, standby scan).
+  void _physics_step(double d);
+  /// The per-frame board tick (dots, trails, auto-play, waves, bars, marquee, stars, shake).
+  void _board_tick(double d);
+  /// The board rectangle's width and height.
+  double bw() const { return board.size.x; }
+  double bh() const { return board.size.y; }
+
+  // --- Dressing --------------------------------------------------------------------------------
+  /// Sky, horizon glow and the twinkling star layer (added first to the board layer).
+  void _build_floor(double w, double h);
+  /// The neon frame node and its marquee bulbs.
+  void _build_fancy_frame(double w, double h);
+  /// The boost lane picture with its plunger; rolls the first face.
+  void _build_lane_vis(double w, double h);
+  /// Rolls the face riding on the plunger (a random guest type's art).
+  void _lane_new_face();
+  /// Kicks the plunger 14 px down; it slides back over 0.3 s.
+  void _plunger_kick();
+  /// Shakes the whole board for `amount` seconds (requests never add up).
+  void _shake(double amount);
+  /// A number pop at a board point: text, font size, colour and an optional coin after it.
+  void _num_pop(eng::Vec2 pos, const std::string& txt, int fs, eng::Color col,
+                bool with_coin = false);
+
+  // --- Exit holes ------------------------------------------------------------------------------
+  /// Frees the hole row and builds it again from the singleton's current holes.
+  void _refresh_slots();
+  /// Multiplier of hole i of n (the singleton's `hole_mult`).
+  int _slot_mult(int i, int n) const;
+
+  // --- Floor layout ----------------------------------------------------------------------------
+  /// Centre of an entry in board px.
+  eng::Vec2 _entry_pos(const LayoutEntry& e) const;
+  /// Placement radius of an entry (pad 34, else `TABLE_R`) x the singleton's table scale.
+  double _entry_r(const LayoutEntry& e) const;
+  /// Least distance between the centres of two entries.
+  double _excl_radius(const LayoutEntry& a, const LayoutEntry& b) const;
+  /// The top keep-out: max(EDGE_MARGIN + 140, 0.2 x h).
+  double _top_keepout() const;
+  /// Entry i may stand at pos as far as the edges go.
+  bool _pos_in_bounds(int i, eng::Vec2 pos) const;
+  /// The other entries too close to entry i at pos, ascending.
+  std::vector<int> _overlap_entries(int i, eng::Vec2 pos) const;
+  /// In bounds and overlapping nothing.
+  bool _valid_pos(int i, eng::Vec2 pos) const;
+  /// Flies an item's art from a board point to the shell's Collection tab.
+  void _fly_to_collection(eng::Vec2 from, const std::string& art_id);
+  /// Sends entry j's pieces back to the Collection and removes it (caller saves and rebuilds).
+  void _evict_entry(int j);
+  /// Ids on the floor under `kind` ("table" or "dish"; "dish" also reads dish2 and dish3).
+  std::vector<std::string> _placed_ids(std::string_view kind, int skip_i = -1) const;
+  /// Tables, objects and power-ups that may still be placed.
+  std::vector<std::string> _unplaced_tables(const std::string& current, int skip_i = -1) const;
+  /// Dishes that may still be placed.
+  std::vector<std::string> _unplaced_dishes(const std::string& current, int skip_i = -1) const;
+  /// The restaurant level-up show after a bought spot.
+  void _space_fx(int cap_before, double interval_before, double scale_before);
+  /// The no-go overlay while entry i is dragged.
+  void _show_place_zones(int i);
+  void _hide_place_zones();
+
+  // --- Dot grid --------------------------------------------------------------------------------
+  /// The grid gap g from the live board width.
+  double _dot_gap() const { return dot_gap_for(bw()); }
+  /// The grid positions from the live board size.
+  std::vector<eng::Vec2> _dot_rows() const { return dot_rows_for(bw(), bh()); }
+  /// Frees every dot and builds them again from the current layout (wakes sleepers).
+  void _build_dots();
+  void _refresh_dots() { _build_dots(); }
+  /// True when a layout entry stands on the grid position.
+  bool _dot_covered(eng::Vec2 pos) const;
+  /// The nearest grid position closer than 76 px, else p.
+  eng::Vec2 _snap_to_dot(eng::Vec2 p);
+  /// A guest touched a dot: bounce, bite, pop, then the dot sleeps.
+  void _dot_hit(eng::StaticBody* dot, eng::RigidBody* ball);
+  /// Grows sleeping dots back (every frame).
+  void _dots_tick(double d);
+  /// True while the dot sleeps.
+  bool _dot_sleeping(const eng::Node* dot) const;
+
+  // --- Pegs --------------------------------------------------------------------------------------
+  /// Frees all pads and pegs and builds them anew from the layout.
+  void _refresh_pegs();
+  /// A pad: a ring with a "+" at pos, no body.
+  eng::Node2D* _make_pad(eng::Vec2 pos);
+  /// A peg: the bumper body with its neon drawing and dishes.
+  eng::StaticBody* _make_table_peg(eng::Vec2 pos, const std::string& table_id,
+                                     const std::string& dish_id, int rot = 0,
+                                     const std::vector<std::string>& extra = {});
+  /// The texture's longest side, at least 1; 1 without a texture.
+  static double _tex_long(const std::shared_ptr<eng::Texture>& t);
+  /// Draws a table (node tagged kind "table").
+  void _draw_neon_table(eng::Node2D* node);
+  /// Flash, pop, ripple and debris on a counted bounce off a peg.
+  void _hit_fx(eng::StaticBody* peg);
+  /// The broken look: guests pass through, sprites grey, "BROKEN" tag.
+  void _paint_broken(eng::StaticBody* peg, bool on = true);
+  /// The moment a table gives out under one guest.
+  void _break_table_fx(eng::StaticBody* peg);
+  /// Once a second: puts drifted sprites back to their resting scale.
+  void _scale_watchdog(double d);
+  /// The node's resting scale (recorded on first request).
+  eng::Vec2 _base_scale(eng::Node2D* n);
+  /// A one-shot squash that always ends at the resting scale.
+  void _pop_scale(eng::Node2D* n, eng::Vec2 up, double t_up, double t_down);
+  /// The endless idle wobble of a dish.
+  void _wobble(eng::Node2D* spr, double secs = 0.9);
+  /// One flying splinter from a board point (a star-diamond when `star`).
+  void _debris(eng::Vec2 pos, eng::Color col, double size, bool star);
+  /// The board's small puff of six squares.
+  void _burst(eng::Vec2 pos, eng::Color col);
+
+  // --- Hooks of the guest and service code -----------------------------------------------------
+  /// The record of a customer ball, or nullptr for any other body.
+  GuestRecord* _guest(eng::Node* body);
+  /// Seats one waiting guest.
+  void _drop_customer();
+  /// Creates, places and launches one ball ("" = guest, "grumbo"/"dragon" = walk-in boss).
+  eng::RigidBody* _spawn_ball(const std::string& boss_kind);
+  /// The exit handler: every hole's trigger and the fall-out call it with the hole's index.
+  void _on_slot_entered(eng::Node* body, int hole);
+  /// Counts one bounce and schedules the speed factor.
+  void _bounce_boost(eng::RigidBody* ball);
+  /// Adds bites at a board point.
+  void _bar_point(eng::RigidBody* ball, int amount = 1, const eng::Vec2* at = nullptr);
+  void _bars_vis_tick();
+  void _bars_tutorial();
+  void _autoplay_tick(double d);
+  void _auto_tick(double d);
+  void _wave_tick();
+  void _build_wave_hud(double w);
+  void _adv_countdown();
+  void _plate_menu();
+  void _open_table_menu(int i);
+  /// Every touch or mouse event on the play area.
+  void _area_input(const eng::InputEvent& ev);
+
+  // --- State (no state survives a visit; every field starts as listed) -------------------------
+  /// True once the board is laid; the drivers and the relayout do nothing before.
+  bool built = false;
+  /// The clipping control that holds the board and receives board touches.
+  eng::Ref<eng::Control> play_area;
+  /// The board layer; replaced by a relayout.
+  eng::Ref<eng::Node2D> world;
+  /// The board rectangle (origin, play area size at build or last relayout).
+  eng::Rect2 board;
+  eng::Ref<eng::Label> stage_label;
+  eng::Ref<eng::Label> queue_lbl;
+  double _standby_check_t = 0.0;
+  /// Every node of the hole row.
+  std::vector<eng::NodeRef> slot_nodes;
+  /// Every dot body.
+  std::vector<eng::NodeRef> dot_nodes;
+  /// Sleeping dot id -> seconds until it grows back.
+  std::unordered_map<uint64_t, double> dot_regen;
+  /// Every grid position of the last build, covered or not.
+  std::vector<eng::Vec2> dot_grid;
+  eng::Ref<eng::Node2D> star_layer;
+  std::vector<eng::NodeRef> marquee_bulbs;
+  int _marq_step = -1;
+  bool flash_on = false;
+  double _star_redraw = 0.0;
+  double _shake_t = 0.0;
+  /// One peg per layout entry, index-aligned with the layout; empty where a table was eaten.
+  std::vector<eng::NodeRef> peg_nodes;
+  double _watch_t = 0.0;
+  int drag_i = -1;
+  eng::Vec2 drag_start, drag_origin;
+  bool drag_moved = false;
+  int _last_tap_i = -1;
+  double _last_tap_t = 0.0;
+  bool edit_mode = false;
+  eng::NodeRef edit_layer, edit_btn, place_overlay;
+  /// The pre-rolled craving of the next guest; `next_crv_pending` says whether one is rolled.
+  Craving next_crv;
+  bool next_crv_pending = false;
+  std::vector<eng::Vec2> vomit_zones;
+  std::vector<int> eaten_pegs, frozen_pegs, burnt_pegs, penned_pegs;
+  bool bram_rage = false;
+  bool autoplay = false;
+  double _ap_seat_t = 0.0, _ap_build_t = 0.0;
+  int wave_score = 0, wave_fed = 0, wave_out = 0, wave_n = 1;
+  int64_t _coins_prev = -1;
+  std::unordered_map<uint64_t, bool> _ball_fed;
+  eng::NodeRef wave_lbl, happy_lbl;
+  /// Guest records by body id (a record lives as long as its ball).
+  std::unordered_map<uint64_t, GuestRecord> guests;
+
+ protected:
+  void _enter_tree() override;
+  void _process(double delta) override;
+  void _physics_process(double delta) override;
+
+ private:
+  /// The singleton. Hazard: the screen assumes it exists (the game creates it before any screen).
+  Game& _g() const;
+  std::string _queue_text() const;
+  /// Puts an outlined label on the board (under `parent`, the board layer by default) in the
+  /// box `box` (a zero size keeps the label's own size), at depth z, ignoring touches.
+  void _place_board_label(eng::Label* label, eng::Rect2 box, int z, bool additive,
+                          eng::Node* parent = nullptr);
+  /// The shell's "Collection" tab, when the shell and the tab exist.
+  eng::Control* _collection_tab() const;
+  void _build();
+  void _build_after_wait(int frames_waited);
+  void _finish_build(eng::Vec2 size);
+  void _first_boot_table();
+  void _trails_tick();
+  void _marquee_tick();
+  void _shake_tick(double d);
+  void _redraw_lane();
+  eng::Node2D* _new_world();
+
+  struct Trail {
+    eng::NodeRef line;
+    double hue = 0.0;
+    std::vector<eng::Vec2> pts;
+  };
+  /// Light trails by body id.
+  std::unordered_map<uint64_t, Trail> _trails;
+  /// The lane's face and plunger offset.
+  std::shared_ptr<eng::Texture> _lane_face;
+  double _lane_kick = 0.0;
+  std::shared_ptr<eng::Tween> _kick_tw;
+  /// Scale tags of animated board sprites by node id: resting scale, running pop and wobble.
+  struct ScaleTags {
+    eng::Vec2 base{1, 1};
+    bool has_base = false;
+    std::shared_ptr<eng::Tween> pop_tw, wobble_tw;
+  };
+  std::unordered_map<uint64_t, ScaleTags> _scale_tags;
+};

@@ -1,0 +1,202 @@
+// Main: start-up, screen switching, restyle passes, fresh modes and the screen contract.
+#include "shell/Main.h"
+
+#include <cctype>
+#include <cstdio>
+
+#include "engine/BoxContainer.h"
+#include "engine/Button.h"
+#include "engine/CanvasItem.h"
+#include "engine/Label.h"
+#include "engine/MarginContainer.h"
+#include "engine/SceneTree.h"
+#include "game/Game.h"
+#include "ui/UILib.h"
+
+Main::Main() : eng::Control("Main") {}
+
+Main::~Main() = default;
+
+Game* Main::_game() const {
+  eng::SceneTree* t = tree() ? tree() : eng::SceneTree::current();
+  if (!t || !t->root()) return nullptr;
+  return dynamic_cast<Game*>(t->root()->find_child("Game"));
+}
+
+eng::Vec2 Main::_vp() const {
+  if (tree()) return tree()->canvas_size();
+  return {1080, 1920};
+}
+
+// --- Start-up ------------------------------------------------------------------------------------
+
+void Main::_enter_tree() {
+  set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
+  set_mouse_filter(eng::MouseFilter::Ignore);
+  // 1. The embedded fonts become the game's defaults.
+  UILib::install_font();
+  // 2. The boot background follows the window size.
+  tree()->canvas_resized.connect([this] { queue_redraw(); }, this);
+  // 3. The engine never quits on its own: a close request quits at once (saving is the
+  //    singleton's, on its way out); the back request is the shell's.
+  tree()->close_requested.connect([this] { tree()->quit(0); }, this);
+  // 4. Every button that enters the tree from now on clicks.
+  tree()->node_added.connect([this](eng::Node* n) { _hook_click_sound(n); }, this);
+  // Taps are seen before any control and never consumed.
+  tree()->input_hook.connect([this](const eng::InputEvent& ev) { _on_input(ev); }, this);
+  // 5, 6. Layout and effects layer.
+  _build_layout();
+  _build_fx_layer();
+  // 7. The singleton's signals.
+  if (Game* g = _game()) {
+    g->reward.connect([this](const std::string& k, int64_t n) { _on_reward(k, n); }, this);
+    g->state_changed.connect([this] { _refresh_currencies(); }, this);
+    g->state_changed.connect([this] { _refresh_nav_locks(); }, this);
+    g->mode_unlocked.connect([this](const std::string& s) { _on_mode_unlocked(s); }, this);
+  }
+  // 8. The Dinner builds under the hidden layout.
+  show_screen("battle");
+  // 9. The start-up intro is not built yet: the layout shows at once.
+  _reveal();
+  set_process(true);
+}
+
+void Main::_exit_tree() {}
+
+void Main::_reveal() {
+  if (!_booting) return;
+  _booting = false;
+  if (auto* r = _game_root.get()) r->show();
+  queue_redraw();
+  if (Game* g = _game()) g->start_audio();
+}
+
+void Main::_draw() {
+  // While booting the whole window is night; afterwards the wallpaper and the clear colour show.
+  if (_booting) draw_rect({{0, 0}, size()}, eng::Color::hex("14101f"));
+}
+
+void Main::_hook_click_sound(eng::Node* node) {
+  auto* b = dynamic_cast<eng::Button*>(node);
+  if (!b || b->has_meta("_clicksfx")) return;
+  b->set_meta("_clicksfx", true);
+  b->pressed.connect(
+      [] {
+        if (Game* g = Game::get()) g->sfx("click", -9.0);
+      },
+      b);
+}
+
+// --- Screens --------------------------------------------------------------------------------------
+
+const ScreenEntry* Main::screen_entry(std::string_view key) {
+  for (const ScreenEntry& e : SCREENS)
+    if (key == e.key) return &e;
+  return nullptr;
+}
+
+std::string Main::screen_node_name(std::string_view key) {
+  std::string s(key);
+  if (!s.empty()) s[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(s[0])));
+  return s + "Screen";
+}
+
+void Main::_refuse(const std::string& text, double dx, double up) {
+  eng::Vec2 vp = _vp();
+  UILib::float_text(this, {vp.x / 2 + dx, vp.y - up}, text, eng::Color::hex("f07850"));
+}
+
+void Main::show_screen(const std::string& key) {
+  Game* g = _game();
+  // 1. A minigame holding the lock lets only its own key through.
+  if (g && !g->minigame_active.empty() && g->minigame_active != key) {
+    _refuse(MSG_MINIGAME, -130, 260);
+    return;
+  }
+  // A key outside the table opens nothing.
+  const ScreenEntry* entry = screen_entry(key);
+  if (!entry) {
+    _refuse(MSG_UNKNOWN, -130, 260);
+    return;
+  }
+  // 2. Level locks; a lock without a level still refuses, with a text of its own.
+  if (g && !g->mode_enterable(key)) {
+    const auto& lock = Game::MODE_LOCKS[key];
+    if (lock.found()) {
+      char buf[64];
+      std::snprintf(buf, sizeof buf, MSG_LEVEL, lock.level);
+      _refuse(buf, -110, 260);
+    } else {
+      _refuse(MSG_LOCKED, -110, 260);
+    }
+    return;
+  }
+  // 3. Walking away from an adventure level abandons it (its map and the Dinner keep it).
+  if (g && g->adv_active && key != "adventure" && key != "battle") {
+    g->adv_fail();
+    _refuse(MSG_ADV_ABANDON, -150, 300);
+  }
+  // 4. The old screen goes at the end of this frame: the caller may be its own button.
+  if (eng::Control* old = current_screen_.get()) old->queue_free();
+  current_screen_ = nullptr;
+  // 5. The new screen, named after its key; it builds itself as it enters the tree.
+  eng::Control* screen = nullptr;
+  if (eng::MarginContainer* c = content_.get()) {
+    std::unique_ptr<eng::Control> made = entry->make();
+    made->set_name(screen_node_name(key));
+    screen = made.get();
+    current_screen_name_ = key;
+    current_screen_ = screen;
+    c->add_child(std::move(made));
+  }
+  // 6. Tabs.
+  _mark_active_tab(key);
+  // 7. The first visit clears the fresh mark.
+  if (g && g->is_fresh(key)) {
+    std::erase(g->fresh_modes, key);
+    g->save_game();
+  }
+  // 8, 9. Pills and the restyle passes.
+  _refresh_currencies();
+  if (screen) _deepen_later(screen);
+  // 10. The boards bring their own backdrop and hide the pot strip.
+  bool board = key == "battle" || key == "run";
+  if (auto* w = wood_bg_.get()) w->set_visible(!board);
+  if (auto* t = timer_bars_.get()) t->set_visible(!board);
+}
+
+eng::Control* Main::nav_button(std::string_view key) const {
+  auto it = nav_buttons.find(std::string(key));
+  return it == nav_buttons.end() ? nullptr : it->second.get();
+}
+
+void Main::_deepen_later(eng::Control* screen) {
+  eng::SceneTree* t = tree();
+  if (!t || !screen) return;
+  eng::NodeRef ref(screen);
+  // Timers outlive the screen: each pass first looks whether its screen is still there.
+  t->wait_frames(RESTYLE_FRAMES, [ref] {
+    eng::Node* s = ref.get();
+    if (!s) return;
+    UILib::deepen_tree(s);
+    eng::SceneTree* tt = eng::SceneTree::current();
+    if (!tt) return;
+    tt->create_timer(RESTYLE_SECOND_S, [ref] {
+      eng::Node* s2 = ref.get();
+      if (!s2) return;
+      UILib::deepen_tree(s2);
+      eng::SceneTree* t3 = eng::SceneTree::current();
+      if (!t3) return;
+      t3->create_timer(RESTYLE_THIRD_S, [ref] {
+        if (eng::Node* s3 = ref.get()) UILib::whiten_tree(s3);
+      });
+    });
+  });
+}
+
+void Main::_on_mode_unlocked(const std::string& screen) {
+  Game* g = _game();
+  if (!g || g->mode_disabled(screen) || g->is_fresh(screen)) return;
+  g->fresh_modes.push_back(screen);
+  g->save_game();
+}

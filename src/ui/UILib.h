@@ -1,0 +1,389 @@
+// The UI toolkit: one class of static helpers that every screen builds and styles itself with.
+//
+// `UILib` is never instantiated. Its members are class-level constants and operations; its only
+// state is caches (decoded and drawn textures, the two fonts), filled on first request and kept
+// for the whole run. Everything runs on the main thread.
+//
+// Sections (and the source file that holds each):
+//   palette, colour rules, singleton access ........ UILib_palette.cpp
+//   textures: embedded art, floors, rings, glyphs .. UILib_textures.cpp, UILib_draw.cpp
+//   style boxes, press juice, restyle passes ....... UILib_styles.cpp
+//   fonts, outlined labels, big buttons, hold tips . UILib_text.cpp
+//   HUD pills, number formats, pop-ups ............. UILib_hud.cpp
+//   floating text, stamps and their icons .......... UILib_float.cpp
+#pragma once
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/Math.h"
+#include "engine/Node.h"
+#include "engine/Texture.h"
+
+namespace eng {
+class Node;
+class Image;
+class Font;
+class Control;
+class Button;
+class Label;
+class StyleBoxFlat;
+class PanelContainer;
+class VBoxContainer;
+}  // namespace eng
+
+class UILib {
+ public:
+  UILib() = delete;
+
+  // ===== Palette (all opaque) ===============================================================
+
+  /// Outline ink of every widget: borders, label outlines, shaker outline.
+  static constexpr eng::Color INK = eng::Color::rgb8(0x2a, 0x24, 0x40);
+  /// Panel background.
+  static constexpr eng::Color BG = eng::Color::rgb8(0x3a, 0x33, 0x55);
+  /// Default accent: big-button face, pop texts, sparkles, reward titles.
+  static constexpr eng::Color GOLD = eng::Color::rgb8(0xf5, 0xb9, 0x3d);
+  /// Progress-bar fill.
+  static constexpr eng::Color CYAN = eng::Color::rgb8(0x5f, 0xd4, 0xe8);
+  /// Dark pill and secondary button face.
+  static constexpr eng::Color PILL = eng::Color::rgb8(0x24, 0x1f, 0x38);
+  /// Dark brown.
+  static constexpr eng::Color WOOD_DARK = eng::Color::rgb8(0x3a, 0x24, 0x16);
+  /// Mid wood (panels and buttons of some screens).
+  static constexpr eng::Color WOOD = eng::Color::rgb8(0x6b, 0x44, 0x26);
+  /// Light wood.
+  static constexpr eng::Color WOOD_LT = eng::Color::rgb8(0x9a, 0x62, 0x38);
+  /// Cream panel.
+  static constexpr eng::Color CREAM = eng::Color::rgb8(0xf2, 0xe3, 0xc4);
+  /// The shell's pot timer bar.
+  static constexpr eng::Color AMBER = eng::Color::rgb8(0xf5, 0xc5, 0x42);
+  /// Navy bar behind the top HUD.
+  static constexpr eng::Color BAR_WOOD = eng::Color::rgb8(0x1b, 0x14, 0x30);
+  /// Violet seam under the top HUD.
+  static constexpr eng::Color BAR_WOOD_DK = eng::Color::rgb8(0x3d, 0x2a, 0x7a);
+  /// Navy bottom navigation bar.
+  static constexpr eng::Color NAV_WOOD = eng::Color::rgb8(0x13, 0x0d, 0x24);
+  /// Unselected navigation tab face.
+  static constexpr eng::Color TAB_FACE = eng::Color::rgb8(0x2a, 0x21, 0x42);
+  /// Selected navigation tab.
+  static constexpr eng::Color TAB_SEL = eng::Color::rgb8(0x4a, 0x38, 0x80);
+  /// Maroon capsule of the HUD pills.
+  static constexpr eng::Color PILL_MAROON = eng::Color::rgb8(0x5c, 0x3b, 0x39);
+  /// Level hexagon badge.
+  static constexpr eng::Color HEX_BLUE = eng::Color::rgb8(0x6a, 0xa9, 0xd8);
+
+  // ===== Icon paths (relative resource paths) ================================================
+
+  /// The coin icon; `ui_tex` answers the embedded coin art for it and never opens the file.
+  static constexpr const char* IC_COIN = "assets/ui/ic_coin.svg";
+  /// The gem icon; `ui_tex` answers the embedded gem art for it and never opens the file.
+  static constexpr const char* IC_GEM = "assets/ui/ic_gem.svg";
+  /// The ball icon.
+  static constexpr const char* IC_BALL = "assets/ui/ic_ball.svg";
+
+  // ===== Colour rules ========================================================================
+
+  /// Each of red, green, blue moved towards 1 by a (alpha kept).
+  static eng::Color lightened(eng::Color c, double a);
+  /// Each of red, green, blue scaled by (1 - a) (alpha kept).
+  static eng::Color darkened(eng::Color c, double a);
+  /// Every channel, alpha included, moved towards k by w.
+  static eng::Color mixed(eng::Color c, eng::Color k, double w);
+  /// 0.2126 r + 0.7152 g + 0.0722 b of the stored channels.
+  static double luminance(eng::Color c);
+  /// Letters never go dark: a colour below luminance 0.62 is lightened (alpha kept).
+  static eng::Color bright_ink(eng::Color color);
+  /// Outline thickness in px for letters of a font size: clamp(round(0.28 size) + 2, 5, 28).
+  static int fat_outline(int size);
+  /// Rounds half away from zero (the game's rounding wherever it rounds a real to a whole).
+  static int64_t round_half_away(double x);
+  /// The six-digit lower-case hex text of a colour's red, green and blue ("f5b93d").
+  static std::string hex6(eng::Color c);
+
+  // ===== Singleton access ====================================================================
+
+  /// The window root's child named "Game", or nullptr without a running tree or such a child.
+  static eng::Node* _game_node();
+  /// The singleton's floor tier when it answers one; 0 otherwise. Neither clamped nor cached.
+  static int bg_tier();
+
+  // ===== HUD widgets and pop-ups =============================================================
+
+  /// A maroon capsule with an icon and an amount: "H" (a centred row) holds "Icon" (at least
+  /// 66 x 66, the texture fitted) and "Value" (clipped: the pill never grows with its amount).
+  static std::unique_ptr<eng::PanelContainer> icon_pill(const std::string& icon_path,
+                                                        const std::string& value);
+  /// "LevelPill": "Row" holds the "Hex" badge (with "Value") over the end of "Cap", whose
+  /// "Stack" holds the experience "Bar" (0..max(1, maxv)) and its percentage "Txt".
+  static std::unique_ptr<eng::VBoxContainer> level_pill(int level, double value, double maxv);
+  /// "Hex": three concentric hexagons (ink rim, col, a lit face) at least px x px, holding the
+  /// centred label "Value".
+  static std::unique_ptr<eng::Control> hex_badge(const std::string& text, int px = 62,
+                                                 eng::Color col = HEX_BLUE);
+  /// A dark pill holding a cyan progress bar (0..maxv, at least `height` px) under a caption.
+  static std::unique_ptr<eng::PanelContainer> progress_pill(double value, double maxv,
+                                                            const std::string& text,
+                                                            int height = 26);
+  /// The loot read-out: fat letters centred on pos that pop, breathe, rise and swell away
+  /// (0.98 s), then free themselves. Nothing happens without a live parent.
+  static void pop_text(eng::Node* parent, eng::Vec2 pos, const std::string& text,
+                       eng::Color color = GOLD, int size_px = 30);
+  /// One small spinning diamond that shoots off from pos and fades (0.5 s).
+  static void spawn_sparkle(eng::Node* parent, eng::Vec2 pos, eng::Color color = GOLD);
+  /// The "Achievement claimed" card that slides in from the right, stays 2.4 s and slides out,
+  /// with confetti, on a full-window control of the window root (3.3 s in all). The parent
+  /// only has to be in the tree.
+  static void achievement_toast(eng::Node* parent, const std::string& title,
+                                const std::string& subtitle = "");
+
+  // ===== Number formats ======================================================================
+
+  /// A whole number with commas between groups of three digits (19000 -> "19,000").
+  static std::string num_txt(int64_t n);
+  /// The short money format of the top bar ("12.3k", "1.10M", "12.35B"); rounds half away.
+  static std::string amt_txt(int64_t n);
+  /// value / maxv as a whole percentage, rounded half away from zero, clamped to 0..100;
+  /// 100 when maxv <= 0.
+  static int pct_of(double value, double maxv);
+  /// `pct_of` followed by "%".
+  static std::string pct_txt(double value, double maxv);
+
+  // ===== Textures drawn in code ==============================================================
+
+  /// Base colour of each floor tier 0..5.
+  static constexpr std::array<eng::Color, 6> _PLANK_BASES = {
+      eng::Color::rgb8(0xc0, 0x90, 0x59), eng::Color::rgb8(0xa3, 0xa0, 0x9b),
+      eng::Color::rgb8(0xcf, 0xc8, 0xbc), eng::Color::rgb8(0xaa, 0x73, 0x45),
+      eng::Color::rgb8(0xb5, 0x70, 0x50), eng::Color::rgb8(0xc2, 0xc6, 0xcd)};
+  /// Names of the six floor tiers, in tier order.
+  static constexpr std::array<const char*, 6> BG_NAMES = {
+      "Old Planks", "Cobblestone", "Marble Tiles", "Luxury Walnut", "Red Brick", "Silver Gloss"};
+  /// Width and height of a floor texture in px; it repeats every 250 rows.
+  static constexpr int PLANK_W = 256, PLANK_H = 250;
+  /// Draws the plank floor of a tier (0..5): five planks of 47 rows, each with a 3-row seam.
+  static eng::Image _draw_planks(int tier);
+  /// Draws the soft ring: a px x px cream ring that fades to both edges.
+  static eng::Image _draw_ring(int px);
+  /// Draws the white two-arrow "auto" loop glyph of px x px.
+  static eng::Image _draw_auto(int px);
+  /// Draws a 72 x 96 salt or pepper shaker.
+  static eng::Image _draw_shaker(bool is_pepper);
+  /// Signed distance from (px, py) to the rounded rectangle (x0, y0)-(x1, y1) with corner
+  /// radius r: negative inside (-r everywhere deeper than r from the edge).
+  static double _rrd(double px, double py, double x0, double y0, double x1, double y1, double r);
+
+  // ===== Embedded art and resource textures ==================================================
+
+  /// The embedded assets, each read by exactly one getter.
+  enum class Asset {
+    PICK,
+    PICK_DARK,
+    ART_COIN,
+    ART_GEM,
+    ART_EVT_AWARDS,
+    ART_EVT_QUESTS,
+    ART_EVT_DAILY,
+    ART_EVT_ADVENTURE,
+    ART_EVT_ITEMS,
+    FONT,
+    BTN,
+    BRAMBLO,
+    POT,
+    LOGO,
+    FACE_XEYES,
+    COUNT
+  };
+  /// The base64 text of an embedded asset (the test replacement while one is set).
+  static std::string_view _asset_text(Asset a);
+  /// Decodes base64 PNG text into a texture; nullptr when it is not a PNG.
+  static eng::TextureRef _decode_png_b64(std::string_view text);
+
+  /// The pickaxe icon, light or dark; a failed decode is remembered: none for the whole run.
+  static eng::TextureRef pick_tex(bool dark);
+  /// The hand-drawn art of a key ("COIN", "GEM", "EVT_AWARDS", "EVT_QUESTS", "EVT_DAILY",
+  /// "EVT_ADVENTURE", "EVT_ITEMS"); none for any other key. A failure is retried next call.
+  static eng::TextureRef art_tex(std::string_view key);
+  /// The chef mascot's head; a failure is retried next call.
+  static eng::TextureRef _bramblo_tex();
+  /// The cooking pot; a failure is retried next call.
+  static eng::TextureRef pot_tex();
+  /// The title logo; a failure is retried next call.
+  static eng::TextureRef logo_tex();
+  /// The crossed-eyes face of tired and broken floaters; a failure is retried next call.
+  static eng::TextureRef face_xeyes_tex();
+  /// A texture by resource path: the embedded coin and gem for IC_COIN and IC_GEM (their files
+  /// are never read), none for "", otherwise the resource loaded from disk (none if missing).
+  static eng::TextureRef ui_tex(std::string_view path);
+  /// Height in px at which vector icons are rasterised.
+  static constexpr int SVG_RASTER_PX = 128;
+  /// True when an image resource exists at the relative path.
+  static bool _resource_exists(std::string_view path);
+  /// The image resource at the relative path loaded as a texture, or nullptr.
+  static eng::TextureRef _load_resource(std::string_view path);
+
+  /// The floor texture of a tier (negative: the current `bg_tier()`), clamped to 0..5; drawn
+  /// on first request and the same object on every later one.
+  static eng::TextureRef bg_tex(int tier = -1);
+  /// The current floor texture, `bg_tex(-1)`.
+  static eng::TextureRef wood_tex();
+  /// The soft ring of px x px, cached per size.
+  static eng::TextureRef ring_tex(int px = 128);
+  /// The white "auto" loop glyph of px x px, cached per size.
+  static eng::TextureRef auto_tex(int px = 96);
+  /// A 72 x 96 salt or pepper shaker, cached per kind.
+  static eng::TextureRef shaker_tex(bool is_pepper);
+
+  /// The tiled floor wallpaper for a parent control: its first child, stretched over it, letting
+  /// touches through, at relative draw order -50, colours times (1 - dim) when dim > 0. It
+  /// re-skins itself on the singleton's `state_changed` for as long as it exists.
+  static eng::Control* wood_bg(eng::Control* parent, double dim = 0.0);
+  /// A ring that grows from start_scale to end_scale and fades at pos over `secs` seconds.
+  static void ripple(eng::Node* parent, eng::Vec2 pos, eng::Color color = {1.0f, 0.97f, 0.86f, 1},
+                     double start_scale = 0.32, double end_scale = 1.55, double secs = 0.46,
+                     int z = 40);
+
+  /// Test seam: replaces an asset's text (nullopt restores the embedded text).
+  static void _set_asset_text_for_tests(Asset a, std::optional<std::string> text);
+  /// Test seam: empties every cache and clears the font once-flag, as at start-up.
+  static void _reset_for_tests();
+
+  // ===== Style boxes and keys ================================================================
+
+  /// Cream of every key caption.
+  static constexpr eng::Color CAPTION_CREAM = eng::Color::rgb8(0xfd, 0xf6, 0xea);
+  /// Outline ink of key captions.
+  static constexpr eng::Color CAPTION_INK = eng::Color::rgb8(0x18, 0x12, 0x1f);
+
+  /// The flat panel: fill bg, all corners `radius`, `border` px of INK, margins 14/10 (left and
+  /// right / top and bottom), a black 35 % shadow 4 px soft, 4 px down.
+  static std::shared_ptr<eng::StyleBoxFlat> chunky_style(eng::Color bg, int radius = 16,
+                                                         int border = 5);
+  /// The resting face of a depth key: a chunky face with a lip of half `lip` px under it.
+  static std::shared_ptr<eng::StyleBoxFlat> depth_style(eng::Color bg, int radius = 18,
+                                                        int border = 5, int lip = 14);
+  /// The pressed face of a depth key: darker, the lip gone, the caption lower.
+  static std::shared_ptr<eng::StyleBoxFlat> depth_style_down(eng::Color bg, int radius = 18,
+                                                             int border = 5, int lip = 14);
+  /// The maroon HUD capsule; a negative `left_pad` lets content hang off its left end.
+  static std::shared_ptr<eng::StyleBoxFlat> capsule_style(int radius = 30, int left_pad = 4);
+  /// Adds the "Gloss" band (white 13 %) over the top of a control, once.
+  static void add_gloss(eng::Control* control, int radius = 18);
+  /// Gives a button its squash on press and spring on release, once (tags it "juiced").
+  static void add_press_juice(eng::Button* button);
+  /// Turns a button into a depth key: five faces, gloss and press juice.
+  static void deepen(eng::Button* button, eng::Color bg, int radius = 18, int border = 5,
+                     int lip = 14);
+  /// The caption look of every key: cream letters with a dark outline, a lighter bg when
+  /// disabled; with font_size > 0 the caption size becomes max(16, round(0.95 font_size)).
+  static void face_text(eng::Button* button, eng::Color bg, int font_size = 0);
+  /// Turns every plain button under root into a depth key, then runs `whiten_tree(root)`.
+  /// Buttons tagged "juiced" or "flat", or that draw their own face, are left alone.
+  static void deepen_tree(eng::Node* root);
+  /// Gives every label under root (except those tagged "darktext") light letters and an INK
+  /// outline sized to its font.
+  static void whiten_tree(eng::Node* root);
+  /// True when the node carries the tag with a true value.
+  static bool has_tag(const eng::Node* n, const std::string& tag);
+
+  // ===== Fonts ===============================================================================
+
+  /// The body font (all text), made once from the embedded bytes; empty bytes give nullptr and
+  /// the next call tries again.
+  static std::shared_ptr<eng::Font> bubbly_font();
+  /// The button font (every button caption); empty bytes or bytes without a face give nullptr
+  /// and the next call tries again.
+  static std::shared_ptr<eng::Font> button_font();
+  /// Makes the embedded fonts the game's defaults: the body font becomes the engine-wide font
+  /// (the platform's fallback chain behind it), the button font the theme font of every
+  /// button-like control (the body font behind it). Works on the first call only, even when
+  /// that call stops part-way.
+  static void install_font();
+
+  // ===== Labels, caption looks, big buttons, hold tips =======================================
+
+  /// Adds a widget to a parent and hands back the typed pointer (the parent owns it).
+  template <class T>
+  static T* put(eng::Node* parent, std::unique_ptr<T> widget) {
+    T* raw = widget.get();
+    parent->add_child(std::move(widget));
+    return raw;
+  }
+  /// The standard label: font size max(10, round(1.1 size)), `bright_ink` letters, an INK
+  /// outline of `fat_outline`, a soft drop shadow, centred text. The caller places it.
+  static std::unique_ptr<eng::Label> outline_label(const std::string& text, int size = 26,
+                                                   eng::Color color = {1, 1, 1, 1});
+  /// Cream key captions (cdbfae when disabled) with an outline of `outline` px in CAPTION_INK;
+  /// the font size is left alone.
+  static void white_text(eng::Button* button, int outline = 10);
+  /// The pattern kind of a face colour: 0 dots, 1 squares, 2 diamonds (the same in every run).
+  static int _pattern_kind(eng::Color bg);
+  /// Adds the "BtnPattern" child: dots, squares or diamonds chosen by the face colour.
+  static void add_button_pattern(eng::Button* button, eng::Color bg);
+  /// The big depth key of every screen's actions: 96 px tall, caption at 0.95 font_size,
+  /// with an optional icon (at most 52 px wide, 14 px from the caption).
+  static std::unique_ptr<eng::Button> big_button(const std::string& text, eng::Color bg = GOLD,
+                                                 int font_size = 32,
+                                                 const std::string& icon_path = "");
+  /// Holding the button for `secs` shows a tip card with the text, and that press does not
+  /// trigger the button. Only the press that is still held when its own timer ends counts.
+  static void hold_info(eng::Button* button, const std::string& text, double secs = 5.0);
+  /// Shows the tip card over (or under) a control on its own layer 97; frees itself (4.42 s).
+  static void _show_tip(eng::Control* b, const std::string& text);
+
+  // ===== Floating text: stamps and icons =====================================================
+
+  /// One row of the stamp table: a message beginning with `prefix` shows `word` instead, at
+  /// least at `min_size`.
+  struct Stamp {
+    std::string_view prefix;
+    std::string_view word;
+    int min_size;
+  };
+  /// The stamp table, walked in order; the first matching prefix (case-sensitive) wins.
+  static const std::array<Stamp, 27> STAMPS;
+  /// A message after the stamp table has had its say.
+  struct Stamped {
+    std::string text;
+    int size = 0;
+    bool stamped = false;
+  };
+  /// Replaces a loud phrase by its stamp and raises the size to the stamp's minimum.
+  static Stamped _apply_stamp(std::string_view text, int size);
+  /// The five icons a floater can wear.
+  enum class FloatIcon { None, Face, Gem, Coin, Star, Flag };
+  /// The star a floater wears for bumpers, combos, centre hits and crits, while it exists.
+  static constexpr const char* STAR_ICON = "assets/ui/star_on.svg";
+  /// The flag a floater wears for experience and levels, while it exists.
+  static constexpr const char* FLAG_ICON = "assets/ui/ic_flag.svg";
+  /// The short message that pops up at pos (its top-left, parent coordinates), rises and fades
+  /// (1.08 s; 1.55 s when big), with a stamp for loud phrases and an icon its words choose.
+  /// The text is shown as it is (a "%" in it is just a character).
+  static void float_text(eng::Node* parent, eng::Vec2 pos, const std::string& text,
+                         eng::Color color = GOLD, int size_px = 26);
+  /// Which icon the words of a floater's final text choose (looks the star and flag up).
+  static FloatIcon _float_icon_kind(std::string_view text);
+  /// The icon texture for a floater's final text, or nullptr (see `_float_icon_kind`).
+  static eng::TextureRef _float_icon(std::string_view text);
+
+  // ===== Depth faces =========================================================================
+
+  /// Half the lip of a depth key, rounded half away from zero (14 -> 7, 9 -> 5).
+  static int depth_half_lip(int lip);
+
+ private:
+  // Caches: filled on first request, kept for the run (only the test seam empties them).
+  static std::map<std::string, eng::TextureRef> _pick_cache;  // "d"/"n"; nullptr = failed
+  static std::map<std::string, eng::TextureRef, std::less<>> _art_cache;
+  static eng::TextureRef _bram_tex, _pot_tex_c, _logo_tex_c, _face_tex_c;
+  static std::map<int, eng::TextureRef> _bg_cache, _ring_cache, _auto_cache;
+  static std::map<bool, eng::TextureRef> _shaker_cache;
+  static std::shared_ptr<eng::Font> _bubbly, _btnface;
+  static bool _font_done;
+  // Sets the button font as the default theme's font of the button-like control kinds.
+  static void _install_button_theme_font(const std::shared_ptr<eng::Font>& button);
+};

@@ -1,0 +1,151 @@
+// Floating text: the stamp table, the icon its words choose, and the floater itself.
+#include <algorithm>
+#include <cctype>
+
+#include "engine/Font.h"
+#include "engine/Label.h"
+#include "engine/SceneTree.h"
+#include "engine/TextureRect.h"
+#include "engine/Tween.h"
+#include "ui/UILib.h"
+
+const std::array<UILib::Stamp, 27> UILib::STAMPS = {{
+    {"Restaurant is FULL", "FULL", 40},
+    {"Board is packed", "FULL", 40},
+    {"meh...", "MEH", 36},
+    {"HAPPY!", "YAY", 42},
+    {"Comfy!", "AHH", 36},
+    {"Refreshing!", "BRR", 36},
+    {"Pleased!", "YUM", 38},
+    {"Stuffed", "MAX", 40},
+    {"LOVES IT!", "\u2665!", 42},
+    {"BELOVED DISH!", "\u2665\u00d72", 40},
+    {"LOVED DISH!", "\u2665\u00d72", 40},
+    {"FAVORITE!", "\u2665\u00d73", 40},
+    {"HOLO CRIT!", "CRIT", 42},
+    {"CRIT!", "CRIT", 42},
+    {"TIPPING!", "TIP$", 38},
+    {"Too close to another table!", "\u2715", 44},
+    {"Rotated!", "\u21bb", 44},
+    {"no effect!", "ZZZ", 34},
+    {"SPICE BURN!", "HOT!", 42},
+    {"GRABBED!", "GRAB", 40},
+    {"FROZEN SOLID!", "ICE!", 40},
+    {"Can't afford!", "$\u2715", 40},
+    {"BROKEN", "FIX!", 38},
+    {"GOLD RUSH", "$$$", 42},
+    {"RAVE REVIEW!", "REP+", 38},
+    {"MASTERCLASS", "XP+", 38},
+    {"FULL HOUSE", "\u2665\u2665", 42},
+}};
+
+UILib::Stamped UILib::_apply_stamp(std::string_view text, int size) {
+  for (const Stamp& s : STAMPS) {
+    if (text.starts_with(s.prefix)) return {std::string(s.word), std::max(size, s.min_size), true};
+  }
+  return {std::string(text), size, false};
+}
+
+namespace {
+
+std::string upper_ascii(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return out;
+}
+
+bool has_any(const std::string& s, std::initializer_list<std::string_view> words) {
+  return std::any_of(words.begin(), words.end(),
+                     [&](std::string_view w) { return s.find(w) != std::string::npos; });
+}
+
+}  // namespace
+
+UILib::FloatIcon UILib::_float_icon_kind(std::string_view text) {
+  // Only ASCII letters are folded: every word the rule looks for is ASCII, and multi-byte
+  // UTF-8 sequences must pass through untouched.
+  const std::string up = upper_ascii(text);
+  if (has_any(up, {"EXHAUST", "BROKE"}) || up.starts_with("MEH")) return FloatIcon::Face;
+  if (has_any(up, {"GEM"})) return FloatIcon::Gem;
+  if (has_any(up, {"GOLD", "+1G", "G!", "G TIP", "G)"})) return FloatIcon::Coin;
+  if (has_any(up, {"BUMPER", "COMBO", "CENTRE", "CRIT"}) && _resource_exists(STAR_ICON))
+    return FloatIcon::Star;
+  if (has_any(up, {"XP", "LEVEL"}) && _resource_exists(FLAG_ICON)) return FloatIcon::Flag;
+  return FloatIcon::None;
+}
+
+eng::TextureRef UILib::_float_icon(std::string_view text) {
+  switch (_float_icon_kind(text)) {
+    case FloatIcon::Face:
+      return face_xeyes_tex();
+    case FloatIcon::Gem:
+      return ui_tex(IC_GEM);
+    case FloatIcon::Coin:
+      return ui_tex(IC_COIN);
+    case FloatIcon::Star:
+      return _load_resource(STAR_ICON);
+    case FloatIcon::Flag:
+      return _load_resource(FLAG_ICON);
+    case FloatIcon::None:
+      break;
+  }
+  return nullptr;
+}
+
+void UILib::float_text(eng::Node* parent, eng::Vec2 pos, const std::string& text, eng::Color color,
+                       int size_px) {
+  if (!parent || !eng::NodeRef(parent).valid() || !parent->tree()) return;
+  const Stamped msg = _apply_stamp(text, size_px);
+  const bool big = msg.size >= 44;
+  const int fs = std::max(msg.size + 3, 29);
+
+  auto* holder = parent->add<eng::Control>("Floater");
+  holder->set_mouse_filter(eng::MouseFilter::Ignore);
+  holder->set_z_index(50);
+  auto* label = put(holder, outline_label(msg.text, fs, color));
+  label->set_mouse_filter(eng::MouseFilter::Ignore);
+  int outline = fat_outline(fs) + 3;
+  if (msg.stamped) {
+    if (auto body = bubbly_font()) label->add_theme_font_override("font", body);
+    outline = fat_outline(fs) + 7;
+  }
+  label->set_outline(outline, INK);
+  eng::Control::flush_layout();
+  const eng::Vec2 lsz = label->get_combined_minimum_size();
+  label->set_position({0, 0});
+  label->set_size(lsz);
+  holder->set_position(pos);
+  holder->set_size(lsz);
+
+  if (eng::TextureRef tex = _float_icon(msg.text)) {
+    const double side = 1.45 * fs;
+    auto* icon = holder->add<eng::TextureRect>("Icon");
+    icon->set_texture(tex);
+    icon->set_expand_mode(eng::ExpandMode::IgnoreSize);
+    icon->set_stretch_mode(eng::StretchMode::KeepAspectCentered);
+    icon->set_mouse_filter(eng::MouseFilter::Ignore);
+    icon->set_size({side, side});
+    icon->set_position({-0.62 * side, (lsz.y - side) / 2});
+    icon->set_pivot_offset({side / 2, side / 2});
+    icon->set_rotation(-0.17);
+    icon->set_z_index(1);  // over the front of the first letter
+  }
+
+  holder->set_pivot_offset({lsz.x / 2, lsz.y / 2});
+  holder->set_scale({0.28, 0.28});
+  eng::SceneTree* tree = parent->tree();
+  auto pop = tree->create_tween(holder);
+  pop->tween_property(holder, "scale", eng::Vec2{1.14, 1.14}, 0.15)
+      .trans(eng::Trans::Back)
+      .ease(eng::Ease::Out);
+  pop->tween_property(holder, "scale", eng::Vec2{1, 1}, 0.10).trans(eng::Trans::Sine);
+
+  const double rise = big ? 110 : 74, rise_s = big ? 1.15 : 0.85, fade_at = big ? 0.75 : 0.28;
+  auto drift = tree->create_tween(holder);
+  drift->set_parallel(true);
+  drift->tween_property(holder, "position:y", pos.y - rise, rise_s);
+  drift->tween_property(holder, "modulate:a", 0.0, 0.8).delay(fade_at);
+  drift->chain().tween_callback([ref = eng::NodeRef(holder)] {
+    if (eng::Node* h = ref.get()) h->queue_free();
+  });
+}
