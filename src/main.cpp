@@ -7,6 +7,8 @@
 #include "engine/Font.h"
 #include "engine/TextGallery.h"
 #include "game/Game.h"
+#include "screens/BattleScreen.h"
+#include "ui/UILib.h"
 
 namespace {
 
@@ -53,10 +55,13 @@ int main(int argc, char** argv) {
   eng::install_fallback_fonts();
   if (opts.gallery == "text") {
     app.tree().root()->add_child(eng::make_text_gallery());
-    return app.run();
+  } else if (!opts.gallery.empty()) {
+    app.tree().root()->add<BootScene>();
+  } else {
+    // Until the shell is in: the singleton, then the Dinner over the whole window.
+    app.tree().root()->add<Game>(app.save_dir());
+    UILib::install_font();
+    app.tree().root()->add<BattleScreen>();
   }
-  // The game state comes first: everything built after it reads and changes it.
-  app.tree().root()->add<Game>(app.save_dir());
-  app.tree().root()->add<BootScene>();
   return app.run();
 }

@@ -15,6 +15,7 @@
 #include "engine/Clock.h"
 #include "engine/CollisionShape.h"
 #include "engine/Label.h"
+#include "engine/PhysicsMaterial.h"
 #include "engine/PhysicsWorld.h"
 #include "engine/Random.h"
 #include "engine/ResourceLoader.h"
@@ -103,6 +104,30 @@ Game& BattleScreen::_g() const {
   return *Game::get();
 }
 
+eng::Label* BattleScreen::_board_label(std::unique_ptr<eng::Label> label, eng::Rect2 box, int z,
+                                       bool additive, eng::Node* parent) {
+  eng::Node* host = parent ? parent : world.get();
+  if (!host || !label) return nullptr;
+  label->set_mouse_filter(eng::MouseFilter::Ignore);
+  label->set_z_index(z);
+  if (additive) label->set_blend_mode(eng::BlendMode::Add);
+  eng::Label* raw = UILib::put(host, std::move(label));
+  raw->set_position(box.position);
+  if (box.size.x > 0 && box.size.y > 0) {
+    raw->set_horizontal_alignment(eng::HAlign::Center);
+    raw->set_vertical_alignment(eng::VAlign::Center);
+    raw->set_size(box.size);
+  }
+  return raw;
+}
+
+eng::Control* BattleScreen::_collection_tab() const {
+  eng::SceneTree* t = tree();
+  eng::Node* main = t ? t->root()->find_child("Main") : nullptr;
+  if (!main) return nullptr;
+  return dynamic_cast<eng::Control*>(main->find_child("Tabcards", true));
+}
+
 // ===== Entering the tree and the build =========================================================
 
 void BattleScreen::_enter_tree() {
@@ -129,11 +154,10 @@ void BattleScreen::_build() {
   col->set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
   col->set_separation(6);
 
-  eng::Label* stage = UILib::outline_label("", 24, UILib::GOLD);
-  stage->set_name("StageBanner");
-  stage->hide();
-  col->add_child(std::unique_ptr<eng::Node>(stage));
-  stage_label = stage;
+  auto stage_owned = UILib::outline_label("", 24, UILib::GOLD);
+  stage_owned->set_name("StageBanner");
+  stage_owned->hide();
+  stage_label = UILib::put(col, std::move(stage_owned));
 
   auto* area = col->add<eng::Control>("PlayArea");
   area->set_v_size_flags(eng::SIZE_EXPAND_FILL);
@@ -156,11 +180,9 @@ void BattleScreen::_build() {
       break;
     }
   }
-  eng::Label* ql = UILib::outline_label("", 17, NEON_A);
+  auto ql = UILib::outline_label(_queue_text(), 17, NEON_A);
   ql->set_name("QueueLabel");
-  ql->set_text(_queue_text());
-  row->add_child(std::unique_ptr<eng::Node>(ql));
-  queue_lbl = ql;
+  queue_lbl = UILib::put(row, std::move(ql));
 
   // 3. Wait for the play area to get a real size (at most 240 frames).
   tree()->wait_frames(1, [self = eng::Ref<BattleScreen>(this)] {
@@ -376,13 +398,14 @@ void BattleScreen::_process(double d) {
   if (auto* l = stage_label.get()) {
     std::string text;
     if (g.adv_active) {
-      const int lv = g.adventure_level;
+      const int64_t lv = g.adventure_level;
       char buf[512];
       std::snprintf(buf, sizeof buf,
-                    "%s  \u00b7  HAPPY %d/%d (75%%)  \u00b7  grumpy %d  \u00b7  still to serve %d"
+                    "%s  \u00b7  HAPPY %lld/%lld (75%%)  \u00b7  grumpy %lld  \u00b7  still to serve %lld"
                     "  \u00b7  weak: %s \u00b7 fav: %s",
-                    g.adv_level_desc(lv).c_str(), g.adv_prog, g.adv_target, g.adv_missed,
-                    g.adv_remaining(), Game::CLASSES[g.adv_crave(lv)].name.c_str(),
+                    g.adv_level_desc(lv).c_str(), static_cast<long long>(g.adv_prog),
+                    static_cast<long long>(g.adv_target), static_cast<long long>(g.adv_missed),
+                    static_cast<long long>(g.adv_remaining()), Game::CLASSES[g.adv_crave(lv)].name.c_str(),
                     g.item_info(g.adv_fav(lv)).name.c_str());
       text = buf;
     }
@@ -434,7 +457,7 @@ void BattleScreen::_bounds_tick() {
     if (b->frozen()) {
       if (!b->get_meta("launched").truthy() && b->has_meta("born") &&
           now - static_cast<uint64_t>(b->get_meta("born").as_int()) > 1500) {
-        b->set_frozen(false);
+        b->set_freeze(false);
         b->set_meta("launched", true);
         b->set_velocity({rnd(-240, -80), 60});
       }
@@ -504,7 +527,7 @@ void BattleScreen::_physics_step(double d) {
         b->queue_free();
         continue;
       }
-      const int hole = std::clamp(_g().slots_owned / 2, 0, n - 1);
+      const int hole = static_cast<int>(std::clamp<int64_t>(_g().slots_owned / 2, 0, n - 1));
       _on_slot_entered(b, hole);
       continue;
     }
@@ -562,5 +585,5 @@ void BattleScreen::_physics_step(double d) {
 
 void BattleScreen::vats_freeze(bool on) {
   if (!built) return;
-  for (eng::RigidBody* b : _balls()) b->set_frozen(on);
+  for (eng::RigidBody* b : _balls()) b->set_freeze(on);
 }

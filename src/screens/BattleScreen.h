@@ -335,10 +335,10 @@ class BattleScreen : public eng::Control {
   /// The singleton. Hazard: the screen assumes it exists (the game creates it before any screen).
   Game& _g() const;
   std::string _queue_text() const;
-  /// Puts an outlined label on the board (under `parent`, the board layer by default) in the
-  /// box `box` (a zero size keeps the label's own size), at depth z, ignoring touches.
-  void _place_board_label(eng::Label* label, eng::Rect2 box, int z, bool additive,
-                          eng::Node* parent = nullptr);
+  /// Puts a label on the board (under `parent`, the board layer by default) in the box `box`
+  /// (a zero size keeps the label's own size), at depth z, ignoring touches; returns it.
+  eng::Label* _board_label(std::unique_ptr<eng::Label> label, eng::Rect2 box, int z,
+                           bool additive, eng::Node* parent = nullptr);
   /// The shell's "Collection" tab, when the shell and the tab exist.
   eng::Control* _collection_tab() const;
   void _build();

@@ -5,6 +5,25 @@
 
 #include "screens/BattleScreen.h"
 
+#include <cstdio>
+
+#include "engine/Area.h"
+#include "engine/Clock.h"
+#include "engine/CollisionShape.h"
+#include "engine/Label.h"
+#include "engine/PhysicsMaterial.h"
+#include "engine/Random.h"
+#include "engine/ResourceLoader.h"
+#include "engine/RigidBody.h"
+#include "engine/SceneTree.h"
+#include "engine/StaticBody.h"
+#include "engine/Tween.h"
+#include "game/Game.h"
+#include "screens/BoardDraw.h"
+#include "screens/BoardSprite.h"
+#include "ui/UILib.h"
+
+using eng::Color;
 using eng::Vec2;
 
 std::vector<Vec2> BattleScreen::_frame_path(double w, double h, double g) {

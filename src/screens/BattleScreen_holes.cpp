@@ -6,6 +6,19 @@
 
 #include "screens/BattleScreen.h"
 
+#include <cstdio>
+
+#include "engine/Area.h"
+#include "engine/Label.h"
+#include "engine/SceneTree.h"
+#include "engine/StaticBody.h"
+#include "engine/StyleBoxFlat.h"
+#include "engine/Tween.h"
+#include "game/Game.h"
+#include "screens/BoardDraw.h"
+#include "ui/UILib.h"
+
+using eng::Color;
 using eng::Vec2;
 
 BattleScreen::HoleSpan BattleScreen::hole_span(int i, int n, double w) {
@@ -150,18 +163,17 @@ void BattleScreen::_refresh_slots() {
     std::snprintf(txt, sizeof txt, "\u00d7%d", m);
     const eng::Rect2 box{s.cx - 45, h - 62, 90, 26};
     if (hot) {
-      eng::Label* hg = UILib::outline_label(txt, middle ? 18 : 16, {1.0f, 0.85f, 0.4f, 0.7f});
+      auto hg = UILib::outline_label(txt, middle ? 18 : 16, {1.0f, 0.85f, 0.4f, 0.7f});
       hg->set_name("HotGlow");
-      hg->add_theme_constant_override("outline_size", 0);
-      _place_board_label(hg, box, 9, true);
-      keep(hg);
+      hg->set_outline(0, UILib::INK);
+      hg->add_theme_color_override("font_shadow_color", eng::colors::TRANSPARENT);
+      keep(_board_label(std::move(hg), box, 9, true));
     }
     const int fs = middle ? 16 : (hot ? 14 : 13);
     const Color col = hot ? Color::hex("ffe9a8") : (m == 2 ? Color::hex("ffd24a") : Color::hex("fdf6ea"));
-    eng::Label* val = UILib::outline_label(txt, fs, col);
+    auto val = UILib::outline_label(txt, fs, col);
     val->set_name("Mult");
     val->add_theme_color_override("font_outline_color", hot ? Color::hex("2a1500") : UILib::INK);
-    _place_board_label(val, box, 10, false);
-    keep(val);
+    keep(_board_label(std::move(val), box, 10, false));
   }
 }

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "engine/CollisionShape.h"
+#include "engine/PhysicsMaterial.h"
+#include "engine/ResourceLoader.h"
 #include "engine/Label.h"
 #include "engine/Random.h"
 #include "engine/SceneTree.h"
@@ -79,9 +81,9 @@ eng::Node2D* BattleScreen::_make_pad(Vec2 pos) {
     d.draw_polyline(ring, col, 5);
   });
   pad->set_position(pos);
-  eng::Label* plus = UILib::outline_label("+", 26, col);
+  auto plus = UILib::outline_label("+", 26, col);
   plus->set_name("Plus");
-  _place_board_label(plus, {-9, -19, 0, 0}, 0, false, pad);
+  _board_label(std::move(plus), {-9, -19, 0, 0}, 0, false, pad);
   return pad;
 }
 
@@ -245,9 +247,9 @@ void BattleScreen::_paint_broken(eng::StaticBody* peg, bool on) {
   for (const auto& c : peg->children())
     if (auto* spr = dynamic_cast<BoardSprite*>(c.get())) spr->set_modulate({0.45f, 0.42f, 0.5f, 0.6f});
   if (!peg->find_child("BrokenTag")) {
-    eng::Label* tag = UILib::outline_label("BROKEN", 19, Color::hex("f07850"));
+    auto tag = UILib::outline_label("BROKEN", 19, Color::hex("f07850"));
     tag->set_name("BrokenTag");
-    _place_board_label(tag, {-46, -80, 0, 0}, 1, false, peg);
+    _board_label(std::move(tag), {-46, -80, 0, 0}, 1, false, peg);
   }
 }
 
