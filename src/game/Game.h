@@ -327,6 +327,71 @@ class Game : public eng::Node, public GameState, public GameDinner {
   /// The icon of a food class id (or "mixed"), or nullptr.
   eng::TextureRef class_icon_tex(std::string_view cls) const;
 
+  // --- Dinner play (GameDinnerPlay.cpp) ------------------------------------------------------
+  // What the Dinner board asks while guests bounce and leave, beside GameDinner's holes, spots
+  // and cravings: the pay factors, satisfaction needs, the power factors of pieces, the
+  // singleton's own wear of table kinds, the walk-in bosses and the adventure level's counters.
+  // Small changes mark the state dirty; rewards that change the top bar emit state_changed.
+
+  static constexpr double BOSS_NEED_BASE = 400.0;  ///< Grumbo's appetite at boss level 1
+  static constexpr double DRAGON_NEED = 2500.0;    ///< Dragoni's appetite for one day
+  static constexpr int64_t DRAGON_GEMS = 120;      ///< Dragoni's daily feast reward
+
+  /// Guest type ids that may come now (their level is reached); never empty.
+  std::vector<std::string> cust_pool() const;
+  /// Satisfaction factor of a dish for the running adventure level (1.0 outside one).
+  double adv_class_sat_mult(std::string_view dish) const;
+
+  /// Factor on exit gold from the restaurant's "income" upgrade (1.0 or more).
+  double incr_mult() const;
+  /// Factor on served gold (tips, adventure pay) from the Dinner level (1.0 or more).
+  double served_mult() const;
+
+  /// Base satisfaction a guest needs (positive).
+  double sat_need() const;
+  /// Step of the damping past full: gains divide by (1 + step)^k.
+  double overfill_step() const;
+  /// Adventure pay factor of a satisfaction stage (-1 .. 4).
+  double sat_tier_mult(int stage) const;
+  /// Grants the bonus of a satisfaction stage (1 .. 4) at an adventure exit; its text or "".
+  std::string sat_tier_bonus(int stage);
+
+  /// Power factor of a piece id (1.0 = none): better tables feed harder.
+  double table_boost(std::string_view id) const;
+  /// Level of a power-up piece (1 = base).
+  int pu_level(std::string_view id) const;
+  /// Counts one bounce on a piece kind; answers its count.
+  int64_t table_bounce(const std::string& id);
+  /// A guest's 300-bounce run breaks the kind: true when it broke now (tables only).
+  bool table_smash(const std::string& id);
+  /// Returns a smashed kind to service and clears its count; true when it was broken.
+  bool table_repair(const std::string& id);
+
+  int boss_level = 1;          ///< Grumbo's level (this session)
+  int64_t boss_dmg = 0;        ///< food fed to Grumbo so far (this session)
+  int64_t dragon_dmg = 0;      ///< food fed to Dragoni today (this session)
+  bool dragon_done = false;    ///< Dragoni has feasted today (this session)
+  int64_t adv_bosses_fed = 0;  ///< bosses fed in the running adventure level
+  /// Food that satisfies Grumbo at his level.
+  int64_t boss_need() const;
+  /// Food that satisfies Dragoni.
+  int64_t dragon_need() const;
+  /// Feeds Grumbo; true when he is satisfied now (gems and materials granted, level + 1).
+  bool boss_hit(int64_t power);
+  /// Feeds Dragoni; true when it feasted now (DRAGON_GEMS gems, materials, essence).
+  bool dragon_hit(int64_t power);
+
+  /// Counts an unhappy adventure guest; true when the level can no longer be won.
+  bool adv_miss();
+  /// Counts a happy adventure guest.
+  void adv_happy();
+  /// The running level's guest count grows by n.
+  void adv_expand(int64_t n);
+  /// Grants a happy adventure guest's reward and answers its text.
+  std::string adv_customer_reward();
+  /// Rolls an extra drop, grants it and answers its name; "" when nothing dropped.
+  std::string bonus_drop();
+
   // --- Node --------------------------------------------------------------------------------
   void _enter_tree() override;
   void _exit_tree() override;
