@@ -11,6 +11,9 @@
 //   fonts, outlined labels, big buttons, hold tips . UILib_text.cpp
 //   HUD pills, number formats, pop-ups ............. UILib_hud.cpp
 //   floating text, stamps and their icons .......... UILib_float.cpp
+//   scroll lists, star rows, reward panel, banners .. UILib_scroll.cpp (with SmoothScroll)
+//   effects kit: shake, particles, taps, fly-ins ... UILib_fx.cpp
+//   skip layers, stat popup, take-overs ............ UILib_skip.cpp
 #pragma once
 #include <array>
 #include <cstdint>
@@ -39,6 +42,9 @@ class StyleBoxFlat;
 class PanelContainer;
 class VBoxContainer;
 class CanvasItem;
+class HBoxContainer;
+class ScrollContainer;
+class CanvasLayer;
 }  // namespace eng
 class Game;
 struct UpgradeReq;
@@ -465,6 +471,100 @@ class UILib {
 
   /// Half the lip of a depth key, rounded half away from zero (14 -> 7, 9 -> 5).
   static int depth_half_lip(int lip);
+
+  // ======================================================================================
+  // ===== Shell-side toolkit: scroll lists, effects kit, skip layers ======================
+  // ===== (UILib_scroll.cpp, UILib_fx.cpp, UILib_skip.cpp) ================================
+  // ======================================================================================
+
+  // ----- Scroll lists, star rows, reward panel, mode banner (UILib_scroll.cpp) -------------
+
+  /// One star tier: its name (shown to the player) and colour.
+  struct StarTier {
+    const char* name;
+    eng::Color color;
+  };
+  /// The five star tiers: Silver, Gold, Epic, Super, Legendary (five stars each, 25 in all).
+  static const std::array<StarTier, 5> STAR_TIERS;
+  /// The tier of a star count: 0 for none, else clamp((stars - 1) div 5, 0, 4).
+  static int star_tier(int stars);
+  /// Stars lit in a row of five: stars - 5 x tier (up to 5; more than 25 stars still light 5).
+  static int stars_lit(int stars);
+  /// Styles a scroll list: 42 px drag threshold, a 26 px bar with rounded grabber and track,
+  /// and a SmoothScroll child for the fling after release.
+  static void style_scroll(eng::ScrollContainer* list);
+  /// A centred row of five 34 px stars (2 px apart) for a card: lit stars in the tier colour,
+  /// the rest dim. `game` may be nullptr (no stars).
+  static std::unique_ptr<eng::HBoxContainer> star_row(const Game* game, const std::string& id,
+                                                      double star_px = 34.0);
+  /// The modal reward panel on the window root: title, one line per text and "COLLECT!",
+  /// which closes it. `host` must be in the tree; it only gives access to the root.
+  static void show_rewards(eng::Node* host, const std::string& title,
+                           const std::vector<std::string>& lines, eng::Color color = GOLD);
+  /// The plaza's wide mode key: a depth key (20, 5, 9) at least 112 px tall with a title, a
+  /// subtitle and a picture; a press calls cb. Art paths ending in "ic_pick_deep.svg" and
+  /// "ic_pick.svg" show the embedded pickaxes; any other path is loaded from the resources.
+  static std::unique_ptr<eng::Button> mode_banner(const std::string& title, const std::string& sub,
+                                                  eng::Color color, const std::string& art_path,
+                                                  std::function<void()> cb);
+
+  // ----- Effects kit (UILib_fx.cpp) ---------------------------------------------------------
+
+  /// The visible window size in px; 1080 x 1920 when the host is gone or not in the tree.
+  static eng::Vec2 vp_size(const eng::Node* host);
+  /// Jolts a control or 2D node about its place for max(5, secs / 0.035) steps of 0.035 s with
+  /// a shrinking amount (px), then puts it back exactly (0.07 s). A call while one runs on the
+  /// node is dropped.
+  static void shake(eng::Node* node, double amount = 22.0, double secs = 0.45);
+  /// A burst of `count` tumbling squares at pos that fly out up to `spread` px and fade in secs.
+  static void particles(eng::Node* parent, eng::Vec2 pos, eng::Color color = GOLD, int count = 12,
+                        double spread = 150.0, double secs = 0.6, int z = 45);
+  /// The touch bloom at pos: a golden ring and five stars (0.40 s).
+  static void tap_fx(eng::Node* parent, eng::Vec2 pos);
+  /// A breathing pulse of the control's scale for round(secs / 0.34) beats (at least 1); a new
+  /// call restarts it from scale 1.
+  static void bubble(eng::Control* node, double secs = 0.9, double strength = 0.18);
+  /// A wind-up at pos: a ring that swells and pops while 14 bits are sucked in; on_done runs
+  /// secs after the start (not at all when the host goes first).
+  static void charge_up(eng::Node* host, eng::Vec2 pos, eng::Color color = GOLD,
+                        double secs = 0.75, std::function<void()> on_done = {});
+  /// `count` loot tokens (tex at 44 px, or 26 px squares of color without one) that arc from
+  /// `from` into `to`; on_arrive runs once per token that lands.
+  static void fly_to(eng::Node* host, eng::Vec2 from, eng::Vec2 to, eng::TextureRef tex,
+                     eng::Color color = GOLD, int count = 7, std::function<void()> on_arrive = {});
+  /// Adds the "?" key to the host's top-right corner; a press shows the lines in the reward
+  /// panel. Answers the key.
+  static eng::Button* help_button(eng::Control* host, const std::string& title,
+                                  const std::vector<std::string>& lines);
+  /// Adds the game-speed key ("▶▶ x1" -> x2 -> x3 -> x1) to the host's top-right corner; the
+  /// game speed goes back to x1 when the host leaves the tree. Answers the key.
+  static eng::Button* ff_button(eng::Control* host);
+
+  // ----- Skip layers, stat popup and take-overs (UILib_skip.cpp) ---------------------------
+
+  /// A stat row: label and value; further elements are ignored, shorter rows are skipped.
+  using StatRow = std::vector<std::string>;
+  /// Draw orders of the take-overs' skip layers.
+  static constexpr int LAYER_HUGE_TEXT = 95, LAYER_STAT_POPUP = 96, LAYER_STAR_UP = 97;
+  /// Seconds after which a skip layer is removed whatever happens (hosts in the tree only).
+  static constexpr double SKIP_SAFETY_S = 12.0;
+  /// An overlay layer on the host whose full-screen "Catcher" stops the pointer and calls
+  /// on_skip on every press.
+  static eng::CanvasLayer* _skip_layer(eng::Node* host, int layer, std::function<void()> on_skip);
+  /// The stat card (layer 96): title, optional subtitle, a bar, one line per stat row and "tap to
+  /// continue"; it closes by itself 3.78 s after opening or on a tap (0.16 s shrink).
+  static void stat_popup(eng::Node* host, const std::string& title, const std::string& sub,
+                         const std::vector<StatRow>& rows, eng::Color color = GOLD);
+  /// The big read-out (layer 95), 1.45 s; a tap removes it at once.
+  static void huge_text(eng::Node* host, const std::string& text, eng::Color color = GOLD,
+                        int size_px = 96);
+  /// The star-up take-over (layer 97) for the star just gained (1 upward), 1.83 s; a tap
+  /// removes it at once.
+  static void star_up_fx(eng::Node* host, int star_index, eng::Color tier_color = GOLD);
+  /// A shower of 14 green arrows over the host (720 x 1280 when it is narrower than 40 px).
+  static void lvlup_arrows(eng::Control* host);
+
+  // ===== End of the shell-side toolkit ======================================================
 
  private:
   // Caches: filled on first request, kept for the run (only the test seam empties them).
