@@ -1,43 +1,16 @@
-// Entry point of the game executable `glimmy`.
+// Entry point of the game executable `glimmy`: the game state first, then the shell (`Main`),
+// which builds the window's layout, opens the Dinner and plays the start-up intro over it.
+// `--gallery text|controls|all|toolkit` shows one of the developer galleries instead.
 #include <cstdio>
 #include <string>
 
 #include "engine/App.h"
-#include "engine/CanvasItem.h"
 #include "engine/Font.h"
+#include "engine/Gallery.h"
 #include "engine/TextGallery.h"
 #include "game/Game.h"
-#include "screens/BattleScreen.h"
-#include "ui/UILib.h"
-
-namespace {
-
-// A stand-in scene until the shell is built: a night-blue canvas with a marker that follows taps.
-class BootScene : public eng::Node2D {
- public:
-  BootScene() : Node2D("BootScene") {}
-  void _ready() override {
-    tree()->unhandled_input.connect(
-        [this](const eng::InputEvent& ev) {
-          if (ev.type == eng::InputType::PointerDown) {
-            marker_ = ev.position;
-            queue_redraw();
-          }
-        },
-        this);
-  }
-  void _draw() override {
-    eng::Vec2 s = tree()->canvas_size();
-    draw_rect({0, 0, s.x, s.y}, eng::Color::hex("1b1430"));
-    draw_rect({40, 40, s.x - 80, 140}, eng::Color::hex("f5b93d"));
-    draw_circle(marker_, 60, eng::Color::hex("5fd4e8"));
-  }
-
- private:
-  eng::Vec2 marker_{540, 900};
-};
-
-}  // namespace
+#include "shell/Main.h"
+#include "ui/ToolkitGallery.h"
 
 int main(int argc, char** argv) {
   eng::AppOptions opts;
@@ -55,13 +28,20 @@ int main(int argc, char** argv) {
   eng::install_fallback_fonts();
   if (opts.gallery == "text") {
     app.tree().root()->add_child(eng::make_text_gallery());
-  } else if (!opts.gallery.empty()) {
-    app.tree().root()->add<BootScene>();
-  } else {
-    // Until the shell is in: the singleton, then the Dinner over the whole window.
-    app.tree().root()->add<Game>(app.save_dir());
-    UILib::install_font();
-    app.tree().root()->add<BattleScreen>();
+    return app.run();
   }
+  if (opts.gallery == "all" || opts.gallery == "controls") {
+    eng::build_controls_gallery(app.tree().root());
+    return app.run();
+  }
+  if (opts.gallery == "toolkit") {
+    app.tree().root()->add<Game>();  // no save folder: the page never touches the disk
+    app.tree().root()->add_child(make_toolkit_gallery());
+    return app.run();
+  }
+  // The game state comes first: everything built after it reads and changes it. Its saves on
+  // quit, on close and on going to the background hang on the tree's signals.
+  app.tree().root()->add<Game>(app.save_dir());
+  app.tree().root()->add<Main>();
   return app.run();
 }

@@ -23,6 +23,9 @@ void release_gpu_texture(void* handle, uint64_t gen) {
 
 Renderer::Renderer(void* sdl_renderer) : r_(sdl_renderer), gen_(++g_renderer_gen) {
   g_live_renderer_gen = gen_;
+  SDL_RendererInfo info{};
+  if (sdl_renderer && SDL_GetRendererInfo(static_cast<SDL_Renderer*>(sdl_renderer), &info) == 0)
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 Renderer::~Renderer() {
@@ -137,6 +140,17 @@ void Renderer::_emit(const DrawCmd& cmd, const Entry& e, Color mod, BlendMode bl
     out[i].color = {to8(v.color.r * mod.r), to8(v.color.g * mod.g), to8(v.color.b * mod.b),
                     to8(v.color.a * mod.a)};
     out[i].tex_coord = {v.u, v.v};
+  }
+  if (software_) {
+    // SDL's software renderer cuts vertex positions down to whole pixels: half a pixel added
+    // makes that a rounding. It also redraws two triangles that make an upright one-colour
+    // rectangle as a filled rectangle, whose edges round differently from its triangles' (a
+    // seam shows where such a quad meets a triangle); for untextured geometry a shift far
+    // below a pixel that differs between neighbouring vertices keeps the triangles triangles.
+    for (size_t i = 0; i < out.size(); ++i) {
+      out[i].position.x += 0.5f + (tex ? 0.f : static_cast<float>(i % 7) / 256.f);
+      out[i].position.y += 0.5f;
+    }
   }
   Rect2 bounds{x0, y0, x1 - x0, y1 - y0};
   if (e.clip) {

@@ -75,6 +75,7 @@ class Renderer {
   int items_ = 0;
   size_t vertices_ = 0, indices_ = 0;
   bool merge_ = true;
+  bool software_ = false;
   std::vector<Batch> batches_;
   size_t batch_count_ = 0;
 };
