@@ -8,9 +8,14 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   libbox2d-dev libfreetype-dev libharfbuzz-dev
   nlohmann-json3-dev libgtest-dev googletest libbenchmark-dev
-  fonts-dosis fonts-noto-core fonts-symbola woff2
+  fonts-dosis
+  fonts-noto-core
+  fonts-symbola
+  woff2
   # Only for redrawing the embedded art by hand (tools/art/make_art.py).
-  librsvg2-bin python3-fonttools python3-brotli
+  librsvg2-bin
+  python3-fonttools
+  python3-brotli
 )
 
 missing=()

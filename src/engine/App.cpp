@@ -374,26 +374,26 @@ bool App::init(std::string& error) {
     ev.pressed = pressed;
     tree_->push_input(ev);
   };
-  add_script_action("tap", [=, this](const auto& a) {
+  add_script_action("tap", [pos, pointer](const auto& a) {
     Vec2 p;
     if (!pos(a, 0, p)) return false;
     pointer(InputType::PointerDown, p, true);
     pointer(InputType::PointerUp, p, false);
     return true;
   });
-  add_script_action("down", [=, this](const auto& a) {
+  add_script_action("down", [pos, pointer](const auto& a) {
     Vec2 p;
     if (!pos(a, 0, p)) return false;
     pointer(InputType::PointerDown, p, true);
     return true;
   });
-  add_script_action("move", [=, this](const auto& a) {
+  add_script_action("move", [pos, pointer](const auto& a) {
     Vec2 p;
     if (!pos(a, 0, p)) return false;
     pointer(InputType::PointerMove, p, true);
     return true;
   });
-  add_script_action("up", [=, this](const auto& a) {
+  add_script_action("up", [pos, pointer](const auto& a) {
     Vec2 p;
     if (!pos(a, 0, p)) return false;
     pointer(InputType::PointerUp, p, false);

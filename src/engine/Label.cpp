@@ -71,7 +71,7 @@ void Label::_theme_changed() {
 void Label::_size_changed() {
   if (wrap_ == AutowrapMode::Off) return;
   // A new width may give a new height: tell the layout when it does.
-  double before = shaped().size().y;
+  double before = shaped_.size().y;  // the height at the old width (shaped() would re-wrap)
   _sync();
   if (shaped_.size().y != before) update_minimum_size();
 }

@@ -235,6 +235,8 @@ class UILib {
   /// The "Achievement claimed" card that slides in from the right, stays 2.4 s and slides out,
   /// with confetti, on a full-window control of the window root (3.3 s in all). The parent
   /// only has to be in the tree.
+  /// Draw order of the toast's full-window control, over every widget's raised parts.
+  static constexpr int TOAST_Z = 60;
   static void achievement_toast(eng::Node* parent, const std::string& title,
                                 const std::string& subtitle = "");
 

@@ -317,6 +317,8 @@ void UILib::achievement_toast(eng::Node* parent, const std::string& title,
   auto* host = tree->root()->add<eng::Control>("AchievementToast");
   host->set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
   host->set_mouse_filter(eng::MouseFilter::Ignore);
+  // Above the raised parts of the widgets beneath (badges, pops and floaters draw at z 1..50).
+  host->set_z_index(TOAST_Z);
   const eng::NodeRef host_ref(host);
 
   auto* card = host->add<eng::PanelContainer>("Card");
@@ -351,8 +353,11 @@ void UILib::achievement_toast(eng::Node* parent, const std::string& title,
   ttl->set_autowrap_mode(eng::AutowrapMode::Word);
   if (!subtitle.empty()) add_line("Subtitle", subtitle, 19, Color::hex("e0c87a"), 0, Color());
 
-  eng::Control::flush_layout();
-  card->set_size(card->get_combined_minimum_size());
+  // Two passes: a wrapped title is as tall as its lines at the width the card gives it.
+  for (int pass = 0; pass < 2; ++pass) {
+    eng::Control::flush_layout();
+    card->set_size(card->get_combined_minimum_size());
+  }
   card->set_position({W + 60, 56});
   // The headline rocks about its own centre for as long as it lives.
   head->set_pivot_offset(head->size() * 0.5);

@@ -217,9 +217,13 @@ void UILib::_show_tip(eng::Control* b, const std::string& text) {
   label->set_horizontal_alignment(eng::HAlign::Center);
   label->set_mouse_filter(eng::MouseFilter::Ignore);
   label->set_meta("darktext", true);
-  eng::Control::flush_layout();
-  const eng::Vec2 size = panel->get_combined_minimum_size();
-  panel->set_size(size);
+  // Two passes: the wrapped text is as tall as its lines at the width the panel gives it.
+  eng::Vec2 size;
+  for (int pass = 0; pass < 2; ++pass) {
+    eng::Control::flush_layout();
+    size = panel->get_combined_minimum_size();
+    panel->set_size(size);
+  }
   panel->set_pivot_offset(size * 0.5);
 
   const eng::Rect2 br = b->get_global_rect();
