@@ -4,6 +4,7 @@
 // level) while its level lock holds; a locked banner stays tappable and the shell decides.
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 

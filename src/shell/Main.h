@@ -34,7 +34,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Button.h"
+#include "engine/CanvasItem.h"
 #include "engine/Control.h"
+#include "engine/Label.h"
+#include "engine/MarginContainer.h"
+#include "engine/ProgressBar.h"
+#include "engine/BoxContainer.h"
 #include "engine/Handle.h"
 #include "screens/Screen.h"
 #include "shell/RewardPool.h"
