@@ -1,6 +1,8 @@
 // Entry point of the game executable `glimmy`: the game state first, then the shell (`Main`),
 // which builds the window's layout, opens the Dinner and plays the start-up intro over it.
 // `--gallery text|controls|all|toolkit` shows one of the developer galleries instead.
+#include "shell/Main.h"
+
 #include <cstdio>
 #include <string>
 
@@ -9,7 +11,6 @@
 #include "engine/Gallery.h"
 #include "engine/TextGallery.h"
 #include "game/Game.h"
-#include "shell/Main.h"
 #include "ui/ToolkitGallery.h"
 
 int main(int argc, char** argv) {
