@@ -1,16 +1,20 @@
-// Entry point of the game executable `glimmy`: the game state first, then the shell (`Main`),
-// which builds the window's layout, opens the Dinner and plays the start-up intro over it.
-// `--gallery text|controls|all|toolkit` shows one of the developer galleries instead.
-#include "shell/Main.h"
-
+// Entry point of the game executable `glimmy`: the game-state singleton first ("Game"), then the
+// shell ("Main"), the root control of the window.
+//
+// Runner script actions added here (see eng::App): `screen KEY` asks the shell for a screen as a
+// tap would; `level N` sets the account level (1..60) for runs that need the modes open.
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "engine/App.h"
 #include "engine/Font.h"
 #include "engine/Gallery.h"
+#include "engine/PhysicsGallery.h"
 #include "engine/TextGallery.h"
 #include "game/Game.h"
+#include "shell/Main.h"
 #include "ui/ToolkitGallery.h"
 
 int main(int argc, char** argv) {
@@ -27,12 +31,9 @@ int main(int argc, char** argv) {
   }
   // The platform's default font: every text without a face of its own draws from this chain.
   eng::install_fallback_fonts();
+  // Gallery pages: one screen that shows a layer's pieces, for looking at after a change.
   if (opts.gallery == "text") {
     app.tree().root()->add_child(eng::make_text_gallery());
-    return app.run();
-  }
-  if (opts.gallery == "all" || opts.gallery == "controls") {
-    eng::build_controls_gallery(app.tree().root());
     return app.run();
   }
   if (opts.gallery == "toolkit") {
@@ -40,9 +41,42 @@ int main(int argc, char** argv) {
     app.tree().root()->add_child(make_toolkit_gallery());
     return app.run();
   }
-  // The game state comes first: everything built after it reads and changes it. Its saves on
-  // quit, on close and on going to the background hang on the tree's signals.
-  app.tree().root()->add<Game>(app.save_dir());
-  app.tree().root()->add<Main>();
-  return app.run();
+  if (opts.gallery == "all" || opts.gallery == "controls") {
+    eng::build_controls_gallery(app.tree().root());
+    return app.run();
+  }
+  if (opts.gallery == "physics") {
+    eng::build_physics_gallery(app.tree().root());
+    return app.run();
+  }
+
+  // The game state comes first: everything built after it reads and changes it.
+  eng::Ref<Game> game(app.tree().root()->add<Game>(app.save_dir()));
+  eng::Ref<Main> shell(app.tree().root()->add<Main>());
+  app.add_script_action("screen", [shell](const std::vector<std::string>& a) {
+    if (a.size() != 1) return false;
+    if (Main* m = shell.get()) m->show_screen(a[0]);
+    return true;
+  });
+  app.add_script_action("level", [game](const std::vector<std::string>& a) {
+    if (a.size() != 1 || a[0].empty()) return false;
+    char* end = nullptr;
+    long n = std::strtol(a[0].c_str(), &end, 10);
+    Game* g = game.get();
+    if (*end || !g) return false;
+    g->account_level = static_cast<int>(std::clamp<long>(n, 1, Game::MAX_LEVEL));
+    g->account_xp = 0;
+    g->state_changed.emit();
+    return true;
+  });
+  int rc = app.run();
+  if (opts.monkey > 0) {
+    if (Main* m = shell.get()) {
+      std::string seen;
+      for (const std::string& k : m->screens_visited()) seen += " " + k;
+      std::fprintf(stderr, "monkey: %zu screens visited:%s\n", m->screens_visited().size(),
+                   seen.c_str());
+    }
+  }
+  return rc;
 }

@@ -2,7 +2,9 @@
 // holes, zones). body_entered fires once per body however many of its shapes overlap, after the
 // step in which the overlap began; body_exited after the step in which it ended. A body that is
 // freed or leaves the tree while inside sends no exit. Areas see rigid bodies only (frozen ones
-// stay inside while frozen), never static or kinematic bodies or other areas.
+// stay inside while frozen), never static or kinematic bodies or other areas. Areas have no
+// continuous detection: a body that crosses one within a single step (faster than the area's
+// depth plus its own size per 1/60 s) may slip past unseen; make trigger areas deep enough.
 #pragma once
 #include "engine/PhysicsBody.h"
 #include "engine/Signal.h"

@@ -25,10 +25,12 @@ void CollisionShape::set_disabled(bool on) {
 }
 
 void CollisionShape::_enter_tree() {
+  Node2D::_enter_tree();
   _notify_body();
 }
 
 void CollisionShape::_exit_tree() {
+  Node2D::_exit_tree();
   PhysicsBody* b = body();
   // A body on its way out drops all its fixtures at once; no need to rebuild for each shape.
   if (b && !b->is_queued_for_deletion()) b->_shapes_changed(this);

@@ -9,8 +9,10 @@
 namespace eng {
 
 namespace detail {
-/// Queues a container sort or an anchored control's refresh for the next layout flush.
+/// Queues a container sort (or, for other controls, an anchor refresh) for the next flush.
 void queue_layout(Control* c);
+/// Queues a control's anchor refresh (its minimum size changed) for the next flush.
+void queue_anchor_refresh(Control* c);
 }  // namespace detail
 
 class Container : public Control {

@@ -1,7 +1,7 @@
 #include "engine/Control.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "engine/Container.h"
 #include "engine/GuiInput.h"
@@ -19,9 +19,12 @@ namespace {
 
 struct LayoutQueue {
   std::vector<NodeRef> items;
-  std::unordered_set<uint64_t> ids;
+  std::unordered_map<uint64_t, int> kinds;  // node id -> LAYOUT_* bits
   bool flushing = false;
 };
+
+constexpr int LAYOUT_SORT = 1;     // a container places its children
+constexpr int LAYOUT_ANCHORS = 2;  // a control recomputes its rectangle from its anchors
 
 LayoutQueue& layout_queue() {
   static LayoutQueue q;
@@ -42,14 +45,20 @@ const std::shared_ptr<StyleBox>& empty_box() {
   return e;
 }
 
+void enqueue(Control* c, int kind) {
+  auto& q = layout_queue();
+  auto [it, fresh] = q.kinds.emplace(c->id(), 0);
+  it->second |= kind;
+  if (fresh) q.items.emplace_back(c);
+}
+
 }  // namespace
 
 namespace detail {
 void queue_layout(Control* c) {
-  auto& q = layout_queue();
-  if (!q.ids.insert(c->id()).second) return;
-  q.items.emplace_back(c);
+  enqueue(c, dynamic_cast<Container*>(c) ? LAYOUT_SORT : LAYOUT_ANCHORS);
 }
+void queue_anchor_refresh(Control* c) { enqueue(c, LAYOUT_ANCHORS); }
 }  // namespace detail
 
 void Control::flush_layout() {
@@ -61,21 +70,29 @@ void Control::flush_layout() {
   // label's new height queues its parent again): run rounds, parents first, until quiet.
   for (int round = 0; round < 64 && !q.items.empty(); ++round) {
     std::vector<NodeRef> batch = std::move(q.items);
+    auto kinds = std::move(q.kinds);
     q.items.clear();
-    q.ids.clear();
-    std::vector<std::pair<int, Control*>> live;
+    q.kinds.clear();
+    struct Job {
+      int depth;
+      Control* c;
+      int kind;
+    };
+    std::vector<Job> live;
     live.reserve(batch.size());
     for (auto& r : batch) {
       auto* c = dynamic_cast<Control*>(r.get());
-      if (c) live.push_back({node_depth(c), c});
+      if (c) live.push_back({node_depth(c), c, kinds[r.id()]});
     }
     std::stable_sort(live.begin(), live.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (auto& [depth, c] : live) {
-      NodeRef keep(c);
+                     [](const Job& a, const Job& b) { return a.depth < b.depth; });
+    for (auto& job : live) {
+      NodeRef keep(job.c);
       if (!keep.valid()) continue;
-      if (auto* k = dynamic_cast<Container*>(c)) k->_run_sort();
-      else c->_update_from_anchors();
+      if (job.kind & LAYOUT_ANCHORS) job.c->_update_from_anchors();
+      if (!keep.valid()) continue;
+      if (job.kind & LAYOUT_SORT)
+        if (auto* k = dynamic_cast<Container*>(job.c)) k->_run_sort();
     }
   }
   q.flushing = false;
@@ -394,7 +411,7 @@ void Control::_notify_parent_layout() {
     pc->queue_sort();
     pc->update_minimum_size();
   } else {
-    detail::queue_layout(this);
+    detail::queue_anchor_refresh(this);
   }
 }
 

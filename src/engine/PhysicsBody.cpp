@@ -119,6 +119,11 @@ void build_shape(b2Body* body, const Shape2D& s, const Transform2D& xf, bool sen
   }
 }
 
+/// a - b folded into [-pi, pi]: node and simulation may count whole turns differently.
+double angle_diff(double a, double b) {
+  return std::remainder(a - b, TAU);
+}
+
 b2BodyType b2_type_for(BodyKind k, bool frozen) {
   switch (k) {
     case BodyKind::Rigid:
@@ -141,6 +146,7 @@ PhysicsBody::~PhysicsBody() {
 }
 
 void PhysicsBody::_enter_tree() {
+  Node2D::_enter_tree();
   PhysicsWorld* w = nullptr;
   for (Node* p = parent(); p && !w; p = p->parent()) w = dynamic_cast<PhysicsWorld*>(p);
   if (!w) return;
@@ -150,6 +156,7 @@ void PhysicsBody::_enter_tree() {
 }
 
 void PhysicsBody::_exit_tree() {
+  Node2D::_exit_tree();
   if (world_) _leave_world();
 }
 
@@ -266,7 +273,7 @@ bool PhysicsBody::_pre_step(double dt) {
       Vec2 cur = px(b2_->GetPosition());
       double cur_rot = b2_->GetAngle();
       b2_->SetLinearVelocity(own + m((pos - cur) / dt));
-      b2_->SetAngularVelocity(kin_w_ + static_cast<float>((rot - cur_rot) / dt));
+      b2_->SetAngularVelocity(kin_w_ + static_cast<float>(angle_diff(rot, cur_rot) / dt));
       kinematic_moving_ = true;
     } else {
       b2_->SetTransform(m(pos), static_cast<float>(rot));
@@ -287,7 +294,7 @@ void PhysicsBody::_follow_node() {
   _read_pose(pos, rot);
   if (direct_child_ ? (position() == synced_pos_ && rotation() == synced_rot_)
                     : pos.distance_to(px(b2_->GetPosition())) <= 1e-3 &&
-                          std::abs(rot - static_cast<double>(b2_->GetAngle())) <= 1e-6)
+                          std::abs(angle_diff(rot, b2_->GetAngle())) <= 1e-6)
     return;
   b2_->SetTransform(m(pos), static_cast<float>(rot));
   synced_pos_ = position();

@@ -94,17 +94,21 @@ class PhysicsBody : public Node2D {
   void teleport(Vec2 position, double rotation);
 
   // --- Internal: used by PhysicsWorld, CollisionShape and the body kinds ----------------------
+  /// The Box2D body (nullptr outside the simulation); only the physics sources can use it.
   b2Body* _b2() const { return b2_; }
+  /// The material for the contact mix (nullptr: defaults).
   const PhysicsMaterial* _material_ptr() const { return material_.get(); }
   /// True when this body receives contact events (a monitoring rigid body, an area).
   bool _reports() const { return reports_; }
   /// How many bodies this body currently has reported as entered.
   int _reported_count() const { return reported_count_; }
+  /// Adjusts that count (the world's contact delivery).
   void _add_reported(int d) { reported_count_ += d; }
   /// The cap on reported bodies (contact monitor); areas have none.
   virtual int _max_reported() const { return 1 << 30; }
   /// True while a rigid body is frozen.
   virtual bool _is_frozen() const { return false; }
+  /// Emits this body's body_entered / body_exited signal (areas and rigid bodies).
   virtual void _emit_entered(PhysicsBody* other) {}
   virtual void _emit_exited(PhysicsBody* other) {}
   /// Geometry, placement or shape set changed: rebuild the fixtures (now, or before the next
@@ -135,9 +139,13 @@ class PhysicsBody : public Node2D {
   virtual void _before_leave() {}
   /// Called before every step while in the simulation (rigid bodies apply constant forces).
   virtual void _before_step() {}
+  /// Turns contact reporting on or off (monitor, monitoring).
   void _set_reports(bool on) { reports_ = on; }
+  /// Creates the Box2D body in world_ and its fixtures.
   void _join_world();
+  /// Destroys the Box2D body (never during a step) and leaves world_.
   void _leave_world();
+  /// Replaces all fixtures with ones made from the current shape children.
   void _rebuild_fixtures(const CollisionShape* leaving = nullptr);
   /// The body's pose in the world's frame from its node (px, rad).
   void _read_pose(Vec2& pos, double& rot) const;

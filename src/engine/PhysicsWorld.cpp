@@ -77,9 +77,10 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 void PhysicsWorld::_enter_tree() {
+  Node2D::_enter_tree();
   SceneTree* t = tree();
-  if (!t || stepper_added_) return;
-  stepper_added_ = true;
+  if (!t || stepper_tree_ == t) return;
+  stepper_tree_ = t;
   t->add_physics_stepper(this, [this, t](double dt) {
     if (tree() == t) step(dt);
   });
@@ -119,7 +120,7 @@ std::vector<PhysicsBody*> PhysicsWorld::bodies() const {
   std::vector<PhysicsBody*> out;
   out.reserve(bodies_.size());
   for (PhysicsBody* b : bodies_)
-    if (b) out.push_back(b);
+    if (b && !b->is_queued_for_deletion()) out.push_back(b);
   return out;
 }
 

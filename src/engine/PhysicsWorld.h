@@ -33,6 +33,7 @@ class b2World;
 namespace eng {
 
 class PhysicsBody;
+class SceneTree;
 
 class PhysicsWorld : public Node2D {
  public:
@@ -62,7 +63,7 @@ class PhysicsWorld : public Node2D {
   /// yourself only for a world outside a tree (tools, benchmarks).
   void step(double dt);
 
-  /// Bodies in the simulation, in the order they joined.
+  /// Bodies in the simulation (not those queued for freeing), in the order they joined.
   std::vector<PhysicsBody*> bodies() const;
   /// Steps run so far.
   uint64_t steps_run() const { return steps_; }
@@ -126,7 +127,7 @@ class PhysicsWorld : public Node2D {
   int velocity_iterations_ = 8;
   int position_iterations_ = 3;
   bool paused_ = false;
-  bool stepper_added_ = false;
+  SceneTree* stepper_tree_ = nullptr;  // the tree our fixed-step callback is registered in
   bool delivering_ = false;
   std::vector<PhysicsBody*> bodies_;  // nullptr where a body left since the last step
   size_t holes_ = 0;

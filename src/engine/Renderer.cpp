@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include "engine/Texture.h"
@@ -29,8 +30,13 @@ Renderer::Renderer(void* sdl_renderer) : r_(sdl_renderer), gen_(++g_renderer_gen
 }
 
 Renderer::~Renderer() {
+  if (frame_tex_) SDL_DestroyTexture(static_cast<SDL_Texture*>(frame_tex_));
   if (g_live_renderer_gen == gen_) g_live_renderer_gen = 0;
 }
+
+static_assert(sizeof(RasterVertex) == sizeof(SDL_Vertex), "RasterVertex mirrors SDL_Vertex");
+static_assert(offsetof(RasterVertex, r) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(RasterVertex, u) == offsetof(SDL_Vertex, tex_coord));
 
 void* Renderer::_gpu_texture(Texture* t) {
   if (!t) return nullptr;
@@ -141,7 +147,7 @@ void Renderer::_emit(const DrawCmd& cmd, const Entry& e, Color mod, BlendMode bl
                     to8(v.color.a * mod.a)};
     out[i].tex_coord = {v.u, v.v};
   }
-  if (software_) {
+  if (software_ && !soft_raster_) {
     // SDL's software renderer cuts vertex positions down to whole pixels: half a pixel added
     // makes that a rounding. It also redraws two triangles that make an upright one-colour
     // rectangle as a filled rectangle, whose edges round differently from its triangles' (a
@@ -203,6 +209,22 @@ void Renderer::_emit(const DrawCmd& cmd, const Entry& e, Color mod, BlendMode bl
 void Renderer::_submit(Batch& b) {
   if (b.vert_count == 0 || b.indices.empty()) return;
   auto* sr = static_cast<SDL_Renderer*>(r_);
+  if (software_raster()) {
+    int clip[4];
+    if (b.clip) {
+      clip[0] = static_cast<int>(std::floor(b.clip->position.x));
+      clip[1] = static_cast<int>(std::floor(b.clip->position.y));
+      clip[2] = static_cast<int>(std::ceil(b.clip->end().x));
+      clip[3] = static_cast<int>(std::ceil(b.clip->end().y));
+    }
+    const Image* img = b.texture ? &b.texture->image() : nullptr;
+    soft_.draw(reinterpret_cast<const RasterVertex*>(b.verts.data()), b.indices.data(),
+               b.indices.size(), img, b.blend == BlendMode::Add, b.clip ? clip : nullptr);
+    ++submissions_;
+    vertices_ += b.vert_count;
+    indices_ += b.indices.size();
+    return;
+  }
   if (b.clip) {
     int x = static_cast<int>(std::floor(b.clip->position.x));
     int y = static_cast<int>(std::floor(b.clip->position.y));
@@ -247,6 +269,9 @@ void Renderer::draw_tree(Node* root, Vec2 canvas_size, Vec2 output_px, Color cle
   SDL_RenderSetClipRect(sr, nullptr);
   SDL_SetRenderDrawColor(sr, to8(clear.r), to8(clear.g), to8(clear.b), 255);
   SDL_RenderClear(sr);
+  const int ow = static_cast<int>(std::lround(output_px.x));
+  const int oh = static_cast<int>(std::lround(output_px.y));
+  if (software_raster()) soft_.begin(ow, oh, to8(clear.r), to8(clear.g), to8(clear.b));
 
   for (auto& e : entries_) {
     if (e.modulate.a <= 0.001f) continue;
@@ -266,6 +291,20 @@ void Renderer::draw_tree(Node* root, Vec2 canvas_size, Vec2 output_px, Color cle
   }
   for (size_t i = 0; i < batch_count_; ++i) _submit(batches_[i]);
   SDL_RenderSetClipRect(sr, nullptr);
+  if (software_raster() && ow > 0 && oh > 0) {
+    // Copy the frame to the renderer in one call.
+    if (!frame_tex_ || frame_w_ != ow || frame_h_ != oh) {
+      if (frame_tex_) SDL_DestroyTexture(static_cast<SDL_Texture*>(frame_tex_));
+      frame_tex_ = SDL_CreateTexture(sr, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, ow, oh);
+      frame_w_ = ow;
+      frame_h_ = oh;
+      if (frame_tex_) SDL_SetTextureBlendMode(static_cast<SDL_Texture*>(frame_tex_), SDL_BLENDMODE_NONE);
+    }
+    if (auto* ft = static_cast<SDL_Texture*>(frame_tex_)) {
+      SDL_UpdateTexture(ft, nullptr, soft_.pixels().data(), ow * 4);
+      SDL_RenderCopy(sr, ft, nullptr, nullptr);
+    }
+  }
 }
 
 }  // namespace eng

@@ -4,6 +4,10 @@
 // Order: CanvasLayers by layer number (the main canvas is layer 0); within a layer, tree order
 // re-sorted by effective z-index; an item's `_draw_over` commands come after its descendants.
 //
+// With SDL's software renderer (headless) the batches are drawn by our own SoftRaster (SDL's
+// cuts vertices to whole pixels) and the frame is copied to the renderer in one call; the
+// batches, and so `last_submissions()`, are the same either way.
+//
 // Batching: each command is one piece with a key (texture, blend mode, clip rectangle). A piece
 // joins the most recent batch with its key unless a later batch overlaps it (then drawing it
 // earlier would change what covers what), so a list of buttons costs a few submissions rather
@@ -14,6 +18,7 @@
 #include <vector>
 
 #include "engine/CanvasItem.h"
+#include "engine/SoftRaster.h"
 
 namespace eng {
 
@@ -38,6 +43,11 @@ class Renderer {
   size_t last_indices() const { return indices_; }
   /// Turns the batch merging off (every key change submits; for comparisons).
   void set_merge_batches(bool on) { merge_ = on; }
+  /// Whether the renderer is SDL's software renderer.
+  bool is_software() const { return software_; }
+  /// With the software renderer: draw with our rasteriser (default) or SDL's own geometry.
+  void set_software_raster(bool on) { soft_raster_ = on; }
+  bool software_raster() const { return software_ && soft_raster_; }
 
  private:
   struct Entry {
@@ -76,6 +86,10 @@ class Renderer {
   size_t vertices_ = 0, indices_ = 0;
   bool merge_ = true;
   bool software_ = false;
+  bool soft_raster_ = true;
+  SoftRaster soft_;
+  void* frame_tex_ = nullptr;  // SDL_Texture* the soft frame is copied through
+  int frame_w_ = 0, frame_h_ = 0;
   std::vector<Batch> batches_;
   size_t batch_count_ = 0;
 };

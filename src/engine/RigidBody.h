@@ -84,7 +84,8 @@ class RigidBody : public PhysicsBody {
   // --- Contacts -----------------------------------------------------------------------------
   /// With the monitor on, body_entered / body_exited report the bodies this one touches, once
   /// per body (whatever number of shapes touch), at most `max_bodies` at a time (default 8).
-  /// Areas are not reported here (they report the body instead).
+  /// Areas are not reported here (they report the body instead). Turned on while touching,
+  /// it reports the bodies touched from then on.
   bool contact_monitor() const { return _reports(); }
   void set_contact_monitor(bool on, int max_bodies = 8);
   /// Bodies touching now, as reported (monitor on), in the order they were made.

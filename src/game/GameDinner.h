@@ -44,7 +44,8 @@ class GameDinner {
   /// the same hole the fall-out rule pays as `slots_owned / 2`).
   bool slot_is_middle(int i, int n) const;
 
-  // --- Table spots and room scale -----------------------------------------------------------------
+  // --- Table spots and room scale
+  // -----------------------------------------------------------------
   /// Factor of every table's placement radius; shrinks as table spots are bought.
   double table_scale() const;
   /// The room's scale (the level-up card's "Table size"), 1.0 with one spot.
@@ -60,14 +61,16 @@ class GameDinner {
   /// The dish riding the plate ("" for none).
   const std::string& plate_dish() const;
 
-  // --- Broken kinds and cravings ------------------------------------------------------------------
+  // --- Broken kinds and cravings
+  // ------------------------------------------------------------------
   /// True when the singleton counts this table kind as broken.
   bool table_broken(std::string_view id) const;
   /// A craving for the next guest: a random food class; sometimes a dish of that class that the
   /// player owns, named specifically.
   Craving random_craving() const;
 
-  // --- Adventure level on the Dinner --------------------------------------------------------------
+  // --- Adventure level on the Dinner
+  // --------------------------------------------------------------
   /// The biome name of a Story Road level ("meadow", "desert", "snow", "jungle", "volcano",
   /// "beach"; ten levels each, then round again).
   std::string adv_biome(int64_t level) const;

@@ -80,7 +80,9 @@ std::string PotScreen::serve() {
   return id;
 }
 
-void PotScreen::_process(double) { _refresh(); }
+void PotScreen::_process(double) {
+  _refresh();
+}
 
 void PotScreen::_refresh() {
   Game* g = Game::get();
@@ -96,8 +98,8 @@ void PotScreen::_refresh() {
     bar->set_max(interval);
     bar->set_value(full ? interval : g->pot_progress);
   }
-  std::string timer =
-      full ? "The pot is full!" : "Next serving in " + Game::fmt_cooldown(interval - g->pot_progress);
+  std::string timer = full ? "The pot is full!"
+                           : "Next serving in " + Game::fmt_cooldown(interval - g->pot_progress);
   set_text_if(dynamic_cast<eng::Label*>(find_child("Timer", true)), timer);
   if (auto* b = dynamic_cast<eng::Button*>(find_child("ServeButton", true)))
     b->set_disabled(g->pot_stock <= 0);

@@ -38,9 +38,9 @@ const Color BattleScreen::GALAXY_BOARD = Color::hex("120838");
 const Color BattleScreen::GALAXY_WALL = Color::hex("2a1f4e");
 const Color BattleScreen::NEON_A = Color::hex("7af0d0");
 const Color BattleScreen::NEON_B = Color::hex("ffd24a");
-const std::array<Color, 5> BattleScreen::SAT_COLORS = {
-    Color::hex("7ec96b"), Color::hex("f5c542"), Color::hex("f07850"), Color::hex("ff7ad9"),
-    Color::hex("8ecff0")};
+const std::array<Color, 5> BattleScreen::SAT_COLORS = {Color::hex("7ec96b"), Color::hex("f5c542"),
+                                                       Color::hex("f07850"), Color::hex("ff7ad9"),
+                                                       Color::hex("8ecff0")};
 const std::array<BattleScreen::BubbleStage, 5> BattleScreen::BUBBLE_STAGES = {{
     {1.0, "assets/ui/ic_thumb.svg"},
     {1.3, "assets/ui/bub_smile.svg"},
@@ -51,11 +51,11 @@ const std::array<BattleScreen::BubbleStage, 5> BattleScreen::BUBBLE_STAGES = {{
 
 double BattleScreen::table_r(std::string_view id) {
   static const std::unordered_map<std::string_view, double> TABLE_R = {
-      {"roundy", 50.0},  {"picnic", 54.0},    {"bistro", 52.0},   {"desko", 58.0},
-      {"glassy", 60.0},  {"neon", 60.0},      {"longboi", 68.0},  {"marble", 70.0},
-      {"royal", 78.0},   {"grandy", 82.0},    {"coffee", 44.0},   {"teapot", 40.0},
-      {"arcadecab", 46.0}, {"radio", 42.0},   {"artframe", 44.0}, {"plant", 40.0},
-      {"chair", 38.0},   {"saltpepper", 36.0}, {"waterlemon", 38.0}, {"arcade", 48.0},
+      {"roundy", 50.0},    {"picnic", 54.0},     {"bistro", 52.0},     {"desko", 58.0},
+      {"glassy", 60.0},    {"neon", 60.0},       {"longboi", 68.0},    {"marble", 70.0},
+      {"royal", 78.0},     {"grandy", 82.0},     {"coffee", 44.0},     {"teapot", 40.0},
+      {"arcadecab", 46.0}, {"radio", 42.0},      {"artframe", 44.0},   {"plant", 40.0},
+      {"chair", 38.0},     {"saltpepper", 36.0}, {"waterlemon", 38.0}, {"arcade", 48.0},
   };
   auto it = TABLE_R.find(id);
   return it == TABLE_R.end() ? 38.0 : it->second;
@@ -112,11 +112,16 @@ eng::Label* BattleScreen::_board_label(std::unique_ptr<eng::Label> label, eng::R
   label->set_z_index(z);
   if (additive) label->set_blend_mode(eng::BlendMode::Add);
   eng::Label* raw = UILib::put(host, std::move(label));
-  raw->set_position(box.position);
   if (box.size.x > 0 && box.size.y > 0) {
+    // Centred in the box; a label whose text needs more room grows about the box's centre.
     raw->set_horizontal_alignment(eng::HAlign::Center);
     raw->set_vertical_alignment(eng::VAlign::Center);
-    raw->set_size(box.size);
+    const Vec2 need = raw->get_combined_minimum_size();
+    const Vec2 sz{std::max(box.size.x, need.x), std::max(box.size.y, need.y)};
+    raw->set_position(box.center() - sz * 0.5);
+    raw->set_size(sz);
+  } else {
+    raw->set_position(box.position);
   }
   return raw;
 }
@@ -224,8 +229,7 @@ void BattleScreen::_finish_build(Vec2 size) {
   _refresh_pegs();
   // 8.
   built = true;
-  if (auto* area = play_area.get())
-    area->resized.connect([this] { _relayout(); }, this);
+  if (auto* area = play_area.get()) area->resized.connect([this] { _relayout(); }, this);
   // 9. First-boot free table.
   _first_boot_table();
   // 10. First-visit tips.
@@ -274,8 +278,7 @@ void BattleScreen::_finish_build(Vec2 size) {
 
 void BattleScreen::_first_boot_table() {
   Game& g = _g();
-  if (std::find(g.tut_seen.begin(), g.tut_seen.end(), "free_table_v79") != g.tut_seen.end())
-    return;
+  if (std::find(g.tut_seen.begin(), g.tut_seen.end(), "free_table_v79") != g.tut_seen.end()) return;
   g.tut_seen.push_back("free_table_v79");
   const bool has_table = std::any_of(g.layout.begin(), g.layout.end(),
                                      [](const LayoutEntry& e) { return !e.table.empty(); });
@@ -400,13 +403,14 @@ void BattleScreen::_process(double d) {
     if (g.adv_active) {
       const int64_t lv = g.adventure_level;
       char buf[512];
-      std::snprintf(buf, sizeof buf,
-                    "%s  \u00b7  HAPPY %lld/%lld (75%%)  \u00b7  grumpy %lld  \u00b7  still to serve %lld"
-                    "  \u00b7  weak: %s \u00b7 fav: %s",
-                    g.adv_level_desc(lv).c_str(), static_cast<long long>(g.adv_prog),
-                    static_cast<long long>(g.adv_target), static_cast<long long>(g.adv_missed),
-                    static_cast<long long>(g.adv_remaining()), Game::CLASSES[g.adv_crave(lv)].name.c_str(),
-                    g.item_info(g.adv_fav(lv)).name.c_str());
+      std::snprintf(
+          buf, sizeof buf,
+          "%s  \u00b7  HAPPY %lld/%lld (75%%)  \u00b7  grumpy %lld  \u00b7  still to serve %lld"
+          "  \u00b7  weak: %s \u00b7 fav: %s",
+          g.adv_level_desc(lv).c_str(), static_cast<long long>(g.adv_prog),
+          static_cast<long long>(g.adv_target), static_cast<long long>(g.adv_missed),
+          static_cast<long long>(g.adv_remaining()), Game::CLASSES[g.adv_crave(lv)].name.c_str(),
+          g.item_info(g.adv_fav(lv)).name.c_str());
       text = buf;
     }
     if (l->text() != text) l->set_text(text);
@@ -430,6 +434,11 @@ void BattleScreen::_board_tick(double d) {
       if (auto* f = dynamic_cast<eng::CanvasItem*>(w->find_child("FancyFrame"))) f->queue_redraw();
   }
   _shake_tick(d);
+}
+
+int BattleScreen::_fallout_hole(int64_t slots_owned, int n) {
+  if (n <= 0) return -1;
+  return static_cast<int>(std::clamp<int64_t>(slots_owned / 2, 0, n - 1));
 }
 
 std::vector<eng::RigidBody*> BattleScreen::_balls() const {
@@ -519,15 +528,15 @@ void BattleScreen::_physics_step(double d) {
     if (b->has_meta("done")) continue;
     const Vec2 p = b->position();
     if (p.y > h + 60) {
-      // Fall-out: paid as the middle hole of the row; clamped to the row that exists, and
-      // with no holes at all nobody is paid (there is no hole to exit through).
-      const int n = static_cast<int>(_g().slot_values().size());
-      if (n <= 0) {
+      // Fall-out: paid as the middle hole of the row that exists; with no row, nobody is paid
+      // and the body simply leaves.
+      const int hole = _fallout_hole(_g().slots_owned, static_cast<int>(_g().slot_values().size()));
+      if (hole < 0) {
         b->set_meta("done", true);
+        guests.erase(b->id());
         b->queue_free();
         continue;
       }
-      const int hole = static_cast<int>(std::clamp<int64_t>(_g().slots_owned / 2, 0, n - 1));
       _on_slot_entered(b, hole);
       continue;
     }
@@ -569,7 +578,8 @@ void BattleScreen::_physics_step(double d) {
     _standby_check_t = 0.0;
     for (const auto& ref : peg_nodes) {
       auto* peg = dynamic_cast<eng::Node2D*>(ref.get());
-      if (!peg) continue;
+      // A broken table keeps its grey look: only a rested dish is brightened.
+      if (!peg || peg->get_meta("broken").truthy()) continue;
       const std::string dish = peg->get_meta("dish").as_string();
       if (dish.empty() || _g().dish_standby(dish) > 0) continue;
       for (const auto& c : peg->children()) {

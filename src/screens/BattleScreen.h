@@ -23,9 +23,8 @@
 
 #include "engine/Control.h"
 #include "engine/Math.h"
-#include "screens/GuestRecord.h"
-
 #include "game/GameDinner.h"
+#include "screens/GuestRecord.h"
 
 namespace eng {
 class Node2D;
@@ -123,6 +122,9 @@ class BattleScreen : public eng::Control {
     double x0, x1, cx, sw;
   };
   static HoleSpan hole_span(int i, int n, double w);
+  /// The hole a guest that fell out under the board is paid as: `slots_owned` div 2, held to
+  /// the row of n holes; -1 (nobody is paid) when the row has no holes.
+  static int _fallout_hole(int64_t slots_owned, int n);
   /// True when an entry of placement radius `er` at `q` covers the grid point `pos`.
   static bool entry_covers(const LayoutEntry& e, eng::Vec2 q, double er, eng::Vec2 pos, double gap);
 
@@ -225,8 +227,8 @@ class BattleScreen : public eng::Control {
   eng::Node2D* _make_pad(eng::Vec2 pos);
   /// A peg: the bumper body with its neon drawing and dishes.
   eng::StaticBody* _make_table_peg(eng::Vec2 pos, const std::string& table_id,
-                                     const std::string& dish_id, int rot = 0,
-                                     const std::vector<std::string>& extra = {});
+                                   const std::string& dish_id, int rot = 0,
+                                   const std::vector<std::string>& extra = {});
   /// The texture's longest side, at least 1; 1 without a texture.
   static double _tex_long(const std::shared_ptr<eng::Texture>& t);
   /// Draws a table (node tagged kind "table").
@@ -263,14 +265,23 @@ class BattleScreen : public eng::Control {
   void _bounce_boost(eng::RigidBody* ball);
   /// Adds bites at a board point.
   void _bar_point(eng::RigidBody* ball, int amount = 1, const eng::Vec2* at = nullptr);
+  /// The five-bar strips over the guests (every frame).
   void _bars_vis_tick();
+  /// The first-visit five-bar tips (once, at the end of the build).
   void _bars_tutorial();
+  /// The auto-play step (every frame, d in seconds).
   void _autoplay_tick(double d);
+  /// The idle-service step (every frame, d in seconds).
   void _auto_tick(double d);
+  /// Wave tracking and banking (every frame).
   void _wave_tick();
+  /// The wave banner with the edit key, in the top banner of a board `w` wide.
   void _build_wave_hud(double w);
+  /// The adventure countdown (build, while an adventure level runs).
   void _adv_countdown();
+  /// Opens the plate menu.
   void _plate_menu();
+  /// Opens the table menu of layout entry i.
   void _open_table_menu(int i);
   /// Every touch or mouse event on the play area.
   void _area_input(const eng::InputEvent& ev);
@@ -284,8 +295,11 @@ class BattleScreen : public eng::Control {
   eng::Ref<eng::Node2D> world;
   /// The board rectangle (origin, play area size at build or last relayout).
   eng::Rect2 board;
+  /// The stage banner over the board (shown while its text is not empty).
   eng::Ref<eng::Label> stage_label;
+  /// The waiting-line label under the board ("x %d in line").
   eng::Ref<eng::Label> queue_lbl;
+  /// Physics seconds since the last standby scan of the dishes.
   double _standby_check_t = 0.0;
   /// Every node of the hole row.
   std::vector<eng::NodeRef> slot_nodes;
@@ -295,33 +309,49 @@ class BattleScreen : public eng::Control {
   std::unordered_map<uint64_t, double> dot_regen;
   /// Every grid position of the last build, covered or not.
   std::vector<eng::Vec2> dot_grid;
+  /// The twinkling star layer of the floor.
   eng::Ref<eng::Node2D> star_layer;
+  /// The frame's bulbs in walking order (index `mi`, colour by parity).
   std::vector<eng::NodeRef> marquee_bulbs;
+  /// Last marquee step drawn (six a second).
   int _marq_step = -1;
+  /// All bulbs lit during a strong shake.
   bool flash_on = false;
+  /// Seconds since the last star and frame redraw.
   double _star_redraw = 0.0;
+  /// Remaining screen shake, seconds.
   double _shake_t = 0.0;
   /// One peg per layout entry, index-aligned with the layout; empty where a table was eaten.
   std::vector<eng::NodeRef> peg_nodes;
+  /// Countdown of the scale watchdog, seconds.
   double _watch_t = 0.0;
+  /// The drag in progress: layout index (-1 none), press point, piece point, moved > 12 px.
   int drag_i = -1;
   eng::Vec2 drag_start, drag_origin;
   bool drag_moved = false;
+  /// Last tapped peg and when (seconds), for the double tap.
   int _last_tap_i = -1;
   double _last_tap_t = 0.0;
+  /// Edit mode, its layer, the banner's edit key and the no-go overlay while dragging.
   bool edit_mode = false;
   eng::NodeRef edit_layer, edit_btn, place_overlay;
   /// The pre-rolled craving of the next guest; `next_crv_pending` says whether one is rolled.
   Craving next_crv;
   bool next_crv_pending = false;
+  /// Board hazards of an adventure level's bosses: board points and layout indices.
   std::vector<eng::Vec2> vomit_zones;
   std::vector<int> eaten_pegs, frozen_pegs, burnt_pegs, penned_pegs;
+  /// The mascot boss's rage window is open.
   bool bram_rage = false;
+  /// Auto-play and its two timers (seconds).
   bool autoplay = false;
   double _ap_seat_t = 0.0, _ap_build_t = 0.0;
+  /// The running wave: gold gained, guests fed, guests seated, wave number.
   int wave_score = 0, wave_fed = 0, wave_out = 0, wave_n = 1;
+  /// Wave bookkeeping: the gold seen last frame (-1 before) and which bodies were seen fed.
   int64_t _coins_prev = -1;
   std::unordered_map<uint64_t, bool> _ball_fed;
+  /// The wave banner's read-outs.
   eng::NodeRef wave_lbl, happy_lbl;
   /// Guest records by body id (a record lives as long as its ball).
   std::unordered_map<uint64_t, GuestRecord> guests;
@@ -337,8 +367,8 @@ class BattleScreen : public eng::Control {
   std::string _queue_text() const;
   /// Puts a label on the board (under `parent`, the board layer by default) in the box `box`
   /// (a zero size keeps the label's own size), at depth z, ignoring touches; returns it.
-  eng::Label* _board_label(std::unique_ptr<eng::Label> label, eng::Rect2 box, int z,
-                           bool additive, eng::Node* parent = nullptr);
+  eng::Label* _board_label(std::unique_ptr<eng::Label> label, eng::Rect2 box, int z, bool additive,
+                           eng::Node* parent = nullptr);
   /// The shell's "Collection" tab, when the shell and the tab exist.
   eng::Control* _collection_tab() const;
   void _build();

@@ -3,10 +3,6 @@
 // Dots under furniture are not built; placed and dragged pieces snap onto the grid.
 #include <algorithm>
 #include <cmath>
-
-#include "game/GameState.h"
-#include "screens/BattleScreen.h"
-
 #include <cstdio>
 
 #include "engine/Area.h"
@@ -21,6 +17,8 @@
 #include "engine/StaticBody.h"
 #include "engine/Tween.h"
 #include "game/Game.h"
+#include "game/GameState.h"
+#include "screens/BattleScreen.h"
 #include "screens/BoardDraw.h"
 #include "screens/BoardSprite.h"
 #include "ui/UILib.h"

@@ -2,9 +2,6 @@
 // marquee bulbs, the boost lane with its plunger and guest face, light trails behind every moving
 // body, the screen shake and the number pops. None of it takes part in play.
 #include <cmath>
-
-#include "screens/BattleScreen.h"
-
 #include <cstdio>
 
 #include "engine/Area.h"
@@ -19,6 +16,7 @@
 #include "engine/StaticBody.h"
 #include "engine/Tween.h"
 #include "game/Game.h"
+#include "screens/BattleScreen.h"
 #include "screens/BoardDraw.h"
 #include "screens/BoardSprite.h"
 #include "ui/UILib.h"
@@ -380,8 +378,7 @@ void BattleScreen::_num_pop(Vec2 pos, const std::string& txt, int fs, Color col,
       .trans(eng::Trans::Quad)
       .ease(eng::Ease::Out);
   tw->tween_property(pop, "modulate:a", 0.0, 0.42).delay(0.22);
-  tw->chain().tween_interval(0.0);
-  tw->tween_callback([ref = eng::NodeRef(pop)] {
+  tw->chain().tween_callback([ref = eng::NodeRef(pop)] {  // 0.64 s after it was added
     if (auto* n = ref.get()) n->queue_free();
   });
 }

@@ -3,9 +3,6 @@
 // and a neon capsule showing its gold multiplier. The count and multipliers are the singleton's.
 #include <algorithm>
 #include <cmath>
-
-#include "screens/BattleScreen.h"
-
 #include <cstdio>
 
 #include "engine/Area.h"
@@ -15,6 +12,7 @@
 #include "engine/StyleBoxFlat.h"
 #include "engine/Tween.h"
 #include "game/Game.h"
+#include "screens/BattleScreen.h"
 #include "screens/BoardDraw.h"
 #include "ui/UILib.h"
 
@@ -122,9 +120,10 @@ void BattleScreen::_refresh_slots() {
     // Trigger: a guest passes the whole chute before it exits.
     auto* area = wn->add<eng::Area>("Exit");
     area->set_position({s.cx, h + 2});
-    area->add_shape(eng::Shape2D::rectangle({std::max(8.0, s.sw - std::min(10.0, 0.3 * s.sw)), 46}));
-    area->body_entered.connect(
-        [this, i](eng::PhysicsBody* body) { _on_slot_entered(body, i); }, this);
+    area->add_shape(
+        eng::Shape2D::rectangle({std::max(8.0, s.sw - std::min(10.0, 0.3 * s.sw)), 46}));
+    area->body_entered.connect([this, i](eng::PhysicsBody* body) { _on_slot_entered(body, i); },
+                               this);
     keep(area);
     // Capsule, glow, pulse and the multiplier.
     const double p = static_cast<double>(i) / std::max(1, n - 1);
@@ -170,7 +169,8 @@ void BattleScreen::_refresh_slots() {
       keep(_board_label(std::move(hg), box, 9, true));
     }
     const int fs = middle ? 16 : (hot ? 14 : 13);
-    const Color col = hot ? Color::hex("ffe9a8") : (m == 2 ? Color::hex("ffd24a") : Color::hex("fdf6ea"));
+    const Color col =
+        hot ? Color::hex("ffe9a8") : (m == 2 ? Color::hex("ffd24a") : Color::hex("fdf6ea"));
     auto val = UILib::outline_label(txt, fs, col);
     val->set_name("Mult");
     val->add_theme_color_override("font_outline_color", hot ? Color::hex("2a1500") : UILib::INK);

@@ -6,10 +6,6 @@
 // once by the caller of each change.
 #include <algorithm>
 #include <cmath>
-
-#include "game/GameState.h"
-#include "screens/BattleScreen.h"
-
 #include <cstdio>
 
 #include "engine/Area.h"
@@ -24,6 +20,8 @@
 #include "engine/StaticBody.h"
 #include "engine/Tween.h"
 #include "game/Game.h"
+#include "game/GameState.h"
+#include "screens/BattleScreen.h"
 #include "screens/BoardDraw.h"
 #include "screens/BoardSprite.h"
 #include "ui/UILib.h"
@@ -46,10 +44,10 @@ void fx_shake(eng::Control* node, double amount, double secs) {
   const int steps = std::max(1, static_cast<int>(secs / 0.05));
   for (int k = 0; k < steps; ++k) {
     const double a = amount * (1.0 - static_cast<double>(k) / steps) * 0.5;
-    tw->tween_property(node, "position",
-                       home + Vec2{eng::global_rng().randf_range(-a, a),
-                                   eng::global_rng().randf_range(-a, a)},
-                       secs / steps);
+    tw->tween_property(
+        node, "position",
+        home + Vec2{eng::global_rng().randf_range(-a, a), eng::global_rng().randf_range(-a, a)},
+        secs / steps);
   }
   tw->tween_callback([ref = eng::Ref<eng::Control>(node), home] {
     if (auto* n = ref.get()) {
@@ -188,7 +186,8 @@ std::vector<std::string> BattleScreen::_unplaced_dishes(const std::string& curre
   return out;
 }
 
-// ===== Send back to the Collection ================================================================
+// ===== Send back to the Collection
+// ================================================================
 
 void BattleScreen::_fly_to_collection(Vec2 from, const std::string& art_id) {
   eng::Node2D* wn = world.get();
@@ -235,7 +234,8 @@ void BattleScreen::_evict_entry(int j) {
   lay.erase(lay.begin() + j);
 }
 
-// ===== Buying a spot ==============================================================================
+// ===== Buying a spot
+// ==============================================================================
 
 void BattleScreen::_buy_space(bool solo) {
   Game& g = _g();
@@ -301,12 +301,13 @@ void BattleScreen::_space_fx(int cap_before, double interval_before, double scal
     auto jit = tree()->create_tween(peg);
     for (int k = 0; k < 9; ++k) {
       const double a = 7.5 - 0.65 * k;
-      jit->tween_property(peg, "position", home + Vec2{rng.randf_range(-a, a), rng.randf_range(-a, a)},
-                          0.045);
+      jit->tween_property(peg, "position",
+                          home + Vec2{rng.randf_range(-a, a), rng.randf_range(-a, a)}, 0.045);
     }
     jit->tween_property(peg, "position", home, 0.06);
     auto col = tree()->create_tween(peg);
-    col->tween_property(peg, "modulate", Color{2.6f, 2.1f, 0.7f, 1.0f}, 0.42).trans(eng::Trans::Sine);
+    col->tween_property(peg, "modulate", Color{2.6f, 2.1f, 0.7f, 1.0f}, 0.42)
+        .trans(eng::Trans::Sine);
     col->tween_property(peg, "modulate", eng::colors::WHITE, 0.28).trans(eng::Trans::Sine);
   }
   const Vec2 mid{0.5 * bw(), 0.45 * bh()};
@@ -337,18 +338,18 @@ void BattleScreen::_space_fx(int cap_before, double interval_before, double scal
                   Game::MAX_SPACES);
     std::snprintf(r1, sizeof r1, "-%lld%%", static_cast<long long>(std::max<int64_t>(shrink, 1)));
     std::snprintf(r2, sizeof r2, "%d \u2192 %d", cap_before, g.cust_capacity());
-    std::snprintf(r3, sizeof r3, "+%lld%% faster", static_cast<long long>(std::max<int64_t>(faster, 1)));
+    std::snprintf(r3, sizeof r3, "+%lld%% faster",
+                  static_cast<long long>(std::max<int64_t>(faster, 1)));
     std::snprintf(r4, sizeof r4, "%lld", static_cast<long long>(g.spaces_owned));
-    fx_stat_popup(s, "RESTAURANT LEVEL UP", sub,
-                      {{"Table size", r1},
-                       {"Seating capacity", r2},
-                       {"Guest arrivals", r3},
-                       {"Table spots", r4}},
-                      UILib::GOLD);
+    fx_stat_popup(
+        s, "RESTAURANT LEVEL UP", sub,
+        {{"Table size", r1}, {"Seating capacity", r2}, {"Guest arrivals", r3}, {"Table spots", r4}},
+        UILib::GOLD);
   });
 }
 
-// ===== No-go zones while dragging =================================================================
+// ===== No-go zones while dragging
+// =================================================================
 
 void BattleScreen::_show_place_zones(int i) {
   _hide_place_zones();
@@ -377,7 +378,8 @@ void BattleScreen::_show_place_zones(int i) {
       if (auto* peg = dynamic_cast<eng::Node2D*>(peg_nodes[i].get())) {
         const Vec2 p = peg->position();
         const bool ok = _valid_pos(i, p);
-        d.draw_circle(p, r + 12, ok ? Color{0.49f, 0.79f, 0.42f, 0.28f} : Color{0.85f, 0.31f, 0.31f, 0.32f},
+        d.draw_circle(p, r + 12,
+                      ok ? Color{0.49f, 0.79f, 0.42f, 0.28f} : Color{0.85f, 0.31f, 0.31f, 0.32f},
                       40);
       }
   };

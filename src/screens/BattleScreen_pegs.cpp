@@ -6,10 +6,10 @@
 #include <cmath>
 
 #include "engine/CollisionShape.h"
-#include "engine/PhysicsMaterial.h"
-#include "engine/ResourceLoader.h"
 #include "engine/Label.h"
+#include "engine/PhysicsMaterial.h"
 #include "engine/Random.h"
+#include "engine/ResourceLoader.h"
 #include "engine/SceneTree.h"
 #include "engine/StaticBody.h"
 #include "engine/Tween.h"
@@ -77,13 +77,15 @@ eng::Node2D* BattleScreen::_make_pad(Vec2 pos) {
   const Color col = Color::hex("9a8fd0");
   auto* pad = world->add<BoardDraw>("Pad", [col](BoardDraw& d) {
     std::vector<Vec2> ring;
-    for (int k = 0; k <= 12; ++k) ring.push_back(Vec2::from_angle(eng::deg_to_rad(30.0 * k)) * 26.0);
+    for (int k = 0; k <= 12; ++k)
+      ring.push_back(Vec2::from_angle(eng::deg_to_rad(30.0 * k)) * 26.0);
     d.draw_polyline(ring, col, 5);
   });
   pad->set_position(pos);
   auto plus = UILib::outline_label("+", 26, col);
   plus->set_name("Plus");
-  _board_label(std::move(plus), {-9, -19, 0, 0}, 0, false, pad);
+  // Centred in the ring whatever the font's metrics.
+  _board_label(std::move(plus), {-20, -20, 40, 40}, 0, false, pad);
   return pad;
 }
 
@@ -206,7 +208,8 @@ void BattleScreen::_draw_neon_table(eng::Node2D* node) {
   node->draw_circle({0, 0}, r + 3, UILib::INK, 40);
   node->draw_circle({0, 0}, r, Color::hex("1b1430"), 40);
   std::vector<Vec2> ring;
-  for (int k = 0; k <= 24; ++k) ring.push_back(Vec2::from_angle(eng::deg_to_rad(15.0 * k)) * (r - 2));
+  for (int k = 0; k <= 24; ++k)
+    ring.push_back(Vec2::from_angle(eng::deg_to_rad(15.0 * k)) * (r - 2));
   node->draw_polyline(ring, col, 3.5);
   node->draw_circle({-0.3 * r, -0.3 * r}, 0.22 * r, {1, 1, 1, 0.3f}, 16);
 }
@@ -231,12 +234,12 @@ void BattleScreen::_hit_fx(eng::StaticBody* peg) {
     _debris(peg->position() + Vec2::from_angle(rnd(0, eng::TAU)) * 74.0, {1.0f, 0.95f, 0.8f, 1}, 6,
             true);
   static const Color DEBRIS[] = {Color::hex("8a5a3b"), Color::hex("9aa3b2"), eng::colors::WHITE};
-  for (int k = 0; k < 9; ++k)
-    _debris(peg->position(), DEBRIS[k % 3], rnd(7, 12), k % 4 == 0);
+  for (int k = 0; k < 9; ++k) _debris(peg->position(), DEBRIS[k % 3], rnd(7, 12), k % 4 == 0);
 }
 
 void BattleScreen::_paint_broken(eng::StaticBody* peg, bool on) {
   if (!peg || !on) return;
+  peg->set_meta("broken", true);
   // Guests roll straight through; applied after the frame's work, never inside a step.
   tree()->call_deferred([ref = eng::Ref<eng::StaticBody>(peg)] {
     if (auto* p = ref.get()) {
@@ -245,7 +248,8 @@ void BattleScreen::_paint_broken(eng::StaticBody* peg, bool on) {
     }
   });
   for (const auto& c : peg->children())
-    if (auto* spr = dynamic_cast<BoardSprite*>(c.get())) spr->set_modulate({0.45f, 0.42f, 0.5f, 0.6f});
+    if (auto* spr = dynamic_cast<BoardSprite*>(c.get()))
+      spr->set_modulate({0.45f, 0.42f, 0.5f, 0.6f});
   if (!peg->find_child("BrokenTag")) {
     auto tag = UILib::outline_label("BROKEN", 19, Color::hex("f07850"));
     tag->set_name("BrokenTag");
@@ -281,7 +285,9 @@ void BattleScreen::_debris(Vec2 pos, Color col, double size, bool star) {
   const Vec2 to = pos + Vec2::from_angle(ang) * rnd(50, 130);
   auto tw = tree()->create_tween(bit);
   tw->tween_property(bit, "position", to, 0.28).trans(eng::Trans::Quad).ease(eng::Ease::Out);
-  tw->tween_property(bit, "position", to + Vec2{0, 90}, 0.4).trans(eng::Trans::Quad).ease(eng::Ease::In);
+  tw->tween_property(bit, "position", to + Vec2{0, 90}, 0.4)
+      .trans(eng::Trans::Quad)
+      .ease(eng::Ease::In);
   tw->parallel().tween_property(bit, "modulate:a", 0.0, 0.4);
   tw->parallel().tween_property(bit, "rotation", bit->rotation() + rnd(-2, 2), 0.6);
   tw->tween_callback([ref = eng::NodeRef(bit)] {
@@ -293,7 +299,9 @@ void BattleScreen::_burst(Vec2 pos, Color col) {
   eng::Node2D* wn = world.get();
   if (!wn) return;
   for (int k = 0; k < 6; ++k) {
-    auto* sq = wn->add<BoardDraw>("Burst", [col](BoardDraw& d) { d.draw_rect({-5, -5, 10, 10}, col); });
+    auto* sq = wn->add<BoardDraw>("Burst", [col](BoardDraw& d) {
+      d.draw_rect({-5, -5, 10, 10}, col);
+    });
     sq->set_position(pos);
     sq->set_z_index(20);
     sq->set_rotation(rnd(0, eng::TAU));

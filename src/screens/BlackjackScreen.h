@@ -1,5 +1,6 @@
-// CHEF'S BLACKJACK (screen key "blackjack"), an arcade minigame of the plaza; it holds the navigation lock while a try runs.
-// Until its board is built it offers the shared try frame of MinigameScreen.
+// CHEF'S BLACKJACK (screen key "blackjack"), an arcade minigame of the plaza; it holds the
+// navigation lock while a try runs. Until its board is built it offers the shared try frame of
+// MinigameScreen.
 #pragma once
 #include "screens/MinigameScreen.h"
 

@@ -1,5 +1,5 @@
-// Food Blockfall (screen key "blockfall"), an arcade minigame of the plaza; it holds the navigation lock while a try runs.
-// Until its board is built it offers the shared try frame of MinigameScreen.
+// Food Blockfall (screen key "blockfall"), an arcade minigame of the plaza; it holds the navigation
+// lock while a try runs. Until its board is built it offers the shared try frame of MinigameScreen.
 #pragma once
 #include "screens/MinigameScreen.h"
 

@@ -12,7 +12,8 @@ void BossScreen::_build_body(eng::VBoxContainer* body) {
     const char* label;
     const char* color;
   };
-  for (Pick p : {Pick{"grumbo", "Call Grumbo", "f26d8d"}, Pick{"dragon", "Call the Dragon", "f0703a"}}) {
+  for (Pick p :
+       {Pick{"grumbo", "Call Grumbo", "f26d8d"}, Pick{"dragon", "Call the Dragon", "f0703a"}}) {
     std::unique_ptr<eng::Button> b = UILib::big_button(p.label, eng::Color::hex(p.color), 30);
     b->set_name(std::string("Call_") + p.id);
     std::string id = p.id;

@@ -1,5 +1,5 @@
-// Deep Mine (screen key "deepmine"), an arcade minigame of the plaza; it never takes the navigation lock.
-// Until its board is built it offers the shared try frame of MinigameScreen.
+// Deep Mine (screen key "deepmine"), an arcade minigame of the plaza; it never takes the navigation
+// lock. Until its board is built it offers the shared try frame of MinigameScreen.
 #pragma once
 #include "screens/MinigameScreen.h"
 

@@ -1,5 +1,5 @@
-// Dish Defender (screen key "defender"), an arcade minigame of the plaza; it holds the navigation lock while a try runs.
-// Until its board is built it offers the shared try frame of MinigameScreen.
+// Dish Defender (screen key "defender"), an arcade minigame of the plaza; it holds the navigation
+// lock while a try runs. Until its board is built it offers the shared try frame of MinigameScreen.
 #pragma once
 #include "screens/MinigameScreen.h"
 

@@ -1,5 +1,5 @@
-// Capsule Machine (screen key "gacha", the Gacha tab). Until its content is built it shows its title and
-// a short note; it builds when it enters the tree and keeps no state.
+// Capsule Machine (screen key "gacha", the Gacha tab). Until its content is built it shows its
+// title and a short note; it builds when it enters the tree and keeps no state.
 #pragma once
 #include "screens/TitledScreen.h"
 

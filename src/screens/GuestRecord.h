@@ -69,8 +69,8 @@ struct GuestRecord {
   /// A spice burn or purple grab is running.
   bool burning = false, grabbed = false;
   /// Once-per-guest messages and the arcade piece's one-time effect.
-  bool love_said = false, crit_said = false, holo_said = false, gift_said = false,
-       exh_said = false, tip_said = false, arcade_used = false;
+  bool love_said = false, crit_said = false, holo_said = false, gift_said = false, exh_said = false,
+       tip_said = false, arcade_used = false;
   /// The ball's five-bar strip (weak handle; may be gone). Light trails are kept by the board
   /// for every moving body, so they are not part of the record.
   eng::NodeRef bars_vis;

@@ -36,8 +36,7 @@ std::vector<ModeMenu::Row> MenuScreen::rows() {
        "assets/ui/ic_coin.svg"},
       {"utensils", "Utensil Collection", "Find all 180 utensils", Color::hex("b56bff"),
        "assets/ui/ic_key.svg"},
-      {"smith", "The Workshop", "Forge and refine", Color::hex("a3a09b"),
-       "assets/ui/ic_anvil.svg"},
+      {"smith", "The Workshop", "Forge and refine", Color::hex("a3a09b"), "assets/ui/ic_anvil.svg"},
       {"inventory", "Inventory", "Your gear", Color::hex("a3a09b"), "assets/ui/ic_chest2.svg"},
       {"daily", "Daily Events", "Something new every day", Color::hex("a3a09b"),
        "assets/ui/ic_flag.svg"},
@@ -45,9 +44,10 @@ std::vector<ModeMenu::Row> MenuScreen::rows() {
        "assets/ui/ic_friends.svg"},
       {"settings", "Settings", "Sound, floors and more", Color::hex("8e86b0"),
        "assets/ui/ic_cog.svg"},
-      {"help", "?  HELP", "How everything works", Color::hex("6aa9d8"),
-       "assets/ui/star_on.svg"},
+      {"help", "?  HELP", "How everything works", Color::hex("6aa9d8"), "assets/ui/star_on.svg"},
   };
 }
 
-void MenuScreen::_build_body(eng::VBoxContainer* body) { ModeMenu::build(body, rows()); }
+void MenuScreen::_build_body(eng::VBoxContainer* body) {
+  ModeMenu::build(body, rows());
+}

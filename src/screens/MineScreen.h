@@ -1,5 +1,5 @@
-// Tile-Fight (screen key "mine"), an arcade minigame of the plaza; it never takes the navigation lock.
-// Until its board is built it offers the shared try frame of MinigameScreen.
+// Tile-Fight (screen key "mine"), an arcade minigame of the plaza; it never takes the navigation
+// lock. Until its board is built it offers the shared try frame of MinigameScreen.
 #pragma once
 #include "screens/MinigameScreen.h"
 

@@ -29,8 +29,8 @@ std::unique_ptr<eng::Button> ModeMenu::banner(const Row& row) {
     std::unique_ptr<eng::Label> nw = UILib::outline_label("NEW!", 22, eng::Color::hex("ffd21e"));
     nw->set_name("NewMark");
     nw->set_mouse_filter(eng::MouseFilter::Ignore);
-    nw->set_anchors_and_offsets_preset(eng::PRESET_TOP_RIGHT);
-    nw->set_position({-96, -10});
+    nw->set_anchors_preset(eng::PRESET_TOP_RIGHT);
+    nw->set_offsets(-150, -16, -40, 24);
     nw->set_rotation(0.18);
     b->add_child(std::move(nw));
   }
@@ -42,8 +42,8 @@ std::unique_ptr<eng::Button> ModeMenu::banner(const Row& row) {
     std::unique_ptr<eng::Label> lk = UILib::outline_label(buf, 22);
     lk->set_name("LockMark");
     lk->set_mouse_filter(eng::MouseFilter::Ignore);
-    lk->set_anchors_and_offsets_preset(eng::PRESET_CENTER_RIGHT);
-    lk->set_position({-230, -16});
+    lk->set_anchors_preset(eng::PRESET_CENTER_RIGHT);
+    lk->set_offsets(-260, -24, -116, 24);
     b->add_child(std::move(lk));
   }
   return b;

@@ -6,13 +6,16 @@
 #include "engine/SceneTree.h"
 #include "engine/StyleBoxFlat.h"
 #include "engine/ScrollContainer.h"
+#include "engine/StyleBoxFlat.h"
 #include "game/Game.h"
 #include "ui/UILib.h"
 
 TitledScreen::TitledScreen(std::string title, std::string note, bool scroll)
     : title_(std::move(title)), note_(std::move(note)), scroll_(scroll) {}
 
-Game* TitledScreen::game() { return Game::get(); }
+Game* TitledScreen::game() {
+  return Game::get();
+}
 
 eng::VBoxContainer* TitledScreen::column() const {
   return dynamic_cast<eng::VBoxContainer*>(find_child("Column"));

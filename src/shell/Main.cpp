@@ -90,7 +90,8 @@ void Main::_hook_click_sound(eng::Node* node) {
       b);
 }
 
-// --- Screens --------------------------------------------------------------------------------------
+// --- Screens
+// --------------------------------------------------------------------------------------
 
 const ScreenEntry* Main::screen_entry(std::string_view key) {
   for (const ScreenEntry& e : SCREENS)
@@ -150,6 +151,7 @@ void Main::show_screen(const std::string& key) {
     screen = made.get();
     current_screen_name_ = key;
     current_screen_ = screen;
+    visited_.insert(key);
     c->add_child(std::move(made));
   }
   // 6. Tabs.

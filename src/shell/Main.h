@@ -31,39 +31,31 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/BoxContainer.h"
 #include "engine/Button.h"
 #include "engine/CanvasItem.h"
 #include "engine/Control.h"
+#include "engine/Handle.h"
+#include "engine/Input.h"
 #include "engine/Label.h"
 #include "engine/MarginContainer.h"
+#include "engine/PanelContainer.h"
 #include "engine/ProgressBar.h"
-#include "engine/BoxContainer.h"
-#include "engine/Handle.h"
 #include "screens/Screen.h"
 #include "shell/DossierRecord.h"
 #include "shell/RewardPool.h"
 
-namespace eng {
-class Button;
-class BaseButton;
-class Label;
-class ProgressBar;
-class MarginContainer;
-class VBoxContainer;
-class CanvasLayer;
-class InputEvent;
-class PanelContainer;
-}  // namespace eng
 class Game;
 
 /// One row of the screen table: a screen key, the class it builds, and how to make one.
 struct ScreenEntry {
-  const char* key;         ///< screen key ("home", "battle" ...)
-  const char* class_name;  ///< the screen class ("MenuScreen", "BattleScreen" ...)
+  const char* key;                          ///< screen key ("home", "battle" ...)
+  const char* class_name;                   ///< the screen class ("MenuScreen", "BattleScreen" ...)
   std::unique_ptr<eng::Control> (*make)();  ///< a new, unnamed instance
 };
 
@@ -136,6 +128,8 @@ class Main : public eng::Control, public ShellApi {
   eng::CanvasLayer* mg_bar() const { return mg_bar_.get(); }
   /// The window position of the last press (the fly-in origin).
   eng::Vec2 last_tap() const { return _last_tap; }
+  /// Every screen key shown so far in this run (the monkey run reports them).
+  const std::set<std::string>& screens_visited() const { return visited_; }
   /// The reward pool (read by tests).
   const RewardPool& reward_pool() const { return _fx_pending; }
 
@@ -220,6 +214,7 @@ class Main : public eng::Control, public ShellApi {
   int64_t _gem_seen = -1, _mat_seen = -1;
   int64_t _last_lvl = -1;
   double _xp_abs_t = 0;
+  std::set<std::string> visited_;
 
   // ===== Back button, quick menu, start-up intro, scanner, dossier, new-card reveal ===========
   // (Main_back.cpp, Main_quickmenu.cpp, Main_intro.cpp, Main_scanner.cpp, Main_dossier.cpp,

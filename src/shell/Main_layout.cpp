@@ -295,7 +295,8 @@ void Main::_set_tab_faces(eng::Button* b, Color c, bool pushed) {
     b->add_theme_stylebox_override("hover", down);
   } else {
     b->add_theme_stylebox_override("normal", UILib::depth_style(c, 18, 4, 10));
-    b->add_theme_stylebox_override("hover", UILib::depth_style(UILib::lightened(c, 0.08), 18, 4, 10));
+    b->add_theme_stylebox_override("hover",
+                                   UILib::depth_style(UILib::lightened(c, 0.08), 18, 4, 10));
   }
   b->add_theme_stylebox_override("pressed", UILib::depth_style_down(c, 18, 4, 10));
 }

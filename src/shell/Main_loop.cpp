@@ -195,11 +195,12 @@ void Main::_refresh_timers(double delta) {
     bar->set_max(static_cast<double>(std::max<int64_t>(1, need)));
     bar->set_value(static_cast<double>(g->account_xp));
   }
+  // Frame lengths add up with rounding error: 240 frames of 1/60 s are the 4 s.
   _xp_abs_t = std::max(0.0, _xp_abs_t - delta);
-  std::string txt = _xp_abs_t > 0
-                        ? UILib::num_txt(g->account_xp) + " / " + UILib::num_txt(need)
-                        : UILib::pct_txt(static_cast<double>(g->account_xp),
-                                         static_cast<double>(need));
+  if (_xp_abs_t < 1e-9) _xp_abs_t = 0;
+  std::string txt =
+      _xp_abs_t > 0 ? UILib::num_txt(g->account_xp) + " / " + UILib::num_txt(need)
+                    : UILib::pct_txt(static_cast<double>(g->account_xp), static_cast<double>(need));
   set_text_if(sub<eng::Label>(lp, "Row/Cap/Stack/Txt"), txt);
 }
 

@@ -132,10 +132,40 @@ void ToolkitGallery::_build() {
     swatch->set_texture(UILib::bg_tex(t));
     swatch->set_expand_mode(eng::ExpandMode::IgnoreSize);
     swatch->set_stretch_mode(eng::StretchMode::Tile);
-    swatch->set_custom_minimum_size({150, 96});
+    swatch->set_custom_minimum_size({150, 64});
     swatch->set_clip_contents(true);
     auto* name = UILib::put(col, UILib::outline_label(UILib::BG_NAMES[t], 15));
     name->set_custom_minimum_size({150, 0});
+  }
+
+  // --- Embedded art and the glyphs drawn in code -------------------------------------------
+  section(page, "EMBEDDED ART  ·  DRAWN GLYPHS");
+  auto* art = row(page, 10);
+  struct Art {
+    eng::TextureRef tex;
+    bool dark_disc;  // white glyphs read on a dark disc
+  };
+  const Art arts[] = {{UILib::pick_tex(false), false},
+                      {UILib::pick_tex(true), false},
+                      {UILib::_bramblo_tex(), false},
+                      {UILib::pot_tex(), false},
+                      {UILib::face_xeyes_tex(), false},
+                      {UILib::ui_tex(UILib::IC_COIN), false},
+                      {UILib::ui_tex(UILib::IC_GEM), false},
+                      {UILib::ring_tex(), true},
+                      {UILib::auto_tex(), true},
+                      {UILib::shaker_tex(false), false},
+                      {UILib::shaker_tex(true), false}};
+  for (const Art& a : arts) {
+    auto* box = art->add<eng::PanelContainer>("Art");
+    auto bs = UILib::chunky_style(a.dark_disc ? UILib::NAV_WOOD : UILib::CREAM, 38, 4);
+    bs->set_content_margin_all(8);
+    box->add_theme_stylebox_override("panel", bs);
+    auto* pic = box->add<eng::TextureRect>("Picture");
+    pic->set_texture(a.tex);
+    pic->set_expand_mode(eng::ExpandMode::IgnoreSize);
+    pic->set_stretch_mode(eng::StretchMode::KeepAspectCentered);
+    pic->set_custom_minimum_size({60, 60});
   }
 
   // --- Big buttons -----------------------------------------------------------------------
@@ -207,7 +237,7 @@ void ToolkitGallery::_build() {
   // Straight on the floor, as the shell's refusals float over it.
   auto* area = page->add<eng::Control>("Stage");
   area->set_v_size_flags(eng::SIZE_EXPAND_FILL);
-  area->set_custom_minimum_size({0, 300});
+  area->set_custom_minimum_size({0, 240});
   area->set_mouse_filter(eng::MouseFilter::Ignore);
   float_stage_ = area;
   pop_stage_ = area;
@@ -226,12 +256,12 @@ void ToolkitGallery::_spawn_floaters() {
   };
   // One per icon, and one that stamps without an icon.
   const Floater floaters[] = {
-      {"EXHAUSTED", Color::hex("f28cb1"), {60, 90}},
-      {"+1 GEM!", Color::hex("b48cff"), {400, 90}},
-      {"+25 gold!", UILib::GOLD, {640, 90}},
-      {"Can't afford!", Color::hex("ff6b6b"), {900, 90}},
-      {"HOLO CRIT!", Color::hex("ff7a59"), {80, 250}},
-      {"MASTERCLASS", Color::hex("7ee0a0"), {840, 250}},
+      {"EXHAUSTED", Color::hex("f28cb1"), {50, 45}},
+      {"+1 GEM!", Color::hex("b48cff"), {370, 45}},
+      {"+25 gold!", UILib::GOLD, {650, 45}},
+      {"Can't afford!", Color::hex("ff6b6b"), {920, 45}},
+      {"HOLO CRIT!", Color::hex("ff7a59"), {80, 200}},
+      {"MASTERCLASS", Color::hex("7ee0a0"), {840, 200}},
   };
   for (const auto& f : floaters) UILib::float_text(stage, f.at, f.text, f.color, 30);
 }
@@ -240,7 +270,7 @@ void ToolkitGallery::_spawn_pops() {
   eng::Control* stage = pop_stage_.get();
   if (!stage) return;
   const double w = stage->size().x;
-  UILib::pop_text(stage, {w * 0.5, 200}, "+1,250", UILib::GOLD, 40);
-  for (int i = 0; i < 6; ++i) UILib::spawn_sparkle(stage, {w * 0.5, 200});
-  UILib::ripple(stage, {w * 0.5, 200});
+  UILib::pop_text(stage, {w * 0.56, 135}, "+1,250", UILib::GOLD, 40);
+  for (int i = 0; i < 6; ++i) UILib::spawn_sparkle(stage, {w * 0.56, 135});
+  UILib::ripple(stage, {w * 0.56, 135});
 }

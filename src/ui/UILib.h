@@ -7,6 +7,7 @@
 // Sections (and the source file that holds each):
 //   palette, colour rules, singleton access ........ UILib_palette.cpp
 //   textures: embedded art, floors, rings, glyphs .. UILib_textures.cpp, UILib_draw.cpp
+//   floor wallpaper, ring ripple ................... UILib_wood.cpp
 //   style boxes, press juice, restyle passes ....... UILib_styles.cpp
 //   fonts, outlined labels, big buttons, hold tips . UILib_text.cpp
 //   HUD pills, number formats, pop-ups ............. UILib_hud.cpp
@@ -26,13 +27,18 @@
 #include <utility>
 #include <vector>
 
+// The widget types the toolkit hands out, so callers can use them at once.
+#include "engine/BoxContainer.h"
+#include "engine/Button.h"
 #include "engine/Image.h"
+#include "engine/Label.h"
 #include "engine/Math.h"
 #include "engine/Node.h"
+#include "engine/PanelContainer.h"
+#include "engine/StyleBoxFlat.h"
 #include "engine/Texture.h"
 
 namespace eng {
-class Node;
 class Image;
 class Font;
 class Control;
@@ -232,11 +238,11 @@ class UILib {
                        eng::Color color = GOLD, int size_px = 30);
   /// One small spinning diamond that shoots off from pos and fades (0.5 s).
   static void spawn_sparkle(eng::Node* parent, eng::Vec2 pos, eng::Color color = GOLD);
+  /// Draw order of the toast's full-window control, over every widget's raised parts.
+  static constexpr int TOAST_Z = 60;
   /// The "Achievement claimed" card that slides in from the right, stays 2.4 s and slides out,
   /// with confetti, on a full-window control of the window root (3.3 s in all). The parent
   /// only has to be in the tree.
-  /// Draw order of the toast's full-window control, over every widget's raised parts.
-  static constexpr int TOAST_Z = 60;
   static void achievement_toast(eng::Node* parent, const std::string& title,
                                 const std::string& subtitle = "");
 
@@ -362,6 +368,8 @@ class UILib {
   /// right / top and bottom), a black 35 % shadow 4 px soft, 4 px down.
   static std::shared_ptr<eng::StyleBoxFlat> chunky_style(eng::Color bg, int radius = 16,
                                                          int border = 5);
+  /// Half the lip of a depth key, rounded half away from zero (14 -> 7, 9 -> 5).
+  static int depth_half_lip(int lip);
   /// The resting face of a depth key: a chunky face with a lip of half `lip` px under it.
   static std::shared_ptr<eng::StyleBoxFlat> depth_style(eng::Color bg, int radius = 18,
                                                         int border = 5, int lip = 14);
@@ -405,9 +413,11 @@ class UILib {
 
   // ===== Labels, caption looks, big buttons, hold tips =======================================
 
-  /// Adds a widget to a parent and hands back the typed pointer (the parent owns it).
+  /// Adds a widget to a parent and hands back the typed pointer (the parent owns it). Without
+  /// a parent the widget is dropped and the answer is nullptr.
   template <class T>
   static T* put(eng::Node* parent, std::unique_ptr<T> widget) {
+    if (!parent) return nullptr;
     T* raw = widget.get();
     parent->add_child(std::move(widget));
     return raw;
@@ -468,11 +478,6 @@ class UILib {
   static FloatIcon _float_icon_kind(std::string_view text);
   /// The icon texture for a floater's final text, or nullptr (see `_float_icon_kind`).
   static eng::TextureRef _float_icon(std::string_view text);
-
-  // ===== Depth faces =========================================================================
-
-  /// Half the lip of a depth key, rounded half away from zero (14 -> 7, 9 -> 5).
-  static int depth_half_lip(int lip);
 
   // ======================================================================================
   // ===== Shell-side toolkit: scroll lists, effects kit, skip layers ======================

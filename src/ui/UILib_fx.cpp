@@ -23,7 +23,9 @@ using eng::Vec2;
 
 namespace {
 
-bool alive(const eng::Node* n) { return n && eng::NodeRef(n).valid() && n->tree(); }
+bool alive(const eng::Node* n) {
+  return n && eng::NodeRef(n).valid() && n->tree();
+}
 
 // A square that ignores the pointer, centred on pos and turning about its centre.
 eng::ColorRect* square(eng::Node* parent, Vec2 pos, double side, Color c, int z) {
@@ -221,8 +223,8 @@ void UILib::charge_up(eng::Node* host, Vec2 pos, Color color, double secs,
   }
 }
 
-void UILib::fly_to(eng::Node* host, Vec2 from, Vec2 to, eng::TextureRef tex, Color color,
-                   int count, std::function<void()> on_arrive) {
+void UILib::fly_to(eng::Node* host, Vec2 from, Vec2 to, eng::TextureRef tex, Color color, int count,
+                   std::function<void()> on_arrive) {
   if (!alive(host) || count <= 0) return;
   eng::SceneTree* tree = host->tree();
   eng::Rng& rng = eng::global_rng();
@@ -242,10 +244,11 @@ void UILib::fly_to(eng::Node* host, Vec2 from, Vec2 to, eng::TextureRef tex, Col
       token = t;
     } else {
       token = square(host, from, side, color, 95);
+      token->set_name("Token");
     }
     Vec2 half{side / 2, side / 2};
-    Vec2 way = from + (to - from) * 0.4 +
-               Vec2{rng.randf_range(-140, 140), rng.randf_range(-190, -70)};
+    Vec2 way =
+        from + (to - from) * 0.4 + Vec2{rng.randf_range(-140, 140), rng.randf_range(-190, -70)};
     double f = 0.40 + rng.randf_range(0, 0.18);
     auto tw = tree->create_tween(token);
     tw->tween_interval(0.045 * i);
@@ -255,12 +258,12 @@ void UILib::fly_to(eng::Node* host, Vec2 from, Vec2 to, eng::TextureRef tex, Col
     tw->parallel().tween_property(token, "rotation", rng.randf_range(-2, 2), 0.20);
     tw->tween_property(token, "position", to - half, f).trans(eng::Trans::Back).ease(eng::Ease::In);
     tw->parallel().tween_property(token, "scale", Vec2{0.4, 0.4}, 0.6 * f).delay(0.4 * f);
-    tw->tween_callback([host_ref = eng::NodeRef(host), tok = eng::NodeRef(token), to, color,
-                        on_arrive] {
-      if (eng::Node* h = host_ref.get()) spawn_sparkle(h, to, color);
-      if (on_arrive) on_arrive();
-      if (eng::Node* t = tok.get()) t->queue_free();
-    });
+    tw->tween_callback(
+        [host_ref = eng::NodeRef(host), tok = eng::NodeRef(token), to, color, on_arrive] {
+          if (eng::Node* h = host_ref.get()) spawn_sparkle(h, to, color);
+          if (on_arrive) on_arrive();
+          if (eng::Node* t = tok.get()) t->queue_free();
+        });
   }
 }
 
@@ -291,8 +294,8 @@ eng::Button* corner_key(eng::Control* host, const std::string& name, const std::
 eng::Button* UILib::help_button(eng::Control* host, const std::string& title,
                                 const std::vector<std::string>& lines) {
   if (!host || !eng::NodeRef(host).valid()) return nullptr;
-  eng::Button* b =
-      corner_key(host, "HelpButton", "?", 24, Color::hex("c88ae0"), 14, {56, 56}, -68, 74, -12, 130);
+  eng::Button* b = corner_key(host, "HelpButton", "?", 24, Color::hex("c88ae0"), 14, {56, 56}, -68,
+                              74, -12, 130);
   b->pressed.connect(
       [ref = eng::NodeRef(host), title, lines] {
         if (eng::Node* h = ref.get()) show_rewards(h, title, lines, Color::hex("c88ae0"));
@@ -317,11 +320,11 @@ eng::Button* UILib::ff_button(eng::Control* host) {
         if (eng::Button* key = ref.get()) key->set_text(buf);
       },
       b);
-  // Leaving the minigame brings the whole game back to normal speed.
-  host->tree_exiting.connect(
-      [] {
-        if (eng::SceneTree* tree = eng::SceneTree::current()) tree->set_time_scale(1.0);
-      },
-      b);
+  // Leaving the minigame brings the whole game back to normal speed. The connection is not
+  // bound to a receiver: the host's handles are already dead when it leaves on its way out, and
+  // the signal itself goes with the host.
+  host->tree_exiting.connect([] {
+    if (eng::SceneTree* tree = eng::SceneTree::current()) tree->set_time_scale(1.0);
+  });
   return b;
 }

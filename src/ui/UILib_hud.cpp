@@ -197,7 +197,6 @@ std::unique_ptr<eng::VBoxContainer> UILib::level_pill(int level, double value, d
   cap->set_h_size_flags(eng::SIZE_EXPAND_FILL);
   auto* stack = cap->add<eng::Control>("Stack");
   stack->set_custom_minimum_size({120, 40});
-  stack->set_mouse_filter(eng::MouseFilter::Ignore);
   auto* bar = stack->add<eng::ProgressBar>("Bar");
   bar->set_min(0);
   bar->set_max(top);

@@ -31,9 +31,13 @@ const std::array<UILib::StarTier, 5> UILib::STAR_TIERS = {{
     {"Legendary", Color::rgb8(0xf0, 0x70, 0x3a)},
 }};
 
-int UILib::star_tier(int stars) { return stars <= 0 ? 0 : std::clamp((stars - 1) / 5, 0, 4); }
+int UILib::star_tier(int stars) {
+  return stars <= 0 ? 0 : std::clamp((stars - 1) / 5, 0, 4);
+}
 
-int UILib::stars_lit(int stars) { return std::clamp(stars - 5 * star_tier(stars), 0, 5); }
+int UILib::stars_lit(int stars) {
+  return std::clamp(stars - 5 * star_tier(stars), 0, 5);
+}
 
 void UILib::style_scroll(eng::ScrollContainer* list) {
   if (!list) return;

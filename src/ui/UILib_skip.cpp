@@ -24,14 +24,17 @@ using eng::Vec2;
 
 namespace {
 
-bool alive(const eng::Node* n) { return n && eng::NodeRef(n).valid() && n->tree(); }
+bool alive(const eng::Node* n) {
+  return n && eng::NodeRef(n).valid() && n->tree();
+}
 
 // A full-window dim that ignores the pointer, fading in to `alpha` over 0.18 s.
 eng::ColorRect* dim_in(eng::Node* layer, double alpha) {
-  auto* dim = layer->add<eng::ColorRect>("Dim", Color{0, 0, 0, 0});
+  auto* dim = layer->add<eng::ColorRect>("Dim", Color{0, 0, 0, 1});
   dim->set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
   dim->set_mouse_filter(eng::MouseFilter::Ignore);
-  layer->tree()->create_tween(dim)->tween_property(dim, "color:a", alpha, 0.18);
+  dim->set_modulate(Color{1, 1, 1, 0});
+  layer->tree()->create_tween(dim)->tween_property(dim, "modulate:a", alpha, 0.18);
   return dim;
 }
 
@@ -119,7 +122,7 @@ void UILib::stat_popup(eng::Node* host, const std::string& title, const std::str
         .trans(eng::Trans::Back)
         .ease(eng::Ease::In);
     tw->tween_property(card, "modulate:a", 0.0, 0.16);
-    if (eng::Node* dim = parts->dim.get()) tw->tween_property(dim, "color:a", 0.0, 0.16);
+    if (eng::Node* dim = parts->dim.get()) tw->tween_property(dim, "modulate:a", 0.0, 0.16);
     tw->chain().tween_callback([ref = parts->layer] {
       if (eng::Node* l = ref.get()) l->queue_free();
     });

@@ -6,6 +6,7 @@
 #include "engine/Button.h"
 #include "engine/Label.h"
 #include "engine/Panel.h"
+#include "engine/RichTextLabel.h"
 #include "engine/SceneTree.h"
 #include "engine/StyleBoxFlat.h"
 #include "engine/Tween.h"
@@ -183,11 +184,18 @@ void UILib::deepen_tree(eng::Node* root) {
 void UILib::whiten_tree(eng::Node* root) {
   if (!root || !eng::NodeRef(root).valid()) return;
   each_descendant(root, [](eng::Node* n) {
-    auto* l = dynamic_cast<eng::Label*>(n);
-    if (!l || has_tag(l, "darktext")) return;
-    int fs = l->font_size();
-    if (fs <= 0) fs = 22;
-    l->set_font_color(bright_ink(l->get_theme_color("font_color")));
-    l->set_outline(fat_outline(fs), INK);
+    if (has_tag(n, "darktext")) return;
+    if (auto* l = dynamic_cast<eng::Label*>(n)) {
+      int fs = l->font_size();
+      if (fs <= 0) fs = 22;
+      l->set_font_color(bright_ink(l->get_theme_color("font_color")));
+      l->set_outline(fat_outline(fs), INK);
+    } else if (auto* r = dynamic_cast<eng::RichTextLabel*>(n)) {
+      int fs = r->get_theme_font_size("normal_font_size");
+      if (fs <= 0) fs = 22;
+      r->add_theme_color_override("default_color", bright_ink(r->get_theme_color("default_color")));
+      r->add_theme_color_override("font_outline_color", INK);
+      r->add_theme_constant_override("outline_size", fat_outline(fs));
+    }
   });
 }

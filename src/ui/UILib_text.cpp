@@ -200,6 +200,14 @@ void UILib::hold_info(eng::Button* button, const std::string& text, double secs)
   };
   button->button_up.connect(release, button);
   button->mouse_exited.connect(release, button);
+  // Sliding the finger off the key ends the hold too (the key keeps the press it captured).
+  button->gui_input.connect(
+      [ref](const eng::InputEvent& ev) {
+        eng::Button* b = ref.get();
+        if (b && ev.type == eng::InputType::PointerMove && !b->has_point(ev.position))
+          b->set_meta("holding", false);
+      },
+      button);
 }
 
 void UILib::_show_tip(eng::Control* b, const std::string& text) {

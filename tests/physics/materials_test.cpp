@@ -26,7 +26,7 @@ struct BounceCase {
   double ball_bounce;
   double dot_bounce;  // < 0: the dot has no material of its own
   bool dot_absorbent;
-  double speed;     // impact speed, px/s
+  double speed;     // thrown at this speed (px/s) without gravity; 0: dropped under gravity
   double expected;  // rebound / impact
 };
 
@@ -36,28 +36,34 @@ std::ostream& operator<<(std::ostream& os, const BounceCase& c) {
 
 class BounceTest : public PhysicsTest, public ::testing::WithParamInterface<BounceCase> {};
 
-// A ball thrown straight down onto a static dot (no gravity, so the rebound is the contact's
-// alone) comes back at the mixed restitution and reports the dot exactly once.
+// A ball thrown (no gravity: the rebound is the contact's alone) or dropped straight down onto
+// a static dot comes back at the mixed restitution and reports the dot exactly once.
 TEST_P(BounceTest, ReboundSpeedFollowsTheMixedBounce) {
   const BounceCase& c = GetParam();
-  world->set_gravity({0, 0});
+  const bool dropped = c.speed == 0;
+  if (!dropped) world->set_gravity({0, 0});
   StaticBody* dot = fixed({0, 0}, Shape2D::circle(9.5));
   if (c.dot_bounce >= 0) {
     dot->set_bounce_friction(c.dot_bounce, 1.0);
     dot->material()->absorbent = c.dot_absorbent;
   }
-  RigidBody* b = ball({0, -120});
+  RigidBody* b = ball({0, dropped ? -200.0 : -120.0});
   b->set_bounce_friction(c.ball_bounce, 0.85);
   b->set_velocity({0, c.speed});
   Log entered, exited;
   entered.hook(b->body_entered);
   exited.hook(b->body_exited);
-  double rebound = 0;
-  for (int i = 0; i < 240; ++i) {
+  double impact = 0, rebound = 0;
+  // Under gravity: up to the top of the first bounce (a second fall would touch again).
+  for (int i = 0; i < (dropped ? 60 : 240); ++i) {
     steps(1);
-    rebound = std::min(rebound, b->velocity().y);
+    if (entered.bodies.empty())
+      impact = std::max(impact, b->velocity().y);
+    else
+      rebound = std::min(rebound, b->velocity().y);
   }
-  EXPECT_NEAR(-rebound / c.speed, c.expected, 0.02) << c.name;
+  // One step of gravity (16 px/s) blurs the dropped case a little.
+  EXPECT_NEAR(-rebound / impact, c.expected, dropped ? 0.04 : 0.02) << c.name;
   ASSERT_EQ(entered.bodies.size(), 1u) << c.name;
   EXPECT_EQ(entered.bodies[0], dot);
   EXPECT_EQ(exited.bodies.size(), c.expected > 0 ? 1u : 0u) << c.name;
@@ -70,7 +76,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, BounceTest,
                                            BounceCase{"absorbent", 0.9, 0.4, true, 600, 0.5},
                                            BounceCase{"dead", 0.0, 0.0, false, 600, 0.0},
                                            BounceCase{"slow bounce still bounces", 0.4, 0.4, false,
-                                                      40, 0.8}),
+                                                      40, 0.8},
+                                           BounceCase{"dropped", 0.3, 0.4, false, 0, 0.7},
+                                           BounceCase{"dropped guest", 0.6, 0.8, false, 0, 1.0}),
                          [](const auto& info) {
                            std::string n = info.param.name;
                            for (char& ch : n)

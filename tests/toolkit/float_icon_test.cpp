@@ -1,9 +1,11 @@
 // The floater's icon rule: which of the five icons the words of a final (stamped) text choose,
 // with the star and flag resources present and absent under a resource root of the test's own.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "engine/ResourceLoader.h"
 #include "ui/UILib.h"
@@ -21,7 +23,10 @@ const char* const SVG =
 struct IconRoot : testing::Test {
   fs::path root;
   void SetUp() override {
-    root = fs::path(testing::TempDir()) / "tk_icon_root";
+    // One folder per test and process: CTest runs the cases in parallel processes.
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    root = fs::path(testing::TempDir()) /
+           ("tk_icon_root_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "assets/ui");
     eng::set_resource_root(root.string());

@@ -3,6 +3,7 @@
 
 #include "engine/Button.h"
 #include "engine/Label.h"
+#include "engine/RichTextLabel.h"
 #include "engine/SceneTree.h"
 #include "engine/StyleBoxFlat.h"
 #include "ui/UILib.h"
@@ -156,6 +157,9 @@ TEST(ToolkitStyles, WhitenTreeBrightensLabelsButKeepsDarkText) {
   plain->set_font_color(UILib::INK);
   plain->set_font_size(40);
   auto* unsized = screen->add<eng::Label>("Unsized", "theme size");
+  auto* rich = screen->add<eng::RichTextLabel>("Rich");
+  rich->add_theme_font_size_override("normal_font_size", 29);
+  rich->add_theme_color_override("default_color", Color(0, 0, 0, 1));
 
   for (int pass = 0; pass < 3; ++pass) UILib::whiten_tree(screen);
   EXPECT_EQ(UILib::hex6(dark->get_theme_color("font_color")), "3a2416");
@@ -164,6 +168,9 @@ TEST(ToolkitStyles, WhitenTreeBrightensLabelsButKeepsDarkText) {
   EXPECT_GE(UILib::luminance(plain->get_theme_color("font_color")), 0.58);
   EXPECT_EQ(plain->get_theme_color("font_outline_color"), UILib::INK);
   EXPECT_EQ(plain->get_theme_constant("outline_size"), UILib::fat_outline(40));
+  EXPECT_EQ(UILib::hex6(rich->get_theme_color("default_color")), "c7c7c7");
+  EXPECT_EQ(rich->get_theme_constant("outline_size"), 10);
+  EXPECT_EQ(rich->get_theme_color("font_outline_color"), UILib::INK);
   // Without a size of its own a label is outlined for the size it is drawn at.
   EXPECT_GT(unsized->font_size(), 0);
   EXPECT_EQ(unsized->get_theme_constant("outline_size"), UILib::fat_outline(unsized->font_size()));

@@ -1,7 +1,9 @@
 // Drawn textures (floors, ring, shakers) and the embedded-art getters' cache and retry rules.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/Image.h"
 #include "engine/SceneTree.h"
@@ -14,7 +16,7 @@ namespace {
 // A tiny valid PNG (2 x 1, RGBA) as base64, built from an image so the test needs no file.
 std::string tiny_png_b64() {
   eng::Image img(2, 1, Color(1, 0, 0, 1));
-  std::string path = testing::TempDir() + "/tk_tiny.png";
+  std::string path = testing::TempDir() + "/tk_tiny_" + std::to_string(::getpid()) + ".png";
   EXPECT_TRUE(img.save_png(path));
   FILE* f = std::fopen(path.c_str(), "rb");
   std::vector<uint8_t> bytes;
@@ -73,6 +75,14 @@ TEST(ToolkitDrawn, RingAndShakers) {
     }
   }
   EXPECT_EQ(UILib::ring_tex(), UILib::ring_tex(128));
+
+  // The "auto" glyph: white on its arcs, clear in the gaps between them and at the centre.
+  eng::Image glyph = UILib::_draw_auto(96);
+  EXPECT_EQ(glyph.get_rgba(47, 79), 0xffffffffu);  // on the first arc, 1.59 rad
+  EXPECT_EQ(glyph.get_rgba(16, 44) & 0xff, 0u);    // in the gap, 3.25 rad
+  EXPECT_EQ(glyph.get_rgba(48, 48) & 0xff, 0u);
+  EXPECT_EQ(UILib::auto_tex(), UILib::auto_tex(96));
+  EXPECT_NE(UILib::auto_tex(64), UILib::auto_tex(96));
 
   for (bool pepper : {false, true}) {
     eng::Image s = UILib::_draw_shaker(pepper);

@@ -1,0 +1,197 @@
+#include "engine/SoftRaster.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Image.h"
+
+namespace eng {
+
+namespace {
+
+constexpr int64_t SUB = 256;  // fixed-point steps per pixel
+
+int64_t floor_div(int64_t a, int64_t b) {  // b > 0
+  int64_t q = a / b;
+  if ((a % b != 0) && (a < 0)) --q;
+  return q;
+}
+
+int64_t ceil_div(int64_t a, int64_t b) {  // b > 0
+  return -floor_div(-a, b);
+}
+
+struct Fx {
+  int64_t x, y;
+};
+
+inline uint8_t to8(float v) { return static_cast<uint8_t>(std::clamp(v, 0.f, 255.f) + 0.5f); }
+
+// Bilinear sample with clamped edges, premultiplied (0..1).
+inline void sample(const Image& img, float u, float v, float out[4]) {
+  const int w = img.width(), h = img.height();
+  const uint8_t* p = img.bytes().data();
+  float fx = u * w - 0.5f, fy = v * h - 0.5f;
+  int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
+  float tx = fx - x0, ty = fy - y0;
+  int xs[2] = {std::clamp(x0, 0, w - 1), std::clamp(x0 + 1, 0, w - 1)};
+  int ys[2] = {std::clamp(y0, 0, h - 1), std::clamp(y0 + 1, 0, h - 1)};
+  float wts[4] = {(1 - tx) * (1 - ty), tx * (1 - ty), (1 - tx) * ty, tx * ty};
+  out[0] = out[1] = out[2] = out[3] = 0;
+  for (int k = 0; k < 4; ++k) {
+    const uint8_t* t = p + (static_cast<size_t>(ys[k >> 1]) * w + xs[k & 1]) * 4;
+    float a = t[3] * (1.f / 255.f) * wts[k];
+    out[0] += t[0] * (1.f / 255.f) * a;
+    out[1] += t[1] * (1.f / 255.f) * a;
+    out[2] += t[2] * (1.f / 255.f) * a;
+    out[3] += a;
+  }
+}
+
+// Writes a premultiplied colour (0..1) over a pixel.
+inline void blend(uint8_t* d, float pr, float pg, float pb, float pa, bool additive) {
+  if (additive) {
+    d[0] = to8(d[0] + pr * 255.f);
+    d[1] = to8(d[1] + pg * 255.f);
+    d[2] = to8(d[2] + pb * 255.f);
+    return;
+  }
+  float k = 1.f - pa;
+  d[0] = to8(pr * 255.f + d[0] * k);
+  d[1] = to8(pg * 255.f + d[1] * k);
+  d[2] = to8(pb * 255.f + d[2] * k);
+  d[3] = to8(pa * 255.f + d[3] * k);
+}
+
+}  // namespace
+
+void SoftRaster::begin(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
+  w_ = std::max(0, w);
+  h_ = std::max(0, h);
+  px_.resize(static_cast<size_t>(w_) * h_ * 4);
+  for (size_t i = 0; i < px_.size(); i += 4) {
+    px_[i] = r;
+    px_[i + 1] = g;
+    px_[i + 2] = b;
+    px_[i + 3] = 255;
+  }
+}
+
+void SoftRaster::draw(const RasterVertex* verts, const int* indices, size_t n, const Image* tex,
+                      bool additive, const int* clip) {
+  int cx0 = 0, cy0 = 0, cx1 = w_, cy1 = h_;
+  if (clip) {
+    cx0 = std::max(cx0, clip[0]);
+    cy0 = std::max(cy0, clip[1]);
+    cx1 = std::min(cx1, clip[2]);
+    cy1 = std::min(cy1, clip[3]);
+  }
+  if (cx1 <= cx0 || cy1 <= cy0) return;
+  if (tex && tex->empty()) return;
+  for (size_t i = 0; i + 2 < n; i += 3)
+    _triangle(verts[indices[i]], verts[indices[i + 1]], verts[indices[i + 2]], tex, additive, cx0,
+              cy0, cx1, cy1);
+}
+
+void SoftRaster::_triangle(const RasterVertex& va, const RasterVertex& vb0,
+                           const RasterVertex& vc0, const Image* tex, bool additive, int cx0,
+                           int cy0, int cx1, int cy1) {
+  const RasterVertex* v[3] = {&va, &vb0, &vc0};
+  Fx p[3];
+  for (int i = 0; i < 3; ++i) {
+    if (!(std::abs(v[i]->x) < 1e6f) || !(std::abs(v[i]->y) < 1e6f)) return;  // NaN or absurd
+    p[i] = {std::llround(double(v[i]->x) * SUB), std::llround(double(v[i]->y) * SUB)};
+  }
+  auto edge = [](Fx a, Fx b, Fx c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); };
+  int64_t area = edge(p[0], p[1], p[2]);
+  if (area == 0) return;
+  if (area < 0) {
+    std::swap(p[1], p[2]);
+    std::swap(v[1], v[2]);
+    area = -area;
+  }
+  // Pixel bounds, cut to the clip.
+  int64_t minx = std::min({p[0].x, p[1].x, p[2].x}), maxx = std::max({p[0].x, p[1].x, p[2].x});
+  int64_t miny = std::min({p[0].y, p[1].y, p[2].y}), maxy = std::max({p[0].y, p[1].y, p[2].y});
+  int x_lo = static_cast<int>(std::max<int64_t>(cx0, floor_div(minx, SUB)));
+  int x_hi = static_cast<int>(std::min<int64_t>(cx1 - 1, floor_div(maxx, SUB)));
+  int y_lo = static_cast<int>(std::max<int64_t>(cy0, floor_div(miny, SUB)));
+  int y_hi = static_cast<int>(std::min<int64_t>(cy1 - 1, floor_div(maxy, SUB)));
+  if (x_lo > x_hi || y_lo > y_hi) return;
+
+  // Edge k runs from p[k] to p[(k+1)%3] and weighs the vertex opposite it, (k+2)%3.
+  struct Edge {
+    int64_t dx, dy;
+    Fx o;
+    int64_t bias;
+  } e[3];
+  for (int k = 0; k < 3; ++k) {
+    Fx a = p[k], b = p[(k + 1) % 3];
+    e[k].dx = b.x - a.x;
+    e[k].dy = b.y - a.y;
+    e[k].o = a;
+    // Top-left rule: points exactly on an edge belong to one side only.
+    bool owns = e[k].dy < 0 || (e[k].dy == 0 && e[k].dx > 0);
+    e[k].bias = owns ? 0 : 1;
+  }
+  const float inv_area = 1.f / static_cast<float>(area);
+  const bool uniform = !tex && va.r == vb0.r && va.g == vb0.g && va.b == vb0.b && va.a == vb0.a &&
+                       va.r == vc0.r && va.g == vc0.g && va.b == vc0.b && va.a == vc0.a;
+  float ur = 0, ug = 0, ub = 0, ua = 0;
+  if (uniform) {
+    ua = va.a / 255.f;
+    ur = va.r / 255.f * ua;
+    ug = va.g / 255.f * ua;
+    ub = va.b / 255.f * ua;
+    if (ua <= 0) return;
+  }
+  for (int y = y_lo; y <= y_hi; ++y) {
+    const int64_t Y = int64_t(y) * SUB + SUB / 2;
+    // E_k(x) = B_k + A_k * x for pixel column x; inside when E_k - bias_k >= 0.
+    int64_t B[3], A[3];
+    int64_t xs = x_lo, xe = x_hi;
+    for (int k = 0; k < 3; ++k) {
+      A[k] = -e[k].dy * SUB;
+      B[k] = e[k].dx * (Y - e[k].o.y) - e[k].dy * (SUB / 2 - e[k].o.x);
+      int64_t need = e[k].bias - B[k];  // A*x >= need
+      if (A[k] > 0) xs = std::max(xs, ceil_div(need, A[k]));
+      else if (A[k] < 0) xe = std::min(xe, floor_div(-need, -A[k]));
+      else if (need > 0) xs = xe + 1;
+    }
+    if (xs > xe) continue;
+    uint8_t* row = px_.data() + (static_cast<size_t>(y) * w_) * 4;
+    if (uniform) {
+      for (int64_t x = xs; x <= xe; ++x) blend(row + x * 4, ur, ug, ub, ua, additive);
+      continue;
+    }
+    for (int64_t x = xs; x <= xe; ++x) {
+      // Weights of the vertices: edge k weighs vertex (k+2)%3.
+      float w2 = static_cast<float>(B[0] + A[0] * x) * inv_area;
+      float w0 = static_cast<float>(B[1] + A[1] * x) * inv_area;
+      float w1 = static_cast<float>(B[2] + A[2] * x) * inv_area;
+      float a = (w0 * v[0]->a + w1 * v[1]->a + w2 * v[2]->a) * (1.f / 255.f);
+      float r = (w0 * v[0]->r + w1 * v[1]->r + w2 * v[2]->r) * (1.f / 255.f);
+      float g = (w0 * v[0]->g + w1 * v[1]->g + w2 * v[2]->g) * (1.f / 255.f);
+      float b = (w0 * v[0]->b + w1 * v[1]->b + w2 * v[2]->b) * (1.f / 255.f);
+      float pr, pg, pb, pa;
+      if (tex) {
+        float t[4];
+        sample(*tex, w0 * v[0]->u + w1 * v[1]->u + w2 * v[2]->u,
+               w0 * v[0]->v + w1 * v[1]->v + w2 * v[2]->v, t);
+        pr = t[0] * r * a;
+        pg = t[1] * g * a;
+        pb = t[2] * b * a;
+        pa = t[3] * a;
+      } else {
+        pa = a;
+        pr = r * a;
+        pg = g * a;
+        pb = b * a;
+      }
+      if (pa <= 0 && !additive) continue;
+      blend(row + x * 4, pr, pg, pb, pa, additive);
+    }
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,45 @@
+// A small triangle rasteriser for the headless (software) path: sub-pixel vertex positions
+// (1/256 px fixed point, top-left fill rule, so shared edges neither gap nor overlap),
+// Gouraud colours, bilinear texture sampling, normal and additive blending, and a clip
+// rectangle, into an 8-bit RGBA framebuffer.
+//
+// SDL's own software renderer cuts vertex positions to whole pixels, which turns the 1 px
+// alpha ramps of anti-aliased edges into steps; drawing here keeps headless frames as smooth
+// as a GPU draws them.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace eng {
+
+class Image;
+
+/// Laid out like SDL_Vertex: position (px), colour (0..255), texture coordinate (0..1).
+struct RasterVertex {
+  float x, y;
+  uint8_t r, g, b, a;
+  float u, v;
+};
+
+class SoftRaster {
+ public:
+  /// Starts a frame of w x h px filled with the colour (0..255 channels).
+  void begin(int w, int h, uint8_t r, uint8_t g, uint8_t b);
+  /// Indexed triangles; `tex` may be null (vertex colours only). `clip` is x0, y0, x1, y1 in px
+  /// (exclusive end) or null for the whole frame.
+  void draw(const RasterVertex* verts, const int* indices, size_t index_count, const Image* tex,
+            bool additive, const int* clip);
+  /// The frame: RGBA bytes, row by row.
+  const std::vector<uint8_t>& pixels() const { return px_; }
+  int width() const { return w_; }
+  int height() const { return h_; }
+
+ private:
+  void _triangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
+                 const Image* tex, bool additive, int cx0, int cy0, int cx1, int cy1);
+  int w_ = 0, h_ = 0;
+  std::vector<uint8_t> px_;
+};
+
+}  // namespace eng

@@ -1,0 +1,93 @@
+// Board dressing: the frame path, the marquee, the lane's geometry, the shake rule, trails and
+// number pops.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "diner_fixture.h"
+#include "screens/BoardDraw.h"
+
+using eng::Vec2;
+
+TEST(DinerDressing, FramePathIsARoundedRectangleOf34Points) {
+  const auto p = BattleScreen::_frame_path(600, 900, 0);
+  ASSERT_EQ(p.size(), 34u);
+  // The top edge runs at y 82 from x 62 to x 538, and the path closes on its first point.
+  EXPECT_EQ(p[0], (Vec2{62, 82}));
+  EXPECT_EQ(p[1], (Vec2{538, 82}));
+  EXPECT_EQ(p.back(), p.front());
+  // Every growth shares the corner centres: grown by 12 the corners sit 12 px further out.
+  const auto g = BattleScreen::_frame_path(600, 900, 12);
+  EXPECT_EQ(g[0], (Vec2{62, 70}));
+  for (size_t i = 0; i < p.size(); ++i) {
+    const Vec2 d = g[i] - p[i];
+    EXPECT_NEAR(d.length(), 12.0, 1e-9) << i;
+  }
+  // Clockwise on screen with y down: right along the top, then down the right side.
+  EXPECT_GT(p[9].y, p[2].y);
+  EXPECT_NEAR(p[9].x, 568, 1e-9);
+}
+
+TEST_F(DinerBoard, ShakesNeverAddUpAndLightEveryBulb) {
+  game->tut_seen.push_back("free_table_v79");
+  build(600, 900);
+  EXPECT_FALSE(screen->marquee_bulbs.empty());
+  screen->_shake(0.3);
+  screen->_shake(0.25);
+  EXPECT_DOUBLE_EQ(screen->_shake_t, 0.3);
+  frame();
+  EXPECT_TRUE(screen->flash_on);  // more than 0.15 s of shake left: the whole chain lights
+  EXPECT_LE(std::abs(screen->world->position().x), 12 * 0.3 + 1e-9);
+  frames(30);
+  EXPECT_DOUBLE_EQ(screen->_shake_t, 0.0);
+  EXPECT_FALSE(screen->flash_on);
+  EXPECT_EQ(screen->world->position(), (Vec2{}));  // back home once the shake is over
+  screen->_shake(0.1);
+  screen->_shake(0.4);
+  EXPECT_DOUBLE_EQ(screen->_shake_t, 0.4);
+}
+
+TEST_F(DinerBoard, BulbsSitEvery34PxAlongTheFrame) {
+  game->tut_seen.push_back("free_table_v79");
+  build(600, 900);
+  const auto path = BattleScreen::_frame_path(screen->bw(), screen->bh(), 0);
+  double len = 0;
+  for (size_t i = 1; i < path.size(); ++i) len += path[i].distance_to(path[i - 1]);
+  EXPECT_EQ(static_cast<int>(screen->marquee_bulbs.size()), static_cast<int>(len / 34.0));
+  auto* b0 = dynamic_cast<eng::Node2D*>(screen->marquee_bulbs[0].get());
+  ASSERT_NE(b0, nullptr);
+  EXPECT_EQ(b0->position(), (path[0] + Vec2{34, 0}));
+  EXPECT_EQ(b0->z_index(), 7);
+}
+
+TEST_F(DinerBoard, LightTrailsFollowBodiesAndFadeWhenTheyLeave) {
+  game->tut_seen.push_back("free_table_v79");
+  build(600, 900);
+  auto* b = ball({300, 200}, {40, 0});
+  frames(20);
+  auto trails = named("Trail");
+  ASSERT_EQ(trails.size(), 1u);
+  EXPECT_EQ(dynamic_cast<eng::CanvasItem*>(trails[0])->z_index(), -2);
+  b->queue_free();
+  frames(2);
+  auto* t = dynamic_cast<eng::CanvasItem*>(named("Trail").front());
+  ASSERT_NE(t, nullptr);  // still there, fading
+  EXPECT_LT(t->modulate().a, 1.0f);
+  frames(30);
+  EXPECT_TRUE(named("Trail").empty());
+}
+
+TEST_F(DinerBoard, NumberPopsStayOffTheFrameAndTheLaneAndFreeThemselves) {
+  game->tut_seen.push_back("free_table_v79");
+  build(600, 900);
+  screen->_num_pop({590, 20}, "+12", 16, BattleScreen::NEON_A, true);
+  auto pops = named("NumPop");
+  ASSERT_EQ(pops.size(), 1u);
+  auto* pop = dynamic_cast<eng::Node2D*>(pops[0]);
+  // Placed at the clamped point plus its pivot (fs, 0.6 fs).
+  EXPECT_NEAR(pop->position().x, 600 - 162 + 16, 1e-9);
+  EXPECT_NEAR(pop->position().y, 100 + 0.6 * 16, 1e-9);
+  EXPECT_EQ(pop->z_index(), 50);
+  frames(45);
+  EXPECT_TRUE(named("NumPop").empty());
+}

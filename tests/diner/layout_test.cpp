@@ -1,0 +1,153 @@
+// Placement rules of the floor: spacing of two radii plus GAP under the table scale and the
+// restaurant size, the keep-outs, the placeable lists and buying a spot.
+#include <gtest/gtest.h>
+
+#include "diner_fixture.h"
+
+using eng::Vec2;
+
+TEST(DinerPlacement, SpacingIsTwoRadiiPlusGapTightenedBySize) {
+  struct Case {
+    double ra, rb;
+    int size;
+    double want;
+  };
+  const Case cases[] = {
+      {50, 50, 0, 138.9375},      // two "roundy" tables
+      {50, 50, 2, 125.39109375},  // at restaurant-size level 2
+      {34, 34, 0, 99.9375},       // two empty pads
+      {82, 38, 1, (82 + 38 + 14) * 1.21875 * 0.95},
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(BattleScreen::excl_radius_for(c.ra, c.rb, c.size), c.want, 1e-9);
+}
+
+TEST_F(DinerBoard, PlacementRulesTable) {
+  game->tut_seen.push_back("free_table_v79");
+  LayoutEntry a;  // entry 0: a roundy at the middle
+  a.x = 0.5;
+  a.y = 0.5;
+  a.table = "roundy";
+  LayoutEntry b;  // entry 1: the piece being placed
+  b.table = "roundy";
+  game->layout = {a, b};
+  build(600, 1000);
+  const double w = screen->bw(), h = screen->bh();
+  const Vec2 mid{0.5 * w, 0.5 * h};
+  const double top = std::max(200.0, 0.2 * h);
+  const double excl = 138.9375;
+  struct Case {
+    const char* what;
+    Vec2 pos;
+    bool in_bounds;
+    bool valid;
+  };
+  const Case cases[] = {
+      {"exactly the spacing away", mid + Vec2{excl, 0}, true, true},
+      {"just inside the spacing", mid + Vec2{excl - 0.01, 0}, true, false},
+      {"left side bound (56)", {56, 0.75 * h}, true, true},
+      {"left of it", {55.9, 0.75 * h}, false, false},
+      {"right side bound (w - 56), lane not subtracted", {w - 56, 0.75 * h}, true, true},
+      {"top keep-out plus radius", {150, top + 50}, true, true},
+      {"above it", {150, top + 49.9}, false, false},
+      {"bottom keep-out minus radius", {150, h - 160 - 50}, true, true},
+      {"below it", {150, h - 160 - 49.9}, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(screen->_pos_in_bounds(1, c.pos), c.in_bounds);
+    EXPECT_EQ(screen->_valid_pos(1, c.pos), c.valid);
+  }
+  EXPECT_EQ(screen->_overlap_entries(1, mid), std::vector<int>{0});
+
+  // More table spots shrink every placement radius with the table scale.
+  game->spaces_owned = 6;
+  const double s = game->table_scale();
+  ASSERT_LT(s, 1.0);
+  EXPECT_NEAR(screen->_entry_r(game->layout[0]), 50 * s, 1e-9);
+  EXPECT_NEAR(screen->_excl_radius(game->layout[0], game->layout[1]), (100 * s + 14) * 1.21875,
+              1e-9);
+  EXPECT_TRUE(screen->_pos_in_bounds(1, {150, top + 50 * s}));
+  LayoutEntry pad;
+  EXPECT_NEAR(screen->_entry_r(pad), 34 * s, 1e-9);
+}
+
+TEST_F(DinerBoard, PlaceableListsCountCopiesAndServeEachDishOnce) {
+  game->tut_seen.push_back("free_table_v79");
+  game->owned = {{"roundy", 2}, {"picnic", 1}};
+  const std::string dish_a = Game::DISHES.row(0).id, dish_b = Game::DISHES.row(1).id,
+                    dish_c = Game::DISHES.row(2).id;
+  game->owned[dish_a] = 1;
+  game->owned[dish_b] = 3;
+  game->owned[dish_c] = 1;
+  game->plate.dish = dish_c;
+  LayoutEntry e;
+  e.table = "roundy";
+  e.dish = dish_a;
+  LayoutEntry pad;
+  pad.x = 0.3;
+  game->layout = {e, pad};
+  build(600, 960);
+  auto count = [](const std::vector<std::string>& v, const std::string& id) {
+    return std::count(v.begin(), v.end(), id);
+  };
+  const auto tables = screen->_unplaced_tables("");
+  EXPECT_EQ(count(tables, "roundy"), 1);  // two copies, one placed
+  EXPECT_EQ(count(tables, "picnic"), 1);
+  EXPECT_EQ(count(tables, "grandy"), 0);                // not owned
+  const auto dishes = screen->_unplaced_dishes("", 1);  // the menu of the pad
+  EXPECT_EQ(count(dishes, dish_a), 0);                  // already on the floor
+  EXPECT_EQ(count(dishes, dish_b), 1);                  // once, whatever the copies
+  EXPECT_EQ(count(dishes, dish_c), 0);                  // rides the plate
+  const auto plate_list = screen->_unplaced_dishes(dish_c, -1);
+  EXPECT_EQ(count(plate_list, dish_c), 1);
+  EXPECT_EQ(count(screen->_unplaced_dishes(dish_a, 1), dish_a), 1);  // current is always kept
+  EXPECT_EQ(count(screen->_unplaced_dishes("", 0), dish_a), 1);      // its own entry may re-pick it
+}
+
+TEST_F(DinerBoard, TheFirstSpotIsFreeAndLaterOnesAreBoughtAndPlaced) {
+  game->tut_seen.push_back("free_table_v79");
+  build(600, 960);
+  ASSERT_TRUE(game->layout.empty());
+  const int64_t coins = game->coins, spots = game->spaces_owned;
+  screen->_buy_space();
+  ASSERT_EQ(game->layout.size(), 1u);
+  EXPECT_EQ(game->coins, coins);  // free: nothing charged, no purchase counted
+  EXPECT_EQ(game->spaces_owned, spots);
+  EXPECT_TRUE(game->layout[0].table.empty());
+  // Snapped onto the grid and valid where it stands.
+  const Vec2 p = screen->_entry_pos(game->layout[0]);
+  EXPECT_EQ(screen->_snap_to_dot(p), p);
+  EXPECT_TRUE(screen->_valid_pos(0, p));
+
+  game->coins = 100000;
+  game->account_level = 30;
+  screen->_buy_space(true);
+  ASSERT_EQ(game->layout.size(), 2u);
+  EXPECT_EQ(game->spaces_owned, spots + 1);
+  EXPECT_EQ(game->layout[1].table, "solo");
+  EXPECT_TRUE(screen->_overlap_entries(1, screen->_entry_pos(game->layout[1])).empty());
+
+  // Refused: nothing changes.
+  game->coins = 0;
+  screen->_buy_space();
+  EXPECT_EQ(game->layout.size(), 2u);
+  EXPECT_EQ(game->spaces_owned, spots + 1);
+}
+
+TEST_F(DinerBoard, EvictionRemovesTheEntry) {
+  game->tut_seen.push_back("free_table_v79");
+  LayoutEntry e;
+  e.table = "longboi";
+  e.dish = Game::DISHES.row(0).id;
+  e.dish3 = Game::DISHES.row(1).id;
+  LayoutEntry pad;
+  pad.x = 0.3;
+  game->layout = {e, pad};
+  build(600, 960);
+  screen->_evict_entry(5);  // outside: nothing
+  EXPECT_EQ(game->layout.size(), 2u);
+  screen->_evict_entry(0);
+  ASSERT_EQ(game->layout.size(), 1u);
+  EXPECT_DOUBLE_EQ(game->layout[0].x, 0.3);
+}
