@@ -12,6 +12,7 @@
 
 #include "engine/CanvasItem.h"
 #include "engine/Clock.h"
+#include "engine/GuiInput.h"
 #include "engine/Image.h"
 #include "engine/Random.h"
 #include "engine/Renderer.h"
@@ -230,13 +231,34 @@ bool InputTranslator::translate(const void* raw, InputEvent& out) {
       if (e.type == SDL_FINGERUP) finger_slot_.erase(fid);
       return true;
     }
-    case SDL_KEYDOWN:
-      if (e.key.repeat) return false;
-      if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
+    case SDL_KEYDOWN: {
+      SDL_Keycode k = e.key.keysym.sym;
+      if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) {
+        if (e.key.repeat) return false;
         out.type = InputType::Back;
         return true;
       }
-      return false;
+      // Editing keys for the focused text field (held keys repeat).
+      Key key = Key::None;
+      switch (k) {
+        case SDLK_BACKSPACE: key = Key::Backspace; break;
+        case SDLK_DELETE: key = Key::Delete; break;
+        case SDLK_LEFT: key = Key::Left; break;
+        case SDLK_RIGHT: key = Key::Right; break;
+        case SDLK_HOME: key = Key::Home; break;
+        case SDLK_END: key = Key::End; break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: key = Key::Enter; break;
+        default: return false;
+      }
+      out.type = InputType::Key;
+      out.key = key;
+      return true;
+    }
+    case SDL_TEXTINPUT:
+      out.type = InputType::Text;
+      out.text = e.text.text;
+      return true;
     case SDL_QUIT:
       out.type = InputType::Close;
       return true;
@@ -348,6 +370,11 @@ bool App::init(std::string& error) {
     _update_canvas_size();
   }
   renderer_ = std::make_unique<Renderer>(sdl_renderer_);
+  // A focused text field asks for the platform's text input (the on-screen keyboard).
+  GuiInput::text_input_hook = [](bool on) {
+    if (on) SDL_StartTextInput();
+    else SDL_StopTextInput();
+  };
 
   if (!opts_.script.empty()) {
     std::ifstream f(opts_.script);

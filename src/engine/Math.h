@@ -115,6 +115,8 @@ struct Color {
   Color lerp(const Color& o, float t) const {
     return {r + (o.r - r) * t, g + (o.g - g) * t, b + (o.b - b) * t, a + (o.a - a) * t};
   }
+  /// Every channel, alpha included, moved towards `k` by `w` (the toolkit's "mixed").
+  Color mixed(const Color& k, float w) const { return lerp(k, w); }
   Color inverted() const { return {1 - r, 1 - g, 1 - b, a}; }
   /// Relative luminance (Rec. 709 weights on the stored channels).
   float luminance() const { return 0.2126f * r + 0.7152f * g + 0.0722f * b; }

@@ -125,6 +125,35 @@ void Renderer::_collect(Node* n, int layer, const Transform2D& base, const Trans
     entries_.push_back({ci, xf, mod * ci->self_modulate(), clip, layer, z, order_++, true});
 }
 
+bool Renderer::Batch::overlaps(const Rect2& r) const {
+  for (const Rect2& g : regions)
+    if (g.intersects(r)) return true;
+  return false;
+}
+
+void Renderer::Batch::add_region(const Rect2& r) {
+  auto area = [](const Rect2& q) { return q.size.x * q.size.y; };
+  // Grow a box that the new one barely enlarges (neighbours in a row), else keep it apart.
+  for (Rect2& g : regions) {
+    Rect2 u = g.merge(r);
+    if (area(u) <= (area(g) + area(r)) * 1.6 + 64) {
+      g = u;
+      return;
+    }
+  }
+  if (regions.size() < BATCH_REGIONS) {
+    regions.push_back(r);
+    return;
+  }
+  size_t best = 0;
+  double best_growth = 1e300;
+  for (size_t i = 0; i < regions.size(); ++i) {
+    double growth = area(regions[i].merge(r)) - area(regions[i]);
+    if (growth < best_growth) best_growth = growth, best = i;
+  }
+  regions[best] = regions[best].merge(r);
+}
+
 void Renderer::_emit(const DrawCmd& cmd, const Entry& e, Color mod, BlendMode blend) {
   if (cmd.verts.empty()) return;
   Texture* tex = cmd.texture.get();
@@ -174,7 +203,7 @@ void Renderer::_emit(const DrawCmd& cmd, const Entry& e, Color mod, BlendMode bl
       target = j;
       break;
     }
-    if (!merge_ || b.bounds.intersects(bounds)) break;
+    if (!merge_ || b.overlaps(bounds)) break;
   }
   if (target < 0) {
     if (batch_count_ == batches_.size()) batches_.emplace_back();
@@ -185,11 +214,10 @@ void Renderer::_emit(const DrawCmd& cmd, const Entry& e, Color mod, BlendMode bl
     b.verts.clear();
     b.indices.clear();
     b.vert_count = 0;
-    b.bounds = bounds;
+    b.regions.clear();
     target = static_cast<int>(batch_count_) - 1;
-  } else {
-    batches_[target].bounds = batches_[target].bounds.merge(bounds);
   }
+  batches_[target].add_region(bounds);
   Batch& b = batches_[target];
   int base = static_cast<int>(b.vert_count);
   size_t old = b.verts.size();

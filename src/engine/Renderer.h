@@ -26,6 +26,8 @@ class Renderer {
  public:
   /// How many batches back a piece may join (bounds the cost per piece).
   static constexpr int BATCH_LOOKBACK = 24;
+  /// Boxes kept per batch to tell where it paints (more are merged into the nearest).
+  static constexpr size_t BATCH_REGIONS = 16;
 
   /// `sdl_renderer` is an SDL_Renderer*; kept opaque so game code never sees SDL.
   explicit Renderer(void* sdl_renderer);
@@ -67,7 +69,9 @@ class Renderer {
     std::vector<uint8_t> verts;  // SDL_Vertex array (opaque here)
     std::vector<int> indices;
     size_t vert_count = 0;
-    Rect2 bounds;  // output px
+    std::vector<Rect2> regions;  // output px: where the batch paints (a few boxes)
+    bool overlaps(const Rect2& r) const;
+    void add_region(const Rect2& r);
   };
   void _collect(Node* n, int layer, const Transform2D& base, const Transform2D& parent_xf,
                 const Color& parent_mod, std::optional<Rect2> clip, bool parent_is_canvas,

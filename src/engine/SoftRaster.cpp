@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/Image.h"
 
@@ -137,14 +138,7 @@ void SoftRaster::_triangle(const RasterVertex& va, const RasterVertex& vb0,
   const float inv_area = 1.f / static_cast<float>(area);
   const bool uniform = !tex && va.r == vb0.r && va.g == vb0.g && va.b == vb0.b && va.a == vb0.a &&
                        va.r == vc0.r && va.g == vc0.g && va.b == vc0.b && va.a == vc0.a;
-  float ur = 0, ug = 0, ub = 0, ua = 0;
-  if (uniform) {
-    ua = va.a / 255.f;
-    ur = va.r / 255.f * ua;
-    ug = va.g / 255.f * ua;
-    ub = va.b / 255.f * ua;
-    if (ua <= 0) return;
-  }
+  if (uniform && va.a == 0) return;
   for (int y = y_lo; y <= y_hi; ++y) {
     const int64_t Y = int64_t(y) * SUB + SUB / 2;
     // E_k(x) = B_k + A_k * x for pixel column x; inside when E_k - bias_k >= 0.
@@ -161,7 +155,31 @@ void SoftRaster::_triangle(const RasterVertex& va, const RasterVertex& vb0,
     if (xs > xe) continue;
     uint8_t* row = px_.data() + (static_cast<size_t>(y) * w_) * 4;
     if (uniform) {
-      for (int64_t x = xs; x <= xe; ++x) blend(row + x * 4, ur, ug, ub, ua, additive);
+      if (va.a == 255 && !additive) {
+        // Opaque: plain stores.
+        const uint8_t c[4] = {va.r, va.g, va.b, 255};
+        uint32_t word;
+        std::memcpy(&word, c, 4);
+        for (int64_t x = xs; x <= xe; ++x) std::memcpy(row + x * 4, &word, 4);
+        continue;
+      }
+      // Translucent: integer blend of the premultiplied colour.
+      const uint32_t a8 = va.a, k = 255 - a8;
+      const uint32_t pr8 = (va.r * a8 + 127) / 255, pg8 = (va.g * a8 + 127) / 255,
+                     pb8 = (va.b * a8 + 127) / 255;
+      for (int64_t x = xs; x <= xe; ++x) {
+        uint8_t* d = row + x * 4;
+        if (additive) {
+          d[0] = static_cast<uint8_t>(std::min<uint32_t>(255, d[0] + pr8));
+          d[1] = static_cast<uint8_t>(std::min<uint32_t>(255, d[1] + pg8));
+          d[2] = static_cast<uint8_t>(std::min<uint32_t>(255, d[2] + pb8));
+        } else {
+          d[0] = static_cast<uint8_t>(pr8 + (d[0] * k + 127) / 255);
+          d[1] = static_cast<uint8_t>(pg8 + (d[1] * k + 127) / 255);
+          d[2] = static_cast<uint8_t>(pb8 + (d[2] * k + 127) / 255);
+          d[3] = static_cast<uint8_t>(a8 + (d[3] * k + 127) / 255);
+        }
+      }
       continue;
     }
     for (int64_t x = xs; x <= xe; ++x) {

@@ -8,6 +8,8 @@
 #include "engine/Button.h"
 #include "engine/Panel.h"
 #include "engine/Renderer.h"
+#include "engine/ScrollContainer.h"
+#include "engine/Sprite2D.h"
 #include "engine/SceneTree.h"
 #include "engine/StyleBoxFlat.h"
 #include "engine/Texture.h"
@@ -213,4 +215,55 @@ TEST_P(RenderTest, ListOfButtonsBatchesIntoAFewSubmissions) {
   renderer->set_merge_batches(false);
   draw();
   EXPECT_GE(renderer->last_submissions(), 1);
+}
+
+TEST_P(RenderTest, SpritesFlipAndScrollBarsDrawAboveContent) {
+  Image img(2, 1);
+  img.set_pixel(0, 0, Color{1, 0, 0, 1});
+  img.set_pixel(1, 0, Color{0, 0, 1, 1});
+  auto tex = Texture::from_image(std::move(img));
+  auto* board = tree->root()->add<Node2D>();
+  auto* spr = board->add<Sprite2D>();
+  spr->set_texture(tex);
+  spr->set_centered(false);
+  spr->set_scale({16, 16});
+  spr->set_flip_h(true);
+  // A list whose content covers the bar's place would hide it if the bar drew first.
+  auto* sc = tree->root()->add<ScrollContainer>();
+  sc->set_rect({32, 0, 32, 32});
+  sc->set_vertical_scroll_mode(ScrollMode::AlwaysShow);
+  sc->get_v_scroll_bar()->set_custom_minimum_size({8, 0});
+  auto green = std::make_shared<StyleBoxFlat>(Color{0, 1, 0, 1});
+  sc->get_v_scroll_bar()->add_theme_stylebox_override("scroll", green);
+  sc->get_v_scroll_bar()->add_theme_stylebox_override(
+      "grabber", std::make_shared<StyleBoxFlat>(Color{0, 0, 1, 1}));
+  sc->get_v_scroll_bar()->add_theme_constant_override("minimum_grabber_size", 4);
+  auto* content = sc->add<Panel>();
+  content->add_theme_stylebox_override("panel", std::make_shared<StyleBoxFlat>(Color{1, 1, 1, 1}));
+  content->set_custom_minimum_size({0, 100});
+  draw();
+  expect_near(at(4, 8), {0, 0, 255}, 2, "flipped: the right texel shows on the left");
+  expect_near(at(28, 8), {255, 0, 0}, 2, "and the left one on the right");
+  expect_near(at(40, 16), {255, 255, 255}, 1, "content");
+  expect_near(at(60, 2), {0, 0, 255}, 1, "the grabber above the content");
+  expect_near(at(60, 28), {0, 255, 0}, 1, "the track below it (a third of the list shows)");
+}
+
+TEST_P(RenderTest, IgnoreParentRotationKeepsChildrenUpright) {
+  auto* ball = tree->root()->add<Node2D>();
+  ball->set_position({32, 32});
+  ball->set_rotation(PI / 2);
+  struct Bar : Node2D {
+    void _draw() override { draw_rect({-10, -2, 20, 4}, Color{1, 1, 1, 1}); }
+  };
+  auto* bar = ball->add<Bar>();
+  bar->set_position({0, -20});  // 20 px "above" the ball in its own frame
+  bar->set_ignore_parent_rotation(true);
+  Transform2D g = bar->global_transform();
+  EXPECT_NEAR(g.origin().x, 52, 1e-9) << "the position follows the parent's rotation";
+  EXPECT_NEAR(g.origin().y, 32, 1e-9);
+  EXPECT_NEAR(g.rotation(), 0, 1e-9) << "the bar itself stays level";
+  draw();
+  expect_near(at(46, 32), {255, 255, 255}, 1, "drawn level: wide");
+  expect_near(at(52, 26), {0, 0, 0}, 1, "not turned on end");
 }
