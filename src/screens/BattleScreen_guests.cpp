@@ -13,32 +13,10 @@ GuestRecord* BattleScreen::_guest(eng::Node* body) {
   return it == guests.end() ? nullptr : &it->second;
 }
 
-void BattleScreen::_drop_customer() {}
-
-eng::RigidBody* BattleScreen::_spawn_ball(const std::string& /*boss_kind*/) {
-  return nullptr;
-}
-
-void BattleScreen::_on_slot_entered(eng::Node* body, int /*hole*/) {
-  // A body that has exited is dealt with once: it is marked and leaves the board.
-  if (!body || body->has_meta("done")) return;
-  body->set_meta("done", true);
-  guests.erase(body->id());
-  body->queue_free();
-}
-
-void BattleScreen::_bounce_boost(eng::RigidBody* /*ball*/) {}
-void BattleScreen::_bar_point(eng::RigidBody* /*ball*/, int /*amount*/, const eng::Vec2* /*at*/) {}
-void BattleScreen::_bars_vis_tick() {}
-void BattleScreen::_bars_tutorial() {}
 void BattleScreen::_autoplay_tick(double /*d*/) {}
 void BattleScreen::_auto_tick(double /*d*/) {}
-void BattleScreen::_wave_tick() {}
-void BattleScreen::_build_wave_hud(double /*w*/) {}
 void BattleScreen::_adv_countdown() {}
 void BattleScreen::_plate_menu() {}
-void BattleScreen::_open_table_menu(int /*i*/) {}
-void BattleScreen::_area_input(const eng::InputEvent& /*ev*/) {}
 void BattleScreen::_toggle_autoplay() {
   autoplay = !autoplay;
 }

@@ -1,0 +1,379 @@
+// The bounce rule of the Dinner: what one contact of a guest with a dot or a piece does, in a
+// fixed order: debounce, speed boost, bites, the slow-guest kick, wear, the experience trickle,
+// tips, the piece's hit effect, object pieces, the singleton's own wear and the same-table run,
+// the power chain (DinnerRules::bounce_power), elements and card finishes, dish fatigue, the
+// push and speed kick, walk-in bosses, and last the guest's satisfaction.
+//
+// Contacts arrive from the physics layer after each step (buffered), never inside it, so this
+// code may rebuild pegs, free bodies and change filters; those changes act from the next step.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/Clock.h"
+#include "engine/Random.h"
+#include "engine/RigidBody.h"
+#include "engine/SceneTree.h"
+#include "engine/StaticBody.h"
+#include "engine/Tween.h"
+#include "game/Game.h"
+#include "game/GameState.h"
+#include "screens/BattleScreen.h"
+#include "screens/BoardSprite.h"
+#include "screens/DinnerRules.h"
+#include "ui/UILib.h"
+
+using eng::Color;
+using eng::Vec2;
+
+namespace {
+double rnd(double lo, double hi) {
+  return eng::global_rng().randf_range(lo, hi);
+}
+
+/// Unit vector from a to b; straight up when the two are less than 1 px apart.
+Vec2 away_from(Vec2 a, Vec2 b) {
+  const Vec2 d = b - a;
+  return d.length() < 1.0 ? Vec2{0, -1} : d.normalized();
+}
+
+std::string fmt_int(const char* f, int64_t v) {
+  char buf[96];
+  std::snprintf(buf, sizeof buf, f, static_cast<long long>(v));
+  return buf;
+}
+
+/// The dim tint of a resting dish.
+const Color REST_TINT{0.30f, 0.30f, 0.38f, 1.0f};
+}  // namespace
+
+// ===== Speed boost and gravity ==================================================================
+
+void BattleScreen::_bounce_boost(eng::RigidBody* ball) {
+  GuestRecord* rec = _guest(ball);
+  if (!rec || !tree()) return;
+  ++rec->bounces;
+  tree()->call_deferred(
+      [self = eng::Ref<BattleScreen>(this), ref = eng::Ref<eng::RigidBody>(ball)] {
+        if (auto* s = self.get())
+          if (auto* b = ref.get()) s->_apply_bounce_boost(b);
+      });
+}
+
+void BattleScreen::_apply_bounce_boost(eng::RigidBody* ball) {
+  if (!ball) return;
+  Vec2 v = ball->velocity();
+  const double speed = v.length();
+  if (speed < 1.0) return;
+  v = v * BOUNCE_GAIN;
+  if (v.length() > BOUNCE_MAX) v = v.normalized() * BOUNCE_MAX;
+  ball->set_velocity(v);
+}
+
+double BattleScreen::_grav(eng::RigidBody* ball, int n) {
+  GuestRecord* rec = _guest(ball);
+  return DinnerRules::grav(n, rec ? rec->gravmul : 1.0);
+}
+
+// ===== The bounce rule ==========================================================================
+
+void BattleScreen::_on_ball_hit(eng::PhysicsBody* body, eng::RigidBody* ball) {
+  if (!built || !body || !ball || body->is_queued_for_deletion()) return;
+  GuestRecord* rec = _guest(ball);
+  if (!rec || ball->get_meta("sinking").truthy()) return;
+  Game& g = _g();
+
+  // 1. A dot has its own rule.
+  if (body->get_meta("dot").truthy()) {
+    if (auto* dot = dynamic_cast<eng::StaticBody*>(body)) _dot_hit(dot, ball);
+    return;
+  }
+  // 2. Only pieces count.
+  auto* piece = dynamic_cast<eng::StaticBody*>(body);
+  if (!piece || !piece->has_meta("table")) return;
+  const std::string table = piece->get_meta("table").as_string();
+  std::string dish = piece->get_meta("dish").as_string();
+  const int ndish = static_cast<int>(piece->get_meta("ndish", 0).as_int());
+  const int li = static_cast<int>(piece->get_meta("layout_i", -1).as_int());
+  const Vec2 ppos = piece->position();
+
+  // 3. Debounce.
+  const uint64_t now = eng::clock().msec();
+  auto it = rec->last_hit.find(piece->id());
+  if (it != rec->last_hit.end() && now - it->second < 250) return;
+  rec->last_hit[piece->id()] = now;
+
+  // 4. Speed boost (counts the bounce).
+  _bounce_boost(ball);
+
+  // 5. Bites.
+  int bites = DinnerRules::bites_for(table, ndish);
+
+  // 6. Slow-guest kick.
+  if (ball->velocity().length() < 170.0) {
+    const Vec2 dir = (away_from(ppos, ball->position()) + Vec2{0, -0.65}).normalized();
+    ball->apply_impulse(dir * rnd(180, 240));
+  }
+
+  // 7. Wear of the layout entry (foodies never wear).
+  if (table != "solo" && li >= 0 && li < static_cast<int>(g.layout.size())) {
+    switch (DinnerRules::wear_entry(g.layout[li])) {
+      case DinnerRules::Wear::AlreadyBroken:
+        bites = 0;
+        break;
+      case DinnerRules::Wear::Broke:
+        g.save_game();
+        _refresh_pegs();
+        if (auto* area = play_area.get())
+          UILib::float_text(area, ppos + Vec2{-46, -70}, "BROKEN", Color::hex("f07850"));
+        g.sfx("pop", -4.0, 0.6);
+        break;
+      case DinnerRules::Wear::Counted:
+        break;
+    }
+  }
+
+  // 8. Bites feed the five-bar meter.
+  if (bites > 0) _bar_point(ball, bites, &ppos);
+
+  // 9. Experience trickle.
+  {
+    const double sf = std::clamp(ball->velocity().length() / 1200.0, 0.15, 1.5);
+    const double need = DinnerRules::need_of(g.sat_need(), rec->needmult);
+    const double fill = rec->sat / std::max(1.0, need);
+    g.add_xp(0.02 * sf * (1.0 + fill));
+  }
+
+  // 10. Tips from a guest at full happiness, off a dish that is ready to serve.
+  if (rec->happy_lv >= 10 && !dish.empty() && g.dish_standby(dish) <= 0) {
+    const auto values = g.slot_values();
+    if (!values.empty()) {  // no holes: nothing to base a tip on
+      const double mid = static_cast<double>(values[values.size() / 2]);
+      const int64_t tip =
+          std::max<int64_t>(1, DinnerRules::round_half(0.01 * mid * g.served_mult()));
+      g.earn_coins(tip);
+      if (!rec->tip_said) {
+        rec->tip_said = true;
+        UILib::float_text(world.get(), ball->position() + Vec2{-80, -70},
+                          fmt_int("TIPPING! +%lld/bounce", tip), UILib::GOLD);
+      }
+    }
+  }
+
+  // 11. The piece's hit effect.
+  _hit_fx(piece);
+
+  // 12. Object and power-up pieces have an effect of their own instead of food.
+  if (g.is_object(table)) {
+    _object_hit(table, ball, piece);
+    return;
+  }
+
+  // 13. The singleton's own wear of the kind.
+  bool broken = g.table_broken(table);
+  g.table_bounce(table);
+
+  // 14. The same-table run (the robot never starts one).
+  if (!broken && rec->adv_boss != "robot") {
+    const int run = DinnerRules::run_step(*rec, piece->id());
+    if (run >= DinnerRules::SAME_TABLE_RUN && g.table_smash(table)) {
+      _break_table_fx(piece);
+      broken = true;
+    }
+  }
+
+  // 15. A kind counted as broken serves nothing until it is repaired.
+  if (broken) {
+    _paint_broken(piece, true);
+    UILib::float_text(world.get(), ppos + Vec2{-110, -80}, "BROKEN - tap to repair",
+                      Color::hex("f07850"));
+    return;
+  }
+
+  // 16.-18. Food, the machete guest and chopped pieces.
+  if (rec->machete && !rec->chopped_one && !dish.empty()) {
+    rec->chopped_one = true;
+    _chop_table(piece);
+  }
+  if (piece->get_meta("chopped").truthy()) dish.clear();
+  const bool has_dish = !dish.empty();
+  const bool resting = has_dish && g.dish_standby(dish) > 0;
+  const bool active = has_dish && !resting;
+
+  // 24. The drunk boss sways on every table bounce; every tenth leaves a vomit zone.
+  if (rec->adv_boss == "drunk") {
+    ball->set_velocity(ball->velocity() * 1.10);
+    if (++rec->drunk_hits % 10 == 0) vomit_zones.push_back(ball->position());
+  }
+  // 25. The glutton boss's first dish (the eating itself belongs to the adventure bosses).
+  if (rec->adv_boss == "fat" && active && !rec->fat_ate) rec->fat_ate = true;
+
+  // 19.-29., 38., 41. The power chain.
+  DinnerRules::PowerIn in;
+  in.has_dish = has_dish;
+  in.resting = resting;
+  in.dish_power = has_dish ? g.power_of(dish) : 0;
+  in.piece_boost = g.table_boost(table);
+  in.burnt = std::find(burnt_pegs.begin(), burnt_pegs.end(), li) != burnt_pegs.end();
+  in.penned = std::find(penned_pegs.begin(), penned_pegs.end(), li) != penned_pegs.end();
+  in.taste = rec->taste;
+  in.adv_boss = rec->adv_boss;
+  const std::string cls = has_dish ? g.class_of(dish) : std::string();
+  in.dish_sweet = cls == "sweet";
+  in.near_vomit = std::any_of(vomit_zones.begin(), vomit_zones.end(),
+                              [&](Vec2 z) { return z.distance_to(ppos) < 130.0; });
+  in.adventure = g.adv_active;
+  in.level_fav = g.adv_active && has_dish && dish == g.adv_fav(g.adventure_level);
+  in.beloved = has_dish && dish == rec->fav_dish;
+  in.craved = has_dish && !rec->crave.empty() && cls == rec->crave;
+  in.class_match_mult = Game::CLASS_MATCH_MULT;
+  const std::string elem = active ? g.item_info(dish).elem : std::string();
+  in.fire_crit = elem == "fire" && eng::global_rng().chance(0.2);
+  const double holo = active ? g.finish_crit(dish) : 0.0;
+  in.holo_crit = holo > 0 && eng::global_rng().chance(holo);
+  in.rage = bram_rage;
+  in.level_sat_mult = g.adv_class_sat_mult(resting ? std::string() : dish);
+  const DinnerRules::PowerOut pw = DinnerRules::bounce_power(in);
+
+  eng::Node* fxp = world.get();
+  if (pw.exhausted && !rec->exh_said) {
+    rec->exh_said = true;
+    UILib::float_text(fxp, ppos + Vec2{-70, -80}, "EXHAUSTED", Color::hex("9a8fd0"));
+  }
+  // 27. Love shouts once per guest.
+  if (pw.love != DinnerRules::Love::None && !rec->love_said) {
+    rec->love_said = true;
+    const char* shout = pw.love == DinnerRules::Love::LevelFav  ? "FAVORITE! x2.5"
+                        : pw.love == DinnerRules::Love::Beloved ? "BELOVED DISH! x2"
+                                                                : "LOVES IT!";
+    UILib::float_text(fxp, ball->position() + Vec2{-60, -70}, shout, Color::hex("ff7ad9"));
+  }
+
+  // 28. Elements.
+  Color fx_col = Color::hex("7ec96b");
+  if (elem == "fire") {
+    if (in.fire_crit) {
+      fx_col = Color::hex("f07850");
+      if (!rec->crit_said) {
+        rec->crit_said = true;
+        UILib::float_text(fxp, ball->position() + Vec2{-40, -70}, "CRIT!", fx_col);
+      }
+    }
+  } else if (elem == "water") {
+    fx_col = Color::hex("6db9e8");
+    ball->set_linear_damp(2.5);
+    auto tw = tree()->create_tween(ball);
+    tw->tween_interval(1.0);
+    tw->tween_callback([ref = eng::Ref<eng::RigidBody>(ball)] {
+      if (auto* b = ref.get()) b->set_linear_damp(0.0);
+    });
+  } else if (elem == "leaf") {
+    g.earn_coins(2);
+  } else if (elem == "bolt") {
+    if (eng::global_rng().chance(0.25)) {
+      fx_col = Color::hex("f5c93d");
+      for (eng::RigidBody* other : _balls()) {
+        if (other == ball || other->has_meta("done")) continue;
+        GuestRecord* orec = _guest(other);
+        if (!orec || !orec->boss.empty()) continue;
+        _add_sat(other, pw.power_elem / 2);
+        _burst(other->position(), fx_col);
+        break;
+      }
+    }
+  } else if (elem == "heart") {
+    fx_col = Color::hex("f26d8d");
+    if (eng::global_rng().chance(0.1)) {
+      g.earn_coins(8);
+      if (!rec->gift_said) {
+        rec->gift_said = true;
+        UILib::float_text(fxp, ball->position() + Vec2{-70, -70}, "+8 gold gifts!", fx_col);
+      }
+    }
+  }
+
+  // 29. Card finishes.
+  if (active) {
+    if (in.holo_crit) {
+      fx_col = Color::hex("8fe6ff");
+      if (!rec->holo_said) {
+        rec->holo_said = true;
+        UILib::float_text(fxp, ball->position() + Vec2{-60, -90}, "HOLO CRIT!", fx_col);
+      }
+    }
+    const double fg = g.finish_gold_mult(dish);
+    if (fg > 1.0) rec->fin_gold = std::max(rec->fin_gold, fg);
+  }
+
+  // 30. Fatigue: a dish serves so many bounces, then rests (a burnt piece tires it faster).
+  if (active) {
+    double rest = g.dish_hit_fatigue(dish);
+    for (int extra = 0; in.burnt && rest <= 0 && extra < 2; ++extra)
+      rest = g.dish_hit_fatigue(dish);
+    if (rest > 0) {
+      for (const auto& c : piece->children())
+        if (auto* spr = dynamic_cast<BoardSprite*>(c.get())) spr->set_modulate(REST_TINT);
+      char buf[160];
+      std::snprintf(buf, sizeof buf, "%s needs a break! (%dmin)", g.item_info(dish).name.c_str(),
+                    static_cast<int>(rest) / 60);
+      UILib::float_text(fxp, ppos + Vec2{-110, -90}, buf, Color::hex("bdb6a0"));
+    }
+  }
+
+  // 31. The second count of this bounce; gravity follows it.
+  const int n = rec->bounces + 1;
+  rec->bounces = n;
+  ball->set_gravity_scale(_grav(ball, n));
+  g.ach_bump("bounces");
+  if (rec->adv_boss == "robot") _robot_bar(ball, n);
+
+  // 32.-36. Sound, push, speed kick, puff and squash.
+  g.sfx("boing", -4.0, rnd(0.92, 1.12));
+  const Vec2 away = away_from(ppos, ball->position());
+  ball->apply_impulse(away * DinnerRules::push_impulse(n));
+  Vec2 v = ball->velocity() * 1.07 * 1.0005;
+  if (v.length() < 90.0) v = away * 150.0;
+  ball->set_velocity(v);
+  _burst(ball->position() - away * 20.0, fx_col);
+  if (auto* face = dynamic_cast<eng::Node2D*>(ball->find_child("Face")))
+    _pop_scale(face, {1.25, 0.78}, 0.07, 0.14);
+
+  // 37. No food: bites and a bounce, no satisfaction.
+  if (!pw.food) return;
+
+  // 39. Walk-in bosses eat the power.
+  if (rec->boss == "grumbo" || rec->boss == "dragon") {
+    const bool dragon = rec->boss == "dragon";
+    const bool fed = dragon ? g.dragon_hit(pw.power_boss) : g.boss_hit(pw.power_boss);
+    if (fed) {
+      if (auto* area = play_area.get())
+        UILib::float_text(area, {bw() / 2 - 200, bh() * 0.3},
+                          dragon ? "DRAGON FEASTED! +120 GEMS!" : "BOSS SATISFIED! +GEMS +MATS!",
+                          UILib::GOLD, 34);
+      ball->set_meta("done", true);
+      guests.erase(ball->id());
+      ball->queue_free();
+      return;
+    }
+    const double need = static_cast<double>(dragon ? g.dragon_need() : g.boss_need());
+    const double dmg = static_cast<double>(dragon ? g.dragon_dmg : g.boss_dmg);
+    _boss_bar(ball, need > 0 ? dmg / need : 1.0);
+    _num_pop(ball->position() + Vec2{-10, -40}, fmt_int("+%lld", pw.power_boss), 20,
+             Color::hex("f07850"));
+    return;
+  }
+  // 40. The robot is never fed by food.
+  if (rec->adv_boss == "robot") {
+    UILib::float_text(fxp, ball->position() + Vec2{-50, -70}, "no effect!", Color::hex("9a8fd0"));
+    return;
+  }
+  // 41.-43. Satisfaction.
+  _add_sat(ball, pw.power);
+  if (g.adv_active)
+    _num_pop(ball->position() + Vec2{-10, -40}, fmt_int("+%lld", pw.power), 20, fx_col);
+  // 44. The spice burn and the purple grab.
+  if (active) {
+    if (g.finish_proc(dish, "red")) _spice_burn(ball, pw.power);
+    if (g.finish_proc(dish, "purple")) _purple_grab(ball);
+  }
+}

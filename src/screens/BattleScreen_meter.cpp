@@ -1,0 +1,234 @@
+// The five-bar meter of every guest (DinnerRules::meter_add), its strip over the ball and its
+// first-visit tips; the exit handler that every hole and the fall-out call; the normal-dinner
+// payout by bars and hole; the exit fade and the experience motes.
+//
+// Nothing here saves per payout: gold and experience go through the singleton's own operations,
+// and the wave's bank saves (BattleScreen_waves.cpp).
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/Random.h"
+#include "engine/RigidBody.h"
+#include "engine/SceneTree.h"
+#include "engine/Tween.h"
+#include "game/Game.h"
+#include "screens/BattleScreen.h"
+#include "screens/BoardDraw.h"
+#include "screens/DinnerRules.h"
+#include "ui/UILib.h"
+
+using eng::Color;
+using eng::Vec2;
+
+namespace {
+double rnd(double lo, double hi) {
+  return eng::global_rng().randf_range(lo, hi);
+}
+
+std::string plus(int64_t v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "+%lld", static_cast<long long>(v));
+  return buf;
+}
+
+const Color BAR_TEAL = Color::hex("7af0d0");
+const Color BAR_GOLD = Color::hex("ffd24a");
+}  // namespace
+
+// ===== Bites ====================================================================================
+
+void BattleScreen::_bar_point(eng::RigidBody* ball, int amount, const Vec2* at) {
+  GuestRecord* rec = _guest(ball);
+  if (!ball || !rec) return;
+  Game& g = _g();
+  const Vec2 pt = (at ? *at : ball->position()) + Vec2{rnd(-14, 2), -26};
+  const DinnerRules::MeterStep step = DinnerRules::meter_add(*rec, amount);
+  if (step.gold > 0) {
+    g.earn_coins(step.gold);
+    _num_pop(pt, plus(step.gold), 13 + 3 * static_cast<int>(std::min<int64_t>(step.gold, 6)),
+             BAR_GOLD, true);
+    return;
+  }
+  _num_pop(pt, plus(step.amount), 12 + 4 * std::min(step.amount, 6),
+           step.amount == 1 ? Color::hex("d8fff0") : BAR_TEAL);
+  eng::Node* fxp = world.get();
+  for (int bars : step.stars) {
+    UILib::float_text(fxp, ball->position() + Vec2{-20, -70}, "\u2605" + std::to_string(bars),
+                      BAR_TEAL, 30);
+  }
+  if (step.became_super) {
+    ball->set_modulate({1.35f, 1.2f, 0.75f, 1.0f});
+    UILib::float_text(fxp, ball->position() + Vec2{-50, -90}, "MAX!", UILib::GOLD, 44);
+    _shake(0.25);
+  }
+}
+
+// ===== Exit =====================================================================================
+
+void BattleScreen::_on_slot_entered(eng::Node* body, int hole) {
+  auto* ball = dynamic_cast<eng::RigidBody*>(body);
+  if (!ball || ball->is_queued_for_deletion() || ball->has_meta("done")) return;
+  GuestRecord* rec = _guest(ball);
+  if (ball->has_meta("yeti_hand") || !rec) {  // not a customer ball: it just goes, quietly
+    ball->set_meta("done", true);
+    ball->queue_free();
+    return;
+  }
+  ball->set_meta("done", true);
+  if (!rec->boss.empty()) {
+    const bool dragon = rec->boss == "dragon";
+    UILib::float_text(
+        world.get(), ball->position() + Vec2{-150, -80},
+        dragon ? "Dragoni flies off... damage saved!" : "Grumbo waddles off... damage saved!",
+        Color::hex("9a8fd0"));
+    _sink(ball);
+    return;
+  }
+  if (!_g().adv_active) {
+    _bars_payout(ball, hole);
+    return;
+  }
+  _adv_exit(ball, hole);
+}
+
+void BattleScreen::_bars_payout(eng::RigidBody* body, int hole) {
+  GuestRecord* rec = _guest(body);
+  if (!body || !rec) return;
+  Game& g = _g();
+  const int bars = rec->bars;
+  const int cap = rec->bars_cap > 0 ? rec->bars_cap : DinnerRules::DEFAULT_BARS_CAP;
+  const int n = std::max<int>(1, static_cast<int>(g.slot_values().size()));
+  const int m = _slot_mult(std::clamp(hole, 0, n - 1), n);
+  const int64_t gold = DinnerRules::bars_gold(cap, m, bars, g.incr_mult());
+  const Vec2 at = body->position();
+  if (bars >= 5) {
+    UILib::float_text(world.get(), at + Vec2{-90, -110}, "SATISFIED!", UILib::GOLD, 38);
+    g.sfx("sogood", -1.0, 1.05);
+  }
+  g.earn_coins(gold);
+  g.add_xp(1.0 + bars);
+  if (bars >= 1) {
+    g.streak_hit();
+    g.sfx(bars >= 3 ? "sogood" : "tasty", -4.0, 1.0 + 0.05 * bars);
+  }
+  _num_pop(at + Vec2{-16, -48}, plus(gold), bars > 0 ? 26 : 18, UILib::GOLD, true);
+  if (bars >= 5) _shake(0.4);
+  _xp_particles(at);
+  _sink(body);
+}
+
+void BattleScreen::_sink(eng::RigidBody* body) {
+  if (!body || body->is_queued_for_deletion() || body->get_meta("sinking").truthy()) return;
+  body->set_meta("sinking", true);
+  body->set_collision_layer(0);
+  body->set_collision_mask(0);
+  const Vec2 v = body->velocity();
+  body->set_velocity({v.x * 0.25, std::max(v.y, 620.0)});
+  body->set_z_index(-3);  // above the floor, behind the holes' throats and lips
+  if (auto* hud = dynamic_cast<eng::CanvasItem*>(body->find_child("HUD"))) hud->hide();
+  auto tw = tree()->create_tween(body);
+  tw->tween_interval(0.20);
+  tw->tween_property(body, "modulate:a", 0.0, 0.34);
+  tw->tween_callback([self = eng::Ref<BattleScreen>(this), ref = eng::NodeRef(body)] {
+    eng::Node* b = ref.get();
+    if (!b) return;
+    if (auto* s = self.get()) s->guests.erase(b->id());
+    b->queue_free();
+  });
+}
+
+void BattleScreen::_xp_particles(Vec2 from) {
+  eng::Node2D* wn = world.get();
+  if (!wn) return;
+  // Board point to the screen's own coordinates.
+  const Vec2 p0 = wn->global_position() + from - global_position();
+  const Vec2 target{size().x / 2, 4};
+  const Color col = Color::hex("8fe07a");
+  for (int k = 0; k < 6; ++k) {
+    auto* mote = add<BoardDraw>("XpMote", [col](BoardDraw& n) {
+      n.draw_rect({-4.5, -4.5, 9, 9}, col);
+    });
+    mote->set_z_index(80);
+    mote->set_rotation(eng::PI / 4);
+    const Vec2 start = p0 + Vec2{rnd(-20, 20), rnd(-10, 10)};
+    mote->set_position(start);
+    const Vec2 mid = start + (target - start) * 0.4 + Vec2{rnd(-60, 60), -rnd(40, 90)};
+    auto tw = tree()->create_tween(mote);
+    tw->tween_interval(0.03 * k);
+    tw->tween_property(mote, "position", mid, 0.3).trans(eng::Trans::Sine).ease(eng::Ease::Out);
+    tw->tween_property(mote, "position", target, 0.5).trans(eng::Trans::Quad).ease(eng::Ease::In);
+    tw->parallel().tween_property(mote, "modulate:a", 0.0, 0.5);
+    tw->tween_callback([ref = eng::NodeRef(mote)] {
+      if (auto* n = ref.get()) n->queue_free();
+    });
+  }
+}
+
+// ===== The bars strip ===========================================================================
+
+void BattleScreen::_bars_vis_tick() {
+  if (!world) return;
+  const double w = bw(), h = bh();
+  for (eng::RigidBody* b : _balls()) {
+    GuestRecord* rec = _guest(b);
+    if (!rec) continue;
+    auto* strip = dynamic_cast<BoardDraw*>(rec->bars_vis.get());
+    if (!strip) {
+      const uint64_t id = b->id();
+      strip = b->add<BoardDraw>("BarsVis", [this, id](BoardDraw& n) {
+        auto it = guests.find(id);
+        if (it == guests.end()) return;
+        const GuestRecord& r = it->second;
+        n.draw_rect({-1.5, -1.5, 9.5 * 4 + 8 + 3, 7}, {0, 0, 0, 0.55f});
+        const Color full = r.super ? BAR_GOLD : BAR_TEAL;
+        for (int k = 0; k < 5; ++k) {
+          const double x = 9.5 * k;
+          if (r.super || k < r.bars) {
+            n.draw_rect({x + 0.5, 0.5, 7, 3}, full);
+          } else if (k == r.bars) {
+            const double part = static_cast<double>(r.bar_pts) / std::max(1, r.bars_cap);
+            if (part > 0) n.draw_rect({x + 0.5, 0.5, 7 * part, 3}, BAR_GOLD);
+          }
+        }
+      });
+      strip->set_ignore_parent_rotation(true);
+      strip->set_z_index(30);
+      rec->bars_vis = eng::NodeRef(strip);
+    }
+    if (b->get_meta("sinking").truthy() || b->has_meta("done")) {
+      strip->hide();
+      continue;
+    }
+    strip->show();
+    Vec2 p = b->position() + Vec2{-22, -26};
+    p.x = std::clamp(p.x, WALL_T + 8, std::max(WALL_T + 8, w - WALL_T - LANE_W - 56));
+    p.y = std::clamp(p.y, TOPB + 6, std::max(TOPB + 6, h - 70));
+    strip->set_position(p - b->position());
+    strip->queue_redraw();
+  }
+}
+
+// ===== First-visit tips =========================================================================
+
+void BattleScreen::_bars_tutorial() {
+  Game& g = _g();
+  if (g.tut_has("bars_v75")) return;
+  g.tut_mark("bars_v75");  // adds the mark and saves
+  static const std::pair<double, const char*> LINES[] = {
+      {0.8, "WELCOME TO YOUR OWN BALL-DROP DINER!"},
+      {3.6, "TAP the board = seat a customer"},
+      {6.6, "FEED THE CUSTOMERS - bounces fill 5 bars"},
+      {10.0, "Every FULL bar = gold \u00d72 at the exit"},
+      {13.4, "Build with \u270e EDIT (top-left)"},
+      {16.8, "More help any time: \u2630 \u2192 ? HELP"},
+  };
+  for (const auto& [t, line] : LINES) {
+    tree()->create_timer(t, [self = eng::Ref<BattleScreen>(this), text = std::string(line)] {
+      BattleScreen* s = self.get();
+      if (!s || !s->built || !s->play_area) return;
+      UILib::float_text(s->play_area.get(), {s->bw() / 2 - 230, 210}, text, Color::hex("7af0d0"),
+                        22);
+    });
+  }
+}

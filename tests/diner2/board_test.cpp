@@ -1,0 +1,239 @@
+// The Dinner played on a real board: seating, the exit payout, table wear and the repair (of a
+// worn-out entry and of a kind the singleton broke), a drop that replaces pieces, and a whole
+// scripted wave that banks and saves.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "board_fixture.h"
+#include "engine/StaticBody.h"
+#include "game/GameState.h"
+#include "screens/DinnerRules.h"
+
+using eng::Vec2;
+
+namespace {
+nlohmann::json read_save(const std::filesystem::path& dir) {
+  std::ifstream in(dir / Game::SAVE_FILE);
+  nlohmann::json j;
+  if (in) in >> j;
+  return j;
+}
+
+eng::StaticBody* peg_of(BattleScreen* s, int i) {
+  return i < static_cast<int>(s->peg_nodes.size())
+             ? dynamic_cast<eng::StaticBody*>(s->peg_nodes[i].get())
+             : nullptr;
+}
+}  // namespace
+
+TEST_F(Diner2Board, SeatingTakesAWaitingGuestUpToTheCapacity) {
+  build();
+  game->customers = 10;
+  const int cap = game->cust_capacity();
+  ASSERT_GE(cap, 1);
+  for (int i = 0; i < cap + 2; ++i) tap_board({screen->bw() / 2, 600});
+  EXPECT_EQ(guests_on_board(), cap);
+  EXPECT_EQ(screen->wave_out, cap);
+  EXPECT_EQ(game->customers, 10 - cap);  // refused taps leave the line alone
+  // Each ball carries its record: five-bar meter at the singleton's bar size and a craving.
+  for (eng::RigidBody* b : screen->_balls()) {
+    GuestRecord* rec = screen->_guest(b);
+    ASSERT_NE(rec, nullptr);
+    EXPECT_EQ(rec->bars_cap, game->bars_capacity());
+    EXPECT_FALSE(rec->ctype.empty());
+    EXPECT_FALSE(rec->crave.empty());
+  }
+  // A tap in the banner or the bottom band seats nobody; nor does one in edit mode.
+  game->customers = 10;
+  frames(200);  // let a few leave
+  const int out = screen->wave_out;
+  tap_board({screen->bw() / 2, 60});
+  tap_board({screen->bw() / 2, screen->bh() - 100});
+  screen->_toggle_edit();
+  tap_board({screen->bw() / 2, 600});
+  EXPECT_EQ(screen->wave_out, out);
+}
+
+TEST_F(Diner2Board, ExitPaysByBarsHoleAndStreak) {
+  game->account_level = 30;  // no level-up in the middle of the table
+  build();
+  const int n = static_cast<int>(game->slot_values().size());
+  struct Case {
+    int hole, bars;
+  };
+  const Case cases[] = {{0, 0}, {n / 2, 0}, {1, 1}, {n / 2, 3}, {n / 2, 5}, {n - 1, 5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "hole " << c.hole << " bars " << c.bars);
+    eng::RigidBody* b = screen->_spawn_ball("");
+    ASSERT_NE(b, nullptr);
+    GuestRecord* rec = screen->_guest(b);
+    rec->bars_cap = 4;
+    rec->bars = c.bars;
+    rec->super = c.bars >= 5;
+    const int64_t coins = game->coins, streak = game->streak;
+    const double xp = static_cast<double>(game->account_xp) + game->xp_carry;
+    screen->_on_slot_entered(b, c.hole);
+    const int64_t want =
+        DinnerRules::bars_gold(4, game->hole_mult(c.hole, n), c.bars, game->incr_mult());
+    EXPECT_EQ(game->coins - coins, want);
+    EXPECT_NEAR(static_cast<double>(game->account_xp) + game->xp_carry - xp, 1.0 + c.bars, 1e-6);
+    EXPECT_EQ(game->streak, c.bars >= 1 ? streak + 1 : streak);
+    // Handled once: a second hole, or the fall-out, pays nothing more.
+    screen->_on_slot_entered(b, c.hole);
+    EXPECT_EQ(game->coins - coins, want);
+    EXPECT_TRUE(b->get_meta("sinking").truthy());
+  }
+  frames(40);  // the fades end and the balls go
+  EXPECT_EQ(guests_on_board(), 0);
+
+  // A walk-in boss that reaches a hole is not paid.
+  eng::RigidBody* boss = screen->_spawn_ball("grumbo");
+  ASSERT_NE(boss, nullptr);
+  EXPECT_EQ(screen->_guest(boss)->bars_cap, 3 * game->bars_capacity());
+  const int64_t coins = game->coins;
+  screen->_on_slot_entered(boss, n / 2);
+  EXPECT_EQ(game->coins, coins);
+}
+
+TEST_F(Diner2Board, TableWearsOutOnThe35thBounceAndIsRepaired) {
+  build();
+  ASSERT_FALSE(game->layout.empty());
+  ASSERT_EQ(game->layout[0].table, "roundy");  // the first-boot free table
+  eng::RigidBody* b = screen->_spawn_ball("");
+  for (int i = 1; i <= DinnerRules::TABLE_HP; ++i) {
+    eng::StaticBody* peg = peg_of(screen, 0);
+    ASSERT_NE(peg, nullptr);
+    eng::clock().advance(0.3);  // past the 250 ms debounce
+    screen->_on_ball_hit(peg, b);
+    if (i < DinnerRules::TABLE_HP) {
+      ASSERT_FALSE(game->layout[0].broken) << i;
+    }
+  }
+  EXPECT_TRUE(game->layout[0].broken);
+  EXPECT_EQ(game->layout[0].wear, DinnerRules::TABLE_HP);
+  EXPECT_TRUE(read_save(dir)["state"]["layout"][0]["broken"].get<bool>());  // saved at once
+  // A repair waits while a guest is on the board.
+  game->coins = 500;
+  screen->_open_table_menu(0);
+  EXPECT_TRUE(game->layout[0].broken);
+  b->queue_free();
+  frame();
+  // Without 200 gold nothing changes; with exactly 200 it is fixed and leaves 0.
+  game->coins = 199;
+  screen->_open_table_menu(0);
+  EXPECT_TRUE(game->layout[0].broken);
+  EXPECT_EQ(game->coins, 199);
+  game->coins = 200;
+  screen->_open_table_menu(0);
+  EXPECT_FALSE(game->layout[0].broken);
+  EXPECT_EQ(game->layout[0].wear, 0);
+  EXPECT_EQ(game->coins, 0);
+  frame();
+  eng::StaticBody* peg = peg_of(screen, 0);
+  ASSERT_NE(peg, nullptr);
+  EXPECT_NE(peg->collision_layer(), 0u);  // solid again
+}
+
+TEST_F(Diner2Board, AKindTheSingletonBrokeIsRepairedByItsTap) {
+  build();
+  ASSERT_TRUE(game->table_smash("roundy"));
+  screen->_refresh_pegs();
+  frame();
+  eng::StaticBody* ghost = peg_of(screen, 0);
+  ASSERT_NE(ghost, nullptr);
+  EXPECT_EQ(ghost->collision_layer(), 0u);  // drawn broken: guests pass through
+  EXPECT_FALSE(game->layout[0].broken);     // the entry itself is not worn out
+  game->coins = 250;
+  screen->_open_table_menu(0);
+  EXPECT_FALSE(game->table_broken("roundy"));
+  EXPECT_EQ(game->coins, 50);
+  frame();
+  eng::StaticBody* peg = peg_of(screen, 0);
+  ASSERT_NE(peg, nullptr);
+  EXPECT_NE(peg->collision_layer(), 0u);
+}
+
+TEST_F(Diner2Board, ADropThatReplacesPiecesMovesTheDraggedEntry) {
+  build();
+  game->layout.clear();
+  auto entry = [](double x, double y, const char* table) {
+    LayoutEntry e;
+    e.x = x;
+    e.y = y;
+    e.table = table;
+    return e;
+  };
+  game->layout.push_back(entry(0.42, 0.6, "roundy"));
+  game->layout.push_back(entry(0.58, 0.6, "picnic"));
+  game->layout.push_back(entry(0.5, 0.35, "bistro"));
+  screen->_refresh_pegs();
+  const Vec2 target{screen->bw() * 0.5, screen->bh() * 0.6};
+  const Vec2 snapped = screen->_snap_to_dot(target);
+  ASSERT_EQ(screen->_overlap_entries(2, snapped), (std::vector<int>{0, 1}));
+  auto* node = dynamic_cast<eng::Node2D*>(screen->peg_nodes[2].get());
+  ASSERT_NE(node, nullptr);
+  node->set_position(target);
+  screen->_drop_piece(2);
+  ASSERT_EQ(game->layout.size(), 1u);
+  EXPECT_EQ(game->layout[0].table, "bistro");
+  EXPECT_NEAR(game->layout[0].x, snapped.x / screen->bw(), 1e-9);
+  EXPECT_NEAR(game->layout[0].y, snapped.y / screen->bh(), 1e-9);
+  auto saved = read_save(dir)["state"]["layout"];
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(saved[0]["table"], "bistro");
+}
+
+TEST_F(Diner2Board, AFoodieDroppedOnATableServesItsDish) {
+  build();
+  game->layout.clear();
+  LayoutEntry t;
+  t.x = 0.5;
+  t.y = 0.6;
+  t.table = "roundy";
+  LayoutEntry f;
+  f.x = 0.5;
+  f.y = 0.35;
+  f.table = "solo";
+  f.dish = "sippy";
+  game->layout = {t, f};
+  screen->_refresh_pegs();
+  auto* node = dynamic_cast<eng::Node2D*>(screen->peg_nodes[1].get());
+  ASSERT_NE(node, nullptr);
+  node->set_position(screen->_entry_pos(game->layout[0]));
+  screen->_drop_piece(1);
+  ASSERT_EQ(game->layout.size(), 1u);
+  EXPECT_EQ(game->layout[0].dish, "sippy");
+}
+
+TEST_F(Diner2Board, AScriptedWaveEarnsBanksAndSaves) {
+  game->resto["size"] = 2;  // five seats
+  game->customers = 5;
+  build();
+  ASSERT_GE(game->cust_capacity(), 5);
+  const int64_t coins0 = game->coins;
+  const int level0 = game->account_level;
+  const int64_t xp0 = game->account_xp;
+  for (int i = 0; i < 5; ++i) {
+    tap_board({screen->bw() / 2, 640});
+    frames(10);
+  }
+  EXPECT_EQ(screen->wave_out, 5);
+  EXPECT_EQ(game->customers, 0);
+  int frames_run = 0;
+  while (screen->wave_n == 1 && frames_run < 60 * 120) {
+    frame();
+    ++frames_run;
+  }
+  ASSERT_EQ(screen->wave_n, 2) << "the wave never banked";
+  EXPECT_EQ(guests_on_board(), 0);
+  EXPECT_EQ(screen->wave_out, 0);
+  EXPECT_GT(game->coins, coins0);
+  EXPECT_TRUE(game->account_level > level0 || game->account_xp > xp0);
+  // The bank saved the state as it stood.
+  auto saved = read_save(dir);
+  ASSERT_TRUE(saved.contains("state"));
+  EXPECT_EQ(saved["state"]["coins"].get<int64_t>(), game->coins);
+  EXPECT_EQ(saved["state"]["customers"].get<int64_t>(), game->customers);
+}
