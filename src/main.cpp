@@ -15,7 +15,9 @@
 #include "engine/TextGallery.h"
 #include "game/Game.h"
 #include "shell/Main.h"
+#include "ui/CardsGallery.h"
 #include "ui/ToolkitGallery.h"
+#include "ui/UILib.h"
 
 int main(int argc, char** argv) {
   eng::AppOptions opts;
@@ -48,6 +50,20 @@ int main(int argc, char** argv) {
   if (opts.gallery == "physics") {
     eng::build_physics_gallery(app.tree().root());
     return app.run();
+  }
+  if (is_cards_gallery(opts.gallery)) {
+    // The card pages dress their own collection: a game that never touches the player's save.
+    auto* game = app.tree().root()->add<Game>(std::string());
+    UILib::install_font();
+    app.tree().root()->add_child(make_cards_gallery(opts.gallery, game));
+    return app.run();
+  }
+  if (!opts.gallery.empty()) {
+    std::fprintf(stderr,
+                 "glimmy: unknown gallery page '%s' (try: text, toolkit, controls, physics, "
+                 "cards, cards_popup, cards_reveal)\n",
+                 opts.gallery.c_str());
+    return 2;
   }
 
   // The game state comes first: everything built after it reads and changes it.

@@ -42,12 +42,12 @@ namespace eng {
 class Image;
 class Font;
 class Control;
+class CanvasItem;
 class Button;
 class Label;
 class StyleBoxFlat;
 class PanelContainer;
 class VBoxContainer;
-class CanvasItem;
 class HBoxContainer;
 class ScrollContainer;
 class CanvasLayer;
@@ -106,8 +106,6 @@ class UILib {
   };
   /// The steps of one cycle of a finish's colour loop (see paint_finish).
   static std::vector<FinishStep> _finish_steps(const content::FinishRec& f);
-  /// Star tier (0..4) and lit stars (0..5) of a star count.
-  static std::pair<int, int> _star_tier_lit(int stars);
   /// A finish name as the shelf shows it: upper-cased; longer than 9 letters keeps its first 8.
   static std::string _shelf_name(const std::string& name);
   /// Upper-cases ASCII letters.
@@ -138,6 +136,13 @@ class UILib {
   /// changes and a floating text gives the singleton's reason. Answers what `upgrade` answered.
   static bool _popup_upgrade(eng::Control* popup, Game* game, const std::string& id);
 
+  /// A host of `reveal_card` may derive from this to hear of taps on its revealed cards.
+  class ClaimAnimHost {
+   public:
+    virtual ~ClaimAnimHost() = default;
+    /// Fast-forwards the host's claim animation.
+    virtual void skip_claim_anim() = 0;
+  };
   /// Pops a freshly pulled card onto `host` (stacked over the earlier ones: tag "pull_stack").
   static void reveal_card(eng::Control* host, Game* game, const std::string& id, bool is_new);
   /// Offset from the stack's centre spot of the n-th revealed card (0-based; repeats every 6).

@@ -25,7 +25,6 @@
 #include "engine/Tween.h"
 #include "game/Game.h"
 #include "ui/UILib.h"
-#include "ui/UILib_card_fx.h"
 
 using eng::Color;
 using eng::Control;
@@ -37,6 +36,8 @@ using eng::Vec2;
 namespace {
 
 const Color SHADOW_BLACK{0, 0, 0, 1};
+// Colour of an unlit star.
+const Color DIM_STAR{0.32f, 0.30f, 0.45f, 1.0f};
 
 // The rarity colour and label shown for a record (defaults for an unknown rarity).
 struct RarityLook {
@@ -358,12 +359,13 @@ std::unique_ptr<eng::VBoxContainer> UILib::make_card(const std::string& id, Game
 
   // 9. Stars.
   {
-    const auto [tier, lit] = _star_tier_lit(owned ? game->stars_for(id) : 0);
+    const int stars = owned ? game->stars_for(id) : 0;
+    const int tier = star_tier(stars), lit = stars_lit(stars);
     auto tex = ui_tex("assets/ui/star_white.svg");
     for (int i = 0; i < 5; ++i) {
       auto* st = picture(area, "Star", tex, {38.8 * i, 200}, {42, 42});
       st->set_name("Star" + std::to_string(i));
-      st->set_modulate(i < lit ? card_fx::tier_color(tier) : card_fx::DIM_STAR);
+      st->set_modulate(i < lit ? STAR_TIERS[static_cast<size_t>(tier)].color : DIM_STAR);
     }
   }
 
@@ -401,7 +403,7 @@ std::unique_ptr<eng::VBoxContainer> UILib::make_card(const std::string& id, Game
     const double value = owned ? have : 0;
     std::snprintf(buf, sizeof buf, "Lv %d \u00b7 ", owned ? game->level_of(id) : 1);
     auto* pill =
-        put(box.get(), card_fx::progress_pill(value, need, buf + pct_txt(value, need), 18));
+        put(box.get(), progress_pill(value, need, buf + pct_txt(value, need), 18));
     pill->set_name("Pill");
     ignore_all(pill);
   }
@@ -468,14 +470,14 @@ void UILib::super_card_fx(Control* host, Vec2 pos, Game* game, const std::string
   if (!host || host->is_queued_for_deletion() || !host->tree() || !Game::FINISHES.has(fid)) return;
   const auto& f = Game::FINISHES[fid];
   const Color c = f.col;
-  card_fx::shake(host, 26, 0.5);
-  for (int i = 0; i < 4; ++i) card_fx::ripple(host, pos, c, 0.14, 2.4 + 0.55 * i, 0.5 + 0.13 * i, 72);
-  card_fx::particles(host, pos, c, 26, 330, 0.95, 72);
+  shake(host, 26, 0.5);
+  for (int i = 0; i < 4; ++i) ripple(host, pos, c, 0.14, 2.4 + 0.55 * i, 0.5 + 0.13 * i, 72);
+  particles(host, pos, c, 26, 330, 0.95, 72);
   auto& rng = eng::global_rng();
   for (int i = 0; i < 14; ++i)
-    card_fx::spawn_sparkle(host, pos + Vec2{rng.randf_range(-130, 130), rng.randf_range(-160, 160)},
+    spawn_sparkle(host, pos + Vec2{rng.randf_range(-130, 130), rng.randf_range(-160, 160)},
                            c);
-  card_fx::pop_text(host, pos - Vec2{0, 180}, _upper(f.name) + "!", c, 60);
+  pop_text(host, pos - Vec2{0, 180}, _upper(f.name) + "!", c, 60);
 }
 
 // ===== Version shelf ==========================================================================
@@ -564,10 +566,10 @@ std::unique_ptr<Control> UILib::_version_cell(Game* game, const std::string& id,
         Control* c = cref.get();
         if (!g || !c) return;
         g->sfx("pop", -8.0, owned ? 1.1 : 0.8);
-        card_fx::stat_popup(c, _upper(f.name) + (owned ? " CARD" : " CARD  (LOCKED)"), f.eff,
-                            {{"Status", owned ? "OWNED" : "not pulled yet"},
-                             {"How to get it", "capsule machine"}},
-                            f.col);
+        stat_popup(c, _upper(f.name) + (owned ? " CARD" : " CARD  (LOCKED)"), f.eff,
+                   {{"Status", owned ? "OWNED" : "not pulled yet"},
+                    {"How to get it", "capsule machine"}},
+                   f.col);
       },
       cell.get());
   return cell;

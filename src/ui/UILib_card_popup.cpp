@@ -26,7 +26,6 @@
 #include "engine/Tween.h"
 #include "game/Game.h"
 #include "ui/UILib.h"
-#include "ui/UILib_card_fx.h"
 
 using eng::Color;
 using eng::Control;
@@ -307,7 +306,7 @@ void UILib::show_card_popup(eng::Node* parent, Game* game, const std::string& id
   }
   //   5.5 Stars.
   {
-    auto* stars = put(col, card_fx::star_row(game, id, 44));
+    auto* stars = put(col, star_row(game, id, 44));
     stars->set_mouse_filter(MouseFilter::Ignore);
   }
   //   5.6 Versions and seasoning.
@@ -420,11 +419,11 @@ bool UILib::_popup_upgrade(Control* popup, Game* game, const std::string& id) {
   if (auto* p = dynamic_cast<CardPopup*>(popup)) p->refresh();
   if (star) {
     const int tier = std::clamp((star_no - 1) / 5, 0, 4);
-    card_fx::star_up_fx(popup, star_no, card_fx::tier_color(tier));
+    star_up_fx(popup, star_no, STAR_TIERS[static_cast<size_t>(tier)].color);
     game->sfx("levelup", -2.0);
   } else {
-    card_fx::lvlup_arrows(popup);
-    card_fx::particles(popup, {popup->size().x / 2, 330}, Color::hex("7ec96b"), 14, 190, 0.6, 45);
+    lvlup_arrows(popup);
+    particles(popup, {popup->size().x / 2, 330}, Color::hex("7ec96b"), 14, 190, 0.6, 45);
     game->sfx("chime", -4.0);
   }
   return true;

@@ -41,12 +41,6 @@ const content::RarityRec& UILib::_rarity_of(Game* game, const std::string& code)
   return Game::RARITIES[Game::RARITY_ORDER.empty() ? std::string() : Game::RARITY_ORDER.front()];
 }
 
-std::pair<int, int> UILib::_star_tier_lit(int stars) {
-  if (stars <= 0) return {0, 0};
-  int tier = std::clamp((stars - 1) / 5, 0, 4);
-  return {tier, std::clamp(stars - 5 * tier, 0, 5)};
-}
-
 std::string UILib::_upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return s;
@@ -172,12 +166,11 @@ UILib::CardKey UILib::_card_key(Game* game, const std::string& id) {
 
 std::string UILib::_card_stat_txt(Game* game, const std::string& id) {
   if (!game) return {};
-  static constexpr const char* TIER_NAMES[5] = {"Silver", "Gold", "Epic", "Super", "Legendary"};
   const int s = game->stars_for(id);
-  const int t = _star_tier_lit(s).first;
+  const int t = star_tier(s);
   char buf[256];
   std::snprintf(buf, sizeof buf, "Lvl %d \u00b7 %s Stars (tier %d/5, %d total)", game->level_of(id),
-                TIER_NAMES[t], t + 1, s);
+                STAR_TIERS[static_cast<size_t>(t)].name, t + 1, s);
   std::string out = buf;
   if (game->is_dish(id)) {
     std::snprintf(buf, sizeof buf, "\nATK %d  \u00b7  LIFE %d bounces", game->power_of(id),

@@ -8,7 +8,6 @@
 #include "engine/Tween.h"
 #include "game/Game.h"
 #include "ui/UILib.h"
-#include "ui/UILib_card_fx.h"
 
 using eng::Control;
 using eng::Vec2;
@@ -58,5 +57,5 @@ void UILib::reveal_card(Control* host, Game* game, const std::string& id, bool /
       },
       catcher);
 
-  for (int i = 0; i < 8; ++i) card_fx::spawn_sparkle(host, {hs.x / 2, 0.34 * hs.y}, GOLD);
+  for (int i = 0; i < 8; ++i) spawn_sparkle(host, {hs.x / 2, 0.34 * hs.y}, GOLD);
 }

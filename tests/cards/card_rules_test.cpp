@@ -78,19 +78,6 @@ TEST(CardOrder, BrowseFollowsSortedOwnedIdsAndWraps) {
   EXPECT_EQ(UILib::_browse_step(&many.g, want.front(), -1), want.back());
 }
 
-TEST(CardStars, TierAndLitStars) {
-  struct Case {
-    int stars, tier, lit;
-  };
-  const Case cases[] = {{0, 0, 0}, {-3, 0, 0}, {1, 0, 1},  {5, 0, 5},
-                        {6, 1, 1}, {10, 1, 5}, {25, 4, 5}, {30, 4, 5}};
-  for (const auto& c : cases) {
-    auto [tier, lit] = UILib::_star_tier_lit(c.stars);
-    EXPECT_EQ(tier, c.tier) << c.stars;
-    EXPECT_EQ(lit, c.lit) << c.stars;
-  }
-}
-
 TEST(CardFinish, LoopStepsOfEveryKind) {
   content::FinishRec f;
   f.tint = Color(0.5f, 0.6f, 0.8f, 1.0f);
