@@ -279,6 +279,9 @@ class Main : public eng::Control, public ShellApi {
   IntroStage intro_stage() const { return intro_stage_; }
   /// True while any of the intro's three layers is still on Main.
   bool intro_layers_up() const;
+  /// Clears every intro layer still up and reveals the game: the watchdog's rescue, and the way
+  /// tests start on the revealed game without playing the intro.
+  void _end_intro();
 
   // --- New-card reveal -------------------------------------------------------------------------
   /// Rarity letters from the lowest up; a card's rank is its letter's place (unknown: 0).
@@ -345,7 +348,6 @@ class Main : public eng::Control, public ShellApi {
 
  private:
   void _intro_fallback(eng::NodeRef layer);
-  void _intro_watchdog();
   void _new_fx_close(eng::NodeRef layer);
   void _vats_release(bool unfreeze);
 

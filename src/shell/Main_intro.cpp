@@ -147,7 +147,7 @@ void Main::_intro_fallback(eng::NodeRef layer) {
   free_ref(layer);
 }
 
-void Main::_intro_watchdog() {
+void Main::_end_intro() {
   free_ref(eng::NodeRef(studio_layer_.get()));
   free_ref(eng::NodeRef(loading_layer_.get()));
   free_ref(eng::NodeRef(logo_layer_.get()));
@@ -211,7 +211,7 @@ void Main::_studio_splash() {
     if (auto* m = dynamic_cast<Main*>(self.get())) m->_intro_fallback(ref);
   });
   t->create_timer(INTRO_WATCHDOG_S, [self] {
-    if (auto* m = dynamic_cast<Main*>(self.get())) m->_intro_watchdog();
+    if (auto* m = dynamic_cast<Main*>(self.get())) m->_end_intro();
   });
 }
 
