@@ -26,6 +26,7 @@
 #include "engine/Math.h"
 #include "game/GameDinner.h"
 #include "screens/GuestRecord.h"
+#include "screens/Screen.h"
 
 namespace eng {
 class Button;  // guests, touch and meter section
@@ -40,7 +41,7 @@ class Tween;
 struct LayoutEntry;
 class Game;
 
-class BattleScreen : public eng::Control {
+class BattleScreen : public eng::Control, public Screen {
  public:
   // --- Constants (board px, seconds) ---------------------------------------------------------
   /// Base guest radius: a guest's body is 1.3 x this; the watchdog clamps use it as is.
@@ -100,16 +101,23 @@ class BattleScreen : public eng::Control {
   const char* kind() const override { return "BattleScreen"; }
 
   // --- Screen contract (looked up by the shell) -----------------------------------------------
+  /// The hooks the shell may call: the scan's freeze and the quick menu's four Dinner rows.
+  unsigned hook_bits() const override {
+    return hooks(ScreenHook::VatsFreeze, ScreenHook::BuySpace, ScreenHook::ToggleAutoplay,
+                 ScreenHook::UpgradeDinner, ScreenHook::ToggleAuto);
+  }
   /// Freezes (true) or releases (false) every rigid body on the board; nothing before the build.
-  void vats_freeze(bool on);
+  void vats_freeze(bool on) override;
+  /// Buys a table spot and places it on the first free candidate (the quick menu's "+ Table").
+  void _buy_space() override { _buy_space(false); }
   /// Buys a table spot (a foodie spot when `solo`) and places it on the first free candidate.
-  void _buy_space(bool solo = false);
+  void _buy_space(bool solo);
   /// Switches auto-play (its presence tells the quick menu that the board is current).
-  void _toggle_autoplay();
+  void _toggle_autoplay() override;
   /// Buys one Dinner level and rebuilds the holes.
-  void _upgrade_dinner();
+  void _upgrade_dinner() override;
   /// Switches idle service.
-  void _toggle_auto();
+  void _toggle_auto() override;
 
   // --- Pure board geometry (no live screen needed) -------------------------------------------
   /// Grid gap of the dots for a board `w` wide: (w - 164) / 5 held between 52 and 110.
