@@ -120,7 +120,8 @@ int main() {
   struct Mode {
     const char* name;
     bool soft, merge;
-  } modes[] = {{"soft_raster", true, true}, {"sdl_raster", false, true}, {"soft_no_merge", true, false}};
+  } modes[] = {
+      {"soft_raster", true, true}, {"sdl_raster", false, true}, {"soft_no_merge", true, false}};
   run(sdl, true, true);  // warm-up: first allocations, caches
   for (auto& m : modes) {
     Result r = run(sdl, m.soft, m.merge);

@@ -227,6 +227,7 @@ bool InputTranslator::translate(const void* raw, InputEvent& out) {
         fingers_.erase(fid);
       }
       out.position = p;
+      out.touch = true;
       out.pointer = finger_slot_.count(fid) ? finger_slot_[fid] : 0;
       if (e.type == SDL_FINGERUP) finger_slot_.erase(fid);
       return true;
@@ -239,16 +240,16 @@ bool InputTranslator::translate(const void* raw, InputEvent& out) {
         return true;
       }
       // Editing keys for the focused text field (held keys repeat).
-      Key key = Key::None;
+      EditKey key = EditKey::None;
       switch (k) {
-        case SDLK_BACKSPACE: key = Key::Backspace; break;
-        case SDLK_DELETE: key = Key::Delete; break;
-        case SDLK_LEFT: key = Key::Left; break;
-        case SDLK_RIGHT: key = Key::Right; break;
-        case SDLK_HOME: key = Key::Home; break;
-        case SDLK_END: key = Key::End; break;
+        case SDLK_BACKSPACE: key = EditKey::Backspace; break;
+        case SDLK_DELETE: key = EditKey::Delete; break;
+        case SDLK_LEFT: key = EditKey::Left; break;
+        case SDLK_RIGHT: key = EditKey::Right; break;
+        case SDLK_HOME: key = EditKey::Home; break;
+        case SDLK_END: key = EditKey::End; break;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: key = Key::Enter; break;
+        case SDLK_KP_ENTER: key = EditKey::Enter; break;
         default: return false;
       }
       out.type = InputType::Key;
@@ -394,11 +395,13 @@ bool App::init(std::string& error) {
     out = {x, y};
     return true;
   };
+  // Scripted pointers act as a finger on the phone the game is made for.
   auto pointer = [this](InputType t, Vec2 p, bool pressed) {
     InputEvent ev;
     ev.type = t;
     ev.position = p;
     ev.pressed = pressed;
+    ev.touch = true;
     tree_->push_input(ev);
   };
   add_script_action("tap", [pos, pointer](const auto& a) {
@@ -521,6 +524,7 @@ void App::_monkey_step() {
     e.type = t;
     e.position = p;
     e.pressed = pressed;
+    e.touch = true;
     tree_->push_input(e);
   };
   if (monkey_down_) {
@@ -679,6 +683,7 @@ int App::run() {
       Vec2 p = it->a.lerp(it->b, std::min(1.0, t));
       InputEvent ev;
       ev.position = p;
+      ev.touch = true;
       if (frames_run_ >= it->until) {
         ev.type = InputType::PointerUp;
         tree_->push_input(ev);

@@ -81,8 +81,10 @@ void BoxContainer::_sort() {
   }
   double ofs = 0;
   if (!stretched) {
-    if (alignment_ == BoxAlignment::Center) ofs = std::floor(free_space * 0.5);
-    else if (alignment_ == BoxAlignment::End) ofs = free_space;
+    if (alignment_ == BoxAlignment::Center)
+      ofs = std::floor(free_space * 0.5);
+    else if (alignment_ == BoxAlignment::End)
+      ofs = free_space;
   }
   // Whole-pixel edges: each child runs from the rounded start to the rounded end.
   for (size_t i = 0; i < kids.size(); ++i) {

@@ -111,7 +111,8 @@ void Button::_visibility_changed() {
 ButtonDrawMode Button::draw_mode() const {
   if (disabled_) return ButtonDrawMode::Disabled;
   if (pressing_ && inside_) return ButtonDrawMode::Pressed;
-  if (toggle_mode_ && pressed_) return is_hovered() ? ButtonDrawMode::HoverPressed : ButtonDrawMode::Pressed;
+  if (toggle_mode_ && pressed_)
+    return is_hovered() ? ButtonDrawMode::HoverPressed : ButtonDrawMode::Pressed;
   if (is_hovered() && !pressing_) return ButtonDrawMode::Hover;
   return ButtonDrawMode::Normal;
 }
@@ -120,7 +121,8 @@ namespace {
 
 // A state that the caller left unset falls back to a related state the caller did set, so a
 // button given only some faces never shows the theme's look in the others.
-std::shared_ptr<StyleBox> face_with_fallback(const Button& b, std::initializer_list<const char*> names) {
+std::shared_ptr<StyleBox> face_with_fallback(const Button& b,
+                                             std::initializer_list<const char*> names) {
   for (const char* n : names)
     if (b.has_theme_stylebox_override(n)) return b.get_theme_stylebox(n);
   return b.get_theme_stylebox(*names.begin());
@@ -136,12 +138,16 @@ Color color_with_fallback(const Button& b, std::initializer_list<const char*> na
 
 std::shared_ptr<StyleBox> Button::face_for(ButtonDrawMode m) const {
   switch (m) {
-    case ButtonDrawMode::Normal: return get_theme_stylebox("normal");
-    case ButtonDrawMode::Hover: return face_with_fallback(*this, {"hover", "normal"});
-    case ButtonDrawMode::Pressed: return face_with_fallback(*this, {"pressed", "normal"});
+    case ButtonDrawMode::Normal:
+      return get_theme_stylebox("normal");
+    case ButtonDrawMode::Hover:
+      return face_with_fallback(*this, {"hover", "normal"});
+    case ButtonDrawMode::Pressed:
+      return face_with_fallback(*this, {"pressed", "normal"});
     case ButtonDrawMode::HoverPressed:
       return face_with_fallback(*this, {"hover_pressed", "pressed", "normal"});
-    case ButtonDrawMode::Disabled: return face_with_fallback(*this, {"disabled", "normal"});
+    case ButtonDrawMode::Disabled:
+      return face_with_fallback(*this, {"disabled", "normal"});
   }
   return get_theme_stylebox("normal");
 }
@@ -151,13 +157,15 @@ Color Button::caption_color_for(ButtonDrawMode m) const {
     case ButtonDrawMode::Normal:
       if (has_focus()) return color_with_fallback(*this, {"font_focus_color", "font_color"});
       return get_theme_color("font_color");
-    case ButtonDrawMode::Hover: return color_with_fallback(*this, {"font_hover_color", "font_color"});
+    case ButtonDrawMode::Hover:
+      return color_with_fallback(*this, {"font_hover_color", "font_color"});
     case ButtonDrawMode::Pressed:
       return color_with_fallback(*this, {"font_pressed_color", "font_color"});
     case ButtonDrawMode::HoverPressed:
       return color_with_fallback(*this,
                                  {"font_hover_pressed_color", "font_pressed_color", "font_color"});
-    case ButtonDrawMode::Disabled: return get_theme_color("font_disabled_color");
+    case ButtonDrawMode::Disabled:
+      return get_theme_color("font_disabled_color");
   }
   return get_theme_color("font_color");
 }
@@ -186,8 +194,10 @@ Vec2 Button::_icon_draw_size(Rect2 content, Vec2 t) const {
     double aw = content.size.x, ah = content.size.y;
     bool stacked = icon_valign_ != VAlign::Center;
     if (!text_.empty()) {
-      if (stacked) ah -= t.y + sep;
-      else if (icon_align_ != HAlign::Center) aw -= t.x + sep;
+      if (stacked)
+        ah -= t.y + sep;
+      else if (icon_align_ != HAlign::Center)
+        aw -= t.x + sep;
     }
     double k = std::min(std::max(0.0, aw) / n.x, std::max(0.0, ah) / n.y);
     s = n * k;
@@ -206,9 +216,12 @@ Vec2 Button::_content_min() const {
     Vec2 is = _icon_draw_size({}, t);
     is = {std::ceil(is.x), std::ceil(is.y)};
     double sep = text_.empty() ? 0 : get_theme_constant("h_separation");
-    if (icon_valign_ != VAlign::Center) c = {std::max(t.x, is.x), t.y + sep + is.y};
-    else if (icon_align_ == HAlign::Center) c = {std::max(t.x, is.x), std::max(t.y, is.y)};
-    else c = {t.x + sep + is.x, std::max(t.y, is.y)};
+    if (icon_valign_ != VAlign::Center)
+      c = {std::max(t.x, is.x), t.y + sep + is.y};
+    else if (icon_align_ == HAlign::Center)
+      c = {std::max(t.x, is.x), std::max(t.y, is.y)};
+    else
+      c = {t.x + sep + is.x, std::max(t.y, is.y)};
   }
   Vec2 ind = _indicator_size();
   if (ind.x > 0) {
@@ -280,7 +293,8 @@ void Button::_draw_builtin() {
         text_area.size.x -= is.x + sep;
       }
     }
-    Color ic = disabled_ ? get_theme_color("icon_disabled_color") : get_theme_color("icon_normal_color");
+    Color ic =
+        disabled_ ? get_theme_color("icon_disabled_color") : get_theme_color("icon_normal_color");
     if (is.x > 0 && is.y > 0)
       draw_texture_rect(icon_, {{std::round(ip.x), std::round(ip.y)}, is}, ic);
   }
@@ -345,7 +359,9 @@ void Button::_gui_input(const InputEvent& ev) {
   _end_press(fire);
 }
 
-void Button::_pointer_cancelled() { _end_press(false); }
+void Button::_pointer_cancelled() {
+  _end_press(false);
+}
 
 void Button::describe(NodeDescription& d) const {
   Control::describe(d);

@@ -64,7 +64,9 @@ void triangulate(const std::vector<Vec2>& p, std::vector<int>& out) {
   if (idx.size() == 3) out.insert(out.end(), {idx[0], idx[1], idx[2]});
 }
 
-Color transparent_of(Color c) { return {c.r, c.g, c.b, 0}; }
+Color transparent_of(Color c) {
+  return {c.r, c.g, c.b, 0};
+}
 
 }  // namespace
 
@@ -254,9 +256,9 @@ void CanvasItem::draw_circle(Vec2 center, double radius, Color c, int segments, 
 void CanvasItem::draw_arc(Vec2 center, double radius, double a0, double a1, int segments, Color c,
                           double width, bool antialiased) {
   if (radius <= 0) return;
-  int n = segments > 0 ? segments
-                       : std::max(2, static_cast<int>(auto_segments(radius) *
-                                                      std::abs(a1 - a0) / TAU) + 1);
+  int n = segments > 0
+              ? segments
+              : std::max(2, static_cast<int>(auto_segments(radius) * std::abs(a1 - a0) / TAU) + 1);
   std::vector<Vec2> pts;
   pts.reserve(n + 1);
   for (int i = 0; i <= n; ++i) {
@@ -274,8 +276,10 @@ void CanvasItem::draw_polyline(const std::vector<Vec2>& pts, Color c, double wid
                                const std::vector<Color>* colors, bool antialiased) {
   if (pts.size() < 2) return;
   std::vector<Color> cols;
-  if (colors && colors->size() == pts.size()) cols = *colors;
-  else cols.assign(pts.size(), c);
+  if (colors && colors->size() == pts.size())
+    cols = *colors;
+  else
+    cols.assign(pts.size(), c);
   _stroke(pts, cols, width, antialiased, false);
 }
 
@@ -333,8 +337,8 @@ void CanvasItem::_stroke(const std::vector<Vec2>& in_pts, const std::vector<Colo
   // A fan around `center` from direction u0 turning by `angle` (signed), solid radius hs and
   // feather hf; `hub` is the vertex the solid triangles fan from. Returns nothing: the ends
   // coincide with the ribs' own vertices (passed as first/last).
-  auto fan = [&](Vec2 center, Vec2 u0, double angle, int hub, int first_s, int first_f,
-                 int last_s, int last_f, Color c) {
+  auto fan = [&](Vec2 center, Vec2 u0, double angle, int hub, int first_s, int first_f, int last_s,
+                 int last_f, Color c) {
     int m = std::max(1, static_cast<int>(std::ceil(std::abs(angle) / TAU * full_seg)));
     int prev_s = first_s, prev_f = first_f;
     for (int k = 1; k <= m; ++k) {
@@ -365,8 +369,8 @@ void CanvasItem::_stroke(const std::vector<Vec2>& in_pts, const std::vector<Colo
   }
 
   // Start cap: a half disc behind the first point.
-  Rib prev = make_rib(p[0] + nr[0] * hs, p[0] + nr[0] * hf, p[0] - nr[0] * hs,
-                      p[0] - nr[0] * hf, col[0]);
+  Rib prev =
+      make_rib(p[0] + nr[0] * hs, p[0] + nr[0] * hf, p[0] - nr[0] * hs, p[0] - nr[0] * hf, col[0]);
   if (hw >= 0.75) {
     int hub = add(p[0], col[0]);
     // From the right side (-n) round the back (-d) to the left side (+n).
@@ -477,21 +481,21 @@ void CanvasItem::draw_convex_polygon_aa(const std::vector<Vec2>& pts, Color c) {
   }
 }
 
-void CanvasItem::draw_texture_uv(const std::shared_ptr<Texture>& tex, Rect2 dst, Vec2 uv0,
-                                 Vec2 uv1, Color m) {
+void CanvasItem::draw_texture_uv(const std::shared_ptr<Texture>& tex, Rect2 dst, Vec2 uv0, Vec2 uv1,
+                                 Color m) {
   if (!tex || tex->width() == 0 || tex->height() == 0) return;
   DrawCmd& cmd = _cmd_for(tex);
   int b = static_cast<int>(cmd.verts.size());
   float u0 = static_cast<float>(uv0.x), v0 = static_cast<float>(uv0.y);
   float u1 = static_cast<float>(uv1.x), v1 = static_cast<float>(uv1.y);
   Vec2 a = dst.position, e = dst.end();
-  cmd.verts.insert(cmd.verts.end(), {_v(a, m, u0, v0), _v({e.x, a.y}, m, u1, v0),
-                                     _v(e, m, u1, v1), _v({a.x, e.y}, m, u0, v1)});
+  cmd.verts.insert(cmd.verts.end(), {_v(a, m, u0, v0), _v({e.x, a.y}, m, u1, v0), _v(e, m, u1, v1),
+                                     _v({a.x, e.y}, m, u0, v1)});
   cmd.indices.insert(cmd.indices.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
 }
 
-void CanvasItem::draw_texture_rect_region(const std::shared_ptr<Texture>& tex, Rect2 dst,
-                                          Rect2 src, Color m) {
+void CanvasItem::draw_texture_rect_region(const std::shared_ptr<Texture>& tex, Rect2 dst, Rect2 src,
+                                          Color m) {
   if (!tex || tex->width() == 0 || tex->height() == 0) return;
   double tw = tex->width(), th = tex->height();
   draw_texture_uv(tex, dst, {src.position.x / tw, src.position.y / th},
@@ -520,7 +524,9 @@ void CanvasItem::draw_texture(const std::shared_ptr<Texture>& tex, Vec2 pos, Col
   draw_texture_rect(tex, {pos, tex->size()}, m);
 }
 
-void CanvasItem::draw_style_box(const StyleBox& box, Rect2 r) { box.draw(*this, r); }
+void CanvasItem::draw_style_box(const StyleBox& box, Rect2 r) {
+  box.draw(*this, r);
+}
 
 void CanvasItem::draw_text(const ShapedText& text, Vec2 baseline_pos, const TextStyle& style,
                            double box_width) {
@@ -595,8 +601,10 @@ Transform2D Node2D::local_transform() const {
 void Node2D::set_global_position(Vec2 p) {
   const CanvasItem* pc = dynamic_cast<const CanvasItem*>(parent());
   Transform2D base;
-  if (pc) base = pc->global_transform();
-  else if (const CanvasLayer* cl = canvas_layer_of(this)) base = cl->transform();
+  if (pc)
+    base = pc->global_transform();
+  else if (const CanvasLayer* cl = canvas_layer_of(this))
+    base = cl->transform();
   position_ = base.inverse().xform(p);
 }
 

@@ -101,12 +101,13 @@ class CanvasItem : public Node {
   /// Transform to canvas px (ancestor canvas items' and the CanvasLayer's transforms applied).
   Transform2D global_transform() const;
   /// The parent's global transform combined with `local` by this item's rules.
-  Transform2D compose_with_parent(const Transform2D& parent_global,
-                                  const Transform2D& local) const;
+  Transform2D compose_with_parent(const Transform2D& parent_global, const Transform2D& local) const;
   /// The rectangle used for clipping, in local px (controls: their rect).
   virtual std::optional<Rect2> clip_rect_local() const { return std::nullopt; }
   /// Canvas px to this item's local px.
-  Vec2 to_local(Vec2 canvas_point) const { return global_transform().inverse().xform(canvas_point); }
+  Vec2 to_local(Vec2 canvas_point) const {
+    return global_transform().inverse().xform(canvas_point);
+  }
 
   // --- Immediate-mode drawing (call from _draw) ----------------------------------------
   /// Asks for _draw() before the next frame is drawn.
@@ -137,8 +138,7 @@ class CanvasItem : public Node {
   /// A filled polygon (convex or concave, simple), triangulated by ear clipping. `colors` holds
   /// one colour for all or one per point; `uvs` (0..1) one per point when textured.
   void draw_polygon(const std::vector<Vec2>& pts, const std::vector<Color>& colors,
-                    const std::vector<Vec2>* uvs = nullptr,
-                    std::shared_ptr<Texture> tex = nullptr);
+                    const std::vector<Vec2>* uvs = nullptr, std::shared_ptr<Texture> tex = nullptr);
   void draw_colored_polygon(const std::vector<Vec2>& pts, Color c) { draw_polygon(pts, {c}); }
   /// A filled convex polygon with an anti-aliased outer edge.
   void draw_convex_polygon_aa(const std::vector<Vec2>& pts, Color c);
@@ -194,8 +194,8 @@ class CanvasItem : public Node {
   virtual void _draw_builtin() {}
 
  private:
-  void _stroke(const std::vector<Vec2>& pts, const std::vector<Color>& cols, double width,
-               bool aa, bool closed_caps);
+  void _stroke(const std::vector<Vec2>& pts, const std::vector<Color>& cols, double width, bool aa,
+               bool closed_caps);
 
   bool visible_ = true;
   Color modulate_;
@@ -246,7 +246,8 @@ class Node2D : public CanvasItem {
 /// moved by the layer's offset and scale.
 class CanvasLayer : public Node {
  public:
-  explicit CanvasLayer(int layer = 1, std::string name = {}) : Node(std::move(name)), layer_(layer) {}
+  explicit CanvasLayer(int layer = 1, std::string name = {})
+      : Node(std::move(name)), layer_(layer) {}
   const char* kind() const override { return "CanvasLayer"; }
   int layer() const { return layer_; }
   void set_layer(int l) { layer_ = l; }

@@ -6,7 +6,9 @@ Container::Container(std::string name) : Control(std::move(name)) {
   set_mouse_filter(MouseFilter::Pass);
 }
 
-void Container::queue_sort() { detail::queue_layout(this); }
+void Container::queue_sort() {
+  detail::queue_layout(this);
+}
 
 void Container::_run_sort() {
   pre_sort_children.emit();
@@ -39,8 +41,10 @@ void Container::fit_child_in_rect(Control* c, Rect2 r) {
   auto axis = [](int flags, double& pos, double& len, double min) {
     if (flags & SIZE_FILL) return;
     double extra = std::max(0.0, len - min);
-    if (flags & SIZE_SHRINK_CENTER) pos += std::floor(extra * 0.5);
-    else if (flags & SIZE_SHRINK_END) pos += extra;
+    if (flags & SIZE_SHRINK_CENTER)
+      pos += std::floor(extra * 0.5);
+    else if (flags & SIZE_SHRINK_END)
+      pos += extra;
     len = std::min(len, min);
   };
   axis(c->h_size_flags(), r.position.x, r.size.x, m.x);

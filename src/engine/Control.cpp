@@ -58,7 +58,9 @@ namespace detail {
 void queue_layout(Control* c) {
   enqueue(c, dynamic_cast<Container*>(c) ? LAYOUT_SORT : LAYOUT_ANCHORS);
 }
-void queue_anchor_refresh(Control* c) { enqueue(c, LAYOUT_ANCHORS); }
+void queue_anchor_refresh(Control* c) {
+  enqueue(c, LAYOUT_ANCHORS);
+}
 }  // namespace detail
 
 void Control::flush_layout() {
@@ -98,7 +100,9 @@ void Control::flush_layout() {
   q.flushing = false;
 }
 
-size_t Control::pending_layout_count() { return layout_queue().items.size(); }
+size_t Control::pending_layout_count() {
+  return layout_queue().items.size();
+}
 
 // --- Control -----------------------------------------------------------------------------
 
@@ -132,9 +136,13 @@ void Control::_on_exit() {
   GuiInput::control_exiting(this);
 }
 
-Control* Control::parent_control() const { return dynamic_cast<Control*>(parent()); }
+Control* Control::parent_control() const {
+  return dynamic_cast<Control*>(parent());
+}
 
-Container* Control::parent_container() const { return dynamic_cast<Container*>(parent()); }
+Container* Control::parent_container() const {
+  return dynamic_cast<Container*>(parent());
+}
 
 Vec2 Control::parent_anchor_size() const {
   if (auto* p = parent_control()) return p->size();
@@ -150,7 +158,9 @@ Transform2D Control::local_transform() const {
   return Transform2D::make(pos_ + pivot_, rotation_, scale_) * Transform2D::translation(-pivot_);
 }
 
-std::optional<Rect2> Control::clip_rect_local() const { return Rect2{{0, 0}, size_}; }
+std::optional<Rect2> Control::clip_rect_local() const {
+  return Rect2{{0, 0}, size_};
+}
 
 Rect2 Control::get_global_rect() const {
   Transform2D t = global_transform();
@@ -190,7 +200,8 @@ void Control::_update_from_anchors() {
   if (parent_container()) {
     // Placed by the container; only make sure the minimum size is honoured meanwhile.
     Vec2 m = get_combined_minimum_size();
-    if (size_.x < m.x || size_.y < m.y) _apply_rect(pos_, {std::max(size_.x, m.x), std::max(size_.y, m.y)});
+    if (size_.x < m.x || size_.y < m.y)
+      _apply_rect(pos_, {std::max(size_.x, m.x), std::max(size_.y, m.y)});
     return;
   }
   Vec2 ps = parent_anchor_size();
@@ -203,8 +214,10 @@ void Control::_update_from_anchors() {
   auto grow = [](double& p, double& s, double min, GrowDirection g) {
     if (s >= min) return;
     double extra = min - s;
-    if (g == GrowDirection::Begin) p -= extra;
-    else if (g == GrowDirection::Both) p -= extra * 0.5;
+    if (g == GrowDirection::Begin)
+      p -= extra;
+    else if (g == GrowDirection::Both)
+      p -= extra * 0.5;
     s = min;
   };
   grow(pos.x, size.x, m.x, grow_h_);
@@ -221,26 +234,34 @@ void Control::_set_layout_rect(Rect2 r) {
 
 void Control::set_position(Vec2 p) {
   _offsets_from_rect(p, size_);
-  if (parent_container()) _apply_rect(p, size_);
-  else _update_from_anchors();
+  if (parent_container())
+    _apply_rect(p, size_);
+  else
+    _update_from_anchors();
 }
 
 void Control::set_size(Vec2 s) {
   _offsets_from_rect(pos_, s);
-  if (parent_container()) _set_layout_rect({pos_, s});
-  else _update_from_anchors();
+  if (parent_container())
+    _set_layout_rect({pos_, s});
+  else
+    _update_from_anchors();
 }
 
 void Control::set_rect(Rect2 r) {
   _offsets_from_rect(r.position, r.size);
-  if (parent_container()) _set_layout_rect(r);
-  else _update_from_anchors();
+  if (parent_container())
+    _set_layout_rect(r);
+  else
+    _update_from_anchors();
 }
 
 void Control::set_global_position(Vec2 p) {
   Transform2D parent_xf;
-  if (auto* pc = dynamic_cast<const CanvasItem*>(parent())) parent_xf = pc->global_transform();
-  else if (const CanvasLayer* cl = canvas_layer_of(this)) parent_xf = cl->transform();
+  if (auto* pc = dynamic_cast<const CanvasItem*>(parent()))
+    parent_xf = pc->global_transform();
+  else if (const CanvasLayer* cl = canvas_layer_of(this))
+    parent_xf = cl->transform();
   // The top-left corner of this control (pivot effects included) should land on p.
   Transform2D own = local_transform();
   Vec2 corner_in_parent = parent_xf.inverse().xform(p);
@@ -248,9 +269,15 @@ void Control::set_global_position(Vec2 p) {
   set_position(pos_ + shift);
 }
 
-void Control::set_rotation(double r) { rotation_ = r; }
-void Control::set_scale(Vec2 s) { scale_ = s; }
-void Control::set_pivot_offset(Vec2 p) { pivot_ = p; }
+void Control::set_rotation(double r) {
+  rotation_ = r;
+}
+void Control::set_scale(Vec2 s) {
+  scale_ = s;
+}
+void Control::set_pivot_offset(Vec2 p) {
+  pivot_ = p;
+}
 
 // --- Anchors -------------------------------------------------------------------------------
 
@@ -286,22 +313,38 @@ struct PresetAnchors {
 
 PresetAnchors preset_anchors(LayoutPreset p) {
   switch (p) {
-    case PRESET_TOP_LEFT: return {0, 0, 0, 0};
-    case PRESET_TOP_RIGHT: return {1, 0, 1, 0};
-    case PRESET_BOTTOM_LEFT: return {0, 1, 0, 1};
-    case PRESET_BOTTOM_RIGHT: return {1, 1, 1, 1};
-    case PRESET_CENTER_LEFT: return {0, 0.5, 0, 0.5};
-    case PRESET_CENTER_TOP: return {0.5, 0, 0.5, 0};
-    case PRESET_CENTER_RIGHT: return {1, 0.5, 1, 0.5};
-    case PRESET_CENTER_BOTTOM: return {0.5, 1, 0.5, 1};
-    case PRESET_CENTER: return {0.5, 0.5, 0.5, 0.5};
-    case PRESET_LEFT_WIDE: return {0, 0, 0, 1};
-    case PRESET_TOP_WIDE: return {0, 0, 1, 0};
-    case PRESET_RIGHT_WIDE: return {1, 0, 1, 1};
-    case PRESET_BOTTOM_WIDE: return {0, 1, 1, 1};
-    case PRESET_VCENTER_WIDE: return {0, 0.5, 1, 0.5};
-    case PRESET_HCENTER_WIDE: return {0.5, 0, 0.5, 1};
-    case PRESET_FULL_RECT: return {0, 0, 1, 1};
+    case PRESET_TOP_LEFT:
+      return {0, 0, 0, 0};
+    case PRESET_TOP_RIGHT:
+      return {1, 0, 1, 0};
+    case PRESET_BOTTOM_LEFT:
+      return {0, 1, 0, 1};
+    case PRESET_BOTTOM_RIGHT:
+      return {1, 1, 1, 1};
+    case PRESET_CENTER_LEFT:
+      return {0, 0.5, 0, 0.5};
+    case PRESET_CENTER_TOP:
+      return {0.5, 0, 0.5, 0};
+    case PRESET_CENTER_RIGHT:
+      return {1, 0.5, 1, 0.5};
+    case PRESET_CENTER_BOTTOM:
+      return {0.5, 1, 0.5, 1};
+    case PRESET_CENTER:
+      return {0.5, 0.5, 0.5, 0.5};
+    case PRESET_LEFT_WIDE:
+      return {0, 0, 0, 1};
+    case PRESET_TOP_WIDE:
+      return {0, 0, 1, 0};
+    case PRESET_RIGHT_WIDE:
+      return {1, 0, 1, 1};
+    case PRESET_BOTTOM_WIDE:
+      return {0, 1, 1, 1};
+    case PRESET_VCENTER_WIDE:
+      return {0, 0.5, 1, 0.5};
+    case PRESET_HCENTER_WIDE:
+      return {0.5, 0, 0.5, 1};
+    case PRESET_FULL_RECT:
+      return {0, 0, 1, 1};
   }
   return {0, 0, 0, 0};
 }
@@ -331,9 +374,12 @@ void Control::set_offsets_preset(LayoutPreset p, PresetMode mode, double margin)
   auto edges = [margin](double a0, double a1, double extent, double len, double& e0, double& e1) {
     if (a0 == a1) {
       double base = a0 * extent;
-      if (a0 == 0) e0 = base + margin;
-      else if (a0 == 1) e0 = base - margin - len;
-      else e0 = base - len * 0.5;
+      if (a0 == 0)
+        e0 = base + margin;
+      else if (a0 == 1)
+        e0 = base - margin - len;
+      else
+        e0 = base - len * 0.5;
       e1 = e0 + len;
     } else {
       e0 = a0 * extent + margin;
@@ -450,13 +496,21 @@ void Control::_children_changed() {}
 
 // --- Input -----------------------------------------------------------------------------------
 
-bool Control::has_point(Vec2 local) const { return Rect2{{0, 0}, size_}.has_point(local); }
+bool Control::has_point(Vec2 local) const {
+  return Rect2{{0, 0}, size_}.has_point(local);
+}
 
-void Control::accept_event() { GuiInput::accept(); }
+void Control::accept_event() {
+  GuiInput::accept();
+}
 
-bool Control::event_accepted() { return GuiInput::accepted(); }
+bool Control::event_accepted() {
+  return GuiInput::accepted();
+}
 
-bool Control::has_pointer_capture() const { return GuiInput::has_capture(this); }
+bool Control::has_pointer_capture() const {
+  return GuiInput::has_capture(this);
+}
 
 void Control::_notify_hover(bool on) {
   if (hovered_ == on) return;
@@ -464,8 +518,10 @@ void Control::_notify_hover(bool on) {
   NodeRef ref(this);
   _hover_changed();
   if (!ref.valid()) return;
-  if (on) mouse_entered.emit();
-  else mouse_exited.emit();
+  if (on)
+    mouse_entered.emit();
+  else
+    mouse_exited.emit();
 }
 
 void Control::_notify_focus(bool on) {
@@ -473,8 +529,10 @@ void Control::_notify_focus(bool on) {
   _focus_changed();
   if (!ref.valid()) return;
   queue_redraw();
-  if (on) focus_entered.emit();
-  else focus_exited.emit();
+  if (on)
+    focus_entered.emit();
+  else
+    focus_exited.emit();
 }
 
 void Control::grab_focus() {
@@ -486,7 +544,9 @@ void Control::release_focus() {
   if (has_focus()) GuiInput::set_focus(nullptr);
 }
 
-bool Control::has_focus() const { return GuiInput::focused() == this; }
+bool Control::has_focus() const {
+  return GuiInput::focused() == this;
+}
 
 std::any Control::_get_drag_data(Vec2 at) {
   if (drag_data_fn) return drag_data_fn(at);
@@ -506,9 +566,13 @@ void Control::set_drag_preview(std::unique_ptr<Control> preview) {
   GuiInput::set_drag_preview(std::move(preview));
 }
 
-bool Control::is_dragging() { return GuiInput::dragging(); }
+bool Control::is_dragging() {
+  return GuiInput::dragging();
+}
 
-bool Control::is_drag_successful() { return GuiInput::drag_successful(); }
+bool Control::is_drag_successful() {
+  return GuiInput::drag_successful();
+}
 
 // --- Theme -----------------------------------------------------------------------------------
 
@@ -536,18 +600,20 @@ void Control::propagate_theme_changed(Node* root) {
   for (auto& ch : root->children()) propagate_theme_changed(ch.get());
 }
 
-#define GLIMMY_OVERRIDE_FNS(Kind, map, T)                                                  \
-  void Control::add_theme_##Kind##_override(std::string_view name, T v) {                 \
-    auto it = map.find(name);                                                             \
-    if (it == map.end()) map.emplace(std::string(name), std::move(v));                     \
-    else it->second = std::move(v);                                                       \
-    _theme_changed();                                                                     \
-  }                                                                                       \
-  void Control::remove_theme_##Kind##_override(std::string_view name) {                   \
-    auto it = map.find(name);                                                             \
-    if (it == map.end()) return;                                                          \
-    map.erase(it);                                                                        \
-    _theme_changed();                                                                     \
+#define GLIMMY_OVERRIDE_FNS(Kind, map, T)                                 \
+  void Control::add_theme_##Kind##_override(std::string_view name, T v) { \
+    auto it = map.find(name);                                             \
+    if (it == map.end())                                                  \
+      map.emplace(std::string(name), std::move(v));                       \
+    else                                                                  \
+      it->second = std::move(v);                                          \
+    _theme_changed();                                                     \
+  }                                                                       \
+  void Control::remove_theme_##Kind##_override(std::string_view name) {   \
+    auto it = map.find(name);                                             \
+    if (it == map.end()) return;                                          \
+    map.erase(it);                                                        \
+    _theme_changed();                                                     \
   }
 
 GLIMMY_OVERRIDE_FNS(color, ov_colors_, Color)
@@ -601,7 +667,8 @@ Color Control::get_theme_color(std::string_view name, std::string_view type) con
     if (it != ov_colors_.end()) return it->second;
   }
   const Color* c = _theme_find<Color>(
-      name, type, [](const Theme& t, std::string_view n, std::string_view ty) { return t.color(n, ty); });
+      name, type,
+      [](const Theme& t, std::string_view n, std::string_view ty) { return t.color(n, ty); });
   return c ? *c : Color{};
 }
 
@@ -610,10 +677,9 @@ double Control::get_theme_constant(std::string_view name, std::string_view type)
     auto it = ov_constants_.find(name);
     if (it != ov_constants_.end()) return it->second;
   }
-  const double* c = _theme_find<double>(name, type, [](const Theme& t, std::string_view n,
-                                                       std::string_view ty) {
-    return t.constant(n, ty);
-  });
+  const double* c = _theme_find<double>(
+      name, type,
+      [](const Theme& t, std::string_view n, std::string_view ty) { return t.constant(n, ty); });
   return c ? *c : 0.0;
 }
 
@@ -637,11 +703,11 @@ int Control::get_theme_font_size(std::string_view name, std::string_view type) c
     auto it = ov_font_sizes_.find(name);
     if (it != ov_font_sizes_.end() && it->second > 0) return it->second;
   }
-  const int* s = _theme_find<int>(name, type, [](const Theme& t, std::string_view n,
-                                                 std::string_view ty) {
-    const int* v = t.font_size(n, ty);
-    return v && *v > 0 ? v : nullptr;
-  });
+  const int* s =
+      _theme_find<int>(name, type, [](const Theme& t, std::string_view n, std::string_view ty) {
+        const int* v = t.font_size(n, ty);
+        return v && *v > 0 ? v : nullptr;
+      });
   if (s) return *s;
   int d = Theme::default_theme()->default_font_size();
   return d > 0 ? d : Theme::FALLBACK_FONT_SIZE;
@@ -668,22 +734,25 @@ std::shared_ptr<Texture> Control::get_theme_icon(std::string_view name,
     if (it != ov_icons_.end()) return it->second;
   }
   const std::shared_ptr<Texture>* s = _theme_find<std::shared_ptr<Texture>>(
-      name, type, [](const Theme& t, std::string_view n, std::string_view ty) { return t.icon(n, ty); });
+      name, type,
+      [](const Theme& t, std::string_view n, std::string_view ty) { return t.icon(n, ty); });
   return s ? *s : nullptr;
 }
 
 bool Control::has_theme_color(std::string_view name, std::string_view type) const {
   if (type.empty() && ov_colors_.find(name) != ov_colors_.end()) return true;
-  return _theme_find<Color>(name, type, [](const Theme& t, std::string_view n,
-                                           std::string_view ty) { return t.color(n, ty); }) !=
-         nullptr;
+  return _theme_find<Color>(name, type,
+                            [](const Theme& t, std::string_view n, std::string_view ty) {
+                              return t.color(n, ty);
+                            }) != nullptr;
 }
 
 bool Control::has_theme_constant(std::string_view name, std::string_view type) const {
   if (type.empty() && ov_constants_.find(name) != ov_constants_.end()) return true;
-  return _theme_find<double>(name, type, [](const Theme& t, std::string_view n,
-                                            std::string_view ty) { return t.constant(n, ty); }) !=
-         nullptr;
+  return _theme_find<double>(name, type,
+                             [](const Theme& t, std::string_view n, std::string_view ty) {
+                               return t.constant(n, ty);
+                             }) != nullptr;
 }
 
 bool Control::has_theme_stylebox(std::string_view name, std::string_view type) const {
@@ -739,8 +808,7 @@ bool Control::set_tween_value(std::string_view prop, const double in[4], int n) 
   if (prop == "rotation") return rotation_ = in[0], true;
   if (prop == "rotation_degrees") return rotation_ = deg_to_rad(in[0]), true;
   if (prop == "pivot_offset" && n >= 2) return pivot_ = {in[0], in[1]}, true;
-  if (prop == "custom_minimum_size" && n >= 2)
-    return set_custom_minimum_size({in[0], in[1]}), true;
+  if (prop == "custom_minimum_size" && n >= 2) return set_custom_minimum_size({in[0], in[1]}), true;
   if (prop == "custom_minimum_size:x") return set_custom_minimum_size({in[0], custom_min_.y}), true;
   if (prop == "custom_minimum_size:y") return set_custom_minimum_size({custom_min_.x, in[0]}), true;
   return CanvasItem::set_tween_value(prop, in, n);

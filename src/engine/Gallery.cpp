@@ -56,8 +56,11 @@ std::shared_ptr<StyleBoxFlat> depth(Color bg, bool down = false, int radius = 18
                                     int lip = 7) {
   auto s = chunky(down ? bg.darkened(0.16f) : bg, radius, border);
   s->set_border_width(SIDE_BOTTOM, border + (down ? 2 : lip));
-  if (down) s->set_shadow(Color{0, 0, 0, 0.30f}, 2, {0, 2});
-  else s->set_shadow(Color{0, 0, 0, 0.55f}, std::clamp(lip, 2, 10), {0, double(std::clamp(lip - 2, 1, 9))});
+  if (down)
+    s->set_shadow(Color{0, 0, 0, 0.30f}, 2, {0, 2});
+  else
+    s->set_shadow(Color{0, 0, 0, 0.55f}, std::clamp(lip, 2, 10),
+                  {0, double(std::clamp(lip - 2, 1, 9))});
   s->set_content_margin(SIDE_TOP, down ? 10 + std::floor(0.45 * lip) : 4);
   s->set_content_margin(SIDE_BOTTOM, down ? 14 : 16 + lip);
   return s;
@@ -209,10 +212,18 @@ void build_buttons(Node* parent, const std::shared_ptr<Texture>& icon) {
     b->add_theme_color_override("font_outline_color", Color::hex("18121f"));
     std::shared_ptr<StyleBox> face;
     switch (i) {
-      case 0: face = depth(GOLD); break;
-      case 1: face = depth(GOLD.lightened(0.1f)); break;
-      case 2: face = depth(GOLD, true); break;
-      case 3: face = depth(GOLD.darkened(0.35f)); break;
+      case 0:
+        face = depth(GOLD);
+        break;
+      case 1:
+        face = depth(GOLD.lightened(0.1f));
+        break;
+      case 2:
+        face = depth(GOLD, true);
+        break;
+      case 3:
+        face = depth(GOLD.darkened(0.35f));
+        break;
       default: {
         auto f = depth(GOLD);
         f->set_border_color(CYAN);
@@ -277,15 +288,22 @@ void build_labels(Node* parent) {
   sym->set_font_size(36);
   sym->set_font_color(GOLD);
   sym->set_outline(8, INK);
-  auto* wrap = parent->add<Label>(
+  // A wrapped label beside a rich text label: each gets half the row.
+  auto* pair = parent->add<HBoxContainer>("TextPair");
+  pair->set_separation(20);
+  auto* wrap = pair->add<Label>(
       "Wrapped",
       "A wrapped label breaks its words at the width its container gives it and grows taller.");
   wrap->set_autowrap_mode(AutowrapMode::Word);
   wrap->set_font_size(22);
   wrap->set_horizontal_alignment(HAlign::Center);
-  auto* rich = parent->add<RichTextLabel>("Rich");
-  rich->set_text("Earn [color=#f5b93d]+120 gold[/color] and [b]two[/b] [color=#5fd4e8]gems[/color]!");
+  wrap->set_h_size_flags(SIZE_EXPAND_FILL);
+  auto* rich = pair->add<RichTextLabel>("Rich");
+  rich->set_text(
+      "Earn [color=#f5b93d]+120 gold[/color] and [b]two[/b] [color=#5fd4e8]gems[/color] for "
+      "every [color=#7ec96b]happy guest[/color]!");
   rich->add_theme_font_size_override("normal_font_size", 24);
+  rich->set_h_size_flags(SIZE_EXPAND_FILL);
 }
 
 void build_inputs(Node* parent) {
@@ -329,7 +347,8 @@ void build_containers(Node* parent, const std::shared_ptr<Texture>& icon) {
   BoxAlignment al[] = {BoxAlignment::Begin, BoxAlignment::Center, BoxAlignment::End};
   for (int i = 0; i < 3; ++i) {
     auto* frame = col->add<PanelContainer>();
-    frame->add_theme_stylebox_override("panel", std::make_shared<StyleBoxFlat>(Color::hex("1b1430")));
+    frame->add_theme_stylebox_override("panel",
+                                       std::make_shared<StyleBoxFlat>(Color::hex("1b1430")));
     auto* h = frame->add<HBoxContainer>();
     h->set_alignment(al[i]);
     h->set_separation(i == 2 ? -10 : 6);
@@ -355,7 +374,8 @@ void build_containers(Node* parent, const std::shared_ptr<Texture>& icon) {
                          StretchMode::KeepAspectCentered, StretchMode::KeepAspectCovered};
   for (StretchMode m : modes) {
     auto* frame = tex_row->add<PanelContainer>();
-    frame->add_theme_stylebox_override("panel", std::make_shared<StyleBoxFlat>(Color::hex("1b1430")));
+    frame->add_theme_stylebox_override("panel",
+                                       std::make_shared<StyleBoxFlat>(Color::hex("1b1430")));
     auto* t = frame->add<TextureRect>();
     t->set_texture(m == StretchMode::Tile || m == StretchMode::KeepCentered ? checker : icon);
     t->set_expand_mode(ExpandMode::IgnoreSize);
@@ -367,7 +387,7 @@ void build_containers(Node* parent, const std::shared_ptr<Texture>& icon) {
 
 void build_scroll_list(Node* parent) {
   auto* sc = parent->add<ScrollContainer>("List");
-  sc->set_custom_minimum_size({0, 300});
+  sc->set_custom_minimum_size({0, 380});
   sc->set_h_size_flags(SIZE_EXPAND_FILL);
   sc->set_scroll_deadzone(42);
   ScrollBar* bar = sc->get_v_scroll_bar();
@@ -387,7 +407,8 @@ void build_scroll_list(Node* parent) {
   for (int i = 0; i < 14; ++i) {
     auto* b = list->add<Button>("Row" + std::to_string(i), "List row " + std::to_string(i + 1));
     b->set_custom_minimum_size({0, 60});
-    b->add_theme_stylebox_override("normal", chunky(i % 2 ? Color::hex("4a3880") : Color::hex("3a72c8"), 14, 4));
+    b->add_theme_stylebox_override(
+        "normal", chunky(i % 2 ? Color::hex("4a3880") : Color::hex("3a72c8"), 14, 4));
   }
   Control::flush_layout();
   sc->set_v_scroll(100);
@@ -423,7 +444,7 @@ void build_controls_gallery(Node* parent) {
   bottom->add<PrimitivesDemo>();
   // Board-layer nodes: a sprite and a text node under a rotated parent that keeps them upright.
   auto* board = page->add<Node2D>("Board");
-  board->set_position({1000, 1640});
+  board->set_position({960, 1850});
   board->set_rotation(0.6);
   auto* spr = board->add<Sprite2D>("Sprite");
   spr->set_texture(icon);
@@ -433,7 +454,7 @@ void build_controls_gallery(Node* parent) {
   l2->set_font_size(34);
   l2->set_outline(9, INK);
   l2->set_color(GOLD);
-  l2->set_position({0, -48});
+  l2->set_position({-70, 0});
   l2->set_ignore_parent_rotation(true);
 }
 

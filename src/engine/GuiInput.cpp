@@ -71,8 +71,8 @@ Rect2 aabb(const Transform2D& t, Rect2 r) {
 }
 
 void collect(Node* n, int layer, const Transform2D& base, const Transform2D& parent_xf,
-             bool parent_is_canvas, int parent_z, std::optional<Rect2> clip,
-             const Node* skip, std::vector<Candidate>& out, int& order) {
+             bool parent_is_canvas, int parent_z, std::optional<Rect2> clip, const Node* skip,
+             std::vector<Candidate>& out, int& order) {
   if (n->is_queued_for_deletion() || n == skip) return;
   if (auto* cl = dynamic_cast<CanvasLayer*>(n)) {
     if (!cl->visible()) return;
@@ -88,8 +88,8 @@ void collect(Node* n, int layer, const Transform2D& base, const Transform2D& par
     return;
   }
   if (!ci->visible()) return;
-  Transform2D xf = ci->compose_with_parent(parent_is_canvas ? parent_xf : base,
-                                           ci->local_transform());
+  Transform2D xf =
+      ci->compose_with_parent(parent_is_canvas ? parent_xf : base, ci->local_transform());
   int z = std::clamp(ci->z_as_relative() ? parent_z + ci->z_index() : ci->z_index(), Z_MIN, Z_MAX);
   if (auto* c = dynamic_cast<Control*>(ci)) out.push_back({c, xf, clip, layer, z, order++});
   if (ci->clip_children()) {
@@ -98,8 +98,7 @@ void collect(Node* n, int layer, const Transform2D& base, const Transform2D& par
       clip = clip ? clip->intersection(r) : r;
     }
   }
-  for (auto& c : ci->children())
-    collect(c.get(), layer, base, xf, true, z, clip, skip, out, order);
+  for (auto& c : ci->children()) collect(c.get(), layer, base, xf, true, z, clip, skip, out, order);
 }
 
 InputEvent local_event(const InputEvent& ev, Control* c) {
@@ -170,9 +169,15 @@ void GuiInput::check_theme_generation() {
 
 // --- Small accessors -------------------------------------------------------------------------
 
-void GuiInput::accept() { _st().accepted = true; }
-bool GuiInput::accepted() { return _st().accepted; }
-uint64_t GuiInput::event_serial() { return _st().serial; }
+void GuiInput::accept() {
+  _st().accepted = true;
+}
+bool GuiInput::accepted() {
+  return _st().accepted;
+}
+uint64_t GuiInput::event_serial() {
+  return _st().serial;
+}
 
 Control* GuiInput::capture(int pointer) {
   State& s = _st();
@@ -191,11 +196,19 @@ Control* GuiInput::hovered() {
   return s.hover.empty() ? nullptr : dynamic_cast<Control*>(s.hover.front().get());
 }
 
-Control* GuiInput::focused() { return dynamic_cast<Control*>(_st().focus.get()); }
+Control* GuiInput::focused() {
+  return dynamic_cast<Control*>(_st().focus.get());
+}
 
-bool GuiInput::dragging() { return _st().drag_active; }
-bool GuiInput::drag_successful() { return _st().drag_success; }
-const std::any& GuiInput::drag_data() { return _st().drag_data; }
+bool GuiInput::dragging() {
+  return _st().drag_active;
+}
+bool GuiInput::drag_successful() {
+  return _st().drag_success;
+}
+const std::any& GuiInput::drag_data() {
+  return _st().drag_data;
+}
 
 // --- Hit testing -----------------------------------------------------------------------------
 
@@ -294,8 +307,10 @@ void GuiInput::set_focus(Control* c) {
 void GuiInput::control_exiting(Control* c) {
   State& s = _st();
   for (auto it = s.capture.begin(); it != s.capture.end();) {
-    if (is_ancestor_or_self(c, it->second.get())) it = s.capture.erase(it);
-    else ++it;
+    if (is_ancestor_or_self(c, it->second.get()))
+      it = s.capture.erase(it);
+    else
+      ++it;
   }
   std::erase_if(s.hover, [c](const NodeRef& r) {
     Node* n = r.get();
@@ -362,9 +377,12 @@ void hide_tip(GuiInput::State& s) {
 Node* top_layer(GuiInput::State& s) {
   if (Node* l = s.top_layer.get()) return l;
   if (!s.tree) return nullptr;
-  auto* layer = s.tree->root()->add<CanvasLayer>(GuiInput::TOP_LAYER, "GuiTopLayer");
-  s.top_layer = NodeRef(layer);
-  return layer;
+  // First among the root's children: code that looks for the newest overlay on the window root
+  // (the back button) never finds the router's own layer; layers draw by number anyway.
+  auto layer = std::make_unique<CanvasLayer>(GuiInput::TOP_LAYER, "GuiTopLayer");
+  Node* raw = s.tree->root()->add_child(std::move(layer), 0);
+  s.top_layer = NodeRef(raw);
+  return raw;
 }
 
 void show_tip(GuiInput::State& s, Control* c) {
@@ -510,8 +528,10 @@ bool GuiInput::dispatch(const InputEvent& ev) {
       set_focus(nullptr);
       return false;
     }
-    if (hit->focus_mode() != FocusMode::None) set_focus(hit);
-    else if (focused() && focused() != hit) set_focus(nullptr);
+    if (hit->focus_mode() != FocusMode::None)
+      set_focus(hit);
+    else if (focused() && focused() != hit)
+      set_focus(nullptr);
     s.capture[p] = NodeRef(hit);
     s.press_pos[p] = pos;
     s.drag_checked[p] = false;
@@ -527,7 +547,8 @@ bool GuiInput::dispatch(const InputEvent& ev) {
 
   if (ev.type == InputType::PointerMove) {
     if (s.drag_active && p == s.drag_pointer) {
-      if (auto* pv = dynamic_cast<Control*>(s.preview.get())) pv->set_position(pos + s.preview_offset);
+      if (auto* pv = dynamic_cast<Control*>(s.preview.get()))
+        pv->set_position(pos + s.preview_offset);
       return taken(true);
     }
     Control* cap = capture(p);
@@ -598,7 +619,7 @@ bool GuiInput::dispatch(const InputEvent& ev) {
     s.preview = NodeRef();
     s.drag_source = NodeRef();
     s.drag_data.reset();
-    if (p == 0) update_hover_impl(s, control_at(pos));
+    if (p == 0) update_hover_impl(s, ev.touch ? nullptr : control_at(pos));
     return taken(true);
   }
   Control* cap = capture(p);
@@ -614,7 +635,8 @@ bool GuiInput::dispatch(const InputEvent& ev) {
       t = deliver(cap, ev, true, s.accepted);
     }
   }
-  if (p == 0) update_hover_impl(s, control_at(pos));
+  // A lifted finger hovers nothing; a mouse hovers what it is over.
+  if (p == 0) update_hover_impl(s, ev.touch ? nullptr : control_at(pos));
   return taken(t);
 }
 

@@ -26,7 +26,8 @@ class GuiInput {
   static constexpr double DRAG_THRESHOLD = 10.0;
   /// Seconds the pointer rests on a control before its tooltip shows.
   static constexpr double TOOLTIP_DELAY = 0.6;
-  /// Draw layer of the drag preview and of tooltips (above every game layer).
+  /// Draw layer of the drag preview and of tooltips (above every game layer). The layer node,
+  /// "GuiTopLayer", is made on first use as the window root's first child.
   static constexpr int TOP_LAYER = 128;
 
   /// Installs the router on `tree` (once per tree); called by controls entering it.

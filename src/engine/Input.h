@@ -18,8 +18,8 @@ enum class InputType : uint8_t {
   Key,          ///< an editing key (`key`), for the focused text field
 };
 
-/// Editing keys delivered as InputType::Key.
-enum class Key : uint8_t { None, Backspace, Delete, Left, Right, Home, End, Enter };
+/// Editing keys delivered as InputType::Key (for text fields).
+enum class EditKey : uint8_t { None, Backspace, Delete, Left, Right, Home, End, Enter };
 
 struct InputEvent {
   InputType type = InputType::PointerMove;
@@ -31,12 +31,14 @@ struct InputEvent {
   int pointer = 0;
   /// Whether the pointer is held down (for moves).
   bool pressed = false;
+  /// A finger rather than a mouse (a lifted finger hovers nothing).
+  bool touch = false;
   /// Set by the GUI dispatcher when a control took the event.
   mutable bool handled = false;
   /// Typed text (Text events).
   std::string text;
   /// The key (Key events).
-  Key key = Key::None;
+  EditKey key = EditKey::None;
 
   bool is_pointer() const {
     return type == InputType::PointerDown || type == InputType::PointerMove ||

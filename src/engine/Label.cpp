@@ -6,7 +6,9 @@
 
 namespace eng {
 
-Label::Label(std::string name) : Control(std::move(name)) { set_mouse_filter(MouseFilter::Ignore); }
+Label::Label(std::string name) : Control(std::move(name)) {
+  set_mouse_filter(MouseFilter::Ignore);
+}
 
 Label::Label(std::string name, std::string text) : Label(std::move(name)) {
   text_ = std::move(text);
@@ -71,9 +73,10 @@ void Label::_theme_changed() {
 void Label::_size_changed() {
   if (wrap_ == AutowrapMode::Off) return;
   // A new width may give a new height: tell the layout when it does.
-  double before = shaped_.size().y;  // the height at the old width (shaped() would re-wrap)
+  double before = shaped_.size().y;
+  double wrap_before = last_wrap_;
   _sync();
-  if (shaped_.size().y != before) update_minimum_size();
+  if (last_wrap_ != wrap_before || shaped_.size().y != before) update_minimum_size();
 }
 
 void Label::_sync() const {
@@ -127,8 +130,10 @@ void Label::_draw_builtin() {
   Rect2 c = box->content_rect({{0, 0}, size()});
   Vec2 ts = t.size();
   double y = c.position.y;
-  if (v_align_ == VAlign::Center) y += (c.size.y - ts.y) * 0.5;
-  else if (v_align_ == VAlign::Bottom) y += c.size.y - ts.y;
+  if (v_align_ == VAlign::Center)
+    y += (c.size.y - ts.y) * 0.5;
+  else if (v_align_ == VAlign::Bottom)
+    y += c.size.y - ts.y;
   t.draw(*this, {std::round(c.position.x), std::round(y)}, _style(), c.size.x);
 }
 

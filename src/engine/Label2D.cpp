@@ -63,10 +63,14 @@ Rect2 Label2D::get_rect() const {
   Vec2 s = shaped_.size();
   double w = width_ > 0 ? width_ : s.x;
   Vec2 p = offset_;
-  if (h_ == HAlign::Center || h_ == HAlign::Fill) p.x -= w * 0.5;
-  else if (h_ == HAlign::Right) p.x -= w;
-  if (v_ == VAlign::Center || v_ == VAlign::Fill) p.y -= s.y * 0.5;
-  else if (v_ == VAlign::Bottom) p.y -= s.y;
+  if (h_ == HAlign::Center || h_ == HAlign::Fill)
+    p.x -= w * 0.5;
+  else if (h_ == HAlign::Right)
+    p.x -= w;
+  if (v_ == VAlign::Center || v_ == VAlign::Fill)
+    p.y -= s.y * 0.5;
+  else if (v_ == VAlign::Bottom)
+    p.y -= s.y;
   return {p, {w, s.y}};
 }
 

@@ -9,7 +9,9 @@ namespace eng {
 
 namespace {
 
-bool is_continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool is_continuation(unsigned char c) {
+  return (c & 0xC0) == 0x80;
+}
 
 int utf8_count(const std::string& s) {
   int n = 0;
@@ -31,7 +33,9 @@ std::span<const char* const> LineEdit::theme_type_chain() const {
   return chain;
 }
 
-int LineEdit::_char_count() const { return utf8_count(text_); }
+int LineEdit::_char_count() const {
+  return utf8_count(text_);
+}
 
 size_t LineEdit::_byte_of(int column) const {
   int n = 0;
@@ -73,7 +77,9 @@ void LineEdit::set_alignment(HAlign a) {
   queue_redraw();
 }
 
-void LineEdit::_theme_changed() { Control::_theme_changed(); }
+void LineEdit::_theme_changed() {
+  Control::_theme_changed();
+}
 
 void LineEdit::_focus_changed() {
   if (GuiInput::text_input_hook) GuiInput::text_input_hook(has_focus() && editable_);
@@ -159,7 +165,7 @@ void LineEdit::_gui_input(const InputEvent& ev) {
   if (ev.type != InputType::Key) return;
   accept_event();
   switch (ev.key) {
-    case Key::Backspace:
+    case EditKey::Backspace:
       if (caret_ > 0) {
         size_t a = _byte_of(caret_ - 1), b = _byte_of(caret_);
         text_.erase(a, b - a);
@@ -167,19 +173,30 @@ void LineEdit::_gui_input(const InputEvent& ev) {
         _edited();
       }
       break;
-    case Key::Delete:
+    case EditKey::Delete:
       if (caret_ < _char_count()) {
         size_t a = _byte_of(caret_), b = _byte_of(caret_ + 1);
         text_.erase(a, b - a);
         _edited();
       }
       break;
-    case Key::Left: set_caret_column(caret_ - 1); break;
-    case Key::Right: set_caret_column(caret_ + 1); break;
-    case Key::Home: set_caret_column(0); break;
-    case Key::End: set_caret_column(_char_count()); break;
-    case Key::Enter: text_submitted.emit(text_); break;
-    case Key::None: break;
+    case EditKey::Left:
+      set_caret_column(caret_ - 1);
+      break;
+    case EditKey::Right:
+      set_caret_column(caret_ + 1);
+      break;
+    case EditKey::Home:
+      set_caret_column(0);
+      break;
+    case EditKey::End:
+      set_caret_column(_char_count());
+      break;
+    case EditKey::Enter:
+      text_submitted.emit(text_);
+      break;
+    case EditKey::None:
+      break;
   }
 }
 
@@ -195,9 +212,9 @@ void LineEdit::_draw_builtin() {
   bool empty = text_.empty();
   t.set_text(empty ? placeholder_ : text_);
   TextStyle st;
-  st.color = empty ? get_theme_color("font_placeholder_color")
-                   : editable_ ? get_theme_color("font_color")
-                               : get_theme_color("font_uneditable_color");
+  st.color = empty       ? get_theme_color("font_placeholder_color")
+             : editable_ ? get_theme_color("font_color")
+                         : get_theme_color("font_uneditable_color");
   Vec2 ts = t.size();
   double caret_x = empty ? 0 : _prefix_width(caret_);
   // Keep the caret in view.
@@ -206,8 +223,10 @@ void LineEdit::_draw_builtin() {
   if (ts.x <= c.size.x) scroll_x_ = 0;
   double x = c.position.x - scroll_x_;
   if (ts.x <= c.size.x) {
-    if (align_ == HAlign::Center) x = c.position.x + (c.size.x - ts.x) * 0.5;
-    else if (align_ == HAlign::Right) x = c.end().x - ts.x;
+    if (align_ == HAlign::Center)
+      x = c.position.x + (c.size.x - ts.x) * 0.5;
+    else if (align_ == HAlign::Right)
+      x = c.end().x - ts.x;
   }
   double y = c.position.y + (c.size.y - ts.y) * 0.5;
   t.draw(*this, {std::round(x), std::round(y)}, st);

@@ -18,7 +18,9 @@ void MarginContainer::set_margins(double l, double t, double r, double b) {
   add_theme_constant_override("margin_bottom", b);
 }
 
-double MarginContainer::margin(Side s) const { return get_theme_constant(MARGIN_NAMES[s]); }
+double MarginContainer::margin(Side s) const {
+  return get_theme_constant(MARGIN_NAMES[s]);
+}
 
 Vec2 MarginContainer::_get_minimum_size() const {
   Vec2 m;

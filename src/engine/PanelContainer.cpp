@@ -29,6 +29,8 @@ void PanelContainer::_sort() {
   for (Control* c : _sortable_children()) fit_child_in_rect(c, r);
 }
 
-void PanelContainer::_draw_builtin() { get_theme_stylebox("panel")->draw(*this, {{0, 0}, size()}); }
+void PanelContainer::_draw_builtin() {
+  get_theme_stylebox("panel")->draw(*this, {{0, 0}, size()});
+}
 
 }  // namespace eng

@@ -18,7 +18,8 @@ uint64_t g_live_renderer_gen = 0;  // 0 when no renderer is alive
 
 namespace detail {
 void release_gpu_texture(void* handle, uint64_t gen) {
-  if (handle && gen != 0 && gen == g_live_renderer_gen) SDL_DestroyTexture(static_cast<SDL_Texture*>(handle));
+  if (handle && gen != 0 && gen == g_live_renderer_gen)
+    SDL_DestroyTexture(static_cast<SDL_Texture*>(handle));
 }
 }  // namespace detail
 
@@ -83,7 +84,9 @@ Rect2 aabb_of(const Transform2D& xf, Rect2 r, Vec2 scale) {
   return {x0 * scale.x, y0 * scale.y, (x1 - x0) * scale.x, (y1 - y0) * scale.y};
 }
 
-Uint8 to8(float c) { return static_cast<Uint8>(std::clamp(c, 0.f, 1.f) * 255.f + 0.5f); }
+Uint8 to8(float c) {
+  return static_cast<Uint8>(std::clamp(c, 0.f, 1.f) * 255.f + 0.5f);
+}
 
 }  // namespace
 
@@ -266,8 +269,10 @@ void Renderer::_submit(Batch& b) {
   SDL_Texture* tex = static_cast<SDL_Texture*>(_gpu_texture(b.texture));
   if (b.texture && !tex) return;
   SDL_BlendMode bm = b.blend == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-  if (tex) SDL_SetTextureBlendMode(tex, bm);
-  else SDL_SetRenderDrawBlendMode(sr, bm);
+  if (tex)
+    SDL_SetTextureBlendMode(tex, bm);
+  else
+    SDL_SetRenderDrawBlendMode(sr, bm);
   SDL_RenderGeometry(sr, tex, reinterpret_cast<SDL_Vertex*>(b.verts.data()),
                      static_cast<int>(b.vert_count), b.indices.data(),
                      static_cast<int>(b.indices.size()));
@@ -295,8 +300,10 @@ void Renderer::draw_tree(Node* root, Vec2 canvas_size, Vec2 output_px, Color cle
   items_ = static_cast<int>(entries_.size());
 
   SDL_RenderSetClipRect(sr, nullptr);
-  SDL_SetRenderDrawColor(sr, to8(clear.r), to8(clear.g), to8(clear.b), 255);
-  SDL_RenderClear(sr);
+  if (!software_raster()) {
+    SDL_SetRenderDrawColor(sr, to8(clear.r), to8(clear.g), to8(clear.b), 255);
+    SDL_RenderClear(sr);
+  }
   const int ow = static_cast<int>(std::lround(output_px.x));
   const int oh = static_cast<int>(std::lround(output_px.y));
   if (software_raster()) soft_.begin(ow, oh, to8(clear.r), to8(clear.g), to8(clear.b));
@@ -323,10 +330,12 @@ void Renderer::draw_tree(Node* root, Vec2 canvas_size, Vec2 output_px, Color cle
     // Copy the frame to the renderer in one call.
     if (!frame_tex_ || frame_w_ != ow || frame_h_ != oh) {
       if (frame_tex_) SDL_DestroyTexture(static_cast<SDL_Texture*>(frame_tex_));
-      frame_tex_ = SDL_CreateTexture(sr, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, ow, oh);
+      frame_tex_ =
+          SDL_CreateTexture(sr, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, ow, oh);
       frame_w_ = ow;
       frame_h_ = oh;
-      if (frame_tex_) SDL_SetTextureBlendMode(static_cast<SDL_Texture*>(frame_tex_), SDL_BLENDMODE_NONE);
+      if (frame_tex_)
+        SDL_SetTextureBlendMode(static_cast<SDL_Texture*>(frame_tex_), SDL_BLENDMODE_NONE);
     }
     if (auto* ft = static_cast<SDL_Texture*>(frame_tex_)) {
       SDL_UpdateTexture(ft, nullptr, soft_.pixels().data(), ow * 4);

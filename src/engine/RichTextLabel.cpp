@@ -56,8 +56,10 @@ void RichTextLabel::set_text(std::string t) {
   runs_.clear();
   stack_.clear();
   source_ = std::move(t);
-  if (bbcode_) _parse(source_);
-  else add_text(source_);
+  if (bbcode_)
+    _parse(source_);
+  else
+    add_text(source_);
   _changed();
 }
 
@@ -68,8 +70,10 @@ void RichTextLabel::set_bbcode_enabled(bool on) {
 
 void RichTextLabel::append_text(const std::string& t) {
   source_ += t;
-  if (bbcode_) _parse(t);
-  else add_text(t);
+  if (bbcode_)
+    _parse(t);
+  else
+    add_text(t);
   _changed();
 }
 
@@ -108,11 +112,17 @@ void RichTextLabel::add_text(const std::string& t) {
   _changed();
 }
 
-void RichTextLabel::newline() { add_text("\n"); }
+void RichTextLabel::newline() {
+  add_text("\n");
+}
 
-void RichTextLabel::push_color(Color c) { stack_.push_back({true, c}); }
+void RichTextLabel::push_color(Color c) {
+  stack_.push_back({true, c});
+}
 
-void RichTextLabel::push_bold() { stack_.push_back({false, {}}); }
+void RichTextLabel::push_bold() {
+  stack_.push_back({false, {}});
+}
 
 void RichTextLabel::pop() {
   if (!stack_.empty()) stack_.pop_back();
@@ -203,7 +213,9 @@ void RichTextLabel::_layout() const {
   auto normal = get_theme_font("normal_font");
   auto bold_font = get_theme_font("bold_font");
   int nsize = get_theme_font_size("normal_font_size");
-  int bsize = get_theme_font_size("bold_font_size");
+  // Bold runs take the normal size unless a bold size was given.
+  int bsize = has_theme_font_size_override("bold_font_size") ? get_theme_font_size("bold_font_size")
+                                                             : nsize;
   int outline = static_cast<int>(get_theme_constant("outline_size"));
   double line_sep = get_theme_constant("line_separation");
 
@@ -252,9 +264,9 @@ void RichTextLabel::_layout() const {
       if (j == std::string::npos) j = r.text.size();
       auto p = std::make_unique<Piece>();
       p->run = ri;
-      p->space_before = pending_space || (i == 0 && ri > 0 && !runs_[ri - 1].newline &&
-                                          !runs_[ri - 1].text.empty() &&
-                                          runs_[ri - 1].text.back() == ' ');
+      p->space_before =
+          pending_space || (i == 0 && ri > 0 && !runs_[ri - 1].newline &&
+                            !runs_[ri - 1].text.empty() && runs_[ri - 1].text.back() == ' ');
       p->shaped.set_font(font);
       p->shaped.set_size(fs);
       p->shaped.set_outline_size(outline + (fake_bold ? 1 : 0));
@@ -282,8 +294,10 @@ void RichTextLabel::_layout() const {
     l.top = y;
     double shift = 0;
     if (width > 0 && l.width < width) {
-      if (align_ == HAlign::Center) shift = std::floor((width - l.width) * 0.5);
-      else if (align_ == HAlign::Right) shift = width - l.width;
+      if (align_ == HAlign::Center)
+        shift = std::floor((width - l.width) * 0.5);
+      else if (align_ == HAlign::Right)
+        shift = width - l.width;
     }
     for (size_t k = l.first; k < l.last; ++k) {
       Piece& p = *pieces_[k];

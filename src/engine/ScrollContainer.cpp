@@ -72,9 +72,15 @@ void ScrollContainer::_sort() {
   double bar_w = bar_->get_combined_minimum_size().x;
   bool was_shown = bar_shown_;
   switch (mode_) {
-    case ScrollMode::Auto: bar_shown_ = ch > avail.y + 0.5; break;
-    case ScrollMode::AlwaysShow: bar_shown_ = true; break;
-    default: bar_shown_ = false; break;
+    case ScrollMode::Auto:
+      bar_shown_ = ch > avail.y + 0.5;
+      break;
+    case ScrollMode::AlwaysShow:
+      bar_shown_ = true;
+      break;
+    default:
+      bar_shown_ = false;
+      break;
   }
   double view_w = avail.x - (bar_shown_ ? bar_w : 0);
   bar_rect_ = {ofs.x + view_w, ofs.y, bar_w, avail.y};
@@ -117,8 +123,10 @@ void ScrollContainer::ensure_control_visible(Control* c) {
   Transform2D to_me = global_transform().inverse() * c->global_transform();
   Vec2 top = to_me.xform({0, 0}), bottom = to_me.xform({0, c->size().y});
   double ofs = get_theme_stylebox("panel")->get_offset().y;
-  if (top.y < ofs) set_v_scroll(v_ - (ofs - top.y));
-  else if (bottom.y > ofs + view_h_) set_v_scroll(v_ + (bottom.y - ofs - view_h_));
+  if (top.y < ofs)
+    set_v_scroll(v_ - (ofs - top.y));
+  else if (bottom.y > ofs + view_h_)
+    set_v_scroll(v_ + (bottom.y - ofs - view_h_));
 }
 
 Rect2 ScrollContainer::_grabber_rect() const {
@@ -131,7 +139,9 @@ Rect2 ScrollContainer::_grabber_rect() const {
   return {bar_rect_.position.x, bar_rect_.position.y + gy, bar_rect_.size.x, gh};
 }
 
-void ScrollContainer::_draw_builtin() { get_theme_stylebox("panel")->draw(*this, {{0, 0}, size()}); }
+void ScrollContainer::_draw_builtin() {
+  get_theme_stylebox("panel")->draw(*this, {{0, 0}, size()});
+}
 
 void ScrollContainer::_draw_over() {
   if (!bar_shown_ || bar_rect_.size.x <= 0 || bar_rect_.size.y <= 0) return;

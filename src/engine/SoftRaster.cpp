@@ -26,7 +26,9 @@ struct Fx {
   int64_t x, y;
 };
 
-inline uint8_t to8(float v) { return static_cast<uint8_t>(std::clamp(v, 0.f, 255.f) + 0.5f); }
+inline uint8_t to8(float v) {
+  return static_cast<uint8_t>(std::clamp(v, 0.f, 255.f) + 0.5f);
+}
 
 // Bilinear sample with clamped edges, premultiplied (0..1).
 inline void sample(const Image& img, float u, float v, float out[4]) {
@@ -94,16 +96,17 @@ void SoftRaster::draw(const RasterVertex* verts, const int* indices, size_t n, c
               cy0, cx1, cy1);
 }
 
-void SoftRaster::_triangle(const RasterVertex& va, const RasterVertex& vb0,
-                           const RasterVertex& vc0, const Image* tex, bool additive, int cx0,
-                           int cy0, int cx1, int cy1) {
+void SoftRaster::_triangle(const RasterVertex& va, const RasterVertex& vb0, const RasterVertex& vc0,
+                           const Image* tex, bool additive, int cx0, int cy0, int cx1, int cy1) {
   const RasterVertex* v[3] = {&va, &vb0, &vc0};
   Fx p[3];
   for (int i = 0; i < 3; ++i) {
     if (!(std::abs(v[i]->x) < 1e6f) || !(std::abs(v[i]->y) < 1e6f)) return;  // NaN or absurd
     p[i] = {std::llround(double(v[i]->x) * SUB), std::llround(double(v[i]->y) * SUB)};
   }
-  auto edge = [](Fx a, Fx b, Fx c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); };
+  auto edge = [](Fx a, Fx b, Fx c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+  };
   int64_t area = edge(p[0], p[1], p[2]);
   if (area == 0) return;
   if (area < 0) {
@@ -148,9 +151,12 @@ void SoftRaster::_triangle(const RasterVertex& va, const RasterVertex& vb0,
       A[k] = -e[k].dy * SUB;
       B[k] = e[k].dx * (Y - e[k].o.y) - e[k].dy * (SUB / 2 - e[k].o.x);
       int64_t need = e[k].bias - B[k];  // A*x >= need
-      if (A[k] > 0) xs = std::max(xs, ceil_div(need, A[k]));
-      else if (A[k] < 0) xe = std::min(xe, floor_div(-need, -A[k]));
-      else if (need > 0) xs = xe + 1;
+      if (A[k] > 0)
+        xs = std::max(xs, ceil_div(need, A[k]));
+      else if (A[k] < 0)
+        xe = std::min(xe, floor_div(-need, -A[k]));
+      else if (need > 0)
+        xs = xe + 1;
     }
     if (xs > xe) continue;
     uint8_t* row = px_.data() + (static_cast<size_t>(y) * w_) * 4;
@@ -182,29 +188,42 @@ void SoftRaster::_triangle(const RasterVertex& va, const RasterVertex& vb0,
       }
       continue;
     }
-    for (int64_t x = xs; x <= xe; ++x) {
-      // Weights of the vertices: edge k weighs vertex (k+2)%3.
-      float w2 = static_cast<float>(B[0] + A[0] * x) * inv_area;
-      float w0 = static_cast<float>(B[1] + A[1] * x) * inv_area;
-      float w1 = static_cast<float>(B[2] + A[2] * x) * inv_area;
-      float a = (w0 * v[0]->a + w1 * v[1]->a + w2 * v[2]->a) * (1.f / 255.f);
-      float r = (w0 * v[0]->r + w1 * v[1]->r + w2 * v[2]->r) * (1.f / 255.f);
-      float g = (w0 * v[0]->g + w1 * v[1]->g + w2 * v[2]->g) * (1.f / 255.f);
-      float b = (w0 * v[0]->b + w1 * v[1]->b + w2 * v[2]->b) * (1.f / 255.f);
+    // Attributes are linear along the row: their value at the span's start and their step.
+    const float w2s = static_cast<float>(B[0] + A[0] * xs) * inv_area;
+    const float w0s = static_cast<float>(B[1] + A[1] * xs) * inv_area;
+    const float w1s = static_cast<float>(B[2] + A[2] * xs) * inv_area;
+    const float d2 = static_cast<float>(A[0]) * inv_area, d0 = static_cast<float>(A[1]) * inv_area,
+                d1 = static_cast<float>(A[2]) * inv_area;
+    auto lin = [&](float a0, float a1, float a2, float& at, float& step) {
+      at = w0s * a0 + w1s * a1 + w2s * a2;
+      step = d0 * a0 + d1 * a1 + d2 * a2;
+    };
+    constexpr float K = 1.f / 255.f;
+    float cr, sr, cg, sg, cb, sb, ca, sa, cu = 0, su = 0, cv = 0, sv = 0;
+    lin(v[0]->r * K, v[1]->r * K, v[2]->r * K, cr, sr);
+    lin(v[0]->g * K, v[1]->g * K, v[2]->g * K, cg, sg);
+    lin(v[0]->b * K, v[1]->b * K, v[2]->b * K, cb, sb);
+    lin(v[0]->a * K, v[1]->a * K, v[2]->a * K, ca, sa);
+    if (tex) {
+      lin(v[0]->u, v[1]->u, v[2]->u, cu, su);
+      lin(v[0]->v, v[1]->v, v[2]->v, cv, sv);
+    }
+    for (int64_t x = xs; x <= xe;
+         ++x, cr += sr, cg += sg, cb += sb, ca += sa, cu += su, cv += sv) {
+      float a = std::clamp(ca, 0.f, 1.f);
       float pr, pg, pb, pa;
       if (tex) {
         float t[4];
-        sample(*tex, w0 * v[0]->u + w1 * v[1]->u + w2 * v[2]->u,
-               w0 * v[0]->v + w1 * v[1]->v + w2 * v[2]->v, t);
-        pr = t[0] * r * a;
-        pg = t[1] * g * a;
-        pb = t[2] * b * a;
+        sample(*tex, cu, cv, t);
+        pr = t[0] * cr * a;
+        pg = t[1] * cg * a;
+        pb = t[2] * cb * a;
         pa = t[3] * a;
       } else {
         pa = a;
-        pr = r * a;
-        pg = g * a;
-        pb = b * a;
+        pr = cr * a;
+        pg = cg * a;
+        pb = cb * a;
       }
       if (pa <= 0 && !additive) continue;
       blend(row + x * 4, pr, pg, pb, pa, additive);

@@ -9,7 +9,9 @@ namespace {
 
 constexpr size_t CACHE_SIZE = 6;
 
-Color clear_of(Color c) { return {c.r, c.g, c.b, 0}; }
+Color clear_of(Color c) {
+  return {c.r, c.g, c.b, 0};
+}
 
 // One closed ring of a rounded rectangle: a fixed number of points per corner (so rings of one
 // shape can be stitched together point by point) and, for each point, a colour.
@@ -257,8 +259,8 @@ void StyleBoxFlat::_build(Vec2 size, Mesh& out) const {
     Color sc = shadow_color_;
     Color side[4] = {sc, sc, sc, sc};
     Vec2 off = shadow_offset_;
-    int steps = shadow_size_ > 0 ? std::clamp(static_cast<int>(std::ceil(shadow_size_ / 3.0)), 2, 6)
-                                 : 0;
+    int steps =
+        shadow_size_ > 0 ? std::clamp(static_cast<int>(std::ceil(shadow_size_ / 3.0)), 2, 6) : 0;
     // The soft edge: rings from the box outline outwards, alpha falling along a smooth curve.
     int inner_ring = -1;
     Ring core;
@@ -274,8 +276,10 @@ void StyleBoxFlat::_build(Vec2 size, Mesh& out) const {
         Ring ring = make_ring(size, R, k, ins, cs);
         if (j == 0) core = ring;
         int idx = mb.add_ring(ring, off);
-        if (j == 0) inner_ring = idx;
-        else mb.band(prev, idx, n);
+        if (j == 0)
+          inner_ring = idx;
+        else
+          mb.band(prev, idx, n);
         prev = idx;
       }
     } else {
@@ -309,9 +313,12 @@ void StyleBoxFlat::_build(Vec2 size, Mesh& out) const {
   int n = k[0] + k[1] + k[2] + k[3];
   Color edge[4];
   for (int s = 0; s < 4; ++s) {
-    if (border_[s] > 0) edge[s] = border_color_;
-    else if (draw_center_) edge[s] = bg_;
-    else edge[s] = clear_of(border_color_);
+    if (border_[s] > 0)
+      edge[s] = border_color_;
+    else if (draw_center_)
+      edge[s] = bg_;
+    else
+      edge[s] = clear_of(border_color_);
   }
   Color edge_clear[4];
   for (int s = 0; s < 4; ++s) edge_clear[s] = clear_of(edge[s]);

@@ -53,8 +53,7 @@ class StyleBoxFlat : public StyleBox {
   int corner_radius(Corner c) const { return radius_[c]; }
   void set_corner_radius(Corner c, int px) { radius_[c] = std::max(0, px), _changed(); }
   void set_corner_radius_all(int px);
-  void set_corner_radius_individual(int top_left, int top_right, int bottom_right,
-                                    int bottom_left);
+  void set_corner_radius_individual(int top_left, int top_right, int bottom_right, int bottom_left);
   /// Segments per rounded corner (more is smoother; 8 by default).
   int corner_detail() const { return detail_; }
   void set_corner_detail(int n) { detail_ = std::clamp(n, 1, 64), _changed(); }

@@ -46,8 +46,7 @@ void StyleBoxTexture::draw(CanvasItem& item, Rect2 rect) const {
       for (double y = d.position.y; y < d.end().y - 1e-9; y += step_y) {
         for (double x = d.position.x; x < d.end().x - 1e-9; x += step_x) {
           double w = std::min(step_x, d.end().x - x), h = std::min(step_y, d.end().y - y);
-          Rect2 part_src{s.position.x, s.position.y, tile_x ? w : s.size.x,
-                         tile_y ? h : s.size.y};
+          Rect2 part_src{s.position.x, s.position.y, tile_x ? w : s.size.x, tile_y ? h : s.size.y};
           item.draw_texture_rect_region(texture_, {x, y, w, h}, part_src, modulate_);
         }
       }

@@ -48,14 +48,19 @@ void TextureRect::_draw_builtin() {
   Rect2 dst{{0, 0}, s};
   Vec2 uv0{0, 0}, uv1{1, 1};
   switch (stretch_) {
-    case StretchMode::Scale: break;
+    case StretchMode::Scale:
+      break;
     case StretchMode::Tile: {
       if (flip_h_ || flip_v_) break;  // tiles are drawn unflipped
       draw_texture_rect(texture_, dst, {}, true);
       return;
     }
-    case StretchMode::Keep: dst = {{0, 0}, ts}; break;
-    case StretchMode::KeepCentered: dst = {{std::floor((s.x - ts.x) * 0.5), std::floor((s.y - ts.y) * 0.5)}, ts}; break;
+    case StretchMode::Keep:
+      dst = {{0, 0}, ts};
+      break;
+    case StretchMode::KeepCentered:
+      dst = {{std::floor((s.x - ts.x) * 0.5), std::floor((s.y - ts.y) * 0.5)}, ts};
+      break;
     case StretchMode::KeepAspect:
     case StretchMode::KeepAspectCentered: {
       double k = std::min(s.x / ts.x, s.y / ts.y);

@@ -28,7 +28,9 @@ void Theme::reset_default_theme() {
   ++g_generation;
 }
 
-uint64_t Theme::generation() { return g_generation; }
+uint64_t Theme::generation() {
+  return g_generation;
+}
 
 void Theme::_changed() {
   ++g_generation;
@@ -48,12 +50,16 @@ void Theme::_set(Table<T>& t, std::string_view name, std::string_view type, T v)
   auto it = t.find(type);
   if (it == t.end()) it = t.emplace(std::string(type), typename Table<T>::mapped_type{}).first;
   auto jt = it->second.find(name);
-  if (jt == it->second.end()) it->second.emplace(std::string(name), std::move(v));
-  else jt->second = std::move(v);
+  if (jt == it->second.end())
+    it->second.emplace(std::string(name), std::move(v));
+  else
+    jt->second = std::move(v);
   _changed();
 }
 
-void Theme::set_color(std::string_view n, std::string_view t, Color c) { _set(colors_, n, t, c); }
+void Theme::set_color(std::string_view n, std::string_view t, Color c) {
+  _set(colors_, n, t, c);
+}
 void Theme::set_constant(std::string_view n, std::string_view t, double v) {
   _set(constants_, n, t, v);
 }

@@ -30,9 +30,8 @@ class Theme {
  public:
   /// The control types whose captions use a button font: push buttons, check boxes, check
   /// buttons, option buttons, menu buttons, link buttons and tab bars.
-  static constexpr const char* BUTTON_TYPES[] = {"Button",     "CheckBox",   "CheckButton",
-                                                 "OptionButton", "MenuButton", "LinkButton",
-                                                 "TabBar"};
+  static constexpr const char* BUTTON_TYPES[] = {
+      "Button", "CheckBox", "CheckButton", "OptionButton", "MenuButton", "LinkButton", "TabBar"};
   /// Font size used when no theme gives one (px).
   static constexpr int FALLBACK_FONT_SIZE = 16;
 

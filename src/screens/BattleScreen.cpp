@@ -109,6 +109,8 @@ eng::Label* BattleScreen::_board_label(std::unique_ptr<eng::Label> label, eng::R
   eng::Node* host = parent ? parent : world.get();
   if (!host || !label) return nullptr;
   label->set_mouse_filter(eng::MouseFilter::Ignore);
+  // Board labels carry their own colours and outlines; the shell's restyle pass leaves them be.
+  label->set_meta("darktext", true);
   label->set_z_index(z);
   if (additive) label->set_blend_mode(eng::BlendMode::Add);
   eng::Label* raw = UILib::put(host, std::move(label));
@@ -127,10 +129,8 @@ eng::Label* BattleScreen::_board_label(std::unique_ptr<eng::Label> label, eng::R
 }
 
 eng::Control* BattleScreen::_collection_tab() const {
-  eng::SceneTree* t = tree();
-  eng::Node* main = t ? t->root()->find_child("Main") : nullptr;
-  if (!main) return nullptr;
-  return dynamic_cast<eng::Control*>(main->find_child("Tabcards", true));
+  ShellApi* shell = ShellApi::find();
+  return shell ? shell->nav_button("cards") : nullptr;
 }
 
 // ===== Entering the tree and the build =========================================================
@@ -153,6 +153,9 @@ void BattleScreen::_build() {
   auto* bg = add<GradientBackdrop>(Color::hex("2a1550"), Color::hex("0a0620"));
   bg->set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
   bg->set_mouse_filter(eng::MouseFilter::Ignore);
+  // Depths sort across the whole canvas: the backdrop goes beneath everything, so the board's
+  // own negative depths (floor, trails, hole throats) still draw over it.
+  bg->set_z_index(eng::Z_MIN);
 
   // 2. The column: stage banner, play area, waiting line.
   auto* col = add<eng::VBoxContainer>("Column");

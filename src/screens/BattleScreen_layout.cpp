@@ -33,50 +33,6 @@ namespace {
 /// Placement radius of an empty pad before the table scale.
 constexpr double PAD_R = 34.0;
 
-// Stand-ins for the toolkit's screen effects (shake, charge-up, stat card) until it offers
-// them: the same calls, the plainest faithful effect.
-void fx_shake(eng::Control* node, double amount, double secs) {
-  eng::SceneTree* t = node ? node->tree() : nullptr;
-  if (!t || node->has_meta("fx_shaking")) return;
-  node->set_meta("fx_shaking", true);
-  const Vec2 home = node->position();
-  auto tw = t->create_tween(node);
-  const int steps = std::max(1, static_cast<int>(secs / 0.05));
-  for (int k = 0; k < steps; ++k) {
-    const double a = amount * (1.0 - static_cast<double>(k) / steps) * 0.5;
-    tw->tween_property(
-        node, "position",
-        home + Vec2{eng::global_rng().randf_range(-a, a), eng::global_rng().randf_range(-a, a)},
-        secs / steps);
-  }
-  tw->tween_callback([ref = eng::Ref<eng::Control>(node), home] {
-    if (auto* n = ref.get()) {
-      n->set_position(home);
-      n->remove_meta("fx_shaking");
-    }
-  });
-}
-
-void fx_charge_up(eng::Node* host, Vec2 pos, Color color, double secs) {
-  UILib::ripple(host, pos, color, 0.15, 0.9, secs, 70);
-}
-
-struct StatRow {
-  std::string name, value;
-};
-void fx_stat_popup(eng::Node* host, const std::string& title, const std::string& sub,
-                   const std::vector<StatRow>& rows, Color color) {
-  if (!host) return;
-  auto* c = dynamic_cast<eng::Control*>(host);
-  const double x = c ? c->size().x / 2 - 200 : 340;
-  UILib::float_text(host, {x, 520}, title, color, 40);
-  UILib::float_text(host, {x, 580}, sub, eng::colors::WHITE, 24);
-  double y = 630;
-  for (const auto& r : rows) {
-    UILib::float_text(host, {x, y}, r.name + ": " + r.value, eng::colors::WHITE, 22);
-    y += 40;
-  }
-}
 }  // namespace
 
 double BattleScreen::excl_radius_for(double ra, double rb, int size_level) {
@@ -291,7 +247,7 @@ void BattleScreen::_buy_space(bool solo) {
 void BattleScreen::_space_fx(int cap_before, double interval_before, double scale_before) {
   Game& g = _g();
   eng::Control* area = play_area.get();
-  if (area) fx_shake(area, 26.0, 0.55);
+  if (area) UILib::shake(area, 26.0, 0.55);
   g.sfx("charge", -6.0);
   auto& rng = eng::global_rng();
   for (const auto& ref : peg_nodes) {
@@ -311,7 +267,7 @@ void BattleScreen::_space_fx(int cap_before, double interval_before, double scal
     col->tween_property(peg, "modulate", eng::colors::WHITE, 0.28).trans(eng::Trans::Sine);
   }
   const Vec2 mid{0.5 * bw(), 0.45 * bh()};
-  if (area) fx_charge_up(area, mid, UILib::GOLD, 0.5);
+  if (area) UILib::charge_up(area, mid, UILib::GOLD, 0.5);
   tree()->create_timer(0.52, [self = eng::Ref<BattleScreen>(this), cap_before, interval_before,
                               scale_before, mid] {
     BattleScreen* s = self.get();
@@ -341,7 +297,7 @@ void BattleScreen::_space_fx(int cap_before, double interval_before, double scal
     std::snprintf(r3, sizeof r3, "+%lld%% faster",
                   static_cast<long long>(std::max<int64_t>(faster, 1)));
     std::snprintf(r4, sizeof r4, "%lld", static_cast<long long>(g.spaces_owned));
-    fx_stat_popup(
+    UILib::stat_popup(
         s, "RESTAURANT LEVEL UP", sub,
         {{"Table size", r1}, {"Seating capacity", r2}, {"Guest arrivals", r3}, {"Table spots", r4}},
         UILib::GOLD);

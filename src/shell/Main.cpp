@@ -33,6 +33,9 @@ eng::Vec2 Main::_vp() const {
 void Main::_enter_tree() {
   set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
   set_mouse_filter(eng::MouseFilter::Ignore);
+}
+
+void Main::_ready() {
   // 1. The embedded fonts become the game's defaults.
   UILib::install_font();
   // 2. The boot background follows the window size.
@@ -75,7 +78,7 @@ void Main::_reveal() {
 }
 
 void Main::_draw() {
-  // While booting the whole window is night; afterwards the wallpaper and the clear colour show.
+  // While booting the whole window is night (the wallpaper, drawn below Main, is covered too).
   if (_booting) draw_rect({{0, 0}, size()}, eng::Color::hex("14101f"));
 }
 

@@ -11,10 +11,11 @@
 //
 // Layout tree (children in this order):
 //   Main
+//   ├── ClearColour (0a0712 under everything: the engine clears to a colour of its own)
+//   ├── WoodBackground (behind everything else)
 //   ├── Root (VBox, hidden while booting)
 //   │   ├── SafeStrip   ├── TopBar/Pills (coin, gem, level pill, MenuBtn/Bars)
 //   │   ├── TimerBars/Rows (pot timer)   ├── Content (the screen)   └── NavBar/Tabs/Tab<key> x 6
-//   ├── WoodBackground (behind everything)
 //   ├── FxCanvas (layer 90)/FxLayer
 //   └── MinigameBar (layer 92, only while the lock is held)
 //
@@ -183,8 +184,13 @@ class Main : public eng::Control, public ShellApi {
 
   // --- Lifecycle -------------------------------------------------------------------------------
   void _enter_tree() override;
+  /// The start-up, once: fonts, hooks, layout, effects layer, signals, the Dinner, the reveal.
+  void _ready() override;
   void _exit_tree() override;
   void _draw() override;
+
+ protected:
+  void _size_changed() override { queue_redraw(); }
 
  private:
   Game* _game() const;

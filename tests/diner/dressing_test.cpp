@@ -91,3 +91,17 @@ TEST_F(DinerBoard, NumberPopsStayOffTheFrameAndTheLaneAndFreeThemselves) {
   frames(45);
   EXPECT_TRUE(named("NumPop").empty());
 }
+
+TEST_F(DinerBoard, TheFloorLiesOverTheBackdropAndUnderEveryBoardDepth) {
+  game->tut_seen.push_back("free_table_v79");
+  build(600, 900);
+  auto z = [](eng::Node* n) { return dynamic_cast<eng::CanvasItem*>(n)->effective_z(); };
+  // Depths sort across the whole canvas, so the screen's backdrop must sit beneath the floor,
+  // and the floor beneath the negative board depths (hole throats at -2, lips at -1).
+  eng::Node* backdrop = screen->find_child("GalaxyBackdrop");
+  ASSERT_NE(backdrop, nullptr);
+  EXPECT_LT(z(backdrop), z(named("Sky").front()));
+  EXPECT_LT(z(named("Sky").front()), z(named("Stars").front()));
+  EXPECT_LT(z(named("Stars").front()), z(named("Throat").front()));
+  EXPECT_LT(z(named("Throat").front()), z(named("Lip").front()));
+}

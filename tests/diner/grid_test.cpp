@@ -125,6 +125,7 @@ TEST_F(DinerBoard, AHitDotSleepsForTenSecondsAndGrowsBack) {
   auto* dot = dynamic_cast<eng::StaticBody*>(screen->dot_nodes.front().get());
   ASSERT_NE(dot, nullptr);
   auto* guest = ball({200, 200});
+  guest->set_freeze(true);  // held in place for the whole test
   screen->guests[guest->id()] = GuestRecord{};
   const double xp_before = game->xp_carry + game->account_xp;
 

@@ -131,8 +131,8 @@ TEST_F(DinerBoard, PopsAlwaysEndAtTheRestingScale) {
 TEST_F(DinerBoard, AGuestInAHoleTriggerIsHandedToTheExit) {
   game->tut_seen.push_back("free_table_v79");
   build(600, 960);
-  const auto span = BattleScreen::hole_span(1, static_cast<int>(game->slot_values().size()),
-                                            screen->bw());
+  const auto span =
+      BattleScreen::hole_span(1, static_cast<int>(game->slot_values().size()), screen->bw());
   auto* b = ball({span.cx, screen->bh() - 10});
   b->set_contact_monitor(true, 6);
   const eng::NodeRef ref(b);

@@ -20,9 +20,8 @@ class InputTest : public ::testing::Test {
   void SetUp() override {
     Theme::reset_default_theme();
     tree = std::make_unique<SceneTree>();
-    tree->unhandled_input.connect([this](const InputEvent& ev) {
-      unhandled += ev.type == InputType::PointerDown ? 1 : 0;
-    });
+    tree->unhandled_input.connect(
+        [this](const InputEvent& ev) { unhandled += ev.type == InputType::PointerDown ? 1 : 0; });
   }
   void send(InputType t, Vec2 p, bool pressed, int pointer = 0) {
     InputEvent ev;
@@ -176,7 +175,8 @@ TEST_F(InputTest, ScrollListTakesTheDragFromAButtonAfterItsDeadZone) {
     rows.back()->b->set_custom_minimum_size({0, 100});
   }
   int list_saw_down = 0, started = 0, ended = 0;
-  sc->gui_input.connect([&](const InputEvent& ev) { list_saw_down += ev.type == InputType::PointerDown; });
+  sc->gui_input.connect(
+      [&](const InputEvent& ev) { list_saw_down += ev.type == InputType::PointerDown; });
   sc->scroll_started.connect([&] { ++started; });
   sc->scroll_ended.connect([&] { ++ended; });
   Control::flush_layout();
@@ -314,7 +314,7 @@ TEST_F(InputTest, TapFocusesATextFieldThatTakesTyping) {
     ev.text = s;
     tree->deliver_input(ev);
   };
-  auto key = [&](Key k) {
+  auto key = [&](EditKey k) {
     InputEvent ev;
     ev.type = InputType::Key;
     ev.key = k;
@@ -327,15 +327,52 @@ TEST_F(InputTest, TapFocusesATextFieldThatTakesTyping) {
   type("Glim");
   type("my€x");
   EXPECT_EQ(field->text(), "Glimmy") << "cut at six characters";
-  key(Key::Backspace);
-  key(Key::Home);
-  key(Key::Delete);
+  key(EditKey::Backspace);
+  key(EditKey::Home);
+  key(EditKey::Delete);
   EXPECT_EQ(field->text(), "limm");
   EXPECT_EQ(changed, "limm");
   type("é");
   EXPECT_EQ(field->text(), "élimm");
-  key(Key::Enter);
+  key(EditKey::Enter);
   EXPECT_EQ(submitted, "élimm");
   tap({500, 500});
   EXPECT_FALSE(field->has_focus()) << "a tap elsewhere ends the editing";
+}
+
+TEST_F(InputTest, TooltipShowsAfterTheDelayAndHidesOnPress) {
+  auto a = button(tree->root(), {0, 0, 100, 100}, "A");
+  a->b->set_tooltip_text("Buy more seats");
+  auto* popup = tree->root()->add<Control>("Popup");  // the newest overlay on the root
+  move({50, 50}, false);
+  for (int i = 0; i < 5; ++i) tree->iteration(0.1);
+  Node* layer = tree->root()->find_child("GuiTopLayer");
+  EXPECT_TRUE(!layer || layer->child_count() == 0) << "not before the delay";
+  for (int i = 0; i < 2; ++i) tree->iteration(0.1);
+  layer = tree->root()->find_child("GuiTopLayer");
+  ASSERT_NE(layer, nullptr);
+  EXPECT_EQ(layer->child_count(), 1);
+  EXPECT_EQ(tree->root()->child(-1), popup) << "the router's layer never becomes the newest child";
+  down({50, 50});
+  tree->iteration(1.0 / 60);
+  EXPECT_EQ(layer->child_count(), 0) << "a press hides the tip";
+  up({50, 50});
+}
+
+TEST_F(InputTest, ALiftedFingerLeavesNoHover) {
+  auto a = button(tree->root(), {0, 0, 100, 100}, "A");
+  InputEvent ev;
+  ev.touch = true;
+  ev.position = {50, 50};
+  ev.type = InputType::PointerDown;
+  ev.pressed = true;
+  tree->deliver_input(ev);
+  EXPECT_TRUE(a->b->is_hovered());
+  ev.type = InputType::PointerUp;
+  ev.pressed = false;
+  tree->deliver_input(ev);
+  EXPECT_EQ(a->pressed, 1);
+  EXPECT_FALSE(a->b->is_hovered()) << "a tapped key does not keep its hover face";
+  EXPECT_EQ(a->b->draw_mode(), ButtonDrawMode::Normal);
+  EXPECT_EQ(a->exited, 1);
 }

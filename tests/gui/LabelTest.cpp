@@ -97,7 +97,8 @@ TEST_F(LabelTest, RichTextParsesColourAndBoldRuns) {
   r->set_text("Earn [color=#f5b93d]+120 gold[/color] and [b]two[/b] gems [weird]");
   EXPECT_EQ(r->get_parsed_text(), "Earn +120 gold and two gems [weird]");
   r->set_bbcode_enabled(false);
-  EXPECT_EQ(r->get_parsed_text(), "Earn [color=#f5b93d]+120 gold[/color] and [b]two[/b] gems [weird]");
+  EXPECT_EQ(r->get_parsed_text(),
+            "Earn [color=#f5b93d]+120 gold[/color] and [b]two[/b] gems [weird]");
   r->clear();
   r->push_color(Color::hex("ff0000"));
   r->add_text("red\nline");

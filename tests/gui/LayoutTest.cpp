@@ -57,35 +57,55 @@ struct BoxCase {
 TEST_F(LayoutTest, BoxesPlaceChildrenExactly) {
   const int X = SIZE_EXPAND_FILL, F = SIZE_FILL;
   std::vector<BoxCase> cases = {
-      {"fixed children at the start", false, 10, BoxAlignment::Begin,
+      {"fixed children at the start",
+       false,
+       10,
+       BoxAlignment::Begin,
        {{{50, 20}, F, 1}, {{30, 20}, F, 1}},
        {{0, 0, 50, 100}, {60, 0, 30, 100}}},
-      {"one child expands into the rest", false, 10, BoxAlignment::Begin,
+      {"one child expands into the rest",
+       false,
+       10,
+       BoxAlignment::Begin,
        {{{50, 20}, F, 1}, {{30, 20}, X, 1}, {{40, 20}, F, 1}},
        {{0, 0, 50, 100}, {60, 0, 190, 100}, {260, 0, 40, 100}}},
-      {"stretch ratios 1:3 share the free width", false, 0, BoxAlignment::Begin,
+      {"stretch ratios 1:3 share the free width",
+       false,
+       0,
+       BoxAlignment::Begin,
        {{{0, 0}, X, 1}, {{0, 0}, X, 3}},
        {{0, 0, 75, 100}, {75, 0, 225, 100}}},
-      {"a share below a minimum keeps the minimum", false, 0, BoxAlignment::Begin,
+      {"a share below a minimum keeps the minimum",
+       false,
+       0,
+       BoxAlignment::Begin,
        {{{200, 0}, X, 1}, {{0, 0}, X, 1}},
        {{0, 0, 200, 100}, {200, 0, 100, 100}}},
-      {"centred row", false, 10, BoxAlignment::Center,
+      {"centred row",
+       false,
+       10,
+       BoxAlignment::Center,
        {{{50, 20}, F, 1}, {{50, 20}, F, 1}},
        {{95, 0, 50, 100}, {155, 0, 50, 100}}},
-      {"row at the end", false, 0, BoxAlignment::End,
-       {{{100, 20}, F, 1}},
-       {{200, 0, 100, 100}}},
-      {"negative separation overlaps children", false, -10, BoxAlignment::Begin,
+      {"row at the end", false, 0, BoxAlignment::End, {{{100, 20}, F, 1}}, {{200, 0, 100, 100}}},
+      {"negative separation overlaps children",
+       false,
+       -10,
+       BoxAlignment::Begin,
        {{{50, 20}, F, 1}, {{50, 20}, F, 1}, {{50, 20}, F, 1}},
        {{0, 0, 50, 100}, {40, 0, 50, 100}, {80, 0, 50, 100}}},
-      {"column with an expanding child", true, 5, BoxAlignment::Begin,
+      {"column with an expanding child",
+       true,
+       5,
+       BoxAlignment::Begin,
        {{{10, 20}, F, 1}, {{10, 10}, X, 1}},
        {{0, 0, 300, 20}, {0, 25, 300, 75}}},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);
-    BoxContainer* box = c.vertical ? static_cast<BoxContainer*>(container<VBoxContainer>({0, 0, 300, 100}))
-                                   : static_cast<BoxContainer*>(container<HBoxContainer>({0, 0, 300, 100}));
+    BoxContainer* box =
+        c.vertical ? static_cast<BoxContainer*>(container<VBoxContainer>({0, 0, 300, 100}))
+                   : static_cast<BoxContainer*>(container<HBoxContainer>({0, 0, 300, 100}));
     box->set_separation(c.separation);
     box->set_alignment(c.align);
     std::vector<Control*> kids;
@@ -95,7 +115,8 @@ TEST_F(LayoutTest, BoxesPlaceChildrenExactly) {
     }
     Control::flush_layout();
     ASSERT_EQ(kids.size(), c.expect.size());
-    for (size_t i = 0; i < kids.size(); ++i) EXPECT_EQ(kids[i]->get_rect(), c.expect[i]) << "child " << i;
+    for (size_t i = 0; i < kids.size(); ++i)
+      EXPECT_EQ(kids[i]->get_rect(), c.expect[i]) << "child " << i;
     box->free_now();
   }
 }

@@ -8,9 +8,9 @@
 #include "engine/Button.h"
 #include "engine/Panel.h"
 #include "engine/Renderer.h"
+#include "engine/SceneTree.h"
 #include "engine/ScrollContainer.h"
 #include "engine/Sprite2D.h"
-#include "engine/SceneTree.h"
 #include "engine/StyleBoxFlat.h"
 #include "engine/Texture.h"
 #include "engine/Theme.h"
@@ -129,7 +129,8 @@ TEST_P(RenderTest, DrawCentreOffAndExpandMargins) {
 TEST_P(RenderTest, ModulateAboveOneClampsFillsAndBrightensTextures) {
   auto* a = tree->root()->add<Panel>();
   a->set_rect({0, 0, 32, 32});
-  a->add_theme_stylebox_override("panel", std::make_shared<StyleBoxFlat>(Color{0.5f, 0.25f, 0.9f, 1}));
+  a->add_theme_stylebox_override("panel",
+                                 std::make_shared<StyleBoxFlat>(Color{0.5f, 0.25f, 0.9f, 1}));
   a->set_modulate({2, 2, 2, 1});
   Image img(4, 4, Color{0.25f, 0.5f, 0.25f, 1});
   auto tex = Texture::from_image(std::move(img));
@@ -164,8 +165,8 @@ TEST_P(RenderTest, LayersAndZIndexDecideWhatCovers) {
   auto* main = tree->root()->add<Control>("Main");
   main->set_rect({0, 0, 64, 64});
   auto* layer = main->add<CanvasLayer>(90);
-  solid(layer, {0, 0, 32, 32}, {0, 0, 1, 1});          // layer 90: above everything
-  solid(main, {0, 0, 64, 64}, {1, 0, 0, 1});  // content
+  solid(layer, {0, 0, 32, 32}, {0, 0, 1, 1});           // layer 90: above everything
+  solid(main, {0, 0, 64, 64}, {1, 0, 0, 1});            // content
   solid(tree->root(), {16, 16, 48, 48}, {0, 1, 0, 1});  // a popup on the window root
   auto* lifted = solid(main, {40, 40, 8, 8}, {1, 1, 0, 1});
   draw();

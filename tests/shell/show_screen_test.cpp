@@ -39,6 +39,16 @@ TEST_F(ShellTest, StartsOnTheDinnerWithItsTabPushedAndNoWallpaper) {
   EXPECT_FALSE(shell->get<eng::Control>("WoodBackground")->visible());
   EXPECT_FALSE(shell->get<eng::Control>("Root/TimerBars")->visible());
   EXPECT_TRUE(shell->get<eng::Control>("Root")->visible());
+  // After the reveal the shell paints nothing itself: the wallpaper (over the clear colour)
+  // shows wherever no control covers it.
+  shell->queue_redraw();
+  shell->update_draw_commands();
+  EXPECT_TRUE(shell->draw_commands().empty());
+  auto* wood = shell->get<eng::Control>("WoodBackground");
+  auto* clear = shell->get<eng::Control>("ClearColour");
+  ASSERT_TRUE(wood && clear);
+  EXPECT_LT(clear->z_index(), wood->z_index());
+  EXPECT_LT(wood->z_index(), 0);
   // The pushed tab shows its pressed face at rest; the others are raised.
   auto* dinner = shell->nav_buttons["battle"].get();
   auto* home = shell->nav_buttons["home"].get();
@@ -282,4 +292,58 @@ TEST_F(ShellTest, ScreensReachTheShellByName) {
   api->tutorial_notify("anything");
   api->set_tut_rect("x", {0, 0, 1, 1});
   api->season_tut_start();
+}
+
+// Every screen the player can reach has a control that opens it: the tabs, the banners of the
+// home menu and the plaza, and the Story Road's PLAY; only the three parked screens have none.
+TEST_F(ShellTest, EveryReachableScreenHasAControlThatOpensIt) {
+  unlock_all();
+  std::set<std::string> opened;
+  auto press_and_check = [&](eng::Button* b, const std::string& expect) {
+    ASSERT_NE(b, nullptr) << expect;
+    EXPECT_TRUE(b->is_visible_in_tree()) << expect;
+    b->pressed.emit();
+    EXPECT_EQ(shell->current_screen_name(), expect);
+    opened.insert(shell->current_screen_name());
+    step(1);
+  };
+  for (const NavTab& t : Main::NAV_TABS) press_and_check(shell->nav_buttons[t.key].get(), t.key);
+  for (const char* menu : {"home", "town"}) {
+    shell->show_screen(menu);
+    step(1);
+    std::vector<std::string> keys;
+    for (auto& c : shell->current_screen()->find_child("List", true)->children()) {
+      auto* b = dynamic_cast<eng::Button*>(c.get());
+      if (b && b->visible() && b->name().rfind("Banner", 0) == 0)
+        keys.push_back(b->name().substr(6));
+    }
+    for (const std::string& k : keys) {
+      shell->show_screen(menu);
+      step(1);
+      auto* b = dynamic_cast<eng::Button*>(shell->current_screen()->find_child("Banner" + k, true));
+      press_and_check(b, k == "The Plate" ? "battle" : k);
+      game->minigame_active.clear();
+    }
+  }
+  shell->show_screen("adventure");
+  step(1);
+  press_and_check(
+      dynamic_cast<eng::Button*>(shell->current_screen()->find_child("PlayButton", true)), "run");
+  std::set<std::string> all;
+  for (const ScreenEntry& e : Main::SCREENS) all.insert(e.key);
+  for (const char* parked : {"smith", "inventory", "daily"}) {
+    EXPECT_EQ(opened.count(parked), 0u) << parked;
+    all.erase(parked);
+  }
+  EXPECT_EQ(opened, all);
+}
+
+TEST_F(ShellTest, EveryButtonThatEntersTheTreeClicksOnce) {
+  auto* b = shell->add<eng::Button>("Probe", "x");
+  EXPECT_TRUE(b->get_meta("_clicksfx").truthy());
+  size_t hooked = b->pressed.connection_count();
+  b->reparent(shell->content());  // leaves and enters again
+  EXPECT_EQ(b->pressed.connection_count(), hooked);
+  auto* label = shell->add<eng::Label>("NotAButton", "x");
+  EXPECT_FALSE(label->has_meta("_clicksfx"));
 }
