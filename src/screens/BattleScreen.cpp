@@ -446,10 +446,37 @@ int BattleScreen::_fallout_hole(int64_t slots_owned, int n) {
 
 std::vector<eng::RigidBody*> BattleScreen::_balls() const {
   std::vector<eng::RigidBody*> out;
-  if (auto* w = world.get())
-    for (const auto& c : w->children())
-      if (auto* b = dynamic_cast<eng::RigidBody*>(c.get()); b && !b->is_queued_for_deletion())
-        out.push_back(b);
+  eng::Node2D* w = world.get();
+  if (!w) return out;
+  // The board layer holds hundreds of pictures and effects, so its rigid bodies are kept in a
+  // list that only looks at children added since the last call. Children are always appended
+  // and node ids only grow, so the new ones are the trailing children with ids above the
+  // newest id seen.
+  if (w->id() != _balls_layer) {
+    _balls_layer = w->id();
+    _balls_newest = 0;
+    _balls_cache.clear();
+  }
+  const auto& ch = w->children();
+  size_t i = ch.size();
+  uint64_t newest = _balls_newest;
+  const size_t before = _balls_cache.size();
+  while (i > 0 && ch[i - 1]->id() > _balls_newest) {
+    --i;
+    newest = std::max(newest, ch[i]->id());
+    if (auto* b = dynamic_cast<eng::RigidBody*>(ch[i].get())) _balls_cache.emplace_back(b);
+  }
+  _balls_newest = newest;
+  std::reverse(_balls_cache.begin() + static_cast<std::ptrdiff_t>(before), _balls_cache.end());
+  out.reserve(_balls_cache.size());
+  size_t keep = 0;
+  for (size_t k = 0; k < _balls_cache.size(); ++k) {
+    eng::RigidBody* b = _balls_cache[k].get();
+    if (!b || b->parent() != w) continue;  // freed or moved away: forgotten
+    _balls_cache[keep++] = _balls_cache[k];
+    if (!b->is_queued_for_deletion()) out.push_back(b);
+  }
+  _balls_cache.resize(keep);
   return out;
 }
 

@@ -15,6 +15,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,6 +29,8 @@
 #include "screens/Screen.h"
 
 namespace eng {
+class Button;  // guests, touch and meter section
+class PhysicsBody;
 class Node2D;
 class RigidBody;
 class StaticBody;
@@ -37,6 +40,7 @@ class Tween;
 }  // namespace eng
 struct LayoutEntry;
 class Game;
+class BoardParticles;
 
 class BattleScreen : public eng::Control, public Screen {
  public:
@@ -293,6 +297,70 @@ class BattleScreen : public eng::Control, public Screen {
   void _open_table_menu(int i);
   /// Every touch or mouse event on the play area.
   void _area_input(const eng::InputEvent& ev);
+
+  // ===== Guests, touch, meter, bounces, satisfaction, objects, waves ===========================
+  // (BattleScreen_seating / _touch / _meter / _bounce / _satisfaction / _objects / _waves.cpp)
+  /// First sighting: 0.85 s later logs `id` ("cust" or "boss") and asks the shell for a scan.
+  void _vats_spot(const std::string& kind, const std::string& id, eng::RigidBody* ball);
+  /// Layout index of the piece under a board point (touch radius), or -1.
+  int _peg_at(eng::Vec2 pos) const;
+  /// The full-window item picker (draw layer 88); `on_pick` gets the id, "" for "— None —".
+  void _quick_pick(const std::string& title, const std::vector<std::string>& options,
+                   std::function<void(const std::string&)> on_pick);
+  /// One picker tile; `cb` runs on a press.
+  eng::Button* _pick_tile(const std::string& id, std::function<void()> cb);
+  /// Edit mode on or off (the wave banner's edit key).
+  void _toggle_edit();
+  /// The first-time edit tips.
+  void _edit_tutorial();
+  /// A released drag of entry i: move it, replace what it lands on, or go back.
+  void _drop_piece(int i);
+  /// A tap on entry i: the long table's double tap turns it; else its table menu.
+  void _tap_piece(int i);
+  /// The normal-dinner exit pay of a guest (gold and experience by bars and hole).
+  void _bars_payout(eng::RigidBody* body, int hole);
+  /// The exit fade: the body drops out of play, fades and is freed 0.54 s later.
+  void _sink(eng::RigidBody* body);
+  /// Six experience motes from a board point to the top of the screen.
+  void _xp_particles(eng::Vec2 from);
+  /// The bounce rule: runs once per contact that a guest starts with another body.
+  void _on_ball_hit(eng::PhysicsBody* body, eng::RigidBody* ball);
+  /// The scheduled half of the speed boost (end of the frame).
+  void _apply_bounce_boost(eng::RigidBody* ball);
+  /// Gravity scale for n counted bounces: (1 + 0.001 n) x gravmul.
+  double _grav(eng::RigidBody* ball, int n);
+  /// Adds satisfaction for a power; updates the HUD bubble, bar, percent and happiness.
+  void _add_sat(eng::RigidBody* ball, int power);
+  /// Stage of a satisfaction ratio (-1 .. 4).
+  static int _stage_for(double ratio);
+  /// A walk-in boss's bar at `ratio` fed.
+  void _boss_bar(eng::RigidBody* ball, double ratio);
+  /// The guest touched the art frame.
+  bool ball_has_art_bonus(eng::Node* body);
+  /// The adventure branch of the exit handler (the guest is already `done`).
+  void _adv_exit(eng::RigidBody* ball, int hole);
+  /// Adventure level end hooks: lost now (false) / won; the end check after each exit.
+  void _adv_finish(bool won);
+  void _adv_check_end();
+  /// An object or power-up bounce.
+  void _object_hit(const std::string& piece_id, eng::RigidBody* ball, eng::StaticBody* piece);
+  /// The red finish: five satisfaction steps a second apart.
+  void _spice_burn(eng::RigidBody* ball, int power);
+  /// The purple finish: holds the guest still for 2 s.
+  void _purple_grab(eng::RigidBody* ball);
+  /// A machete guest knocks a piece's dish off for 5 s.
+  void _chop_table(eng::StaticBody* piece);
+  /// Makes a guest a machete guest.
+  void _add_machete(eng::RigidBody* ball);
+  /// The robot boss's bounce bar at count n.
+  void _robot_bar(eng::RigidBody* ball, int n);
+  /// The board layer's particle layer (splinters and puffs), made on first use.
+  BoardParticles* _particles();
+  eng::NodeRef _particle_layer;
+  /// `_balls()`'s list: the board layer's rigid bodies in joining order, the layer it belongs
+  /// to and the newest child id looked at.
+  mutable std::vector<eng::Ref<eng::RigidBody>> _balls_cache;
+  mutable uint64_t _balls_layer = 0, _balls_newest = 0;
 
   // --- State (no state survives a visit; every field starts as listed) -------------------------
   /// True once the board is laid; the drivers and the relayout do nothing before.

@@ -173,6 +173,9 @@ void BattleScreen::_bars_vis_tick() {
   for (eng::RigidBody* b : _balls()) {
     GuestRecord* rec = _guest(b);
     if (!rec) continue;
+    // The physics steps of this frame have turned the ball since its HUD was last set upright.
+    if (auto* hud = dynamic_cast<eng::Node2D*>(b->find_child("HUD")))
+      hud->set_rotation(-b->rotation());
     auto* strip = dynamic_cast<BoardDraw*>(rec->bars_vis.get());
     if (!strip) {
       const uint64_t id = b->id();
@@ -192,7 +195,6 @@ void BattleScreen::_bars_vis_tick() {
           }
         }
       });
-      strip->set_ignore_parent_rotation(true);
       strip->set_z_index(30);
       rec->bars_vis = eng::NodeRef(strip);
     }
@@ -204,7 +206,9 @@ void BattleScreen::_bars_vis_tick() {
     Vec2 p = b->position() + Vec2{-22, -26};
     p.x = std::clamp(p.x, WALL_T + 8, std::max(WALL_T + 8, w - WALL_T - LANE_W - 56));
     p.y = std::clamp(p.y, TOPB + 6, std::max(TOPB + 6, h - 70));
-    strip->set_position(p - b->position());
+    // Upright and unturned over the rolling ball.
+    strip->set_rotation(-b->rotation());
+    strip->set_global_position(world->global_position() + p);
     strip->queue_redraw();
   }
 }

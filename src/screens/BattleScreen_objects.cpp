@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/Random.h"
 #include "engine/RigidBody.h"
 #include "engine/SceneTree.h"
 #include "engine/StaticBody.h"
@@ -12,14 +13,20 @@
 #include "game/Game.h"
 #include "screens/BattleScreen.h"
 #include "screens/BoardDraw.h"
+#include "screens/BoardParticles.h"
 #include "screens/BoardSprite.h"
 #include "screens/DinnerRules.h"
+#include "screens/GuestHud.h"
 #include "ui/UILib.h"
 
 using eng::Color;
 using eng::Vec2;
 
 namespace {
+double rnd(double lo, double hi) {
+  return eng::global_rng().randf_range(lo, hi);
+}
+
 Vec2 away_from(Vec2 a, Vec2 b) {
   const Vec2 d = b - a;
   return d.length() < 1.0 ? Vec2{0, -1} : d.normalized();
@@ -181,12 +188,8 @@ void BattleScreen::_robot_bar(eng::RigidBody* ball, int n) {
   GuestRecord* rec = _guest(ball);
   if (!ball || !rec) return;
   const DinnerRules::RobotBar bar = DinnerRules::robot_bar(n);
-  if (auto* hud = ball->find_child("HUD"))
-    if (auto* sb = dynamic_cast<BoardDraw*>(hud->find_child("SatBar"))) {
-      sb->set_meta("w", bar.bar_w);
-      sb->set_meta("col", bar.full ? "ff7ad9" : "8ecff0");
-      sb->queue_redraw();
-    }
+  if (auto* hud = dynamic_cast<GuestHud*>(ball->find_child("HUD")))
+    hud->set_bar(bar.bar_w, Color::hex(bar.full ? "ff7ad9" : "8ecff0"));
   if (!bar.msg.empty())
     UILib::float_text(world.get(), ball->position() + Vec2{-70, -80}, bar.msg,
                       Color::hex("8ecff0"));
@@ -199,4 +202,26 @@ void BattleScreen::_robot_bar(eng::RigidBody* ball, int n) {
                       UILib::GOLD);
     _burst(ball->position(), Color::hex("8ecff0"));
   }
+}
+
+// ===== Splinters and the particle layer =========================================================
+
+BoardParticles* BattleScreen::_particles() {
+  eng::Node2D* wn = world.get();
+  if (!wn) return nullptr;
+  auto* layer = dynamic_cast<BoardParticles*>(_particle_layer.get());
+  if (!layer || layer->parent() != wn) {
+    layer = wn->add<BoardParticles>();
+    _particle_layer = eng::NodeRef(layer);
+  }
+  return layer;
+}
+
+void BattleScreen::_debris(Vec2 pos, Color col, double size, bool star) {
+  BoardParticles* layer = _particles();
+  if (!layer) return;
+  const double rot0 = star ? eng::PI / 4 : rnd(0, eng::TAU);
+  const double ang = eng::deg_to_rad(rnd(-180, 0));
+  const Vec2 to = pos + Vec2::from_angle(ang) * rnd(50, 130);
+  layer->splinter(pos, to, col, size, rot0, rnd(-2, 2));
 }

@@ -272,51 +272,6 @@ void BattleScreen::_break_table_fx(eng::StaticBody* peg) {
   _g().sfx("boing", -3.0, 0.55);
 }
 
-void BattleScreen::_debris(Vec2 pos, Color col, double size, bool star) {
-  eng::Node2D* wn = world.get();
-  if (!wn) return;
-  auto* bit = wn->add<BoardDraw>("Debris", [col, size](BoardDraw& d) {
-    d.draw_rect({-size / 2, -size / 2, size, size}, col);
-  });
-  bit->set_position(pos);
-  bit->set_z_index(20);
-  bit->set_rotation(star ? eng::PI / 4 : rnd(0, eng::TAU));
-  const double ang = eng::deg_to_rad(rnd(-180, 0));
-  const Vec2 to = pos + Vec2::from_angle(ang) * rnd(50, 130);
-  auto tw = tree()->create_tween(bit);
-  tw->tween_property(bit, "position", to, 0.28).trans(eng::Trans::Quad).ease(eng::Ease::Out);
-  tw->tween_property(bit, "position", to + Vec2{0, 90}, 0.4)
-      .trans(eng::Trans::Quad)
-      .ease(eng::Ease::In);
-  tw->parallel().tween_property(bit, "modulate:a", 0.0, 0.4);
-  tw->parallel().tween_property(bit, "rotation", bit->rotation() + rnd(-2, 2), 0.6);
-  tw->tween_callback([ref = eng::NodeRef(bit)] {
-    if (auto* n = ref.get()) n->queue_free();
-  });
-}
-
-void BattleScreen::_burst(Vec2 pos, Color col) {
-  eng::Node2D* wn = world.get();
-  if (!wn) return;
-  for (int k = 0; k < 6; ++k) {
-    auto* sq = wn->add<BoardDraw>("Burst", [col](BoardDraw& d) {
-      d.draw_rect({-5, -5, 10, 10}, col);
-    });
-    sq->set_position(pos);
-    sq->set_z_index(20);
-    sq->set_rotation(rnd(0, eng::TAU));
-    auto tw = tree()->create_tween(sq);
-    tw->set_parallel(true);
-    tw->tween_property(sq, "position", pos + Vec2::from_angle(rnd(0, eng::TAU)) * rnd(40, 90), 0.35)
-        .trans(eng::Trans::Cubic)
-        .ease(eng::Ease::Out);
-    tw->tween_property(sq, "modulate:a", 0.0, 0.35);
-    tw->chain().tween_callback([ref = eng::NodeRef(sq)] {
-      if (auto* n = ref.get()) n->queue_free();
-    });
-  }
-}
-
 // ===== Resting scale, pops and wobbles ========================================================
 
 Vec2 BattleScreen::_base_scale(eng::Node2D* n) {

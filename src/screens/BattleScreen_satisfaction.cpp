@@ -7,16 +7,15 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/Label.h"
 #include "engine/Random.h"
 #include "engine/RigidBody.h"
 #include "engine/SceneTree.h"
 #include "engine/Tween.h"
 #include "game/Game.h"
 #include "screens/BattleScreen.h"
-#include "screens/BoardDraw.h"
 #include "screens/BoardSprite.h"
 #include "screens/DinnerRules.h"
+#include "screens/GuestHud.h"
 #include "ui/UILib.h"
 
 using eng::Color;
@@ -33,13 +32,8 @@ const char* stage_picture(int stage) {
   return BattleScreen::BUBBLE_STAGES[std::min(stage, 4)].picture;
 }
 
-void set_bar(eng::Node* hud, double width, Color col) {
-  if (!hud) return;
-  if (auto* bar = dynamic_cast<BoardDraw*>(hud->find_child("SatBar"))) {
-    bar->set_meta("w", width);
-    bar->set_meta("col", UILib::hex6(col));
-    bar->queue_redraw();
-  }
+GuestHud* hud_of(eng::Node* ball) {
+  return ball ? dynamic_cast<GuestHud*>(ball->find_child("HUD")) : nullptr;
 }
 }  // namespace
 
@@ -64,36 +58,15 @@ void BattleScreen::_add_sat(eng::RigidBody* ball, int power) {
                                     g.overfill_step());
   const DinnerRules::SatView v = DinnerRules::sat_view(need > 0 ? rec->sat / need : 0.0);
 
-  eng::Node* hud = ball->find_child("HUD");
-  set_bar(hud, v.bar_w, SAT_COLORS[v.color_i]);
-  if (hud) {
-    if (auto* pct = dynamic_cast<eng::Label*>(hud->find_child("SatPct"))) {
-      char buf[24];
-      std::snprintf(buf, sizeof buf, "%d%%", v.pct);
-      pct->set_text(buf);
-    }
-    if (auto* hl = dynamic_cast<eng::Label*>(hud->find_child("HappyLv"))) {
-      hl->set_text(v.happy > 0 ? std::to_string(v.happy) : std::string());
-      hl->add_theme_color_override("font_color",
-                                   v.happy >= 10 ? UILib::GOLD : Color::hex("dcd7ef"));
-    }
-    if (auto* bub = dynamic_cast<BoardSprite*>(hud->find_child("Bubble"))) {
-      const std::string pic = stage_picture(v.stage);
-      bub->set_modulate({1, 1, 1, v.stage < 0 ? 0.4f : 1.0f});
-      if (v.stage >= 0 && bub->get_meta("pic").as_string() != pic) {
-        bub->set_meta("pic", pic);
-        auto tex = UILib::ui_tex(pic);
-        bub->set_texture(tex);
-        if (tex && tex->width() > 0) {
-          const double big = 48.0 / tex->width(), rest = 34.0 / tex->width();
-          bub->set_scale({big, big});
-          auto tw = tree()->create_tween(bub);
-          tw->tween_property(bub, "scale", Vec2{rest, rest}, 0.25)
-              .trans(eng::Trans::Back)
-              .ease(eng::Ease::Out);
-        }
-      }
-    }
+  if (GuestHud* hud = hud_of(ball)) {
+    hud->set_bar(v.bar_w, SAT_COLORS[v.color_i]);
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "%d%%", v.pct);
+    hud->set_percent(buf);
+    hud->set_happy(v.happy > 0 ? std::to_string(v.happy) : std::string(),
+                   v.happy >= 10 ? UILib::GOLD : Color::hex("dcd7ef"));
+    // Hungry shows the dim thumb; each stage its own picture at full opacity.
+    hud->set_bubble(v.stage < 0 ? hud->bubble() : stage_picture(v.stage), v.stage < 0 ? 0.4 : 1.0);
   }
   rec->happy_lv = v.happy;
   if (v.stage > rec->bstage) g.sfx("tasty", -3.0, 1.0 + 0.05 * std::max(0, v.stage));
@@ -102,8 +75,8 @@ void BattleScreen::_add_sat(eng::RigidBody* ball, int power) {
 
 void BattleScreen::_boss_bar(eng::RigidBody* ball, double ratio) {
   if (!ball) return;
-  set_bar(ball->find_child("HUD"), DinnerRules::SAT_BAR_W * std::clamp(ratio, 0.0, 1.0),
-          Color::hex("f07850"));
+  if (GuestHud* hud = hud_of(ball))
+    hud->set_bar(DinnerRules::SAT_BAR_W * std::clamp(ratio, 0.0, 1.0), Color::hex("f07850"));
 }
 
 // ===== Adventure exit ===========================================================================

@@ -8,7 +8,6 @@
 #include <cmath>
 
 #include "engine/Clock.h"
-#include "engine/Label.h"
 #include "engine/Random.h"
 #include "engine/ResourceLoader.h"
 #include "engine/RigidBody.h"
@@ -17,7 +16,9 @@
 #include "game/Game.h"
 #include "screens/BattleScreen.h"
 #include "screens/BoardDraw.h"
+#include "screens/BoardParticles.h"
 #include "screens/BoardSprite.h"
+#include "screens/GuestHud.h"
 #include "screens/Screen.h"
 #include "ui/UILib.h"
 
@@ -128,30 +129,8 @@ eng::RigidBody* BattleScreen::_spawn_ball(const std::string& boss_kind) {
   }
 
   // HUD: bubble, satisfaction bar, percent and happiness; shown only during adventures.
-  auto* hud = ball->add<eng::Node2D>("HUD");
+  auto* hud = ball->add<GuestHud>();
   hud->set_visible(g.adv_active);
-  add_picture(hud, "BubBg", UILib::ui_tex("assets/ui/bub_bg.svg"), 56, {-38, -64});
-  auto* bub = add_picture(hud, "Bubble", UILib::ui_tex("assets/ui/ic_thumb.svg"), 34, {-38, -68});
-  bub->set_meta("pic", "assets/ui/ic_thumb.svg");
-  bub->set_modulate({1, 1, 1, 0.4f});
-  hud->add<BoardDraw>("BarBg", [](BoardDraw& n) { n.draw_rect({-20, -48, 52, 12}, UILib::PILL); });
-  auto* bar = hud->add<BoardDraw>("SatBar", [](BoardDraw& n) {
-    const double bw_ = n.get_meta("w", 0.0).as_real();
-    if (bw_ > 0)
-      n.draw_rect({-18, -46, bw_, 8}, Color::hex(n.get_meta("col", "7ec96b").as_string()));
-  });
-  bar->set_meta("w", 0.0);
-  bar->set_meta("col", "7ec96b");
-  eng::Label* pct = UILib::outline_label("0%", 13, eng::colors::WHITE).release();
-  pct->set_name("SatPct");
-  pct->set_mouse_filter(eng::MouseFilter::Ignore);
-  pct->set_position({34, -56});
-  hud->add_child(std::unique_ptr<eng::Node>(pct));
-  eng::Label* happy = UILib::outline_label("", 15, UILib::GOLD).release();
-  happy->set_name("HappyLv");
-  happy->set_mouse_filter(eng::MouseFilter::Ignore);
-  happy->set_position({12, -18});
-  hud->add_child(std::unique_ptr<eng::Node>(happy));
 
   rec.sat = 0.0;
   rec.boss = boss_kind;
@@ -162,7 +141,7 @@ eng::RigidBody* BattleScreen::_spawn_ball(const std::string& boss_kind) {
       rec.crave = g.adv_crave(g.adventure_level);
       rec.fav_dish.clear();
       rec.crave_specific = false;
-      add_picture(hud, "Crave", g.class_icon_tex(rec.crave), 32, {40, -30});
+      hud->set_crave_icon(g.class_icon_tex(rec.crave));
     } else {
       if (!next_crv_pending) next_crv = g.random_craving();
       rec.crave = next_crv.cls;
@@ -241,8 +220,9 @@ eng::RigidBody* BattleScreen::_spawn_ball(const std::string& boss_kind) {
     });
   }
 
-  // First sighting of a guest type.
+  // First sighting of a guest type, or of a walk-in boss.
   if (!rec.ctype.empty() && !g.cust_seen.count(rec.ctype)) _vats_spot("cust", rec.ctype, ball);
+  if (walkin && !g.boss_seen.count(boss_kind)) _vats_spot("boss", boss_kind, ball);
   return ball;
 }
 
@@ -268,4 +248,13 @@ void BattleScreen::_vats_spot(const std::string& kind, const std::string& id,
         const Vec2 c = b->global_position();
         shell->vats_request(kind, id, eng::Rect2{c - Vec2{half, half}, Vec2{2 * half, 2 * half}});
       });
+}
+
+// ===== Puff =====================================================================================
+
+void BattleScreen::_burst(Vec2 pos, Color col) {
+  BoardParticles* layer = _particles();
+  if (!layer) return;
+  for (int k = 0; k < 6; ++k)
+    layer->puff(pos, pos + Vec2::from_angle(rnd(0, eng::TAU)) * rnd(40, 90), col, rnd(0, eng::TAU));
 }

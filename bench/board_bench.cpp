@@ -1,0 +1,202 @@
+// Dinner board benchmark: the real Dinner screen, headless at 1080 x 1920, with a floor of ten
+// tables (each with a dish) on the standard dot grid. A guest is seated every 10 physics steps
+// while fewer than the cap are live; guests bounce, eat, pay and leave by the real rules. Runs a
+// fixed number of 60 Hz frames and prints:
+//
+//   us_per_frame=       mean CPU time of one tree iteration (input, physics step with its
+//                       contact handlers, per-frame processing, tweens, timers; no drawing)
+//   draw_us_per_frame=  mean CPU time of drawing one frame (software renderer), sampled every
+//                       --draw-every frames (drawing also cools the caches of the next frames,
+//                       so a clean us_per_frame wants a large --draw-every)
+//   peak_rss_mb=        the process's peak resident memory
+//
+//   board_bench [--cap 40] [--frames 3600] [--draw-every 300] [--screenshot FILE] [--adventure]
+//
+// --adventure plays the same board as an adventure level (guests show their satisfaction HUD
+// and are judged by it at the exit), for looking at rather than for timing.
+//
+// The seat cap is the bench's own: the singleton's seat count stops at 15, so the bench seats
+// as the tap does (one waiting guest, counted in the wave) without the seat check.
+#include <sys/resource.h>
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "engine/App.h"
+#include "engine/Clock.h"
+#include "engine/Font.h"
+#include "engine/Random.h"
+#include "engine/ResourceLoader.h"
+#include "engine/RigidBody.h"
+#include "engine/SceneTree.h"
+#include "game/Game.h"
+#include "game/GameState.h"
+#include "screens/BattleScreen.h"
+#include "ui/UILib.h"
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+/// CPU time of this thread, us (not counting time the machine gave to other work).
+double thread_cpu_us() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return ts.tv_sec * 1e6 + ts.tv_nsec / 1e3;
+}
+
+double us_since(Clock::time_point t0) {
+  return std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+}
+
+/// Ten tables with a dish each, spread over the floor (fractions of the board).
+void lay_floor(Game& g) {
+  static const char* TABLES[10] = {"roundy",  "picnic", "bistro", "desko", "glassy",
+                                   "longboi", "neon",   "marble", "royal", "grandy"};
+  static const char* DISHES[10] = {"sippy", "nana",  "cuppy", "burgz",  "donette",
+                                   "eggo",  "pizzo", "avoca", "sushio", "skewy"};
+  static const double XY[10][2] = {{0.22, 0.24}, {0.50, 0.26}, {0.76, 0.24}, {0.30, 0.40},
+                                   {0.66, 0.40}, {0.48, 0.52}, {0.20, 0.60}, {0.78, 0.60},
+                                   {0.36, 0.72}, {0.64, 0.74}};
+  g.layout.clear();
+  for (int i = 0; i < 10; ++i) {
+    g.owned[TABLES[i]] = 1;
+    g.owned[DISHES[i]] = 1;
+    LayoutEntry e;
+    e.x = XY[i][0];
+    e.y = XY[i][1];
+    e.table = TABLES[i];
+    e.dish = DISHES[i];
+    g.layout.push_back(e);
+  }
+  g.tut_seen = {"free_table_v79", "bars_v75", "edit_v81"};
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  int cap = 40;
+  int64_t frames = 3600;
+  int draw_every = 300;
+  std::string shot;
+  bool adventure = false;
+  for (int i = 1; i < argc; ++i) {
+    if (!std::strcmp(argv[i], "--cap") && i + 1 < argc)
+      cap = std::max(1, std::atoi(argv[++i]));
+    else if (!std::strcmp(argv[i], "--frames") && i + 1 < argc)
+      frames = std::max<int64_t>(1, std::atoll(argv[++i]));
+    else if (!std::strcmp(argv[i], "--draw-every") && i + 1 < argc)
+      draw_every = std::max(1, std::atoi(argv[++i]));
+    else if (!std::strcmp(argv[i], "--screenshot") && i + 1 < argc)
+      shot = argv[++i];
+    else if (!std::strcmp(argv[i], "--adventure"))
+      adventure = true;
+  }
+  eng::clock().set_manual(1'800'000'000.0);
+  eng::global_rng().set_seed(42);
+
+  eng::AppOptions opts;
+  opts.headless = true;
+  opts.canvas_w = 1080;
+  opts.canvas_h = 1920;
+  opts.size_given = true;
+  eng::App app(opts);
+  std::string error;
+  if (!app.init(error)) {
+    std::fprintf(stderr, "board_bench: %s\n", error.c_str());
+    return 1;
+  }
+  eng::install_fallback_fonts();
+  eng::SceneTree& tree = app.tree();
+  Game* game = tree.root()->add<Game>(std::string{});  // never touches the disk
+  game->account_level = 20;
+  game->customers = 1'000'000;
+  lay_floor(*game);
+  if (adventure) {
+    game->adv_active = true;
+    game->adv_total = 1'000'000;
+    game->adv_target = 1;
+  }
+  UILib::install_font();
+  auto* screen = tree.root()->add<BattleScreen>();
+
+  const double dt = 1.0 / 60.0;
+  for (int i = 0; i < 60 && !screen->built; ++i) {
+    eng::clock().advance(dt);
+    tree.iteration(dt);
+  }
+  if (!screen->built) {
+    std::fprintf(stderr, "board_bench: the board was never built\n");
+    return 1;
+  }
+  // Snap the floor onto the grid as the game's own placement would.
+  for (auto& e : game->layout) {
+    const eng::Vec2 p = screen->_snap_to_dot(screen->_entry_pos(e));
+    e.x = p.x / screen->bw();
+    e.y = p.y / screen->bh();
+  }
+  screen->_refresh_pegs();
+  screen->_refresh_dots();
+  // Sounds and pictures are made on first use and kept: warm them so that the frames measure
+  // play, not one-time decoding.
+  game->sfx("pop", -80.0);
+  for (const auto& ct : Game::CUSTOMER_TYPES) {
+    game->art_tex(ct.id);
+    eng::load_texture(ct.rec.art, 96);
+  }
+  for (const char* pic : {"assets/ui/bub_bg.svg", "assets/ui/ic_thumb.svg",
+                          "assets/ui/bub_smile.svg", "assets/ui/bub_heart.svg",
+                          "assets/ui/bub_love.svg", "assets/ui/bub_drool.svg", UILib::IC_COIN})
+    UILib::ui_tex(pic);
+
+  double iter_us = 0, iter_cpu_us = 0, draw_us = 0, fixed_us = 0, tweens = 0, nodes = 0;
+  int64_t draws = 0, seated = 0, peak_live = 0;
+  uint64_t last_seat_step = 0;
+  const int64_t coins0 = game->coins;
+  for (int64_t f = 0; f < frames; ++f) {
+    const uint64_t step = tree.physics_frame();
+    const int live = static_cast<int>(screen->_balls().size());
+    peak_live = std::max<int64_t>(peak_live, live);
+    if (step >= last_seat_step + 10 && live < cap && game->spend_customer()) {
+      last_seat_step = step;
+      ++screen->wave_out;
+      screen->_spawn_ball("");
+      ++seated;
+    }
+    eng::clock().advance(dt);
+    auto t0 = Clock::now();
+    const double c0 = thread_cpu_us();
+    tree.iteration(dt);
+    iter_cpu_us += thread_cpu_us() - c0;
+    iter_us += us_since(t0);
+    fixed_us += tree.last_fixed_us();
+    tweens += static_cast<double>(tree.tween_count());
+    nodes += static_cast<double>(tree.node_count());
+    if ((f + 1) % draw_every == 0) {
+      auto t1 = Clock::now();
+      app.draw_frame();
+      draw_us += us_since(t1);
+      ++draws;
+    }
+  }
+  if (!shot.empty()) {
+    app.draw_frame();
+    app.screenshot(shot);
+  }
+  rusage ru{};
+  getrusage(RUSAGE_SELF, &ru);
+  std::printf(
+      "board_bench cap=%d frames=%lld seated=%lld peak_live=%lld waves=%d gold=%lld "
+      "us_per_frame=%.1f draw_us_per_frame=%.1f peak_rss_mb=%.1f (cpu_us_per_frame=%.1f "
+      "physics_us=%.1f tweens=%.0f nodes=%.0f)\n",
+      cap, static_cast<long long>(frames), static_cast<long long>(seated),
+      static_cast<long long>(peak_live), screen->wave_n - 1,
+      static_cast<long long>(game->coins - coins0), iter_us / static_cast<double>(frames),
+      draws ? draw_us / static_cast<double>(draws) : 0.0, ru.ru_maxrss / 1024.0,
+      iter_cpu_us / static_cast<double>(frames), fixed_us / static_cast<double>(frames),
+      tweens / static_cast<double>(frames), nodes / static_cast<double>(frames));
+  return 0;
+}
