@@ -154,6 +154,7 @@ void BattleScreen::_drop_piece(int i) {
     if (!dst->empty()) _fly_to_collection(_entry_pos(t), *dst);  // a full table: first seat
     *dst = me.dish;
     g.layout.erase(g.layout.begin() + i);
+    _layout_erased(i);
   } else {
     // Everything it lands on goes back to the Collection. Evict from the highest index down so
     // the indices still to evict stay valid, and follow the dragged entry's own index as the
@@ -423,7 +424,8 @@ void BattleScreen::_toggle_edit() {
   edit_layer = eng::NodeRef(ov);
 
   eng::Label* hint = UILib::outline_label("EDIT \u00b7 drag tables \u00b7 tap one for its dish", 17,
-                                          Color::hex("ffd24a")).release();
+                                          Color::hex("ffd24a"))
+                         .release();
   hint->set_mouse_filter(eng::MouseFilter::Ignore);
   hint->set_horizontal_alignment(eng::HAlign::Center);
   hint->set_position({0, TOPB + 14});
@@ -444,12 +446,14 @@ void BattleScreen::_toggle_edit() {
     table_txt = buf;
   }
   eng::Button* add_table =
-      UILib::big_button(table_txt, Color::hex("c88ae0"), 17, can_table ? UILib::IC_COIN : "").release();
+      UILib::big_button(table_txt, Color::hex("c88ae0"), 17, can_table ? UILib::IC_COIN : "")
+          .release();
   add_table->set_custom_minimum_size({150, 58});
   add_table->set_disabled(!can_table);
   add_table->pressed.connect([this] { _buy_space(); }, ov);
   row->add_child(std::unique_ptr<eng::Node>(add_table));
-  eng::Button* add_foodie = UILib::big_button("+ FOODIE", Color::hex("7ec96b"), 17, UILib::IC_COIN).release();
+  eng::Button* add_foodie =
+      UILib::big_button("+ FOODIE", Color::hex("7ec96b"), 17, UILib::IC_COIN).release();
   add_foodie->set_custom_minimum_size({150, 58});
   add_foodie->pressed.connect([this] { _buy_space(true); }, ov);
   row->add_child(std::unique_ptr<eng::Node>(add_foodie));
