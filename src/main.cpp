@@ -53,21 +53,25 @@ int main(int argc, char** argv) {
   }
   if (is_cards_gallery(opts.gallery)) {
     // The card pages dress their own collection: a game that never touches the player's save.
-    auto* game = app.tree().root()->add<Game>(std::string());
+    auto* g = app.tree().root()->add<Game>(std::string());
     UILib::install_font();
-    app.tree().root()->add_child(make_cards_gallery(opts.gallery, game));
+    app.tree().root()->add_child(make_cards_gallery(opts.gallery, g));
     return app.run();
   }
-  if (!opts.gallery.empty()) {
+  // The plate page is the whole game with a dressed collection and the plate menu requested, as
+  // the Home banner does; it plays without the player's save.
+  const bool plate_page = opts.gallery == "plate";
+  if (!opts.gallery.empty() && !plate_page) {
     std::fprintf(stderr,
                  "glimmy: unknown gallery page '%s' (try: text, toolkit, controls, physics, "
-                 "cards, cards_popup, cards_reveal)\n",
+                 "cards, cards_popup, cards_reveal, plate)\n",
                  opts.gallery.c_str());
     return 2;
   }
 
   // The game state comes first: everything built after it reads and changes it.
-  eng::Ref<Game> game(app.tree().root()->add<Game>(app.save_dir()));
+  eng::Ref<Game> game(app.tree().root()->add<Game>(plate_page ? std::string() : app.save_dir()));
+  if (plate_page) stock_plate_gallery(game.get());
   eng::Ref<Main> shell(app.tree().root()->add<Main>());
   app.add_script_action("screen", [shell](const std::vector<std::string>& a) {
     if (a.size() != 1) return false;

@@ -18,13 +18,13 @@ using eng::Control;
 namespace {
 
 // The page's card slots, top-left to bottom-right.
-const char* const RARITY_ROW[] = {"nana", "pizzo", "steaky", "ramo",
+const char* const RARITY_ROW[] = {"nana",   "pizzo", "steaky",     "ramo",
                                   "lobsto", "wagyo", "dragofruit", "roundy"};
 struct FinishCard {
   const char* id;
   const char* fid;
 };
-const FinishCard FINISH_ROW[] = {{"cuppy", "holo"},   {"sushio", "gold"}, {"tacora", "red"},
+const FinishCard FINISH_ROW[] = {{"cuppy", "holo"},    {"sushio", "gold"}, {"tacora", "red"},
                                  {"macaro", "purple"}, {"parfy", "ghost"}, {"souffla", "rainbow"}};
 
 // A full-window page with the floor wallpaper under a dark wash.
@@ -76,6 +76,15 @@ void stock_cards_gallery(Game* g) {
   g->dish_rest["burgz"] = 0.62 * g->dish_rest_total("burgz");
 }
 
+void stock_plate_gallery(Game* g) {
+  if (!g) return;
+  stock_cards_gallery(g);
+  g->plate.tracks["sturdy"] = 2;
+  g->plate.tracks["kiln"] = 4;
+  g->plate.dish = "cuppy";
+  g->plate_menu_requested = true;
+}
+
 std::unique_ptr<eng::Node> make_cards_gallery(const std::string& page, Game* game) {
   if (!is_cards_gallery(page) || !game) return nullptr;
   stock_cards_gallery(game);
@@ -87,8 +96,8 @@ std::unique_ptr<eng::Node> make_cards_gallery(const std::string& page, Game* gam
     center->set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
     auto* col = center->add<eng::VBoxContainer>("Col");
     col->set_separation(22);
-    UILib::put(col, UILib::outline_label("CARDS  \u00b7  every rarity and version", 40,
-                                         UILib::GOLD));
+    UILib::put(col,
+               UILib::outline_label("CARDS  \u00b7  every rarity and version", 40, UILib::GOLD));
     auto* grid = col->add<eng::GridContainer>("Grid");
     grid->set_columns(4);
     grid->set_h_separation(34);
@@ -105,6 +114,19 @@ std::unique_ptr<eng::Node> make_cards_gallery(const std::string& page, Game* gam
         },
         root, true);
   } else {
+    // A pull host as the Pot screen would dress it: a glow behind the stack and a title.
+    auto* glow = root->add<eng::TextureRect>("Glow");
+    glow->set_texture(UILib::ring_tex(256));
+    glow->set_expand_mode(eng::ExpandMode::IgnoreSize);
+    glow->set_modulate(UILib::GOLD.with_alpha(0.55f));
+    glow->set_position({540 - 330, 0.34 * 1920 - 330});
+    glow->set_size({660, 660});
+    auto* title = UILib::put(root, UILib::outline_label("NEW CARDS!", 64, UILib::GOLD));
+    title->set_position({0, 250});
+    title->set_size({1080, 90});
+    auto* hint = UILib::put(root, UILib::outline_label("tap a card to skip", 24));
+    hint->set_position({0, 1010});
+    hint->set_size({1080, 40});
     eng::Ref<Control> ref(root);
     root->tree_entered.connect(
         [ref, game] {

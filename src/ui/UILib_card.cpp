@@ -82,15 +82,17 @@ void ignore_all(eng::Node* n) {
 // the rectangle `size` (the item clips what falls outside).
 void draw_radial(eng::CanvasItem* item, Vec2 size, Vec2 center, double radius, Color inner,
                  Color outer) {
-  const double reach = std::max({std::hypot(center.x, center.y),
-                                 std::hypot(size.x - center.x, center.y),
-                                 std::hypot(center.x, size.y - center.y),
-                                 std::hypot(size.x - center.x, size.y - center.y)}) +
-                       2;
+  const double reach =
+      std::max({std::hypot(center.x, center.y), std::hypot(size.x - center.x, center.y),
+                std::hypot(center.x, size.y - center.y),
+                std::hypot(size.x - center.x, size.y - center.y)}) +
+      2;
   constexpr int RINGS = 18, SEGS = 48;
   std::vector<eng::Vertex> v;
   v.reserve(RINGS * SEGS * 6);
-  auto col = [&](double r) { return inner.lerp(outer, static_cast<float>(std::min(1.0, r / radius))); };
+  auto col = [&](double r) {
+    return inner.lerp(outer, static_cast<float>(std::min(1.0, r / radius)));
+  };
   auto pt = [&](double r, int k) {
     const double a = 2 * M_PI * k / SEGS;
     return Vec2{center.x + r * std::cos(a), center.y + r * std::sin(a)};
@@ -402,8 +404,7 @@ std::unique_ptr<eng::VBoxContainer> UILib::make_card(const std::string& id, Game
     const auto [have, need] = game->shard_progress(id);
     const double value = owned ? have : 0;
     std::snprintf(buf, sizeof buf, "Lv %d \u00b7 ", owned ? game->level_of(id) : 1);
-    auto* pill =
-        put(box.get(), progress_pill(value, need, buf + pct_txt(value, need), 18));
+    auto* pill = put(box.get(), progress_pill(value, need, buf + pct_txt(value, need), 18));
     pill->set_name("Pill");
     ignore_all(pill);
   }
@@ -475,8 +476,7 @@ void UILib::super_card_fx(Control* host, Vec2 pos, Game* game, const std::string
   particles(host, pos, c, 26, 330, 0.95, 72);
   auto& rng = eng::global_rng();
   for (int i = 0; i < 14; ++i)
-    spawn_sparkle(host, pos + Vec2{rng.randf_range(-130, 130), rng.randf_range(-160, 160)},
-                           c);
+    spawn_sparkle(host, pos + Vec2{rng.randf_range(-130, 130), rng.randf_range(-160, 160)}, c);
   pop_text(host, pos - Vec2{0, 180}, _upper(f.name) + "!", c, 60);
 }
 
@@ -551,8 +551,8 @@ std::unique_ptr<Control> UILib::_version_cell(Game* game, const std::string& id,
     lock->set_pivot_offset({39, 29});
     lock->set_scale({0.72, 0.72});
   }
-  auto* name = put(col, outline_label(_shelf_name(f.name), 14,
-                                      owned ? f.col : Color::hex("7b6f9a")));
+  auto* name =
+      put(col, outline_label(_shelf_name(f.name), 14, owned ? f.col : Color::hex("7b6f9a")));
   name->set_name("Name");
   name->set_mouse_filter(MouseFilter::Ignore);
   if (!owned) name->set_font_color(Color::hex("7b6f9a"));
@@ -566,10 +566,10 @@ std::unique_ptr<Control> UILib::_version_cell(Game* game, const std::string& id,
         Control* c = cref.get();
         if (!g || !c) return;
         g->sfx("pop", -8.0, owned ? 1.1 : 0.8);
-        stat_popup(c, _upper(f.name) + (owned ? " CARD" : " CARD  (LOCKED)"), f.eff,
-                   {{"Status", owned ? "OWNED" : "not pulled yet"},
-                    {"How to get it", "capsule machine"}},
-                   f.col);
+        stat_popup(
+            c, _upper(f.name) + (owned ? " CARD" : " CARD  (LOCKED)"), f.eff,
+            {{"Status", owned ? "OWNED" : "not pulled yet"}, {"How to get it", "capsule machine"}},
+            f.col);
       },
       cell.get());
   return cell;

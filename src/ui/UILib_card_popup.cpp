@@ -314,7 +314,8 @@ void UILib::show_card_popup(eng::Node* parent, Game* game, const std::string& id
     const auto fins = game->finishes_of(id);
     if (!fins.empty()) {
       std::string names;
-      for (const auto& f : fins) names += (names.empty() ? "" : " + ") + _upper(Game::FINISHES[f].name);
+      for (const auto& f : fins)
+        names += (names.empty() ? "" : " + ") + _upper(Game::FINISHES[f].name);
       const auto& worn = Game::FINISHES[game->finish_of(id)];
       auto* s = line(col, "SUPER CARD  \u00b7  " + names, 25, worn.found() ? worn.col : GOLD, true);
       s->set_name("SuperLine");
@@ -358,8 +359,8 @@ void UILib::show_card_popup(eng::Node* parent, Game* game, const std::string& id
       const std::string s = sid;
       if (!s.empty() && std::find(have.begin(), have.end(), s) == have.end()) continue;
       const std::string text = s.empty() ? "None" : Game::SKINS[s].name;
-      auto* k = put(row, big_button(text.empty() ? s : text,
-                                    s == worn ? Color::hex("c88ae0") : PILL, 16));
+      auto* k = put(
+          row, big_button(text.empty() ? s : text, s == worn ? Color::hex("c88ae0") : PILL, 16));
       k->set_name("Skin_" + (s.empty() ? std::string("none") : s));
       k->set_custom_minimum_size({0, 60});
       k->pressed.connect(
