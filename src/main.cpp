@@ -15,6 +15,7 @@
 #include "engine/TextGallery.h"
 #include "game/Game.h"
 #include "shell/Main.h"
+#include "ui/AssetGallery.h"
 #include "ui/CardsGallery.h"
 #include "ui/ToolkitGallery.h"
 #include "ui/UILib.h"
@@ -47,6 +48,10 @@ int main(int argc, char** argv) {
     eng::build_controls_gallery(app.tree().root());
     return app.run();
   }
+  if (opts.gallery.rfind("assets", 0) == 0) {
+    app.tree().root()->add_child(make_asset_gallery(opts.gallery));
+    return app.run();
+  }
   if (opts.gallery == "physics") {
     eng::build_physics_gallery(app.tree().root());
     return app.run();
@@ -64,7 +69,7 @@ int main(int argc, char** argv) {
   if (!opts.gallery.empty() && !plate_page) {
     std::fprintf(stderr,
                  "glimmy: unknown gallery page '%s' (try: text, toolkit, controls, physics, "
-                 "cards, cards_popup, cards_reveal, plate)\n",
+                 "cards, cards_popup, cards_reveal, plate, assets)\n",
                  opts.gallery.c_str());
     return 2;
   }
