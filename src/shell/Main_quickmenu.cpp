@@ -34,27 +34,10 @@ const std::array<Main::QuickRow, 10> Main::QUICK_ROWS = {{
     {"?  Help · How to play", Color::hex("2ec4b6"), 1, QuickAction::Help},
 }};
 
-namespace {
-
-// The upgrade row's text. The Dinner's price and cap belong to the singleton's Dinner rules;
-// until a build of Game carries them the row reads plainly "Upgrade Dinner".
-template <class G>
-std::string upgrade_text(const G* g) {
-  if constexpr (requires {
-                  g->dinner_maxed();
-                  g->dinner_up_cost();
-                }) {
-    if (g && g->dinner_maxed()) return "Upgrade Dinner (MAX - more holes at higher levels)";
-    if (g) return "Upgrade Dinner (" + UILib::amt_txt(g->dinner_up_cost()) + " g)";
-  }
-  return "Upgrade Dinner";
-}
-
-}  // namespace
-
 std::string Main::quick_row_text(const QuickRow& row, const Game* game) {
-  if (row.action == QuickAction::UpgradeDinner) return upgrade_text(game);
-  return row.label;
+  if (row.action != QuickAction::UpgradeDinner || !game) return row.label;
+  if (game->dinner_maxed()) return "Upgrade Dinner (MAX - more holes at higher levels)";
+  return "Upgrade Dinner (" + UILib::amt_txt(game->dinner_up_cost()) + " g)";
 }
 
 void Main::_open_quick_menu() {

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "shell2/Shell2Fixture.h"
+#include "ui/UILib.h"
 
 namespace shell2_test {
 namespace {
@@ -136,6 +137,20 @@ TEST_F(QuickMenuTest, TheThreeBarKeyOpensTheMenu) {
   ASSERT_NE(key, nullptr);
   key->pressed.emit();
   EXPECT_NE(shell->quick_menu(), nullptr);
+}
+
+TEST_F(QuickMenuTest, TheUpgradeRowShowsTheNextPriceOrMaxWhenTheMenuOpens) {
+  unlock_all();
+  game->dinner_lvl = 1;
+  shell->_open_quick_menu();
+  EXPECT_EQ(row(2)->text(), "Upgrade Dinner (" + UILib::amt_txt(game->dinner_up_cost()) + " g)");
+  // The text is fixed when the menu opens.
+  game->dinner_lvl = 2;
+  EXPECT_EQ(row(2)->text(), "Upgrade Dinner (" + UILib::amt_txt(500) + " g)");
+  shell->quick_menu()->queue_free();
+  game->dinner_lvl = Game::DINNER_MAX_LVL;
+  shell->_open_quick_menu();
+  EXPECT_EQ(row(2)->text(), "Upgrade Dinner (MAX - more holes at higher levels)");
 }
 
 }  // namespace
