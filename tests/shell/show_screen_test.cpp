@@ -347,3 +347,22 @@ TEST_F(ShellTest, EveryButtonThatEntersTheTreeClicksOnce) {
   auto* label = shell->add<eng::Label>("NotAButton", "x");
   EXPECT_FALSE(label->has_meta("_clicksfx"));
 }
+
+TEST_F(ShellTest, OptionalHooksAreFoundOnlyOnScreensThatHaveThem) {
+  unlock_all();
+  struct Case {
+    const char* key;
+    ScreenHook hook;
+    bool has;
+  } cases[] = {
+      {"battle", ScreenHook::ToggleAutoplay, true}, {"battle", ScreenHook::VatsFreeze, true},
+      {"battle", ScreenHook::SkipRun, false},       {"minikitchen", ScreenHook::SkipRun, true},
+      {"sudoku", ScreenHook::SkipRun, false},       {"home", ScreenHook::ToggleAutoplay, false},
+      {"pot", ScreenHook::SkipRun, false},  // not a Screen at all: no hooks
+  };
+  for (auto c : cases) {
+    shell->show_screen(c.key);
+    EXPECT_EQ(Screen::node_has(shell->current_screen(), c.hook), c.has) << c.key;
+  }
+  EXPECT_FALSE(Screen::node_has(nullptr, ScreenHook::SkipRun));
+}
