@@ -3,6 +3,8 @@
 //
 // Runner script actions added here (see eng::App): `screen KEY` asks the shell for a screen as a
 // tap would; `level N` sets the account level (1..60) for runs that need the modes open.
+#include "shell/Main.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +16,6 @@
 #include "engine/PhysicsGallery.h"
 #include "engine/TextGallery.h"
 #include "game/Game.h"
-#include "shell/Main.h"
 #include "ui/AssetGallery.h"
 #include "ui/CardsGallery.h"
 #include "ui/ToolkitGallery.h"
@@ -66,13 +67,6 @@ int main(int argc, char** argv) {
   // The plate page is the whole game with a dressed collection and the plate menu requested, as
   // the Home banner does; it plays without the player's save.
   const bool plate_page = opts.gallery == "plate";
-  if (!opts.gallery.empty() && !plate_page) {
-    std::fprintf(stderr,
-                 "glimmy: unknown gallery page '%s' (try: text, toolkit, controls, physics, "
-                 "cards, cards_popup, cards_reveal, plate, assets)\n",
-                 opts.gallery.c_str());
-    return 2;
-  }
 
   // The game state comes first: everything built after it reads and changes it.
   eng::Ref<Game> game(app.tree().root()->add<Game>(plate_page ? std::string() : app.save_dir()));
