@@ -228,6 +228,10 @@ class Main : public eng::Control, public ShellApi {
   // its dossier at 97, the new-card reveal at 96) are never closed by the back button; the quit
   // dialog and the quick menu lie on the window root, where the back button closes them.
  public:
+  /// Z-index of the quit dialog and the quick menu on the window root: over everything a screen
+  /// draws on the main canvas (its floating texts and badges too), under the overlay layers.
+  static constexpr int POPUP_Z = 1000;
+
   // --- Back button and quit dialog -----------------------------------------------------------
   /// The platform's back request: frees the newest control or overlay layer on the window root
   /// (never Main or Game), else asks the screen's `on_back`, else returns to the Dinner (which

@@ -58,6 +58,7 @@ void Main::_confirm_quit() {
   auto* dlg = t->root()->add<eng::Control>("QuitDialog");
   dlg->set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
   dlg->set_mouse_filter(eng::MouseFilter::Stop);  // a tap outside the box does nothing
+  dlg->set_z_index(POPUP_Z);
   quit_dialog_ = dlg;
 
   auto* shade = dlg->add<eng::ColorRect>("Shade", Color{0, 0, 0, 0.55f});

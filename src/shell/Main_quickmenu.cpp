@@ -50,6 +50,7 @@ void Main::_open_quick_menu() {
   auto* dim = t->root()->add<eng::ColorRect>("QuickMenu", Color{0, 0, 0, 0.72f});
   dim->set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
   dim->set_mouse_filter(eng::MouseFilter::Stop);
+  dim->set_z_index(POPUP_Z);
   quick_menu_ = dim;
   eng::NodeRef dim_ref(dim);
   auto close = [dim_ref] {
