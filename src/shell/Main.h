@@ -272,7 +272,7 @@ class Main : public eng::Control, public ShellApi {
   /// would take 6.99 s). The choreography keeps its proportions.
   static constexpr double INTRO_PACE = 0.68;
   /// Seconds after the studio card appears at which the watchdog reveals the game whatever
-  /// became of the intro's steps (a normal intro has revealed it 1.24 s earlier).
+  /// became of the intro's steps (a normal intro is over 1.24 s earlier).
   static constexpr double INTRO_WATCHDOG_S = 6.0;
   /// Shows the studio card; 1.8 paced s later the loading screen starts under it.
   void _studio_splash();
