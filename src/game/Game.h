@@ -413,6 +413,44 @@ class Game : public eng::Node, public GameState, public GameDinner {
   /// Rolls an extra drop, grants it and answers its name; "" when nothing dropped.
   std::string bonus_drop();
 
+  // --- Dinner services and adventure levels (GameDinnerAdventure.cpp) -------------------------
+  // Idle service's pace, the Dinner upgrade's price and cap, and the Story Road level played on
+  // the Dinner: its wave size, its bosses, its start, its judging and its close. The running
+  // level lives on Game for the session only (never saved); `adventure_level` is saved.
+
+  static constexpr int64_t DINNER_MAX_LVL = 20;    ///< highest Dinner level
+  static constexpr double ADV_TARGET_SHARE = 0.75;  ///< share of the wave that must leave happy
+
+  int64_t adv_seats = 0;         ///< guests of the running wave still to be seated
+  bool adv_all_spawned = false;  ///< the board has sent the whole wave, bosses included
+  int64_t adv_last_gold = 0;     ///< gold granted by the last won level (0 after a loss)
+  int64_t adv_last_gems = 0;     ///< gems granted by the last won level (0 after a loss)
+
+  /// Seconds between two seats of idle service (positive; faster at higher account levels).
+  double auto_interval() const;
+  /// True when the Dinner is at DINNER_MAX_LVL.
+  bool dinner_maxed() const;
+  /// Gold price of the next Dinner level (0 when maxed).
+  int64_t dinner_up_cost() const;
+  /// Ordinary guests in the adventure wave of a level (6 at level 1, growing slowly, at most 24).
+  int64_t adv_seats_for(int64_t level) const;
+  /// The boss ids of a level in announcement order: one on every 5th level, two on every 10th;
+  /// empty otherwise. Every id is a key of BOSS_INFO.
+  std::vector<std::string> adv_bosses_for(int64_t level) const;
+  /// Guests that must leave happy in a wave of `total` guests: ceil(75 %), at least 1 when
+  /// the wave has any guest.
+  static int64_t adv_target_for(int64_t total);
+  /// Starts the adventure level `adventure_level` (nothing while one is active): its seats, total
+  /// (guests plus bosses), target and counters; emits state_changed.
+  void adv_start();
+  /// True while a level is active, its whole wave has been sent and every guest of it (bosses and
+  /// family members included) has left happy or unhappy.
+  bool adv_finished() const;
+  /// Closes the active level (nothing when none is): a win grants gold and gems for the level
+  /// and moves `adventure_level` on by one. Leaves the counters readable for the result card,
+  /// clears `adv_active`, saves and emits state_changed.
+  void adv_complete(bool won);
+
   // --- Node --------------------------------------------------------------------------------
   void _enter_tree() override;
   void _exit_tree() override;

@@ -40,6 +40,7 @@ class Tween;
 }  // namespace eng
 struct LayoutEntry;
 class Game;
+class AdvWave;  // the adventure level's schedule (AdvWave.h)
 class BoardParticles;
 
 class BattleScreen : public eng::Control, public Screen {
@@ -361,6 +362,93 @@ class BattleScreen : public eng::Control, public Screen {
   /// to and the newest child id looked at.
   mutable std::vector<eng::Ref<eng::RigidBody>> _balls_cache;
   mutable uint64_t _balls_layer = 0, _balls_newest = 0;
+
+  // ===== Idle service, auto-play, Dinner upgrade, adventure bosses, hazards and levels =========
+  // (BattleScreen_service / _autoplay / _upgrade / _bosses / _hazards / _adventure.cpp)
+  // `_auto_tick` is this group's per-frame entry (the frame calls it once the board is built):
+  // idle service, the adventure level's clock and the adventure key.
+  /// Most idle seats tried in one frame.
+  static constexpr int AUTO_MAX_PER_FRAME = 6;
+  /// Auto-play's seat and build periods, seconds (a timer must exceed its period).
+  static constexpr double AP_SEAT_S = 1.1, AP_BUILD_S = 4.0;
+  /// The idle-service accumulator step: adds d to `timer` and tries a seat per due interval
+  /// (at most AUTO_MAX_PER_FRAME), stopping and zeroing the timer when `waiting()` is 0 or less.
+  /// Answers the seats tried. `interval` is raised to at least 0.05 s.
+  static int auto_seat_step(double& timer, double d, double interval,
+                            const std::function<int64_t()>& waiting,
+                            const std::function<void()>& seat);
+  /// The cravings of a level's wave: `adv_crave(level)` of the live singleton (the window
+  /// root's child "Game", else Game::get()), n times; empty for n <= 0 or without a singleton.
+  static std::vector<std::string> adv_wave_craves(int64_t level, int64_t n);
+  /// Distance from p to the segment a-b, px (a = b: the distance to a).
+  static double _point_seg_dist(eng::Vec2 p, eng::Vec2 a, eng::Vec2 b);
+  /// Distance from p to the infinite line through o along the unit vector d, px.
+  static double line_dist(eng::Vec2 p, eng::Vec2 o, eng::Vec2 d);
+  /// Keeps layout-index marks on their tables when entry `removed` leaves the layout: its own
+  /// mark goes, the marks above it move down by one.
+  static void shift_marks(std::vector<int>& marks, int removed);
+
+  /// Auto-play's build step: furnish a spot, lay a dish, or buy a spot (the first that applies).
+  void _autoplay_build();
+  /// Of `ids`, the tables that entry i could hold where it stands without overlapping another
+  /// entry or an edge.
+  std::vector<std::string> _fitting_tables(int i, std::vector<std::string> ids);
+  /// The start flash: white flash and twelve golden rays (1.7 s).
+  void _battle_start_fx();
+  /// Starts the wave's guests and bosses (the end of the countdown).
+  void _adv_wave();
+  /// The sweeping boss banner; `on_gone` runs when it has gone (2.0 s later, with the screen).
+  void _boss_banner(const std::string& boss_id, std::function<void()> on_gone);
+  /// The level's result card on the window root; tap: home; after a win the next level in 3 s.
+  void _show_result(bool victory);
+  /// Seats an adventure boss made from an ordinary guest and starts its behaviour.
+  eng::RigidBody* _spawn_adv_boss(const std::string& boss_id);
+  /// Throws one frost hand from the boss to side -1 (left) or +1 (right).
+  eng::RigidBody* _spawn_yeti_hand(eng::RigidBody* boss, int side);
+  /// A frost hand touched `body`: freezes the first table it meets, then the hand goes.
+  void _on_hand_hit(eng::PhysicsBody* body, eng::RigidBody* hand);
+  /// Freezes the table of layout index idx: guests pass through it until the level ends.
+  void _freeze_peg(int idx);
+  /// Fire breath every 5 to 8 s while the boss, the screen and the level last.
+  void _dragon_fire_loop(eng::RigidBody* boss);
+  /// One diagonal flame sweep that burns the dishes near its line.
+  void _dragon_breath();
+  /// The sweep from the top-edge point o along the unit direction d.
+  void _dragon_breath_at(eng::Vec2 o, eng::Vec2 d);
+  /// A small "burnt" or "frozen" icon above a peg.
+  void _set_status_icon(eng::Node2D* peg, const std::string& kind);
+  /// The cook's face grows or shrinks, again and again.
+  void _cook_pulse(eng::RigidBody* boss);
+  /// The mascot boss's rage cycle: 5 s calm, 5 s rage, while the boss, screen and level last.
+  void _bramblo_rage(eng::RigidBody* boss);
+  /// An ink line every 10 s while the boss, the screen and the level last.
+  void _quibbo_draw_loop(eng::RigidBody* boss);
+  /// One ink line: a bouncy segment for 5 s that spoils the dishes it crosses for the level.
+  void _quibbo_line();
+  /// The ink line from a to b.
+  void _quibbo_line_at(eng::Vec2 a, eng::Vec2 b);
+  /// Adds a vomit zone (radius 130) at a board point.
+  void _spawn_vomit(eng::Vec2 pos);
+  /// The fat boss eats a peg: gone until the level ends.
+  void _fat_eats(eng::StaticBody* peg);
+  /// The level's end: empties the hazard sets and restores the board.
+  void _adv_cleanup();
+  /// Layout entry j has just been erased: moves the hazard marks with their tables.
+  void _layout_erased(int j);
+  /// The adventure clock, the adventure key and the run's events (every frame once built).
+  void _adv_tick(double d);
+  /// Shows, hides and refreshes the key that starts the next adventure level.
+  void _adv_key_tick();
+
+  /// The running level's schedule (countdown, guests, banners, boss drops), or none.
+  std::shared_ptr<AdvWave> _adv_run;
+  /// The wave's cravings, taken once at the end of the countdown.
+  std::vector<std::string> _adv_craves;
+  /// Boss ids of the wave and whether each one's banner was shown.
+  std::vector<std::string> _adv_boss_ids;
+  std::vector<bool> _adv_banner_shown;
+  /// The countdown label and the adventure key (weak; may be gone).
+  eng::NodeRef _adv_count_lbl, _adv_key;
 
   // ===== Plate menu (BattleScreen_plate.cpp) ====================================================
   /// One upgrade track of the plate as the menu shows it.

@@ -203,10 +203,13 @@ void BattleScreen::_on_ball_hit(eng::PhysicsBody* body, eng::RigidBody* ball) {
   // 24. The drunk boss sways on every table bounce; every tenth leaves a vomit zone.
   if (rec->adv_boss == "drunk") {
     ball->set_velocity(ball->velocity() * 1.10);
-    if (++rec->drunk_hits % 10 == 0) vomit_zones.push_back(ball->position());
+    if (++rec->drunk_hits % 10 == 0) _spawn_vomit(ball->position());
   }
   // 25. The glutton boss's first dish (the eating itself belongs to the adventure bosses).
-  if (rec->adv_boss == "fat" && active && !rec->fat_ate) rec->fat_ate = true;
+  if (rec->adv_boss == "fat" && active && !rec->fat_ate) {
+    rec->fat_ate = true;
+    _fat_eats(piece);
+  }
 
   // 19.-29., 38., 41. The power chain.
   DinnerRules::PowerIn in;

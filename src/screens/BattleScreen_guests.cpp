@@ -13,11 +13,3 @@ GuestRecord* BattleScreen::_guest(eng::Node* body) {
   return it == guests.end() ? nullptr : &it->second;
 }
 
-void BattleScreen::_autoplay_tick(double /*d*/) {}
-void BattleScreen::_auto_tick(double /*d*/) {}
-void BattleScreen::_adv_countdown() {}
-void BattleScreen::_toggle_autoplay() {
-  autoplay = !autoplay;
-}
-void BattleScreen::_upgrade_dinner() {}
-void BattleScreen::_toggle_auto() {}

@@ -188,6 +188,7 @@ void BattleScreen::_evict_entry(int j) {
       _fly_to_collection(at + Vec2{rng.randf_range(-18, 18), rng.randf_range(-26, -6)}, *d);
   if (!e.table.empty() && e.table != "solo") _fly_to_collection(at, e.table);
   lay.erase(lay.begin() + j);
+  _layout_erased(j);
 }
 
 // ===== Buying a spot

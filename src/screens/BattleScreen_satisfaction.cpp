@@ -226,6 +226,7 @@ void BattleScreen::_adv_exit(eng::RigidBody* ball, int hole) {
         word = "gems";
         break;
     }
+    g.save_game();  // gifts are written directly: persist them now
     g.state_changed.emit();
     std::snprintf(buf, sizeof buf, "TIP! +%lld %s", static_cast<long long>(amount), word);
     UILib::float_text(fxp, at + Vec2{-60, -100}, buf, Color::hex("8fe6ff"));
@@ -237,6 +238,7 @@ void BattleScreen::_adv_exit(eng::RigidBody* ball, int hole) {
     g.keys += 3;
     g.coins += 3000;
     g.adv_bosses_fed += 1;
+    g.save_game();  // boss loot is written directly: persist it now
     g.state_changed.emit();
     if (auto* area = play_area.get())
       UILib::float_text(area, {bw() / 2 - 250, bh() * 0.3},
@@ -246,6 +248,7 @@ void BattleScreen::_adv_exit(eng::RigidBody* ball, int hole) {
     g.materials += 30;
     g.coins += 1500;
     g.adv_bosses_fed += 1;
+    g.save_game();  // boss loot is written directly: persist it now
     g.state_changed.emit();
     if (auto* area = play_area.get())
       UILib::float_text(area, {bw() / 2 - 220, bh() * 0.3}, "BOSS FED! +500 GEMS +30 mats!",
@@ -271,27 +274,4 @@ void BattleScreen::_adv_exit(eng::RigidBody* ball, int hole) {
   }
   _xp_particles(at);
   _sink(ball);
-}
-
-// ===== Adventure level ends ======================================================================
-// The adventure level's own flow (countdown, waves, results) comes with the Story Road; until
-// then these close a level plainly so that the exit rules never leave one hanging.
-
-void BattleScreen::_adv_finish(bool won) {
-  Game& g = _g();
-  if (!g.adv_active) return;
-  g.adv_active = false;
-  if (won) g.adventure_level += 1;
-  g.adv_prog = g.adv_target = g.adv_total = g.adv_missed = 0;
-  g.save_game();
-  g.state_changed.emit();
-  if (auto* area = play_area.get())
-    UILib::float_text(area, {bw() / 2 - 150, bh() * 0.3}, won ? "LEVEL CLEARED!" : "Level lost...",
-                      won ? UILib::GOLD : Color::hex("f07850"), 36);
-}
-
-void BattleScreen::_adv_check_end() {
-  Game& g = _g();
-  if (!g.adv_active) return;
-  if (g.adv_remaining() <= 0) _adv_finish(g.adv_prog >= g.adv_target);
 }

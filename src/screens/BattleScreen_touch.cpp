@@ -154,6 +154,7 @@ void BattleScreen::_drop_piece(int i) {
     if (!dst->empty()) _fly_to_collection(_entry_pos(t), *dst);  // a full table: first seat
     *dst = me.dish;
     g.layout.erase(g.layout.begin() + i);
+    _layout_erased(i);
   } else {
     // Everything it lands on goes back to the Collection. Evict from the highest index down so
     // the indices still to evict stay valid, and follow the dragged entry's own index as the

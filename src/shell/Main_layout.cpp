@@ -178,8 +178,7 @@ void Main::_build_layout() {
   }
   if (!menu->has_meta("_menu_hooked")) {
     menu->set_meta("_menu_hooked", true);
-    // The quick menu is not built yet; its key is in place and clicks.
-    menu->pressed.connect([] {}, this);
+    menu->pressed.connect([this] { _open_quick_menu(); }, this);
   }
 
   // 8. One face for the three pills and the quick-menu key.

@@ -12,9 +12,6 @@
 //   fonts, outlined labels, big buttons, hold tips . UILib_text.cpp
 //   HUD pills, number formats, pop-ups ............. UILib_hud.cpp
 //   floating text, stamps and their icons .......... UILib_float.cpp
-//   scroll lists, star rows, reward panel, banners .. UILib_scroll.cpp (with SmoothScroll)
-//   effects kit: shake, particles, taps, fly-ins ... UILib_fx.cpp
-//   skip layers, stat popup, take-overs ............ UILib_skip.cpp
 #pragma once
 #include <array>
 #include <cstdint>

@@ -1,0 +1,378 @@
+// Adventure levels on the Dinner: a Story Road level played on this board. While the singleton
+// reports a level as active, the board takes no guests from the player: after a countdown of
+// "3", "2", "1", "GO!" the level's guests fall in on their own, one every 1.3 s, each craving
+// the level's food class; then each boss is announced by a sweeping banner and dropped. The level
+// is judged when its last guest has left (75 % must leave happy); a result card follows, and
+// after a win the next level starts by itself 3 s later unless the player taps (home).
+//
+// The level's clock is an AdvWave schedule owned by the screen, so it ends with the screen; the
+// countdown, banners and result card are animations over it.
+//
+// How a level begins: the first one from the "ADVENTURE Lv n" key in the waiting-line row under
+// the board, shown once the Story Road is open and no level runs (it refuses while guests are on
+// the board, since the Dinner is built anew for the level); every later one from the result
+// card of a won level. Both call Game::adv_start() and open the Dinner anew.
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/BoxContainer.h"
+#include "engine/Button.h"
+#include "engine/CenterContainer.h"
+#include "engine/ColorRect.h"
+#include "engine/Label.h"
+#include "engine/Random.h"
+#include "engine/RigidBody.h"
+#include "engine/SceneTree.h"
+#include "engine/Tween.h"
+#include "game/Game.h"
+#include "screens/AdvWave.h"
+#include "screens/BattleScreen.h"
+#include "screens/BoardDraw.h"
+#include "screens/Screen.h"
+#include "ui/UILib.h"
+
+using eng::Color;
+using eng::Vec2;
+
+namespace {
+/// Draw order of the screen-wide adventure layers (over the board and its floating texts).
+constexpr int FX_Z = 80;
+/// Draw layer of the result card on the window root (under the pickers' 88).
+constexpr int RESULT_LAYER = 86;
+
+double rnd(double lo, double hi) {
+  return eng::global_rng().randf_range(lo, hi);
+}
+
+/// A full-rect layer over the screen that ignores touches.
+eng::Control* overlay(eng::Control* screen, const char* name) {
+  auto* layer = screen->add<eng::Control>(name);
+  layer->set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
+  layer->set_mouse_filter(eng::MouseFilter::Ignore);
+  layer->set_z_index(FX_Z);
+  return layer;
+}
+
+eng::Label* put_label(eng::Node* parent, const std::string& text, int size, Color col) {
+  eng::Label* l = UILib::put(parent, UILib::outline_label(text, size, col));
+  l->set_mouse_filter(eng::MouseFilter::Ignore);
+  return l;
+}
+}  // namespace
+
+// ===== The wave's cravings (no live screen needed) ==============================================
+
+std::vector<std::string> BattleScreen::adv_wave_craves(int64_t level, int64_t n) {
+  std::vector<std::string> out;
+  if (n <= 0) return out;
+  Game* g = nullptr;
+  if (eng::SceneTree* t = eng::SceneTree::current())
+    g = dynamic_cast<Game*>(t->root()->find_child("Game"));
+  if (!g) g = Game::get();
+  if (!g) return out;
+  out.reserve(static_cast<size_t>(n));
+  for (int64_t i = 0; i < n; ++i) out.push_back(g->adv_crave(level));
+  return out;
+}
+
+// ===== Countdown and start flash ================================================================
+
+void BattleScreen::_adv_countdown() {
+  if (_adv_run) return;  // once per screen
+  _battle_start_fx();
+  _adv_run = std::make_shared<AdvWave>();
+  eng::Label* l = put_label(this, "3", 160, UILib::GOLD);
+  l->set_name("AdvCountdown");
+  l->set_position(size() / 2.0);
+  l->set_pivot_offset({50, 90});
+  l->set_z_index(FX_Z + 2);
+  l->set_scale({0.3, 0.3});
+  _adv_count_lbl = eng::NodeRef(l);
+}
+
+void BattleScreen::_battle_start_fx() {
+  eng::Control* layer = overlay(this, "StartFx");
+  auto* flash = layer->add<eng::ColorRect>("Flash", Color{1, 1, 1, 1});
+  flash->set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
+  flash->set_mouse_filter(eng::MouseFilter::Ignore);
+  flash->set_modulate({1, 1, 1, 0});
+  auto* rays = layer->add<BoardDraw>("Rays", [](BoardDraw& n) {
+    Color c = UILib::GOLD;
+    c.a = 0.35f;
+    for (int k = 0; k < 12; ++k) {
+      const double a = eng::TAU * k / 12.0;
+      n.draw_colored_polygon(
+          {{0, 0}, Vec2::from_angle(a - 0.09) * 1400.0, Vec2::from_angle(a + 0.09) * 1400.0}, c);
+    }
+  });
+  rays->set_position(size() / 2.0);
+  rays->set_scale({0.05, 0.05});
+  auto tw = tree()->create_tween(layer);
+  tw->tween_property(flash, "modulate:a", 0.75, 0.12);
+  tw->parallel()
+      .tween_property(rays, "scale", Vec2{1, 1}, 0.4)
+      .trans(eng::Trans::Quint)
+      .ease(eng::Ease::Out);
+  tw->parallel().tween_property(rays, "rotation", 0.5, 1.1);
+  tw->tween_property(flash, "modulate:a", 0.0, 0.35);
+  tw->parallel().tween_property(rays, "modulate:a", 0.0, 0.6);
+  tw->tween_callback([ref = eng::NodeRef(layer)] {
+    if (auto* n = ref.get()) n->queue_free();
+  });
+}
+
+// ===== The level's clock ========================================================================
+
+void BattleScreen::_adv_tick(double d) {
+  _adv_key_tick();
+  if (!_adv_run) return;
+  Game& g = _g();
+  _adv_run->advance(d);
+  AdvWave::Event e{};
+  while (_adv_run && _adv_run->pop(e)) {
+    switch (e.kind) {
+      case AdvWave::Kind::Count: {
+        auto* l = dynamic_cast<eng::Label*>(_adv_count_lbl.get());
+        if (!l) break;
+        static const char* STEPS[AdvWave::COUNT_STEPS] = {"3", "2", "1", "GO!"};
+        l->set_text(STEPS[std::clamp(e.index, 0, AdvWave::COUNT_STEPS - 1)]);
+        l->set_scale({0.3, 0.3});
+        l->set_rotation(0);
+        auto tw = tree()->create_tween(l);
+        tw->tween_property(l, "scale", Vec2{1.2, 1.2}, 0.25)
+            .trans(eng::Trans::Back)
+            .ease(eng::Ease::Out);
+        for (double r : {0.12, -0.12, 0.12, -0.12}) tw->tween_property(l, "rotation", r, 0.08);
+        tw->tween_property(l, "rotation", 0.0, 0.06);
+        g.sfx(e.index == AdvWave::COUNT_STEPS - 1 ? "chime" : "click", -4.0);
+        break;
+      }
+      case AdvWave::Kind::WaveStart:
+        if (auto* l = _adv_count_lbl.get()) l->queue_free();
+        _adv_count_lbl = eng::NodeRef();
+        _adv_wave();
+        break;
+      case AdvWave::Kind::Guest: {
+        if (!g.adv_active || g.adv_seats <= 0) break;
+        g.adv_seats -= 1;
+        eng::RigidBody* ball = _spawn_ball("");
+        GuestRecord* rec = _guest(ball);
+        if (!rec) break;
+        if (e.index >= 0 && e.index < static_cast<int>(_adv_craves.size()))
+          rec->crave = _adv_craves[e.index];
+        if (g.adv_biome(g.adventure_level) == "jungle" && eng::global_rng().chance(0.25))
+          _add_machete(ball);
+        break;
+      }
+      case AdvWave::Kind::Banner:
+        if (e.index < 0 || e.index >= static_cast<int>(_adv_boss_ids.size())) break;
+        if (!g.adv_active) break;
+        _adv_banner_shown[e.index] = true;
+        _boss_banner(_adv_boss_ids[e.index], {});
+        break;
+      case AdvWave::Kind::BossDrop:
+        // A banner that has started drops its boss, even when the level ended meanwhile.
+        if (e.index >= 0 && e.index < static_cast<int>(_adv_banner_shown.size()) &&
+            _adv_banner_shown[e.index])
+          _spawn_adv_boss(_adv_boss_ids[e.index]);
+        break;
+      case AdvWave::Kind::AllSpawned:
+        g.adv_all_spawned = true;
+        // The last guest may have left before the wave was marked sent: judge now too.
+        _adv_check_end();
+        break;
+    }
+  }
+}
+
+void BattleScreen::_adv_wave() {
+  Game& g = _g();
+  _adv_craves = adv_wave_craves(g.adventure_level, g.adv_seats);
+  _adv_boss_ids = g.adv_bosses_for(g.adventure_level);
+  _adv_banner_shown.assign(_adv_boss_ids.size(), false);
+  if (_adv_run)
+    _adv_run->set_wave(static_cast<int>(_adv_craves.size()), static_cast<int>(_adv_boss_ids.size()));
+}
+
+// ===== Boss banner ==============================================================================
+
+void BattleScreen::_boss_banner(const std::string& boss_id, std::function<void()> on_gone) {
+  eng::Control* layer = overlay(this, "BossBanner");
+  const double w = size().x, h = size().y;
+  auto* band = layer->add<eng::Control>("Band");
+  band->set_mouse_filter(eng::MouseFilter::Ignore);
+  band->set_position({-1.6 * w, 0.34 * h});
+  band->set_rotation(-0.14);
+  auto bar = [band, w](const char* name, Color c, double y, double hh) {
+    auto* r = band->add<eng::ColorRect>(name, c);
+    r->set_mouse_filter(eng::MouseFilter::Ignore);
+    r->set_position({0, y});
+    r->set_size({3.2 * w, hh});
+  };
+  bar("Red", Color::hex("d84f4f"), 0, 190);
+  bar("Yellow", Color::hex("f5c93d"), 190, 80);
+  bar("Edge", UILib::INK, 268, 10);
+  const auto& info = Game::BOSS_INFO[boss_id];
+  eng::Label* title = put_label(band, info.found() ? info.title : boss_id, 64, eng::colors::WHITE);
+  title->set_position({1.6 * w + 40, 40});
+  title->set_rotation(0.06);
+  eng::Label* sub = put_label(band, "!!  BOSS APPROACHES  !!", 26, UILib::INK);
+  sub->add_theme_constant_override("outline_size", 0);
+  sub->set_position({1.6 * w + 70, 196});
+  auto tw = tree()->create_tween(layer);
+  tw->tween_property(band, "position:x", -1.1 * w, 0.35).trans(eng::Trans::Quint).ease(eng::Ease::Out);
+  tw->tween_interval(1.3);
+  tw->tween_property(band, "position:x", 0.6 * w, 0.35).trans(eng::Trans::Quint).ease(eng::Ease::In);
+  tw->tween_callback([ref = eng::NodeRef(layer), on_gone = std::move(on_gone)] {
+    if (auto* n = ref.get()) n->queue_free();
+    if (on_gone) on_gone();
+  });
+  _g().sfx("epic", -6.0);
+}
+
+// ===== Judging and the result ===================================================================
+
+void BattleScreen::_adv_check_end() {
+  Game& g = _g();
+  if (!g.adv_active || !g.adv_finished()) return;
+  _adv_finish(g.adv_prog >= g.adv_target);
+}
+
+void BattleScreen::_adv_finish(bool won) {
+  Game& g = _g();
+  if (!g.adv_active) return;
+  g.adv_complete(won);
+  _adv_cleanup();
+  _show_result(won);
+}
+
+void BattleScreen::_show_result(bool victory) {
+  eng::SceneTree* t = tree();
+  if (!t) return;
+  Game& g = _g();
+  const Vec2 win = t->canvas_size();
+  auto* layer = t->root()->add<eng::CanvasLayer>(RESULT_LAYER, "AdvResult");
+  // 1. The dark card, taking touches; it takes its layer with it (the back button frees it).
+  auto* card = layer->add<eng::ColorRect>("ResultCard", Color{0, 0, 0, 1});
+  card->set_size(win);
+  card->set_mouse_filter(eng::MouseFilter::Stop);
+  card->set_self_modulate({1, 1, 1, 0});
+  card->tree_exiting.connect(
+      [lref = eng::NodeRef(layer)] {
+        if (auto* l = lref.get()) l->queue_free();
+      },
+      layer);
+  auto* center = card->add<eng::CenterContainer>("Center");
+  center->set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
+  center->set_mouse_filter(eng::MouseFilter::Ignore);
+  auto* col = center->add<eng::VBoxContainer>("Column");
+  col->set_separation(16);
+  col->set_mouse_filter(eng::MouseFilter::Ignore);
+  // 2.-4. Headline and lines.
+  eng::Label* head =
+      put_label(col, victory ? "VICTORY!" : "DEFEAT", 90, victory ? UILib::GOLD : Color::hex("f07850"));
+  head->set_name("Headline");
+  head->set_pivot_offset({200, 60});
+  head->set_scale({0.2, 0.2});
+  char buf[160];
+  if (victory) {
+    std::snprintf(buf, sizeof buf, "Perfect service! Rewards collected.");
+  } else {
+    std::snprintf(buf, sizeof buf, "Only %lld of %lld left happy - 75%% (%lld) were needed.",
+                  static_cast<long long>(g.adv_prog),
+                  static_cast<long long>(std::max<int64_t>(1, g.adv_total)),
+                  static_cast<long long>(g.adv_target));
+  }
+  put_label(col, buf, 24, eng::colors::WHITE)->set_name("Line");
+  put_label(col, "tap anywhere to continue", 20, Color::hex("9a8fd0"));
+  // 5. Animations; confetti after a win, across the whole window.
+  auto tw = t->create_tween(card);
+  tw->tween_property(card, "self_modulate:a", 0.72, 0.35);
+  tw->parallel().tween_property(head, "scale", Vec2{1, 1}, 0.5).trans(eng::Trans::Back).ease(eng::Ease::Out);
+  if (victory) {
+    static const Color CONF[4] = {UILib::GOLD, Color::hex("f26d8d"), Color::hex("7ec96b"),
+                                  Color::hex("6db9e8")};
+    for (int k = 0; k < 16; ++k) {
+      auto* sq = card->add<eng::ColorRect>("Confetti", CONF[k % 4]);
+      sq->set_mouse_filter(eng::MouseFilter::Ignore);
+      sq->set_size({14, 14});
+      sq->set_pivot_offset({7, 7});
+      sq->set_position({rnd(60, std::max(120.0, win.x - 60)), -30});
+      sq->set_rotation(rnd(0, eng::TAU));
+      auto ft = t->create_tween(sq);
+      ft->tween_property(sq, "position:y", 1700.0 * win.y / 1920.0, rnd(1.4, 2.8));
+    }
+  }
+  // 6. A press goes home.
+  card->gui_input.connect(
+      [lref = eng::NodeRef(layer)](const eng::InputEvent& ev) {
+        if (ev.type != eng::InputType::PointerDown) return;
+        if (auto* l = lref.get()) l->queue_free();
+        if (ShellApi* shell = ShellApi::find()) shell->show_screen("home");
+      },
+      layer);
+  // 7. After a win the next level starts by itself, unless the card is gone by then.
+  if (victory && (g.adv_active || g.adventure_level > 0)) {
+    put_label(col, "next level in 3s...", 20, Color::hex("7ec96b"))->set_name("NextLine");
+    t->create_timer(3.0, [lref = eng::NodeRef(layer)] {
+      eng::Node* l = lref.get();
+      if (!l || l->is_queued_for_deletion()) return;
+      l->queue_free();
+      if (Game* gg = Game::get()) gg->adv_start();
+      if (ShellApi* shell = ShellApi::find()) shell->show_screen("battle");
+    });
+  }
+  g.sfx(victory ? "levelup" : "pop", victory ? -2.0 : -6.0, victory ? 1.0 : 0.6);
+}
+
+// ===== The key that starts a level ==============================================================
+
+void BattleScreen::_adv_key_tick() {
+  Game& g = _g();
+  const bool want = !g.adv_active && !g.mode_locked("adventure");
+  auto* key = dynamic_cast<eng::Button*>(_adv_key.get());
+  if (!want) {
+    if (key) key->queue_free();
+    _adv_key = eng::NodeRef();
+    return;
+  }
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "ADVENTURE Lv %lld", static_cast<long long>(g.adventure_level));
+  if (key) {
+    if (key->text() != buf) key->set_text(buf);
+    return;
+  }
+  eng::Node* row = find_child("QueueRow", true);
+  if (!row) return;
+  auto* gap = row->add<eng::Control>("AdvGap");
+  gap->set_h_size_flags(eng::SIZE_EXPAND_FILL);
+  gap->set_mouse_filter(eng::MouseFilter::Ignore);
+  auto* b = row->add<eng::Button>("AdventureKey", buf);
+  for (const char* st : {"normal", "hover", "pressed", "focus"})
+    b->add_theme_stylebox_override(st, UILib::chunky_style(Color::hex("d84f4f"), 12, 3));
+  UILib::white_text(b, 5);
+  b->add_theme_font_size_override("font_size", 17);
+  b->set_meta("flat", true);
+  b->set_custom_minimum_size({196, 34});
+  b->tree_exiting.connect(
+      [gref = eng::NodeRef(gap)] {
+        if (auto* n = gref.get()) n->queue_free();
+      },
+      gap);
+  b->pressed.connect(
+      [this] {
+        Game& gg = _g();
+        if (gg.adv_active) return;
+        if (_balls_active()) {
+          if (auto* area = play_area.get())
+            UILib::float_text(area, {bw() / 2 - 170, bh() * 0.35}, "Let the guests finish first!",
+                              Color::hex("f07850"));
+          return;
+        }
+        gg.sfx("charge", -4.0);
+        gg.adv_start();
+        if (ShellApi* shell = ShellApi::find()) shell->show_screen("battle");
+      },
+      this);
+  _adv_key = eng::NodeRef(b);
+}

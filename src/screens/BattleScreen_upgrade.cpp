@@ -1,0 +1,28 @@
+// The Dinner upgrade: gold for one Dinner level, which raises the exit holes' multipliers (the
+// singleton's `hole_mult` follows `dinner_lvl`). No state_changed is emitted: the top bar shows
+// the lower gold at its next refresh.
+#include "game/Game.h"
+#include "screens/BattleScreen.h"
+#include "ui/UILib.h"
+
+using eng::Color;
+
+void BattleScreen::_upgrade_dinner() {
+  Game& g = _g();
+  eng::Control* area = play_area.get();
+  if (g.dinner_maxed()) {
+    if (area) UILib::float_text(area, {bw() / 2 - 40, 200}, "MAX", UILib::GOLD, 40);
+    return;
+  }
+  const int64_t cost = g.dinner_up_cost();
+  if (g.coins < cost) {
+    if (area) UILib::float_text(area, {bw() / 2 - 40, 200}, "$\u2715", Color::hex("f07850"), 40);
+    return;
+  }
+  g.coins -= cost;
+  g.dinner_lvl += 1;
+  g.save_game();
+  if (built) _refresh_slots();
+  if (area) UILib::float_text(area, {bw() / 2 - 90, 210}, "DINNER UP!", UILib::GOLD, 40);
+  _shake(0.3);
+}

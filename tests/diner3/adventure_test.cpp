@@ -1,0 +1,309 @@
+// Adventure levels on the Dinner: the schedule, the wave's cravings without a screen, the
+// singleton's level members, and live levels from the countdown to the judged end, the result
+// card and the next level (fixed seed, manual clock).
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "board3.h"
+#include "engine/Label.h"
+#include "screens/AdvWave.h"
+
+namespace {
+
+/// Runs a schedule in 1/60 s frames and notes when each event was first handed out.
+struct Seen {
+  AdvWave::Kind kind;
+  int index;
+  double at, popped;
+};
+std::vector<Seen> run_schedule(int guests, int bosses, double until) {
+  AdvWave w;
+  std::vector<Seen> out;
+  for (int f = 1; f <= static_cast<int>(until * 60); ++f) {
+    w.advance(1.0 / 60.0);
+    AdvWave::Event e{};
+    while (w.pop(e)) {
+      out.push_back({e.kind, e.index, e.at, w.elapsed()});
+      if (e.kind == AdvWave::Kind::WaveStart) w.set_wave(guests, bosses);
+    }
+  }
+  return out;
+}
+
+std::vector<double> times_of(const std::vector<Seen>& s, AdvWave::Kind k) {
+  std::vector<double> out;
+  for (const Seen& e : s)
+    if (e.kind == k) out.push_back(e.at);
+  return out;
+}
+
+void expect_times(const std::vector<double>& got, const std::vector<double>& want) {
+  ASSERT_EQ(got.size(), want.size());
+  for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], want[i], 1e-9) << i;
+}
+
+std::string label_text(eng::Node* root, const char* name) {
+  auto* l = root ? dynamic_cast<eng::Label*>(root->find_child(name, true)) : nullptr;
+  return l ? l->text() : std::string("<none>");
+}
+
+}  // namespace
+
+// ===== The schedule =============================================================================
+
+TEST(AdvSchedule, EightGuestsAndTwoBossesFallOnTime) {
+  const auto s = run_schedule(8, 2, 20.0);
+  expect_times(times_of(s, AdvWave::Kind::Count), {0.0, 0.63, 1.26, 1.89});
+  expect_times(times_of(s, AdvWave::Kind::WaveStart), {2.52});
+  expect_times(times_of(s, AdvWave::Kind::Guest),
+               {2.52, 3.82, 5.12, 6.42, 7.72, 9.02, 10.32, 11.62});
+  expect_times(times_of(s, AdvWave::Kind::Banner), {12.92, 15.32});
+  expect_times(times_of(s, AdvWave::Kind::BossDrop), {14.92, 17.32});
+  expect_times(times_of(s, AdvWave::Kind::AllSpawned), {17.72});
+  for (const Seen& e : s) {
+    EXPECT_GE(e.popped, e.at - 1e-6);            // never early
+    EXPECT_LT(e.popped, e.at + 1.0 / 60 + 1e-6);  // at the first frame that reaches it
+  }
+  // In time order, and the guests and bosses in their own order.
+  for (size_t i = 1; i < s.size(); ++i) EXPECT_LE(s[i - 1].at, s[i].at);
+}
+
+TEST(AdvSchedule, AnEmptyWaveIsSentAtTheEndOfTheCountdown) {
+  const auto s = run_schedule(0, 0, 4.0);
+  expect_times(times_of(s, AdvWave::Kind::AllSpawned), {2.52});
+  EXPECT_TRUE(times_of(s, AdvWave::Kind::Guest).empty());
+  AdvWave w;
+  w.set_wave(1, 0);
+  w.set_wave(5, 5);  // fixed once
+  w.advance(100);
+  int guests = 0;
+  AdvWave::Event e{};
+  while (w.pop(e)) guests += e.kind == AdvWave::Kind::Guest;
+  EXPECT_EQ(guests, 1);
+  EXPECT_TRUE(w.done());
+}
+
+// ===== Cravings without a screen ================================================================
+
+TEST(AdvWaveCraves, WorksWithoutALiveScreen) {
+  eng::SceneTree tree;
+  auto* g = tree.root()->add<Game>(std::string{});
+  EXPECT_TRUE(BattleScreen::adv_wave_craves(7, 0).empty());
+  EXPECT_TRUE(BattleScreen::adv_wave_craves(7, -2).empty());
+  const auto l = BattleScreen::adv_wave_craves(7, 3);
+  ASSERT_EQ(l.size(), 3u);
+  for (const auto& c : l) {
+    EXPECT_EQ(c, g->adv_crave(7));
+    EXPECT_TRUE(Game::CLASSES.has(c)) << c;
+  }
+  // The preview's call: the level's own wave size.
+  EXPECT_EQ(BattleScreen::adv_wave_craves(12, g->adv_seats_for(12)).size(),
+            static_cast<size_t>(g->adv_seats_for(12)));
+}
+
+TEST(AdvWaveCraves, FallsBackToTheLiveSingletonAndAnswersEmptyWithoutOne) {
+  {
+    Game g{std::string{}};  // not in any tree
+    EXPECT_EQ(BattleScreen::adv_wave_craves(3, 2).size(), 2u);
+  }
+  EXPECT_TRUE(BattleScreen::adv_wave_craves(3, 2).empty());
+}
+
+// ===== The singleton's level members ============================================================
+
+TEST_F(Board3, LevelContentStartAndClose) {
+  for (int64_t lv = 1; lv <= 120; ++lv) {
+    for (const auto& id : game->adv_bosses_for(lv)) EXPECT_TRUE(Game::BOSS_INFO.has(id)) << lv;
+    EXPECT_GT(game->adv_seats_for(lv), 0);
+  }
+  EXPECT_TRUE(game->adv_bosses_for(4).empty());
+  EXPECT_EQ(game->adv_bosses_for(5).size(), 1u);
+  EXPECT_EQ(game->adv_bosses_for(10).size(), 2u);
+  struct T {
+    int64_t total, target;
+  };
+  for (T t : {T{0, 0}, T{1, 1}, T{4, 3}, T{6, 5}, T{8, 6}, T{10, 8}})
+    EXPECT_EQ(Game::adv_target_for(t.total), t.target) << t.total;
+
+  game->adventure_level = 10;
+  game->adv_start();
+  ASSERT_TRUE(game->adv_active);
+  EXPECT_EQ(game->adv_seats, game->adv_seats_for(10));
+  EXPECT_EQ(game->adv_total, game->adv_seats + 2);
+  EXPECT_EQ(game->adv_target, Game::adv_target_for(game->adv_total));
+  EXPECT_FALSE(game->adv_finished());  // nothing sent yet
+  game->adv_all_spawned = true;
+  game->adv_prog = game->adv_total - 1;
+  EXPECT_FALSE(game->adv_finished());
+  game->adv_missed = 1;
+  EXPECT_TRUE(game->adv_finished());
+
+  const int64_t coins = game->coins, gems = game->gems;
+  game->adv_complete(true);
+  EXPECT_FALSE(game->adv_active);
+  EXPECT_EQ(game->adventure_level, 11);
+  EXPECT_GT(game->coins, coins);
+  EXPECT_GT(game->gems, gems);
+  EXPECT_EQ(saved().adventure_level, 11);  // saved by the close
+  game->adv_complete(true);                // a second close does nothing
+  EXPECT_EQ(game->adventure_level, 11);
+  game->adv_start();
+  game->adv_complete(false);  // a loss grants nothing and stays on the level
+  EXPECT_EQ(game->adventure_level, 11);
+}
+
+// ===== Live levels ==============================================================================
+
+namespace {
+/// Every guest of the board leaves happy at once (fed well past its need), through the middle.
+void serve_everyone(Board3& t, bool bosses_too = true) {
+  for (eng::RigidBody* b : t.guests()) {
+    GuestRecord* rec = t.screen->_guest(b);
+    if (!rec || b->has_meta("done") || b->frozen()) continue;
+    if (!bosses_too && !rec->adv_boss.empty()) continue;
+    rec->sat = 3.0 * t.game->sat_need() * rec->needmult;
+    t.screen->_on_slot_entered(b, 2);
+  }
+}
+}  // namespace
+
+TEST_F(Board3, ALevelCountsDownSeatsItsGuestsIsJudgedAndMovesOn) {
+  game->adventure_level = 1;  // six guests, no boss
+  game->adv_start();
+  const int64_t coins_before = game->coins;
+  build();
+  EXPECT_EQ(label_text(screen, "AdvCountdown"), "3");
+  EXPECT_NE(screen->find_child("StartFx"), nullptr);
+  EXPECT_EQ(screen->find_child("AdventureKey", true), nullptr);  // no key while a level runs
+  seconds(1.0);
+  EXPECT_EQ(label_text(screen, "AdvCountdown"), "2");
+  seconds(1.4);  // 2.4 s + the build frames
+  EXPECT_TRUE(guests().empty());
+  seconds(0.3);
+  ASSERT_EQ(guests().size(), 1u);
+  EXPECT_EQ(game->adv_seats, 5);
+  EXPECT_EQ(screen->_guest(guests()[0])->crave, game->adv_crave(1));
+  EXPECT_TRUE(screen->find_child("AdvCountdown") == nullptr ||
+              screen->find_child("AdvCountdown")->is_queued_for_deletion());
+  // Every guest is served the moment it falls: the last one leaves before the wave is marked
+  // sent, so the level is judged when the mark comes.
+  eng::Node* card = nullptr;
+  for (int f = 0; f < 60 * 20 && !card; ++f) {
+    frame();
+    serve_everyone(*this);
+    card = tree->root()->find_child("AdvResult");
+  }
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(game->adv_prog, 6);
+  EXPECT_FALSE(game->adv_active);
+  EXPECT_EQ(game->adventure_level, 2);
+  EXPECT_GT(game->coins, coins_before);
+  EXPECT_EQ(label_text(card, "Headline"), "VICTORY!");
+  EXPECT_EQ(label_text(card, "Line"), "Perfect service! Rewards collected.");
+  EXPECT_EQ(label_text(card, "NextLine"), "next level in 3s...");
+  // 3 s later the card goes and the next level starts.
+  seconds(2.9);
+  EXPECT_FALSE(game->adv_active);
+  seconds(0.2);
+  EXPECT_EQ(tree->root()->find_child("AdvResult"), nullptr);
+  EXPECT_TRUE(game->adv_active);
+  EXPECT_EQ(game->adv_seats, game->adv_seats_for(2));
+}
+
+TEST_F(Board3, ALostLevelShowsItsDefeatCardUntilTapped) {
+  game->adventure_level = 1;
+  game->adv_start();
+  build();
+  // Nobody is fed: the second unhappy exit makes 5 of 6 unreachable.
+  eng::Node* card = nullptr;
+  for (int f = 0; f < 60 * 40 && !card; ++f) {
+    frame();
+    for (eng::RigidBody* b : guests())
+      if (!b->has_meta("done") && !b->frozen()) screen->_on_slot_entered(b, 0);
+    card = tree->root()->find_child("AdvResult");
+  }
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(game->adv_missed, 2);
+  EXPECT_EQ(game->adventure_level, 1);
+  EXPECT_EQ(label_text(card, "Headline"), "DEFEAT");
+  EXPECT_EQ(label_text(card, "Line"), "Only 0 of 6 left happy - 75% (5) were needed.");
+  EXPECT_EQ(card->find_child("NextLine", true), nullptr);
+  seconds(5);
+  ASSERT_NE(tree->root()->find_child("AdvResult"), nullptr);  // stays
+  EXPECT_FALSE(game->adv_active);
+  // The rest of the wave seats nobody now.
+  EXPECT_EQ(guests().size(), 0u);
+  auto* bg = dynamic_cast<eng::Control*>(card->find_child("ResultCard"));
+  ASSERT_NE(bg, nullptr);
+  eng::InputEvent tap;
+  tap.type = eng::InputType::PointerDown;
+  bg->gui_input.emit(tap);
+  frame();
+  EXPECT_EQ(tree->root()->find_child("AdvResult"), nullptr);
+}
+
+TEST_F(Board3, ATapOnTheVictoryCardWithin3sStopsTheNextLevel) {
+  game->adventure_level = 1;
+  game->adv_start();
+  build();
+  eng::Node* card = nullptr;
+  for (int f = 0; f < 60 * 20 && !card; ++f) {
+    frame();
+    serve_everyone(*this);
+    card = tree->root()->find_child("AdvResult");
+  }
+  ASSERT_NE(card, nullptr);
+  seconds(1.0);
+  eng::InputEvent tap;
+  tap.type = eng::InputType::PointerDown;
+  dynamic_cast<eng::Control*>(card->find_child("ResultCard"))->gui_input.emit(tap);
+  seconds(3.0);
+  EXPECT_EQ(tree->root()->find_child("AdvResult"), nullptr);
+  EXPECT_FALSE(game->adv_active);
+  EXPECT_EQ(game->adventure_level, 2);
+}
+
+TEST_F(Board3, BossesAreAnnouncedThenDroppedAndTheirLootIsSaved) {
+  game->adventure_level = 35;  // the yeti's level
+  ASSERT_EQ(game->adv_bosses_for(35), (std::vector<std::string>{"yeti"}));
+  game->adv_start();
+  const int n = static_cast<int>(game->adv_seats);
+  build();
+  auto bosses = [&] {
+    int k = 0;
+    for (eng::RigidBody* b : guests()) k += screen->_guest(b)->adv_boss == "yeti";
+    return k;
+  };
+  const double banner_at = AdvWave::COUNTDOWN_S + AdvWave::GUEST_GAP_S * n;
+  auto play = [&](double secs) {  // the ordinary guests all leave happy
+    for (int f = 0; f < static_cast<int>(secs * 60); ++f) {
+      frame();
+      serve_everyone(*this, false);
+    }
+  };
+  play(banner_at + 0.1);
+  EXPECT_NE(screen->find_child("BossBanner"), nullptr);
+  EXPECT_EQ(bosses(), 0);
+  EXPECT_FALSE(game->adv_all_spawned);
+  play(2.0);
+  ASSERT_EQ(bosses(), 1);
+  EXPECT_EQ(screen->find_child("BossBanner"), nullptr);
+  play(0.4);
+  EXPECT_TRUE(game->adv_all_spawned);
+  // A happy yeti pays its loot, written straight into the singleton and saved at once.
+  eng::RigidBody* yeti = nullptr;
+  for (eng::RigidBody* b : guests())
+    if (screen->_guest(b)->adv_boss == "yeti") yeti = b;
+  ASSERT_NE(yeti, nullptr);
+  screen->_guest(yeti)->sat = 10.0 * game->sat_need() * screen->_guest(yeti)->needmult;
+  const int64_t gems = game->gems;
+  game->adv_total += 1;  // one guest still to come: the level goes on, nothing closes it
+  screen->_on_slot_entered(yeti, 2);
+  ASSERT_TRUE(game->adv_active);
+  EXPECT_GE(game->gems, gems + 1500);
+  const GameState disk = saved();
+  EXPECT_EQ(disk.gems, game->gems);
+  EXPECT_EQ(disk.chests, game->chests);
+  EXPECT_EQ(disk.keys, game->keys);
+}
