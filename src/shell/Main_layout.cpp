@@ -98,7 +98,7 @@ void Main::_build_layout() {
   clear->set_color(Color::hex("0a0712"));
   clear->set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
   clear->set_mouse_filter(eng::MouseFilter::Ignore);
-  clear->set_z_index(-100);
+  clear->set_z_index(eng::Z_MIN);  // first child: beneath everything, even the board's floor
   move_child(clear, 0);
 
   // 2. The plank wallpaper behind everything but the clear colour.
