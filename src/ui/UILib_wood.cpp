@@ -15,7 +15,7 @@ eng::Control* UILib::wood_bg(eng::Control* parent, double dim) {
   wall->set_mouse_filter(eng::MouseFilter::Ignore);
   // Beneath every screen, whatever depths the screen draws at; tree order keeps it over the
   // window's clear colour.
-  wall->set_z_index(eng::Z_MIN);
+  wall->set_z_index(eng::Z_MIN + 1);
   if (dim > 0) {
     const float k = static_cast<float>(1.0 - dim);
     wall->set_modulate(eng::Color(k, k, k, 1));
