@@ -6,14 +6,19 @@
 //   us_per_frame=       mean CPU time of one tree iteration (input, physics step with its
 //                       contact handlers, per-frame processing, tweens, timers; no drawing)
 //   draw_us_per_frame=  mean CPU time of drawing one frame (software renderer), sampled every
-//                       --draw-every frames
+//                       --draw-every frames (drawing also cools the caches of the next frames,
+//                       so a clean us_per_frame wants a large --draw-every)
 //   peak_rss_mb=        the process's peak resident memory
 //
-//   board_bench [--cap 40] [--frames 3600] [--draw-every 30] [--screenshot FILE]
+//   board_bench [--cap 40] [--frames 3600] [--draw-every 300] [--screenshot FILE] [--adventure]
+//
+// --adventure plays the same board as an adventure level (guests show their satisfaction HUD
+// and are judged by it at the exit), for looking at rather than for timing.
 //
 // The seat cap is the bench's own: the singleton's seat count stops at 15, so the bench seats
 // as the tap does (one waiting guest, counted in the wave) without the seat check.
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -37,15 +42,22 @@
 namespace {
 using Clock = std::chrono::steady_clock;
 
+/// CPU time of this thread, us (not counting time the machine gave to other work).
+double thread_cpu_us() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return ts.tv_sec * 1e6 + ts.tv_nsec / 1e3;
+}
+
 double us_since(Clock::time_point t0) {
   return std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
 }
 
 /// Ten tables with a dish each, spread over the floor (fractions of the board).
 void lay_floor(Game& g) {
-  static const char* TABLES[10] = {"roundy", "picnic", "bistro", "desko",  "glassy",
-                                   "longboi", "neon",  "marble", "royal", "grandy"};
-  static const char* DISHES[10] = {"sippy", "nana",  "cuppy",  "burgz", "donette",
+  static const char* TABLES[10] = {"roundy",  "picnic", "bistro", "desko", "glassy",
+                                   "longboi", "neon",   "marble", "royal", "grandy"};
+  static const char* DISHES[10] = {"sippy", "nana",  "cuppy", "burgz",  "donette",
                                    "eggo",  "pizzo", "avoca", "sushio", "skewy"};
   static const double XY[10][2] = {{0.22, 0.24}, {0.50, 0.26}, {0.76, 0.24}, {0.30, 0.40},
                                    {0.66, 0.40}, {0.48, 0.52}, {0.20, 0.60}, {0.78, 0.60},
@@ -68,8 +80,9 @@ void lay_floor(Game& g) {
 int main(int argc, char** argv) {
   int cap = 40;
   int64_t frames = 3600;
-  int draw_every = 30;
+  int draw_every = 300;
   std::string shot;
+  bool adventure = false;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--cap") && i + 1 < argc)
       cap = std::max(1, std::atoi(argv[++i]));
@@ -79,6 +92,8 @@ int main(int argc, char** argv) {
       draw_every = std::max(1, std::atoi(argv[++i]));
     else if (!std::strcmp(argv[i], "--screenshot") && i + 1 < argc)
       shot = argv[++i];
+    else if (!std::strcmp(argv[i], "--adventure"))
+      adventure = true;
   }
   eng::clock().set_manual(1'800'000'000.0);
   eng::global_rng().set_seed(42);
@@ -100,6 +115,11 @@ int main(int argc, char** argv) {
   game->account_level = 20;
   game->customers = 1'000'000;
   lay_floor(*game);
+  if (adventure) {
+    game->adv_active = true;
+    game->adv_total = 1'000'000;
+    game->adv_target = 1;
+  }
   UILib::install_font();
   auto* screen = tree.root()->add<BattleScreen>();
 
@@ -127,12 +147,12 @@ int main(int argc, char** argv) {
     game->art_tex(ct.id);
     eng::load_texture(ct.rec.art, 96);
   }
-  for (const char* pic : {"assets/ui/bub_bg.svg", "assets/ui/ic_thumb.svg", "assets/ui/bub_smile.svg",
-                          "assets/ui/bub_heart.svg", "assets/ui/bub_love.svg",
-                          "assets/ui/bub_drool.svg", UILib::IC_COIN})
+  for (const char* pic : {"assets/ui/bub_bg.svg", "assets/ui/ic_thumb.svg",
+                          "assets/ui/bub_smile.svg", "assets/ui/bub_heart.svg",
+                          "assets/ui/bub_love.svg", "assets/ui/bub_drool.svg", UILib::IC_COIN})
     UILib::ui_tex(pic);
 
-  double iter_us = 0, draw_us = 0, fixed_us = 0, tweens = 0, nodes = 0;
+  double iter_us = 0, iter_cpu_us = 0, draw_us = 0, fixed_us = 0, tweens = 0, nodes = 0;
   int64_t draws = 0, seated = 0, peak_live = 0;
   uint64_t last_seat_step = 0;
   const int64_t coins0 = game->coins;
@@ -148,7 +168,9 @@ int main(int argc, char** argv) {
     }
     eng::clock().advance(dt);
     auto t0 = Clock::now();
+    const double c0 = thread_cpu_us();
     tree.iteration(dt);
+    iter_cpu_us += thread_cpu_us() - c0;
     iter_us += us_since(t0);
     fixed_us += tree.last_fixed_us();
     tweens += static_cast<double>(tree.tween_count());
@@ -168,13 +190,13 @@ int main(int argc, char** argv) {
   getrusage(RUSAGE_SELF, &ru);
   std::printf(
       "board_bench cap=%d frames=%lld seated=%lld peak_live=%lld waves=%d gold=%lld "
-      "us_per_frame=%.1f draw_us_per_frame=%.1f peak_rss_mb=%.1f (physics_us=%.1f tweens=%.0f "
-      "nodes=%.0f)\n",
+      "us_per_frame=%.1f draw_us_per_frame=%.1f peak_rss_mb=%.1f (cpu_us_per_frame=%.1f "
+      "physics_us=%.1f tweens=%.0f nodes=%.0f)\n",
       cap, static_cast<long long>(frames), static_cast<long long>(seated),
       static_cast<long long>(peak_live), screen->wave_n - 1,
       static_cast<long long>(game->coins - coins0), iter_us / static_cast<double>(frames),
       draws ? draw_us / static_cast<double>(draws) : 0.0, ru.ru_maxrss / 1024.0,
-      fixed_us / static_cast<double>(frames), tweens / static_cast<double>(frames),
-      nodes / static_cast<double>(frames));
+      iter_cpu_us / static_cast<double>(frames), fixed_us / static_cast<double>(frames),
+      tweens / static_cast<double>(frames), nodes / static_cast<double>(frames));
   return 0;
 }

@@ -3,6 +3,8 @@
 //
 // Runner script actions added here (see eng::App): `screen KEY` asks the shell for a screen as a
 // tap would; `level N` sets the account level (1..60) for runs that need the modes open.
+#include "shell/Main.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -14,8 +16,10 @@
 #include "engine/PhysicsGallery.h"
 #include "engine/TextGallery.h"
 #include "game/Game.h"
-#include "shell/Main.h"
+#include "ui/AssetGallery.h"
+#include "ui/CardsGallery.h"
 #include "ui/ToolkitGallery.h"
+#include "ui/UILib.h"
 
 int main(int argc, char** argv) {
   eng::AppOptions opts;
@@ -45,13 +49,28 @@ int main(int argc, char** argv) {
     eng::build_controls_gallery(app.tree().root());
     return app.run();
   }
+  if (opts.gallery.rfind("assets", 0) == 0) {
+    app.tree().root()->add_child(make_asset_gallery(opts.gallery));
+    return app.run();
+  }
   if (opts.gallery == "physics") {
     eng::build_physics_gallery(app.tree().root());
     return app.run();
   }
+  if (is_cards_gallery(opts.gallery)) {
+    // The card pages dress their own collection: a game that never touches the player's save.
+    auto* g = app.tree().root()->add<Game>(std::string());
+    UILib::install_font();
+    app.tree().root()->add_child(make_cards_gallery(opts.gallery, g));
+    return app.run();
+  }
+  // The plate page is the whole game with a dressed collection and the plate menu requested, as
+  // the Home banner does; it plays without the player's save.
+  const bool plate_page = opts.gallery == "plate";
 
   // The game state comes first: everything built after it reads and changes it.
-  eng::Ref<Game> game(app.tree().root()->add<Game>(app.save_dir()));
+  eng::Ref<Game> game(app.tree().root()->add<Game>(plate_page ? std::string() : app.save_dir()));
+  if (plate_page) stock_plate_gallery(game.get());
   eng::Ref<Main> shell(app.tree().root()->add<Main>());
   app.add_script_action("screen", [shell](const std::vector<std::string>& a) {
     if (a.size() != 1) return false;

@@ -13,6 +13,7 @@
 #include "engine/CanvasItem.h"
 #include "engine/Clock.h"
 #include "engine/GuiInput.h"
+#include "engine/Font.h"
 #include "engine/Image.h"
 #include "engine/Random.h"
 #include "engine/Renderer.h"
@@ -493,6 +494,10 @@ void App::_update_canvas_size() {
   double cw = 1080.0, ch = std::round(1080.0 * wh / ww);
   tree_->set_canvas_size({cw, ch});
   input_.set_mapping({double(ww), double(wh)}, {cw, ch});
+  // Glyphs are rasterised at the output's pixel density so text stays crisp in a small window.
+  int ow = 0, oh = 0;
+  if (sdl_renderer_) SDL_GetRendererOutputSize(static_cast<SDL_Renderer*>(sdl_renderer_), &ow, &oh);
+  if (ow > 0) Font::set_oversampling(std::clamp(ow / cw, 0.25, 4.0));
 }
 
 void App::_pump_events() {

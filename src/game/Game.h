@@ -50,6 +50,12 @@ struct UpgradeReq {
   bool star = false;  ///< the upgrade adds a star
 };
 
+/// The price of a plate track's next level.
+struct PlateCost {
+  int64_t coins = 0;
+  int64_t materials = 0;
+};
+
 /// What a load found (see load_game).
 enum class LoadOutcome {
   NewGame,     ///< no save: a fresh game
@@ -242,6 +248,21 @@ class Game : public eng::Node, public GameState, public GameDinner {
   bool table_unlocked(std::string_view id) const;
   /// The account level allows placing this power-up.
   bool pu_unlocked(std::string_view id) const;
+
+  // --- The serving plate (GameCards_plate.cpp) ---------------------------------------------
+  /// The plate's upgrade tracks in menu order: "sturdy", "kiln", "style".
+  static const std::vector<std::string> PLATE_TRACKS;
+  /// Levels a plate track has (0 for a kind that is not a track).
+  int plate_track_max(std::string_view kind) const;
+  /// A track's current level, 0..plate_track_max (0 for a kind that is not a track).
+  int plate_lvl(std::string_view kind) const;
+  /// The price of a track's next level (zeros when the track is full or unknown).
+  PlateCost plate_cost(std::string_view kind) const;
+  /// Buys a track's next level: pays gold and materials, raises the level, saves and emits
+  /// state_changed. False (nothing changes) when the track is full, unknown or unaffordable.
+  bool plate_buy(const std::string& kind);
+  /// Every track is full.
+  bool plate_maxed() const;
 
   // --- Modes, marks and codex (Game_modes.cpp) ----------------------------------------------
   /// The mode's level lock holds (MODE_LOCKS holds a level above the account level).

@@ -452,6 +452,34 @@ class BattleScreen : public eng::Control, public Screen {
   /// The countdown label and the adventure key (weak; may be gone).
   eng::NodeRef _adv_count_lbl, _adv_key;
 
+  // ===== Plate menu (BattleScreen_plate.cpp) ====================================================
+  /// One upgrade track of the plate as the menu shows it.
+  struct PlateTrack {
+    const char* kind;   ///< the singleton's track kind
+    const char* label;  ///< key caption
+    const char* desc;   ///< key tooltip
+    const char* color;  ///< key face, six hex digits
+  };
+  /// The three tracks, in the order shown.
+  static const std::array<PlateTrack, 3> PLATE_MENU_TRACKS;
+  /// The pips of a track: "★" for each level below `level`, "·" for the rest, `levels` in all.
+  static std::string _plate_pips(int level, int levels);
+  /// A track key's caption: label and pips, with the next level's price unless full.
+  static std::string _plate_track_txt(const PlateTrack& t, int level, int levels, int64_t coins,
+                                      int64_t materials);
+  /// The skill-tree panel (placeholders only; opens once every track is full).
+  void _plate_tree();
+  /// Frees any plate body and picture, forgets them and resets the plate's hits (the board
+  /// builds no plate).
+  void _build_plate();
+  /// The flourish for a plate just maxed; nothing, since no plate picture exists.
+  void _plate_max_fx();
+  /// The plate menu's dim while it is open (empty otherwise).
+  eng::NodeRef plate_menu_node;
+  /// The plate's body and picture on the board (never built) and its hit count.
+  eng::NodeRef plate_body, plate_pic;
+  int plate_hits = 0;
+
   // --- State (no state survives a visit; every field starts as listed) -------------------------
   /// True once the board is laid; the drivers and the relayout do nothing before.
   bool built = false;

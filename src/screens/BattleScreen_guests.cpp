@@ -13,4 +13,3 @@ GuestRecord* BattleScreen::_guest(eng::Node* body) {
   return it == guests.end() ? nullptr : &it->second;
 }
 
-void BattleScreen::_plate_menu() {}

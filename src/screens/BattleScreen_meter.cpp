@@ -170,9 +170,14 @@ void BattleScreen::_xp_particles(Vec2 from) {
 void BattleScreen::_bars_vis_tick() {
   if (!world) return;
   const double w = bw(), h = bh();
+  const bool hud_shown = _g().adv_active;  // the HUD is only seen during adventures
   for (eng::RigidBody* b : _balls()) {
     GuestRecord* rec = _guest(b);
     if (!rec) continue;
+    const double rot = b->rotation();
+    // The physics steps of this frame have turned the ball since its HUD was last set upright.
+    if (hud_shown)
+      if (auto* hud = dynamic_cast<eng::Node2D*>(b->find_child("HUD"))) hud->set_rotation(-rot);
     auto* strip = dynamic_cast<BoardDraw*>(rec->bars_vis.get());
     if (!strip) {
       const uint64_t id = b->id();
@@ -193,20 +198,27 @@ void BattleScreen::_bars_vis_tick() {
         }
       });
       strip->set_z_index(30);
+      strip->set_meta("sig", -1);
       rec->bars_vis = eng::NodeRef(strip);
     }
     if (b->get_meta("sinking").truthy() || b->has_meta("done")) {
-      strip->hide();
+      if (strip->visible()) strip->hide();
       continue;
     }
-    strip->show();
+    if (!strip->visible()) strip->show();
     Vec2 p = b->position() + Vec2{-22, -26};
     p.x = std::clamp(p.x, WALL_T + 8, std::max(WALL_T + 8, w - WALL_T - LANE_W - 56));
     p.y = std::clamp(p.y, TOPB + 6, std::max(TOPB + 6, h - 70));
-    // Upright and unturned over the rolling ball.
-    strip->set_rotation(-b->rotation());
-    strip->set_global_position(world->global_position() + p);
-    strip->queue_redraw();
+    // Upright and unturned over the rolling ball (a direct child of the unscaled board layer).
+    strip->set_rotation(-rot);
+    strip->set_position((p - b->position()).rotated(-rot));
+    // Redrawn only when the meter changed; moving it needs no new drawing.
+    const int64_t sig = (static_cast<int64_t>(rec->bars) << 40) | (int64_t{rec->super} << 39) |
+                        static_cast<int64_t>(std::max(0, rec->bar_pts));
+    if (strip->get_meta("sig").as_int() != sig) {
+      strip->set_meta("sig", sig);
+      strip->queue_redraw();
+    }
   }
 }
 

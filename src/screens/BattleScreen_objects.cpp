@@ -15,15 +15,17 @@
 #include "screens/BoardDraw.h"
 #include "screens/BoardParticles.h"
 #include "screens/BoardSprite.h"
-#include "screens/GuestHud.h"
 #include "screens/DinnerRules.h"
+#include "screens/GuestHud.h"
 #include "ui/UILib.h"
 
 using eng::Color;
 using eng::Vec2;
 
 namespace {
-double rnd(double lo, double hi) { return eng::global_rng().randf_range(lo, hi); }
+double rnd(double lo, double hi) {
+  return eng::global_rng().randf_range(lo, hi);
+}
 
 Vec2 away_from(Vec2 a, Vec2 b) {
   const Vec2 d = b - a;

@@ -14,8 +14,8 @@
 #include "game/Game.h"
 #include "screens/BattleScreen.h"
 #include "screens/BoardSprite.h"
-#include "screens/GuestHud.h"
 #include "screens/DinnerRules.h"
+#include "screens/GuestHud.h"
 #include "ui/UILib.h"
 
 using eng::Color;

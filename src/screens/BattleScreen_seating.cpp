@@ -220,8 +220,9 @@ eng::RigidBody* BattleScreen::_spawn_ball(const std::string& boss_kind) {
     });
   }
 
-  // First sighting of a guest type.
+  // First sighting of a guest type, or of a walk-in boss.
   if (!rec.ctype.empty() && !g.cust_seen.count(rec.ctype)) _vats_spot("cust", rec.ctype, ball);
+  if (walkin && !g.boss_seen.count(boss_kind)) _vats_spot("boss", boss_kind, ball);
   return ball;
 }
 

@@ -10,9 +10,15 @@ namespace {
 constexpr double SPLINTER_FLY = 0.28, SPLINTER_DROP = 0.4, SPLINTER_TURN = 0.6;
 constexpr double PUFF_S = 0.35;
 
-double quad_out(double x) { return 1.0 - (1.0 - x) * (1.0 - x); }
-double quad_in(double x) { return x * x; }
-double cubic_out(double x) { return 1.0 - std::pow(1.0 - x, 3.0); }
+double quad_out(double x) {
+  return 1.0 - (1.0 - x) * (1.0 - x);
+}
+double quad_in(double x) {
+  return x * x;
+}
+double cubic_out(double x) {
+  return 1.0 - std::pow(1.0 - x, 3.0);
+}
 }  // namespace
 
 BoardParticles::BoardParticles(std::string name) : Node2D(std::move(name)) {
@@ -20,8 +26,7 @@ BoardParticles::BoardParticles(std::string name) : Node2D(std::move(name)) {
   set_process(true);
 }
 
-void BoardParticles::splinter(Vec2 pos, Vec2 to, Color col, double size, double rot0,
-                              double spin) {
+void BoardParticles::splinter(Vec2 pos, Vec2 to, Color col, double size, double rot0, double spin) {
   Bit b;
   b.from = pos;
   b.to = to;

@@ -17,8 +17,7 @@ class BoardParticles : public eng::Node2D {
   /// A splinter: a square of `size` px at `pos`, turned 45 degrees when `star`, else to `rot0`;
   /// it flies to `to` in 0.28 s (quadratic ease-out), then drops 90 px in 0.4 s (quadratic
   /// ease-in) while fading, turning by `spin` rad over 0.6 s, and goes when the turn ends.
-  void splinter(eng::Vec2 pos, eng::Vec2 to, eng::Color col, double size, double rot0,
-                double spin);
+  void splinter(eng::Vec2 pos, eng::Vec2 to, eng::Color col, double size, double rot0, double spin);
   /// A puff square of 10 x 10 px turned `rot`, flying from `pos` to `to` in 0.35 s (cubic
   /// ease-out) while fading to transparent.
   void puff(eng::Vec2 pos, eng::Vec2 to, eng::Color col, double rot);

@@ -32,7 +32,8 @@ eng::TextStyle label_style(int size, Color col) {
   st.outline_size = UILib::fat_outline(fs);
   st.outline_color = UILib::INK;
   st.shadow_color = {0.05f, 0.03f, 0.09f, 0.42f};
-  st.shadow_offset = {static_cast<double>(std::max(2, fs / 9)), static_cast<double>(std::max(3, fs / 7))};
+  st.shadow_offset = {static_cast<double>(std::max(2, fs / 9)),
+                      static_cast<double>(std::max(3, fs / 7))};
   st.shadow_outline_size = std::max(2, fs / 8);
   return st;
 }

@@ -22,6 +22,7 @@ namespace eng {
 class Node;
 class Control;
 }  // namespace eng
+struct DossierRecord;  // shell/DossierRecord.h
 
 /// The optional screen hooks, as bits for `Screen::has_hook`.
 enum class ScreenHook : unsigned {
@@ -97,4 +98,7 @@ class ShellApi {
   virtual void vats_request(const std::string& kind, const std::string& id, eng::Rect2 focus) {}
   /// Runs a scan now (ignored while another is up).
   virtual void vats_run(const std::string& kind, const std::string& id, eng::Rect2 focus) {}
+  /// The dossier record of a guest type ("cust") or boss ("boss"), met or not (include
+  /// shell/DossierRecord.h to read it).
+  virtual DossierRecord vats_info(const std::string& kind, const std::string& id) const = 0;
 };

@@ -4,6 +4,7 @@
 #include "engine/Label.h"
 #include "engine/PanelContainer.h"
 #include "engine/SceneTree.h"
+#include "engine/StyleBoxFlat.h"
 #include "engine/ScrollContainer.h"
 #include "engine/StyleBoxFlat.h"
 #include "game/Game.h"

@@ -42,7 +42,8 @@ void Main::_ready() {
   tree()->canvas_resized.connect([this] { queue_redraw(); }, this);
   // 3. The engine never quits on its own: a close request quits at once (saving is the
   //    singleton's, on its way out); the back request is the shell's.
-  tree()->close_requested.connect([this] { tree()->quit(0); }, this);
+  tree()->close_requested.connect([this] { _quit_game(); }, this);
+  tree()->back_requested.connect([this] { _handle_back(); }, this);
   // 4. Every button that enters the tree from now on clicks.
   tree()->node_added.connect([this](eng::Node* n) { _hook_click_sound(n); }, this);
   // Taps are seen before any control and never consumed.
@@ -59,8 +60,10 @@ void Main::_ready() {
   }
   // 8. The Dinner builds under the hidden layout.
   show_screen("battle");
-  // 9. The start-up intro is not built yet: the layout shows at once.
-  _reveal();
+  // 9. The studio card, loading bars and logo intro; the logo's landing reveals the game.
+  _studio_splash();
+  // 10. New-card reveals are armed 3.2 s from now.
+  _arm_new_fx();
   set_process(true);
 }
 
@@ -75,10 +78,8 @@ void Main::_reveal() {
 }
 
 void Main::_draw() {
-  // While booting the whole window is night. Afterwards the window's clear colour shows wherever
-  // no control covers it: the engine clears to a colour of its own, so the shell paints it here,
-  // beneath all of its children.
-  draw_rect({{0, 0}, size()}, eng::Color::hex(_booting ? "14101f" : "0a0712"));
+  // While booting the whole window is night (the wallpaper, drawn below Main, is covered too).
+  if (_booting) draw_rect({{0, 0}, size()}, eng::Color::hex("14101f"));
 }
 
 void Main::_hook_click_sound(eng::Node* node) {

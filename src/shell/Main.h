@@ -11,10 +11,11 @@
 //
 // Layout tree (children in this order):
 //   Main
+//   ├── ClearColour (0a0712 under everything: the engine clears to a colour of its own)
+//   ├── WoodBackground (behind everything else)
 //   ├── Root (VBox, hidden while booting)
 //   │   ├── SafeStrip   ├── TopBar/Pills (coin, gem, level pill, MenuBtn/Bars)
 //   │   ├── TimerBars/Rows (pot timer)   ├── Content (the screen)   └── NavBar/Tabs/Tab<key> x 6
-//   ├── WoodBackground (behind everything)
 //   ├── FxCanvas (layer 90)/FxLayer
 //   └── MinigameBar (layer 92, only while the lock is held)
 //
@@ -34,6 +35,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/BoxContainer.h"
 #include "engine/Button.h"
@@ -43,8 +45,10 @@
 #include "engine/Input.h"
 #include "engine/Label.h"
 #include "engine/MarginContainer.h"
+#include "engine/PanelContainer.h"
 #include "engine/ProgressBar.h"
 #include "screens/Screen.h"
+#include "shell/DossierRecord.h"
 #include "shell/RewardPool.h"
 
 class Game;
@@ -217,4 +221,154 @@ class Main : public eng::Control, public ShellApi {
   int64_t _last_lvl = -1;
   double _xp_abs_t = 0;
   std::set<std::string> visited_;
+
+  // ===== Back button, quick menu, start-up intro, scanner, dossier, new-card reveal ===========
+  // (Main_back.cpp, Main_quickmenu.cpp, Main_intro.cpp, Main_scanner.cpp, Main_dossier.cpp,
+  // Main_reveal.cpp.) Overlays that these hang on Main itself (intro layers 98-100, the scan and
+  // its dossier at 97, the new-card reveal at 96) are never closed by the back button; the quit
+  // dialog and the quick menu lie on the window root, where the back button closes them.
+ public:
+  /// Z-index of the quit dialog and the quick menu on the window root: over everything a screen
+  /// draws on the main canvas (its floating texts and badges too), under the overlay layers.
+  static constexpr int POPUP_Z = 1000;
+
+  // --- Back button and quit dialog -----------------------------------------------------------
+  /// The platform's back request: frees the newest control or overlay layer on the window root
+  /// (never Main or Game), else asks the screen's `on_back`, else returns to the Dinner (which
+  /// the minigame lock may refuse), else opens the quit dialog. One thing per request.
+  void _handle_back();
+  /// Opens "Leave Glimmy Pot?" on the window root.
+  void _confirm_quit();
+  /// Ends the game: the tree quits and the runner's `about_to_quit` lets Game save.
+  void _quit_game();
+  /// The open quit dialog, or nullptr.
+  eng::Control* quit_dialog() const { return quit_dialog_.get(); }
+
+  // --- Quick menu ----------------------------------------------------------------------------
+  /// What a quick-menu row does.
+  enum class QuickAction { BuySpace, Autoplay, UpgradeDinner, IdleService, Quests, Awards,
+                           Daily, Adventure, Settings, Help };
+  /// One quick-menu row: label, key colour, lowest account level that enables it, action.
+  struct QuickRow {
+    const char* label;
+    eng::Color color;
+    int level;
+    QuickAction action;
+  };
+  /// The ten rows, top to bottom (the upgrade row's label is written when the menu opens).
+  static const std::array<QuickRow, 10> QUICK_ROWS;
+  /// The text of a row for the game as it is now (the upgrade row carries its price).
+  static std::string quick_row_text(const QuickRow& row, const Game* game);
+  /// Opens the quick menu (the three-bar key's press).
+  void _open_quick_menu();
+  /// The open quick menu's dim (its root on the window root), or nullptr.
+  eng::Control* quick_menu() const { return quick_menu_.get(); }
+
+  // --- Start-up intro ------------------------------------------------------------------------
+  /// Where the start-up stands: each step starts only when the one before it has ended.
+  enum class IntroStage { Boot, Studio, Loading, Logo, Revealed };
+  /// Tempo of the whole intro: every duration of the studio card, loading bars and logo is
+  /// multiplied by it, so the full start-up is over within 5 s (4.76 s; the unpaced intro
+  /// would take 6.99 s). The choreography keeps its proportions.
+  static constexpr double INTRO_PACE = 0.68;
+  /// Seconds after the studio card appears at which the watchdog reveals the game whatever
+  /// became of the intro's steps (a normal intro is over 1.24 s earlier).
+  static constexpr double INTRO_WATCHDOG_S = 6.0;
+  /// Shows the studio card; 1.8 paced s later the loading screen starts under it.
+  void _studio_splash();
+  /// Shows the loading bars; when they have faded, the logo intro starts.
+  void _loading_bars();
+  /// Drops the title logo, reveals the game under it, then fades it (at once without a logo).
+  void _logo_intro();
+  /// Ten dust specks burst upward from `pos` on the logo layer (nothing when it is gone).
+  void _logo_puff(eng::CanvasLayer* layer, eng::Vec2 pos);
+  /// Ends the boot state, shows "Root", starts the music at the end of the frame. Only the
+  /// first call acts, whoever makes it (the logo, its fallback or the watchdog).
+  void _reveal_game();
+  /// The intro's stage.
+  IntroStage intro_stage() const { return intro_stage_; }
+  /// True while any of the intro's three layers is still on Main.
+  bool intro_layers_up() const;
+  /// Clears every intro layer still up and reveals the game: the watchdog's rescue, and the way
+  /// tests start on the revealed game without playing the intro.
+  void _end_intro();
+
+  // --- New-card reveal -------------------------------------------------------------------------
+  /// Rarity letters from the lowest up; a card's rank is its letter's place (unknown: 0).
+  static const std::array<const char*, 7> RARITY_ORDER;
+  /// The rank (0 to 6) of a rarity letter; 0 for a letter outside the list.
+  static int rarity_rank(std::string_view rarity);
+  /// Timing of a reveal by rank: light bands, seconds the card stays, when the fade starts,
+  /// the whole reveal (s) and the glow's final scale.
+  struct NewFxTiming {
+    int bands;
+    double hold, fade_at, total, glow_scale;
+  };
+  static NewFxTiming new_fx_timing(int rank);
+  /// Seconds after start-up at which restored cards are dropped and reveals armed.
+  static constexpr double NEW_FX_ARM_S = 3.2;
+  /// Waits NEW_FX_ARM_S, then empties Game's new_item_queue and sets new_fx_ready.
+  void _arm_new_fx();
+  /// Shows the reveal of one item id.
+  void _new_card_fx(const std::string& id);
+  /// The per-frame rule: starts the next queued reveal when armed and none is showing.
+  void _new_fx_step();
+  /// The reveal now showing, or nullptr.
+  eng::CanvasLayer* new_fx() const { return new_fx_.get(); }
+
+  // --- First-sighting scanner --------------------------------------------------------------
+  /// One queued scan: kind "cust" or "boss", the id, and a window rectangle around the character.
+  struct VatsJob {
+    std::string kind, id;
+    eng::Rect2 focus;
+  };
+  /// Scans waiting, oldest first (one per kind and id).
+  std::vector<VatsJob> vats_queue;
+  /// True from the start of a scan until its dossier closes (or its layer is lost).
+  bool vats_busy = false;
+  /// Queues a scan unless the same kind and id already waits.
+  void vats_request(const std::string& kind, const std::string& id, eng::Rect2 focus) override;
+  /// Runs a scan now; ignored while one is up.
+  void vats_run(const std::string& kind, const std::string& id, eng::Rect2 focus) override;
+  /// The per-frame step: lets go of a scan whose layer was lost, then starts the oldest job.
+  void _vats_pump();
+  /// Freezes (true) or releases (false) the board through the current screen's `vats_freeze`.
+  void _vats_freeze(bool on);
+  /// The focus a scan uses: the given one, or the centred 180 px square when it cannot be right.
+  static eng::Rect2 vats_sane_focus(eng::Rect2 focus, eng::Vec2 window);
+  /// The lock point of an id inside its focus (the same place for the same id on every run).
+  static eng::Vec2 vats_lock_point(const std::string& id, eng::Rect2 focus);
+  /// The layer of the scan (and its dossier) now up, or nullptr.
+  eng::CanvasLayer* vats_layer() const { return vats_layer_.get(); }
+
+  // --- Dossier ---------------------------------------------------------------------------------
+  /// The dossier record of a guest type ("cust") or boss ("boss"); changes nothing.
+  DossierRecord vats_info(const std::string& kind, const std::string& id) const override;
+  /// Turns a scan's layer into the dossier sheet (once per layer).
+  void _vats_dossier(eng::CanvasLayer* layer, const std::string& kind, const std::string& id,
+                     const DossierRecord& record, eng::Rect2 focus);
+  /// One titled text box of the dossier.
+  std::unique_ptr<eng::PanelContainer> _vats_para(const std::string& head, const std::string& body,
+                                                  eng::Color colour);
+  /// Closes the dossier: frees the layer, clears vats_busy, releases the board.
+  void _vats_close();
+
+  /// Test seam: makes `screen` (already in the tree, or nullptr) the current screen of `key`.
+  void _set_screen_for_tests(eng::Control* screen, const std::string& key);
+
+ private:
+  void _intro_fallback(eng::NodeRef layer);
+  void _new_fx_close(eng::NodeRef layer);
+  void _vats_release(bool unfreeze);
+
+  eng::Ref<eng::Control> quit_dialog_;
+  eng::Ref<eng::Control> quick_menu_;
+  IntroStage intro_stage_ = IntroStage::Boot;
+  eng::Ref<eng::CanvasLayer> studio_layer_, loading_layer_, logo_layer_;
+  bool intro_started_ = false;
+  eng::Ref<eng::CanvasLayer> new_fx_;
+  bool new_fx_armed_ = false;
+  eng::Ref<eng::CanvasLayer> vats_layer_;
+  eng::NodeRef vats_frozen_;  ///< the screen a scan froze (released when it ends)
+  // ===== End of back button ... new-card reveal ==============================================
 };

@@ -4,6 +4,7 @@
 #include "engine/BoxContainer.h"
 #include "engine/Button.h"
 #include "engine/CanvasItem.h"
+#include "engine/ColorRect.h"
 #include "engine/Label.h"
 #include "engine/MarginContainer.h"
 #include "engine/PanelContainer.h"
@@ -91,12 +92,21 @@ void Main::_build_layout() {
   root->hide();
   _game_root = root;
 
-  // 2. The plank wallpaper behind everything; 3. the window's clear colour is painted by _draw.
+  // 3. The window's clear colour: the engine clears to a colour of its own, so a fill of the
+  //    clear colour lies beneath everything, even beneath the wallpaper.
+  auto* clear = find_or_add<eng::ColorRect>(this, "ClearColour");
+  clear->set_color(Color::hex("0a0712"));
+  clear->set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
+  clear->set_mouse_filter(eng::MouseFilter::Ignore);
+  clear->set_z_index(eng::Z_MIN);  // first child: beneath everything, even the board's floor
+  move_child(clear, 0);
+
+  // 2. The plank wallpaper behind everything but the clear colour.
   eng::Control* wood = dynamic_cast<eng::Control*>(find_child("WoodBackground"));
   if (!wood) wood = UILib::wood_bg(this, 0.10);
   if (wood) {
     wood->set_name("WoodBackground");
-    move_child(wood, 0);
+    move_child(wood, 1);
     wood_bg_ = wood;
   }
 
@@ -168,8 +178,7 @@ void Main::_build_layout() {
   }
   if (!menu->has_meta("_menu_hooked")) {
     menu->set_meta("_menu_hooked", true);
-    // The quick menu is not built yet; its key is in place and clicks.
-    menu->pressed.connect([] {}, this);
+    menu->pressed.connect([this] { _open_quick_menu(); }, this);
   }
 
   // 8. One face for the three pills and the quick-menu key.

@@ -43,7 +43,8 @@ void Main::_build_fx_layer() {
 
 void Main::_process(double delta) {
   Game* g = _game();
-  // 1. The first-sighting scanner's queue has no pump yet: the Dinner's requests are dropped.
+  // 1. The first-sighting scanner: a lost scan lets go, then the next queued one starts.
+  _vats_pump();
   // 2. Pooled rewards fly 0.40 s after the first of a burst came in.
   if (!_fx_pending.empty()) {
     auto due = _fx_pending.step(delta);
@@ -62,7 +63,8 @@ void Main::_process(double delta) {
   _mg_bar_sync();
   // 5. The pot strip and the level pill.
   _refresh_timers(delta);
-  // 6. New-card reveals are not built yet: the queue is left to them.
+  // 6. The next new-card reveal, when armed and none is showing.
+  _new_fx_step();
   // 7. A dish whose exhausted copy was replaced is announced once.
   if (g && !g->last_wake_dish.empty()) {
     std::string id = g->last_wake_dish;

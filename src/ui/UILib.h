@@ -15,17 +15,19 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <functional>
+#include <utility>
 #include <vector>
 
 // The widget types the toolkit hands out, so callers can use them at once.
 #include "engine/BoxContainer.h"
 #include "engine/Button.h"
+#include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/Math.h"
 #include "engine/Node.h"
@@ -37,15 +39,111 @@ namespace eng {
 class Image;
 class Font;
 class Control;
+class CanvasItem;
+class Button;
+class Label;
+class StyleBoxFlat;
+class PanelContainer;
+class VBoxContainer;
 class HBoxContainer;
 class ScrollContainer;
 class CanvasLayer;
 }  // namespace eng
 class Game;
+struct UpgradeReq;
+namespace content {
+struct FinishRec;
+struct RarityRec;
+}  // namespace content
 
 class UILib {
  public:
   UILib() = delete;
+
+  // ===== Cards: card widget, card popup, pull reveal ========================================
+  // (UILib_card.cpp, UILib_card_popup.cpp, UILib_reveal.cpp). Every card operation takes the
+  // singleton as `game` and does nothing (or answers an empty result) when it is null.
+
+  /// Called with the card id on a tap that was not a drag.
+  using CardTap = std::function<void(const std::string&)>;
+  /// Size of a card's art area in px (the panel adds its margins and border).
+  static constexpr double CARD_W = 196, CARD_H = 240;
+  /// A press that travels farther than this (px) is a drag, not a tap.
+  static constexpr double CARD_TAP_SLOP = 10;
+  /// The collection card of `id`: a column (spacing 6) of the card panel and its shard pill.
+  /// `owned` false shows a silhouette; without `tap_callback` the card ignores the pointer;
+  /// `animate` false keeps the art still (long grids). The caller adds the result to a parent.
+  static std::unique_ptr<eng::VBoxContainer> make_card(const std::string& id, Game* game,
+                                                       bool owned, CardTap tap_callback = {},
+                                                       bool animate = true);
+  /// Every dish id then table id, ordered by rarity (lowest first; unknown before "E"), then by
+  /// name in character-code order.
+  static std::vector<std::string> sorted_ids(Game* game);
+  /// Dresses a drawable item as finish `fid`: tint, endless colour loop (started when the item
+  /// is or enters the tree) and, with a holder, the sliding sheen on the holder.
+  static void paint_finish(Game* game, eng::CanvasItem* art, const std::string& fid,
+                           eng::Control* holder = nullptr);
+  /// The burst that greets a finished card: shake, rings, particles, sparkles and its name.
+  static void super_card_fx(eng::Control* host, eng::Vec2 pos, Game* game, const std::string& fid);
+  /// The shelf of card versions at the bottom of the card popup.
+  static std::unique_ptr<eng::PanelContainer> version_shelf(Game* game, const std::string& id);
+  /// One cell of the version shelf.
+  static std::unique_ptr<eng::Control> _version_cell(Game* game, const std::string& id,
+                                                     const std::string& fid);
+  /// The shared 64 x 84 padlock texture, drawn on first call.
+  static eng::TextureRef lock_tex();
+  /// The padlock image itself (what lock_tex uploads).
+  static eng::Image _draw_lock();
+
+  /// One step of a finish's colour loop: the colour to reach in `secs` (sine), or a pause.
+  struct FinishStep {
+    eng::Color to;
+    double secs = 0;
+    bool pause = false;
+  };
+  /// The steps of one cycle of a finish's colour loop (see paint_finish).
+  static std::vector<FinishStep> _finish_steps(const content::FinishRec& f);
+  /// A finish name as the shelf shows it: upper-cased; longer than 9 letters keeps its first 8.
+  static std::string _shelf_name(const std::string& name);
+  /// Upper-cases ASCII letters.
+  static std::string _upper(std::string s);
+  /// The rarity record to show for a code (an unknown code shows the lowest rarity).
+  static const content::RarityRec& _rarity_of(Game* game, const std::string& code);
+
+  /// Opens the full-screen showcase of a card on the window root of `parent`'s tree.
+  static void show_card_popup(eng::Node* parent, Game* game, const std::string& id);
+  /// The owned cards in listing order: what the popup's arrows browse.
+  static std::vector<std::string> _browse_ids(Game* game);
+  /// The card before (step -1) or after (+1) `id` in the browse list, wrapping; "" when the card
+  /// is not in the list or the list holds fewer than two cards.
+  static std::string _browse_step(Game* game, const std::string& id, int step);
+  /// The price of an upgrade: "%d gold" then dupes, mats and essence when above 0.
+  static std::string _card_price_txt(const UpgradeReq& q);
+  /// The upgrade key's caption and whether it is disabled.
+  struct CardKey {
+    std::string text;
+    bool disabled = false;
+  };
+  static CardKey _card_key(Game* game, const std::string& id);
+  /// The popup's stat text (level, stars, attack and life, copies and star progress).
+  static std::string _card_stat_txt(Game* game, const std::string& id);
+  /// "%d:%02d" of whole seconds (negative counts as 0).
+  static std::string _mmss(double secs);
+  /// Buys the card's next upgrade from the popup: effects on success; on refusal nothing
+  /// changes and a floating text gives the singleton's reason. Answers what `upgrade` answered.
+  static bool _popup_upgrade(eng::Control* popup, Game* game, const std::string& id);
+
+  /// A host of `reveal_card` may derive from this to hear of taps on its revealed cards.
+  class ClaimAnimHost {
+   public:
+    virtual ~ClaimAnimHost() = default;
+    /// Fast-forwards the host's claim animation.
+    virtual void skip_claim_anim() = 0;
+  };
+  /// Pops a freshly pulled card onto `host` (stacked over the earlier ones: tag "pull_stack").
+  static void reveal_card(eng::Control* host, Game* game, const std::string& id, bool is_new);
+  /// Offset from the stack's centre spot of the n-th revealed card (0-based; repeats every 6).
+  static eng::Vec2 _reveal_offset(int64_t n);
 
   // ===== Palette (all opaque) ===============================================================
 

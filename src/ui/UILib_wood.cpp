@@ -13,7 +13,9 @@ eng::Control* UILib::wood_bg(eng::Control* parent, double dim) {
   wall->set_stretch_mode(eng::StretchMode::Tile);  // repeated at its native size
   wall->set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
   wall->set_mouse_filter(eng::MouseFilter::Ignore);
-  wall->set_z_index(-50);
+  // Beneath every screen, whatever depths the screen draws at; tree order keeps it over the
+  // window's clear colour.
+  wall->set_z_index(eng::Z_MIN + 1);
   if (dim > 0) {
     const float k = static_cast<float>(1.0 - dim);
     wall->set_modulate(eng::Color(k, k, k, 1));

@@ -3,6 +3,7 @@
 // scripted wave that banks and saves.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -10,6 +11,7 @@
 #include "engine/StaticBody.h"
 #include "game/GameState.h"
 #include "screens/DinnerRules.h"
+#include "screens/GuestHud.h"
 
 using eng::Vec2;
 
@@ -236,4 +238,51 @@ TEST_F(Diner2Board, AScriptedWaveEarnsBanksAndSaves) {
   ASSERT_TRUE(saved.contains("state"));
   EXPECT_EQ(saved["state"]["coins"].get<int64_t>(), game->coins);
   EXPECT_EQ(saved["state"]["customers"].get<int64_t>(), game->customers);
+}
+
+TEST_F(Diner2Board, SatisfactionFillsTheHudThroughItsStages) {
+  build();
+  eng::RigidBody* b = screen->_spawn_ball("");
+  GuestRecord* rec = screen->_guest(b);
+  ASSERT_NE(rec, nullptr);
+  auto* hud = dynamic_cast<GuestHud*>(b->find_child("HUD"));
+  ASSERT_NE(hud, nullptr);
+  EXPECT_FALSE(hud->is_visible_in_tree());  // built but hidden on the normal dinner
+  const double floor_sat = Game::FLOORS[game->floor_id].sat;
+  // Exactly full: stage 0, the thumb at full opacity, 100%, happiness 4.
+  const int full =
+      static_cast<int>(std::ceil(game->sat_need() / (floor_sat * game->codex_sat_mult())));
+  screen->_add_sat(b, full);
+  EXPECT_GE(rec->sat / game->sat_need(), 1.0);
+  EXPECT_EQ(rec->bstage, 0);
+  EXPECT_EQ(hud->bubble(), BattleScreen::BUBBLE_STAGES[0].picture);
+  EXPECT_DOUBLE_EQ(hud->bubble_alpha(), 1.0);
+  EXPECT_GE(rec->happy_lv, 4);
+  // A huge bounce is damped past full and capped at OVERFILL x need: the last stage.
+  for (int i = 0; i < 20; ++i) screen->_add_sat(b, 10'000);
+  EXPECT_NEAR(rec->sat, DinnerRules::OVERFILL * game->sat_need(), 1e-6);
+  EXPECT_EQ(rec->bstage, 4);
+  EXPECT_EQ(rec->happy_lv, 10);
+  EXPECT_EQ(hud->bubble(), BattleScreen::BUBBLE_STAGES[4].picture);
+  EXPECT_EQ(hud->percent(), "250%");
+  EXPECT_EQ(hud->happy(), "10");
+}
+
+TEST_F(Diner2Board, AFirstSightingIsLoggedOnceAfterItsDelay) {
+  build();
+  game->cust_seen.clear();
+  eng::RigidBody* a = screen->_spawn_ball("");
+  const std::string type = screen->_guest(a)->ctype;
+  ASSERT_FALSE(type.empty());
+  frames(30);  // 0.5 s: not yet
+  EXPECT_EQ(game->cust_seen.count(type), 0u);
+  frames(30);  // past 0.85 s
+  EXPECT_EQ(game->cust_seen.count(type), 1u);
+  // A sighting whose ball is gone by then is dropped.
+  game->cust_seen.clear();
+  eng::RigidBody* c = screen->_spawn_ball("");
+  const std::string t2 = screen->_guest(c)->ctype;
+  c->queue_free();
+  frames(60);
+  EXPECT_EQ(game->cust_seen.count(t2), 0u);
 }

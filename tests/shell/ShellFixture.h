@@ -30,6 +30,7 @@ struct ShellTest : testing::Test {
     tree = std::make_unique<eng::SceneTree>();
     game = tree->root()->add<Game>("");
     shell = tree->root()->add<Main>();
+    shell->_end_intro();  // start on the revealed game (the intro has tests of its own)
     step(2);
   }
   void TearDown() override { tree.reset(); }

@@ -39,6 +39,16 @@ TEST_F(ShellTest, StartsOnTheDinnerWithItsTabPushedAndNoWallpaper) {
   EXPECT_FALSE(shell->get<eng::Control>("WoodBackground")->visible());
   EXPECT_FALSE(shell->get<eng::Control>("Root/TimerBars")->visible());
   EXPECT_TRUE(shell->get<eng::Control>("Root")->visible());
+  // After the reveal the shell paints nothing itself: the wallpaper (over the clear colour)
+  // shows wherever no control covers it.
+  shell->queue_redraw();
+  shell->update_draw_commands();
+  EXPECT_TRUE(shell->draw_commands().empty());
+  auto* wood = shell->get<eng::Control>("WoodBackground");
+  auto* clear = shell->get<eng::Control>("ClearColour");
+  ASSERT_TRUE(wood && clear);
+  EXPECT_LT(clear->z_index(), wood->z_index());
+  EXPECT_LT(wood->z_index(), 0);
   // The pushed tab shows its pressed face at rest; the others are raised.
   auto* dinner = shell->nav_buttons["battle"].get();
   auto* home = shell->nav_buttons["home"].get();
@@ -326,4 +336,33 @@ TEST_F(ShellTest, EveryReachableScreenHasAControlThatOpensIt) {
     all.erase(parked);
   }
   EXPECT_EQ(opened, all);
+}
+
+TEST_F(ShellTest, EveryButtonThatEntersTheTreeClicksOnce) {
+  auto* b = shell->add<eng::Button>("Probe", "x");
+  EXPECT_TRUE(b->get_meta("_clicksfx").truthy());
+  size_t hooked = b->pressed.connection_count();
+  b->reparent(shell->content());  // leaves and enters again
+  EXPECT_EQ(b->pressed.connection_count(), hooked);
+  auto* label = shell->add<eng::Label>("NotAButton", "x");
+  EXPECT_FALSE(label->has_meta("_clicksfx"));
+}
+
+TEST_F(ShellTest, OptionalHooksAreFoundOnlyOnScreensThatHaveThem) {
+  unlock_all();
+  struct Case {
+    const char* key;
+    ScreenHook hook;
+    bool has;
+  } cases[] = {
+      {"battle", ScreenHook::ToggleAutoplay, true}, {"battle", ScreenHook::VatsFreeze, true},
+      {"battle", ScreenHook::SkipRun, false},       {"minikitchen", ScreenHook::SkipRun, true},
+      {"sudoku", ScreenHook::SkipRun, false},       {"home", ScreenHook::ToggleAutoplay, false},
+      {"pot", ScreenHook::SkipRun, false},  // not a Screen at all: no hooks
+  };
+  for (auto c : cases) {
+    shell->show_screen(c.key);
+    EXPECT_EQ(Screen::node_has(shell->current_screen(), c.hook), c.has) << c.key;
+  }
+  EXPECT_FALSE(Screen::node_has(nullptr, ScreenHook::SkipRun));
 }

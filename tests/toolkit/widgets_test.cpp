@@ -207,7 +207,7 @@ TEST_F(Widgets, WallpaperFollowsTheFloorTier) {
   auto* wall = dynamic_cast<eng::TextureRect*>(UILib::wood_bg(screen));
   ASSERT_TRUE(wall);
   EXPECT_EQ(screen->child(0), wall);  // behind every sibling
-  EXPECT_EQ(wall->z_index(), -50);
+  EXPECT_EQ(wall->z_index(), eng::Z_MIN + 1);  // beneath any depth a screen draws at
   EXPECT_EQ(wall->mouse_filter(), eng::MouseFilter::Ignore);
   EXPECT_EQ(wall->stretch_mode(), eng::StretchMode::Tile);
   EXPECT_EQ(wall->modulate(), Color(1, 1, 1, 1));
