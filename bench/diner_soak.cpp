@@ -9,8 +9,10 @@
 //                one JSON line of figures and answer 1 when a check fails
 // Extra script actions: `level N` (account level), `gold N`, `autoplay` (switch auto-play on the
 // Dinner), `idle` (switch idle service), `adventure N` (start Story Road level N on the Dinner),
-// `showcase` (a furnished floor of eight tables with dishes, before the Dinner is built anew),
-// `boss ID` (drop an adventure boss on the Dinner now), `screen KEY`.
+// `showcase` (a furnished floor of eight tables with dishes and every guest type and boss
+// already logged, before the Dinner is built anew),
+// `boss ID` (drop an adventure boss on the Dinner now), `serve` (every guest on the Dinner is
+// fed past its need, so it leaves happy), `screen KEY`.
 //
 // Checks of --soak: no live node or body count grows past its first steady state (the largest
 // count of the first 10 game minutes, plus a margin of the board's own churn: guests, hands,
@@ -26,6 +28,7 @@
 #include "engine/App.h"
 #include "engine/Font.h"
 #include "engine/PhysicsBody.h"
+#include "engine/RigidBody.h"
 #include "engine/SceneTree.h"
 #include "game/Game.h"
 #include "screens/BattleScreen.h"
@@ -166,6 +169,9 @@ int main(int argc, char** argv) {
       g->layout.push_back(e);
     }
     g->spaces_owned = static_cast<int64_t>(g->layout.size());
+    // Every guest type and boss already met: no scanner holds the board in a scene.
+    for (const auto& row : Game::CUSTOMER_TYPES) g->cust_seen.insert(row.id);
+    for (const auto& row : Game::BOSS_INFO) g->boss_seen.insert(row.id);
     g->new_item_queue.clear();
     g->save_game();
     return true;
@@ -173,6 +179,14 @@ int main(int argc, char** argv) {
   app.add_script_action("boss", [sref](const std::vector<std::string>& a) {
     if (a.size() != 1) return false;
     if (BattleScreen* b = dinner(sref.get())) b->_spawn_adv_boss(a[0]);
+    return true;
+  });
+  app.add_script_action("serve", [sref](const std::vector<std::string>&) {
+    BattleScreen* b = dinner(sref.get());
+    Game* g = Game::get();
+    if (!b || !g) return true;
+    for (eng::RigidBody* ball : b->_balls())
+      if (GuestRecord* rec = b->_guest(ball)) rec->sat = 3.0 * g->sat_need() * rec->needmult;
     return true;
   });
   app.add_script_action("adventure", [sref](const std::vector<std::string>& a) {
