@@ -164,16 +164,7 @@ std::optional<Rect2> Control::clip_rect_local() const {
 }
 
 Rect2 Control::get_global_rect() const {
-  Transform2D t = global_transform();
-  Vec2 p[4] = {t.xform({0, 0}), t.xform({size_.x, 0}), t.xform(size_), t.xform({0, size_.y})};
-  double x0 = p[0].x, y0 = p[0].y, x1 = x0, y1 = y0;
-  for (auto& q : p) {
-    x0 = std::min(x0, q.x);
-    y0 = std::min(y0, q.y);
-    x1 = std::max(x1, q.x);
-    y1 = std::max(y1, q.y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
+  return global_transform().xform_rect({{0, 0}, size_});
 }
 
 void Control::_apply_rect(Vec2 pos, Vec2 size) {
