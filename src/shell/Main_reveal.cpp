@@ -38,6 +38,17 @@ std::string upper(std::string s) {
   return s;
 }
 
+// Grows `c` to full size with an overshoot (over `grow_s` s) while it fades in (over `fade_s` s),
+// both starting after `delay` s.
+void pop_in(eng::SceneTree* t, eng::Control* c, double grow_s, double fade_s, double delay) {
+  auto tw = t->create_tween(c);
+  tw->tween_property(c, "scale", Vec2{1, 1}, grow_s)
+      .trans(eng::Trans::Back)
+      .ease(eng::Ease::Out)
+      .delay(delay);
+  tw->parallel().tween_property(c, "modulate:a", 1.0, fade_s).delay(delay);
+}
+
 }  // namespace
 
 int Main::rarity_rank(std::string_view rarity) {
@@ -201,14 +212,7 @@ void Main::_new_card_fx(const std::string& id) {
     card->set_position(Vec2{0.5 * vp.x, 0.52 * vp.y} - sz * 0.5);
     card->set_pivot_offset(sz * 0.5);
   }
-  {
-    auto tw = t->create_tween(card);
-    tw->tween_property(card, "scale", Vec2{1, 1}, 0.42)
-        .trans(eng::Trans::Back)
-        .ease(eng::Ease::Out)
-        .delay(0.16);
-    tw->parallel().tween_property(card, "modulate:a", 1.0, 0.20).delay(0.16);
-  }
+  pop_in(t, card, 0.42, 0.20, 0.16);
 
   // 7. "New!", tilted, above the card.
   auto* band = layer->add<eng::Control>("TitleBand");
@@ -227,12 +231,7 @@ void Main::_new_card_fx(const std::string& id) {
     title->set_horizontal_alignment(eng::HAlign::Center);
     title->set_vertical_alignment(eng::VAlign::Center);
     title->set_mouse_filter(eng::MouseFilter::Ignore);
-    auto tw = t->create_tween(band);
-    tw->tween_property(band, "scale", Vec2{1, 1}, 0.36)
-        .trans(eng::Trans::Back)
-        .ease(eng::Ease::Out)
-        .delay(0.30);
-    tw->parallel().tween_property(band, "modulate:a", 1.0, 0.18).delay(0.30);
+    pop_in(t, band, 0.36, 0.18, 0.30);
   }
 
   // 8. The rarity's jingle.
