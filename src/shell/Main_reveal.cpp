@@ -33,11 +33,6 @@ constexpr double deg(double d) {
   return d * M_PI / 180.0;
 }
 
-std::string upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
 // Grows `c` to full size with an overshoot (over `grow_s` s) while it fades in (over `fade_s` s),
 // both starting after `delay` s.
 void pop_in(eng::SceneTree* t, eng::Control* c, double grow_s, double fade_s, double delay) {
@@ -196,7 +191,7 @@ void Main::_new_card_fx(const std::string& id) {
   art->set_stretch_mode(eng::StretchMode::KeepAspectCentered);
   art->set_custom_minimum_size({230, 230});
   if (g) art->set_texture(g->art_tex(id));
-  auto* nm = UILib::put(col, UILib::outline_label(upper(name), 30, Color::hex("fdf3d8")));
+  auto* nm = UILib::put(col, UILib::outline_label(UILib::upper(name), 30, Color::hex("fdf3d8")));
   nm->set_name("Name");
   nm->set_horizontal_alignment(eng::HAlign::Center);
   nm->set_mouse_filter(eng::MouseFilter::Ignore);

@@ -105,8 +105,8 @@ class UILib {
   static std::vector<FinishStep> _finish_steps(const content::FinishRec& f);
   /// A finish name as the shelf shows it: upper-cased; longer than 9 letters keeps its first 8.
   static std::string _shelf_name(const std::string& name);
-  /// Upper-cases ASCII letters.
-  static std::string _upper(std::string s);
+  /// Upper-cases ASCII letters; every other byte (UTF-8 included) passes through.
+  static std::string upper(std::string s);
   /// The rarity record to show for a code (an unknown code shows the lowest rarity).
   static const content::RarityRec& _rarity_of(Game* game, const std::string& code);
 
@@ -535,8 +535,8 @@ class UILib {
   static void bubble(eng::Control* node, double secs = 0.9, double strength = 0.18);
   /// A wind-up at pos: a ring that swells and pops while 14 bits are sucked in; on_done runs
   /// secs after the start (not at all when the host goes first).
-  static void charge_up(eng::Node* host, eng::Vec2 pos, eng::Color color = GOLD,
-                        double secs = 0.75, std::function<void()> on_done = {});
+  static void charge_up(eng::Node* host, eng::Vec2 pos, eng::Color color = GOLD, double secs = 0.75,
+                        std::function<void()> on_done = {});
   /// `count` loot tokens (tex at 44 px, or 26 px squares of color without one) that arc from
   /// `from` into `to`; on_arrive runs once per token that lands.
   static void fly_to(eng::Node* host, eng::Vec2 from, eng::Vec2 to, eng::TextureRef tex,
