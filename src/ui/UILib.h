@@ -431,6 +431,9 @@ class UILib {
   /// Cream key captions (cdbfae when disabled) with an outline of `outline` px in CAPTION_INK;
   /// the font size is left alone.
   static void white_text(eng::Button* button, int outline = 10);
+  /// The caption colours both caption looks share: cream letters in every state but disabled
+  /// (`disabled`), a CAPTION_INK outline of `outline` px, no clipping.
+  static void _caption_text(eng::Button* button, eng::Color disabled, int outline);
   /// The pattern kind of a face colour: 0 dots, 1 squares, 2 diamonds (the same in every run).
   static int _pattern_kind(eng::Color bg);
   /// Adds the "BtnPattern" child: dots, squares or diamonds chosen by the face colour.
