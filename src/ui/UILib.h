@@ -535,6 +535,8 @@ class UILib {
   static void tap_fx(eng::Node* parent, eng::Vec2 pos);
   /// A breathing pulse of the control's scale for round(secs / 0.34) beats (at least 1); a new
   /// call restarts it from scale 1.
+  /// The node is set, not freed and inside a tree (effects check their host with it).
+  static bool _alive(const eng::Node* n);
   static void bubble(eng::Control* node, double secs = 0.9, double strength = 0.18);
   /// A wind-up at pos: a ring that swells and pops while 14 bits are sucked in; on_done runs
   /// secs after the start (not at all when the host goes first).

@@ -87,7 +87,7 @@ eng::TextureRef UILib::_float_icon(std::string_view text) {
 
 void UILib::float_text(eng::Node* parent, eng::Vec2 pos, const std::string& text, eng::Color color,
                        int size_px) {
-  if (!parent || !eng::NodeRef(parent).valid() || !parent->tree()) return;
+  if (!_alive(parent)) return;
   const Stamped msg = _apply_stamp(text, size_px);
   const bool big = msg.size >= 44;
   const int fs = std::max(msg.size + 3, 29);

@@ -23,10 +23,6 @@ using eng::Vec2;
 
 namespace {
 
-bool alive(const eng::Node* n) {
-  return n && eng::NodeRef(n).valid() && n->tree();
-}
-
 // A square that ignores the pointer, centred on pos and turning about its centre.
 eng::ColorRect* square(eng::Node* parent, Vec2 pos, double side, Color c, int z) {
   auto* sq = parent->add<eng::ColorRect>("Bit", c);
@@ -67,13 +63,17 @@ std::map<uint64_t, std::weak_ptr<eng::Tween>>& pulses() {
 
 }  // namespace
 
+bool UILib::_alive(const eng::Node* n) {
+  return n && eng::NodeRef(n).valid() && n->tree();
+}
+
 Vec2 UILib::vp_size(const eng::Node* host) {
-  if (!alive(host)) return {1080, 1920};
+  if (!_alive(host)) return {1080, 1920};
   return host->tree()->canvas_size();
 }
 
 void UILib::shake(eng::Node* node, double amount, double secs) {
-  if (!alive(node)) return;
+  if (!_alive(node)) return;
   auto* ctl = dynamic_cast<eng::Control*>(node);
   auto* n2d = dynamic_cast<eng::Node2D*>(node);
   if (!ctl && !n2d) return;
@@ -96,7 +96,7 @@ void UILib::shake(eng::Node* node, double amount, double secs) {
 
 void UILib::particles(eng::Node* parent, Vec2 pos, Color color, int count, double spread,
                       double secs, int z) {
-  if (!alive(parent) || count <= 0) return;
+  if (!_alive(parent) || count <= 0) return;
   eng::Rng& rng = eng::global_rng();
   eng::SceneTree* tree = parent->tree();
   for (int i = 0; i < count; ++i) {
@@ -118,7 +118,7 @@ void UILib::particles(eng::Node* parent, Vec2 pos, Color color, int count, doubl
 }
 
 void UILib::tap_fx(eng::Node* parent, Vec2 pos) {
-  if (!alive(parent)) return;
+  if (!_alive(parent)) return;
   eng::SceneTree* tree = parent->tree();
   eng::Rng& rng = eng::global_rng();
   // The ring.
@@ -152,7 +152,7 @@ void UILib::tap_fx(eng::Node* parent, Vec2 pos) {
 }
 
 void UILib::bubble(eng::Control* node, double secs, double strength) {
-  if (!alive(node)) return;
+  if (!_alive(node)) return;
   auto& running = pulses();
   std::erase_if(running, [](const auto& kv) { return kv.second.expired(); });
   if (node->pivot_offset() == Vec2{0, 0} && node->size().x > 1)
@@ -177,7 +177,7 @@ void UILib::bubble(eng::Control* node, double secs, double strength) {
 
 void UILib::charge_up(eng::Node* host, Vec2 pos, Color color, double secs,
                       std::function<void()> on_done) {
-  if (!alive(host)) return;
+  if (!_alive(host)) return;
   eng::SceneTree* tree = host->tree();
   eng::Rng& rng = eng::global_rng();
   // 1. The core swells, then pops.
@@ -225,7 +225,7 @@ void UILib::charge_up(eng::Node* host, Vec2 pos, Color color, double secs,
 
 void UILib::fly_to(eng::Node* host, Vec2 from, Vec2 to, eng::TextureRef tex, Color color, int count,
                    std::function<void()> on_arrive) {
-  if (!alive(host) || count <= 0) return;
+  if (!_alive(host) || count <= 0) return;
   eng::SceneTree* tree = host->tree();
   eng::Rng& rng = eng::global_rng();
   for (int i = 0; i < count; ++i) {
