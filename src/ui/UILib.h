@@ -48,6 +48,7 @@ class VBoxContainer;
 class HBoxContainer;
 class ScrollContainer;
 class CanvasLayer;
+class ColorRect;
 }  // namespace eng
 class Game;
 struct UpgradeReq;
@@ -537,6 +538,10 @@ class UILib {
   /// call restarts it from scale 1.
   /// The node is set, not freed and inside a tree (effects check their host with it).
   static bool _alive(const eng::Node* n);
+  /// A `side` px square named `name` that ignores the pointer, centred on `pos` and turning about
+  /// its centre, at z-index `z`.
+  static eng::ColorRect* _bit_square(eng::Node* parent, const std::string& name, eng::Vec2 pos,
+                                     double side, eng::Color c, int z);
   static void bubble(eng::Control* node, double secs = 0.9, double strength = 0.18);
   /// A wind-up at pos: a ring that swells and pops while 14 bits are sucked in; on_done runs
   /// secs after the start (not at all when the host goes first).

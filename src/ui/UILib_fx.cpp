@@ -23,17 +23,6 @@ using eng::Vec2;
 
 namespace {
 
-// A square that ignores the pointer, centred on pos and turning about its centre.
-eng::ColorRect* square(eng::Node* parent, Vec2 pos, double side, Color c, int z) {
-  auto* sq = parent->add<eng::ColorRect>("Bit", c);
-  sq->set_mouse_filter(eng::MouseFilter::Ignore);
-  sq->set_size({side, side});
-  sq->set_pivot_offset({side / 2, side / 2});
-  sq->set_position(pos - Vec2{side / 2, side / 2});
-  sq->set_z_index(z);
-  return sq;
-}
-
 // The ring texture stretched to px x px, centred on pos and scaling about its centre.
 eng::TextureRect* ring(eng::Node* parent, Vec2 pos, double px, Color tint, int z) {
   auto* r = parent->add<eng::TextureRect>("Ring");
@@ -65,6 +54,17 @@ std::map<uint64_t, std::weak_ptr<eng::Tween>>& pulses() {
 
 bool UILib::_alive(const eng::Node* n) {
   return n && eng::NodeRef(n).valid() && n->tree();
+}
+
+eng::ColorRect* UILib::_bit_square(eng::Node* parent, const std::string& name, Vec2 pos,
+                                   double side, Color c, int z) {
+  auto* sq = parent->add<eng::ColorRect>(name, c);
+  sq->set_mouse_filter(eng::MouseFilter::Ignore);
+  sq->set_size({side, side});
+  sq->set_pivot_offset({side / 2, side / 2});
+  sq->set_position(pos - Vec2{side / 2, side / 2});
+  sq->set_z_index(z);
+  return sq;
 }
 
 Vec2 UILib::vp_size(const eng::Node* host) {
@@ -102,7 +102,7 @@ void UILib::particles(eng::Node* parent, Vec2 pos, Color color, int count, doubl
   for (int i = 0; i < count; ++i) {
     double side = rng.randf_range(7, 17);
     Color c = i % 3 == 0 ? lightened(color, 0.45) : color;
-    eng::ColorRect* sq = square(parent, pos, side, c, z);
+    eng::ColorRect* sq = _bit_square(parent, "Bit", pos, side, c, z);
     sq->set_rotation(rng.randf_range(0, eng::TAU));
     double ang = eng::TAU * i / count + rng.randf_range(-0.35, 0.35);
     double len = rng.randf_range(0.35 * spread, spread);
@@ -200,7 +200,7 @@ void UILib::charge_up(eng::Node* host, Vec2 pos, Color color, double secs,
     double side = rng.randf_range(6, 13);
     Color c = i % 2 == 0 ? lightened(color, 0.3) : color;
     Vec2 start = pos + Vec2::from_angle(rng.randf_range(0, eng::TAU)) * rng.randf_range(140, 260);
-    eng::ColorRect* bit = square(host, start, side, c, 69);
+    eng::ColorRect* bit = _bit_square(host, "Bit", start, side, c, 69);
     bit->set_rotation(rng.randf_range(0, eng::TAU));
     bit->set_modulate(Color{1, 1, 1, 0});
     double wait = rng.randf_range(0, 0.55 * secs);
@@ -243,7 +243,7 @@ void UILib::fly_to(eng::Node* host, Vec2 from, Vec2 to, eng::TextureRef tex, Col
       t->set_z_index(95);
       token = t;
     } else {
-      token = square(host, from, side, color, 95);
+      token = _bit_square(host, "Bit", from, side, color, 95);
       token->set_name("Token");
     }
     Vec2 half{side / 2, side / 2};

@@ -287,13 +287,8 @@ void UILib::spawn_sparkle(eng::Node* parent, Vec2 pos, Color color) {
   const Color choices[3] = {Color(1, 1, 1, 1), color, lightened(color, 0.3)};
   const Color c = choices[rng.randi_range(0, 2)];
   const double side = static_cast<double>(rng.randi_range(6, 14));
-  auto* sq = parent->add<eng::ColorRect>("Sparkle", c);
-  sq->set_mouse_filter(eng::MouseFilter::Ignore);
-  sq->set_size({side, side});
-  sq->set_pivot_offset({side / 2, side / 2});
-  sq->set_position(pos - Vec2{side / 2, side / 2});
+  auto* sq = _bit_square(parent, "Sparkle", pos, side, c, 20);
   sq->set_rotation(eng::PI / 4);
-  sq->set_z_index(20);
   const Vec2 shot = Vec2::from_angle(rng.randf_range(0, eng::TAU)) * rng.randf_range(40, 140);
   const double spin = rng.randf_range(-3, 3);
   auto tw = parent->tree()->create_tween(sq);
