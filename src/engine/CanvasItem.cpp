@@ -5,6 +5,7 @@
 #include "engine/Font.h"
 #include "engine/StyleBox.h"
 #include "engine/Texture.h"
+#include "engine/Tween.h"
 
 namespace eng {
 
@@ -548,26 +549,14 @@ void CanvasItem::draw_string(const std::shared_ptr<Font>& font, Vec2 pos, const 
 }
 
 bool CanvasItem::get_tween_value(std::string_view prop, double out[4], int& n) const {
-  auto put = [&](Color c) {
-    out[0] = c.r;
-    out[1] = c.g;
-    out[2] = c.b;
-    out[3] = c.a;
-    n = 4;
-    return true;
-  };
-  auto one = [&](double v) {
-    out[0] = v;
-    n = 1;
-    return true;
-  };
+  auto put = [&](TweenValue v) { return v.read_out(out, n); };
   if (prop == "modulate") return put(modulate_);
   if (prop == "self_modulate") return put(self_modulate_);
-  if (prop == "modulate:a") return one(modulate_.a);
-  if (prop == "modulate:r") return one(modulate_.r);
-  if (prop == "modulate:g") return one(modulate_.g);
-  if (prop == "modulate:b") return one(modulate_.b);
-  if (prop == "self_modulate:a") return one(self_modulate_.a);
+  if (prop == "modulate:a") return put(modulate_.a);
+  if (prop == "modulate:r") return put(modulate_.r);
+  if (prop == "modulate:g") return put(modulate_.g);
+  if (prop == "modulate:b") return put(modulate_.b);
+  if (prop == "self_modulate:a") return put(self_modulate_.a);
   return false;
 }
 
@@ -609,24 +598,14 @@ void Node2D::set_global_position(Vec2 p) {
 }
 
 bool Node2D::get_tween_value(std::string_view prop, double out[4], int& n) const {
-  auto one = [&](double v) {
-    out[0] = v;
-    n = 1;
-    return true;
-  };
-  auto two = [&](Vec2 v) {
-    out[0] = v.x;
-    out[1] = v.y;
-    n = 2;
-    return true;
-  };
-  if (prop == "position") return two(position_);
-  if (prop == "position:x") return one(position_.x);
-  if (prop == "position:y") return one(position_.y);
-  if (prop == "scale") return two(scale_);
-  if (prop == "scale:x") return one(scale_.x);
-  if (prop == "scale:y") return one(scale_.y);
-  if (prop == "rotation") return one(rotation_);
+  auto put = [&](TweenValue v) { return v.read_out(out, n); };
+  if (prop == "position") return put(position_);
+  if (prop == "position:x") return put(position_.x);
+  if (prop == "position:y") return put(position_.y);
+  if (prop == "scale") return put(scale_);
+  if (prop == "scale:x") return put(scale_.x);
+  if (prop == "scale:y") return put(scale_.y);
+  if (prop == "rotation") return put(rotation_);
   return CanvasItem::get_tween_value(prop, out, n);
 }
 

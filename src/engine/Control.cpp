@@ -7,6 +7,7 @@
 #include "engine/GuiInput.h"
 #include "engine/SceneTree.h"
 #include "engine/Theme.h"
+#include "engine/Tween.h"
 
 namespace eng {
 
@@ -163,16 +164,7 @@ std::optional<Rect2> Control::clip_rect_local() const {
 }
 
 Rect2 Control::get_global_rect() const {
-  Transform2D t = global_transform();
-  Vec2 p[4] = {t.xform({0, 0}), t.xform({size_.x, 0}), t.xform(size_), t.xform({0, size_.y})};
-  double x0 = p[0].x, y0 = p[0].y, x1 = x0, y1 = y0;
-  for (auto& q : p) {
-    x0 = std::min(x0, q.x);
-    y0 = std::min(y0, q.y);
-    x1 = std::max(x1, q.x);
-    y1 = std::max(y1, q.y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
+  return global_transform().xform_rect({{0, 0}, size_});
 }
 
 void Control::_apply_rect(Vec2 pos, Vec2 size) {
@@ -766,32 +758,22 @@ bool Control::has_theme_stylebox(std::string_view name, std::string_view type) c
 // --- Tweens and dumps --------------------------------------------------------------------------
 
 bool Control::get_tween_value(std::string_view prop, double out[4], int& n) const {
-  auto one = [&](double v) {
-    out[0] = v;
-    n = 1;
-    return true;
-  };
-  auto two = [&](Vec2 v) {
-    out[0] = v.x;
-    out[1] = v.y;
-    n = 2;
-    return true;
-  };
-  if (prop == "position") return two(pos_);
-  if (prop == "position:x") return one(pos_.x);
-  if (prop == "position:y") return one(pos_.y);
-  if (prop == "size") return two(size_);
-  if (prop == "size:x") return one(size_.x);
-  if (prop == "size:y") return one(size_.y);
-  if (prop == "scale") return two(scale_);
-  if (prop == "scale:x") return one(scale_.x);
-  if (prop == "scale:y") return one(scale_.y);
-  if (prop == "rotation") return one(rotation_);
-  if (prop == "rotation_degrees") return one(rad_to_deg(rotation_));
-  if (prop == "pivot_offset") return two(pivot_);
-  if (prop == "custom_minimum_size") return two(custom_min_);
-  if (prop == "custom_minimum_size:x") return one(custom_min_.x);
-  if (prop == "custom_minimum_size:y") return one(custom_min_.y);
+  auto put = [&](TweenValue v) { return v.read_out(out, n); };
+  if (prop == "position") return put(pos_);
+  if (prop == "position:x") return put(pos_.x);
+  if (prop == "position:y") return put(pos_.y);
+  if (prop == "size") return put(size_);
+  if (prop == "size:x") return put(size_.x);
+  if (prop == "size:y") return put(size_.y);
+  if (prop == "scale") return put(scale_);
+  if (prop == "scale:x") return put(scale_.x);
+  if (prop == "scale:y") return put(scale_.y);
+  if (prop == "rotation") return put(rotation_);
+  if (prop == "rotation_degrees") return put(rad_to_deg(rotation_));
+  if (prop == "pivot_offset") return put(pivot_);
+  if (prop == "custom_minimum_size") return put(custom_min_);
+  if (prop == "custom_minimum_size:x") return put(custom_min_.x);
+  if (prop == "custom_minimum_size:y") return put(custom_min_.y);
   return CanvasItem::get_tween_value(prop, out, n);
 }
 

@@ -57,19 +57,6 @@ struct Candidate {
   int layer, z, order;
 };
 
-Rect2 aabb(const Transform2D& t, Rect2 r) {
-  Vec2 p[4] = {t.xform(r.position), t.xform({r.end().x, r.position.y}), t.xform(r.end()),
-               t.xform({r.position.x, r.end().y})};
-  double x0 = p[0].x, y0 = p[0].y, x1 = x0, y1 = y0;
-  for (auto& q : p) {
-    x0 = std::min(x0, q.x);
-    y0 = std::min(y0, q.y);
-    x1 = std::max(x1, q.x);
-    y1 = std::max(y1, q.y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
-}
-
 void collect(Node* n, int layer, const Transform2D& base, const Transform2D& parent_xf,
              bool parent_is_canvas, int parent_z, std::optional<Rect2> clip, const Node* skip,
              std::vector<Candidate>& out, int& order) {
@@ -94,7 +81,7 @@ void collect(Node* n, int layer, const Transform2D& base, const Transform2D& par
   if (auto* c = dynamic_cast<Control*>(ci)) out.push_back({c, xf, clip, layer, z, order++});
   if (ci->clip_children()) {
     if (auto lr = ci->clip_rect_local()) {
-      Rect2 r = aabb(xf, *lr);
+      Rect2 r = xf.xform_rect(*lr);
       clip = clip ? clip->intersection(r) : r;
     }
   }

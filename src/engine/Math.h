@@ -146,6 +146,19 @@ struct Transform2D {
   static Transform2D translation(Vec2 p) { return {1, 0, 0, 1, p.x, p.y}; }
   Vec2 xform(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   Vec2 basis_xform(Vec2 p) const { return {a * p.x + c * p.y, b * p.x + d * p.y}; }
+  /// The axis-aligned box in px that holds `r` (px) after this transform.
+  Rect2 xform_rect(Rect2 r) const {
+    Vec2 p[4] = {xform(r.position), xform({r.end().x, r.position.y}), xform(r.end()),
+                 xform({r.position.x, r.end().y})};
+    double x0 = p[0].x, y0 = p[0].y, x1 = x0, y1 = y0;
+    for (auto& q : p) {
+      x0 = std::min(x0, q.x);
+      y0 = std::min(y0, q.y);
+      x1 = std::max(x1, q.x);
+      y1 = std::max(y1, q.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+  }
   Transform2D operator*(const Transform2D& o) const {
     return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
             b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};

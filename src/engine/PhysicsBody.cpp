@@ -44,6 +44,13 @@ void add_polygon(b2Body* body, const std::vector<Vec2>& pts, bool sensor, Physic
   add_fixture(body, poly, sensor, owner);
 }
 
+void add_circle(b2Body* body, double radius, Vec2 centre, bool sensor, PhysicsBody* owner) {
+  b2CircleShape c;
+  c.m_radius = m(radius);
+  c.m_p = m(centre);
+  add_fixture(body, c, sensor, owner);
+}
+
 /// Turns one shape, placed by `xf` (rotation and offset, no scale) within the body, into fixtures.
 void build_shape(b2Body* body, const Shape2D& s, const Transform2D& xf, bool sensor,
                  PhysicsBody* owner) {
@@ -52,29 +59,18 @@ void build_shape(b2Body* body, const Shape2D& s, const Transform2D& xf, bool sen
   const float skin = b2_polygonRadius;
   const float rot = static_cast<float>(xf.rotation());
   switch (s.kind) {
-    case ShapeKind::Circle: {
-      b2CircleShape c;
-      c.m_radius = m(s.radius);
-      c.m_p = m(xf.origin());
-      add_fixture(body, c, sensor, owner);
+    case ShapeKind::Circle:
+      add_circle(body, s.radius, xf.origin(), sensor, owner);
       break;
-    }
     case ShapeKind::Capsule: {
       // Two end circles joined by a box as wide as the circles.
       double half = s.height / 2 - s.radius;
       if (half < 0.05) {
-        b2CircleShape c;
-        c.m_radius = m(s.radius);
-        c.m_p = m(xf.origin());
-        add_fixture(body, c, sensor, owner);
+        add_circle(body, s.radius, xf.origin(), sensor, owner);
         break;
       }
-      for (double end : {-half, half}) {
-        b2CircleShape c;
-        c.m_radius = m(s.radius);
-        c.m_p = m(xf.xform({0, end}));
-        add_fixture(body, c, sensor, owner);
-      }
+      for (double end : {-half, half})
+        add_circle(body, s.radius, xf.xform({0, end}), sensor, owner);
       float hx = m(s.radius);
       if (hx > 2 * skin) hx -= skin;
       b2PolygonShape box;

@@ -72,16 +72,8 @@ void* Renderer::_gpu_texture(Texture* t) {
 namespace {
 
 Rect2 aabb_of(const Transform2D& xf, Rect2 r, Vec2 scale) {
-  Vec2 p[4] = {xf.xform(r.position), xf.xform({r.end().x, r.position.y}), xf.xform(r.end()),
-               xf.xform({r.position.x, r.end().y})};
-  double x0 = p[0].x, y0 = p[0].y, x1 = x0, y1 = y0;
-  for (auto& q : p) {
-    x0 = std::min(x0, q.x);
-    y0 = std::min(y0, q.y);
-    x1 = std::max(x1, q.x);
-    y1 = std::max(y1, q.y);
-  }
-  return {x0 * scale.x, y0 * scale.y, (x1 - x0) * scale.x, (y1 - y0) * scale.y};
+  Rect2 b = xf.xform_rect(r);
+  return {b.position.x * scale.x, b.position.y * scale.y, b.size.x * scale.x, b.size.y * scale.y};
 }
 
 Uint8 to8(float c) {

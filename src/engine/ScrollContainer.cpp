@@ -85,23 +85,20 @@ void ScrollContainer::_sort() {
   double view_w = avail.x - (bar_shown_ ? bar_w : 0);
   bar_rect_ = {ofs.x + view_w, ofs.y, bar_w, avail.y};
   view_h_ = avail.y;
-  content_h_ = 0;
-  for (Control* c : kids) {
-    Vec2 m = c->get_combined_minimum_size();
-    double h = m.y;
+  // A child's height: its minimum, stretched to the view when it cannot scroll or asks to expand
+  // while no bar shows.
+  auto child_h = [&](Control* c) {
+    double h = c->get_combined_minimum_size().y;
     if (mode_ == ScrollMode::Disabled || (!bar_shown_ && (c->v_size_flags() & SIZE_EXPAND)))
       h = std::max(h, avail.y);
-    content_h_ = std::max(content_h_, h);
-  }
+    return h;
+  };
+  content_h_ = 0;
+  for (Control* c : kids) content_h_ = std::max(content_h_, child_h(c));
   v_ = std::clamp(v_, 0.0, max_v_scroll());
   applied_v_ = std::round(v_);
-  for (Control* c : kids) {
-    Vec2 m = c->get_combined_minimum_size();
-    double h = m.y;
-    if (mode_ == ScrollMode::Disabled || (!bar_shown_ && (c->v_size_flags() & SIZE_EXPAND)))
-      h = std::max(h, avail.y);
-    fit_child_in_rect(c, {ofs.x, ofs.y - std::round(v_), std::max(0.0, view_w), h});
-  }
+  for (Control* c : kids)
+    fit_child_in_rect(c, {ofs.x, ofs.y - std::round(v_), std::max(0.0, view_w), child_h(c)});
   if (was_shown != bar_shown_) update_minimum_size();
   queue_redraw();
 }

@@ -119,7 +119,7 @@ Vec2 ring_center(const Ring& r) {
 
 }  // namespace
 
-StyleBoxFlat::StyleBoxFlat(const StyleBoxFlat& o) : StyleBox(o) {
+void StyleBoxFlat::_copy_look(const StyleBoxFlat& o) {
   bg_ = o.bg_;
   draw_center_ = o.draw_center_;
   std::copy(o.border_, o.border_ + 4, border_);
@@ -134,21 +134,14 @@ StyleBoxFlat::StyleBoxFlat(const StyleBoxFlat& o) : StyleBox(o) {
   aa_size_ = o.aa_size_;
 }
 
+StyleBoxFlat::StyleBoxFlat(const StyleBoxFlat& o) : StyleBox(o) {
+  _copy_look(o);
+}
+
 StyleBoxFlat& StyleBoxFlat::operator=(const StyleBoxFlat& o) {
   if (this != &o) {
     StyleBox::operator=(o);
-    bg_ = o.bg_;
-    draw_center_ = o.draw_center_;
-    std::copy(o.border_, o.border_ + 4, border_);
-    border_color_ = o.border_color_;
-    std::copy(o.radius_, o.radius_ + 4, radius_);
-    detail_ = o.detail_;
-    std::copy(o.expand_, o.expand_ + 4, expand_);
-    shadow_color_ = o.shadow_color_;
-    shadow_size_ = o.shadow_size_;
-    shadow_offset_ = o.shadow_offset_;
-    aa_ = o.aa_;
-    aa_size_ = o.aa_size_;
+    _copy_look(o);
     cache_.clear();
     _changed();
   }

@@ -95,6 +95,8 @@ class StyleBoxFlat : public StyleBox {
 
  private:
   void _build(Vec2 size, Mesh& out) const;
+  /// Copies every look field of `o` (not the mesh cache).
+  void _copy_look(const StyleBoxFlat& o);
 
   Color bg_{0.6f, 0.6f, 0.6f, 1};
   bool draw_center_ = true;

@@ -116,23 +116,25 @@ void Theme::set_default_font_size(int px) {
 
 namespace {
 
+// Sets the content margins (px) of a style box: left, top, right, bottom.
+void set_margins(StyleBox& s, double ml, double mt, double mr, double mb) {
+  s.set_content_margin(SIDE_LEFT, ml);
+  s.set_content_margin(SIDE_TOP, mt);
+  s.set_content_margin(SIDE_RIGHT, mr);
+  s.set_content_margin(SIDE_BOTTOM, mb);
+}
+
 std::shared_ptr<StyleBoxFlat> flat(Color bg, int radius, double ml, double mt, double mr,
                                    double mb) {
   auto s = std::make_shared<StyleBoxFlat>(bg);
   s->set_corner_radius_all(radius);
-  s->set_content_margin(SIDE_LEFT, ml);
-  s->set_content_margin(SIDE_TOP, mt);
-  s->set_content_margin(SIDE_RIGHT, mr);
-  s->set_content_margin(SIDE_BOTTOM, mb);
+  set_margins(*s, ml, mt, mr, mb);
   return s;
 }
 
 std::shared_ptr<StyleBoxEmpty> empty(double ml, double mt, double mr, double mb) {
   auto s = std::make_shared<StyleBoxEmpty>();
-  s->set_content_margin(SIDE_LEFT, ml);
-  s->set_content_margin(SIDE_TOP, mt);
-  s->set_content_margin(SIDE_RIGHT, mr);
-  s->set_content_margin(SIDE_BOTTOM, mb);
+  set_margins(*s, ml, mt, mr, mb);
   return s;
 }
 

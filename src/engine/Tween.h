@@ -51,6 +51,12 @@ struct TweenValue {
     v[3] = c.a;
     n = 4;
   }  // NOLINT
+  /// Copies the `n` components into a property getter's out-parameters; always true.
+  bool read_out(double out[4], int& count) const {
+    for (int i = 0; i < n; ++i) out[i] = v[i];
+    count = n;
+    return true;
+  }
   Vec2 vec2() const { return {v[0], v[1]}; }
   Color color() const {
     return {static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2]),

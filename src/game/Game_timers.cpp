@@ -17,6 +17,21 @@ namespace {
 constexpr int ROLL_WEIGHTS[7] = {450, 270, 150, 80, 35, 12, 3};
 // Wall-clock time ahead of the mark by more than this is credited as time away.
 constexpr double WALL_SLACK_S = 2.0;
+
+// Adds one to `stock` per `interval` seconds of `timer` (after adding `dt` s) up to `cap`; a full
+// stock holds its timer at 0.
+void refill(int64_t& stock, double& timer, int64_t cap, double interval, double dt) {
+  if (stock < cap) {
+    timer += dt;
+    if (timer >= interval) {
+      auto n = static_cast<int64_t>(std::floor(timer / interval));
+      n = std::min(n, cap - stock);
+      stock += n;
+      timer -= static_cast<double>(n) * interval;
+    }
+  }
+  if (stock >= cap) timer = 0;
+}
 }  // namespace
 
 void Game::_catch_up_offline() {
@@ -48,31 +63,9 @@ void Game::tick() {
 void Game::_advance_timers(double dt) {
   if (!(dt > 0) || !std::isfinite(dt)) return;
   // Pot: one serving per interval until it is full; a full pot holds its timer at 0.
-  int64_t cap = pot_capacity();
-  double interval = pot_interval_eff();
-  if (pot_stock < cap) {
-    pot_progress += dt;
-    if (pot_progress >= interval) {
-      auto n = static_cast<int64_t>(std::floor(pot_progress / interval));
-      n = std::min(n, cap - pot_stock);
-      pot_stock += n;
-      pot_progress -= static_cast<double>(n) * interval;
-    }
-  }
-  if (pot_stock >= cap) pot_progress = 0;
+  refill(pot_stock, pot_progress, pot_capacity(), pot_interval_eff(), dt);
   // Waiting line: one guest per interval up to the line's size.
-  int64_t cmax = customer_max();
-  double every = cust_interval_eff();
-  if (customers < cmax) {
-    cust_timer += dt;
-    if (cust_timer >= every) {
-      auto n = static_cast<int64_t>(std::floor(cust_timer / every));
-      n = std::min(n, cmax - customers);
-      customers += n;
-      cust_timer -= static_cast<double>(n) * every;
-    }
-  }
-  if (customers >= cmax) cust_timer = 0;
+  refill(customers, cust_timer, customer_max(), cust_interval_eff(), dt);
   // Dish rests count down.
   for (auto it = dish_rest.begin(); it != dish_rest.end();) {
     it->second -= dt;

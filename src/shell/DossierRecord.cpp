@@ -2,21 +2,16 @@
 // every field.
 #include "shell/DossierRecord.h"
 
-#include <cctype>
 #include <cstdio>
 
 #include "engine/ResourceLoader.h"
 #include "game/Game.h"
+#include "ui/UILib.h"
 
 namespace {
 
 // Portraits are drawn in a 300 px box; load them a little larger so they stay crisp.
 constexpr int PORTRAIT_PX = 320;
-
-std::string upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
 
 std::string or_text(const std::string& s, const char* fallback) {
   return s.empty() ? std::string(fallback) : s;
@@ -65,10 +60,10 @@ DossierRecord DossierRecord::build(const Game* game, const std::string& kind,
   const bool has_dish = game && !type.fav.empty() && game->item_info(type.fav).found();
   const auto& cls = Game::CLASSES[type.cls];
   if (has_dish) {
-    r.weak = upper(game->item_info(type.fav).name);
+    r.weak = UILib::upper(game->item_info(type.fav).name);
     r.fav_tex = game->art_tex(type.fav);
   } else if (!type.cls.empty() && cls.found()) {
-    r.weak = upper(cls.name.empty() ? type.cls : cls.name) + " FOOD";
+    r.weak = UILib::upper(cls.name.empty() ? type.cls : cls.name) + " FOOD";
     r.fav_tex = game ? game->class_icon_tex(type.cls) : nullptr;
   } else {
     r.weak = "ANYTHING TASTY";

@@ -25,11 +25,6 @@ namespace {
 
 const Color GREEN = Color::hex("6cff8a");
 
-std::string upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
 // A centred outlined label of the file.
 std::unique_ptr<eng::Label> file_label(const std::string& text, int size, Color colour,
                                        bool wrap = false) {
@@ -148,7 +143,8 @@ void Main::_vats_dossier(eng::CanvasLayer* layer, const std::string& kind,
   t->create_tween(col)->tween_property(col, "modulate:a", 1.0, 0.3);
 
   UILib::put(col, file_label(r.tag + " IDENTIFIED", 22, GREEN))->set_name("Tag");
-  UILib::put(col, file_label(upper(r.name), 52, UILib::lightened(r.col, 0.35)))->set_name("Name");
+  UILib::put(col, file_label(UILib::upper(r.name), 52, UILib::lightened(r.col, 0.35)))
+      ->set_name("Name");
   {
     auto* row = col->add<eng::HBoxContainer>("Favourite");
     row->set_alignment(eng::BoxAlignment::Center);

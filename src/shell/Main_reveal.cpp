@@ -33,9 +33,15 @@ constexpr double deg(double d) {
   return d * M_PI / 180.0;
 }
 
-std::string upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
+// Grows `c` to full size with an overshoot (over `grow_s` s) while it fades in (over `fade_s` s),
+// both starting after `delay` s.
+void pop_in(eng::SceneTree* t, eng::Control* c, double grow_s, double fade_s, double delay) {
+  auto tw = t->create_tween(c);
+  tw->tween_property(c, "scale", Vec2{1, 1}, grow_s)
+      .trans(eng::Trans::Back)
+      .ease(eng::Ease::Out)
+      .delay(delay);
+  tw->parallel().tween_property(c, "modulate:a", 1.0, fade_s).delay(delay);
 }
 
 }  // namespace
@@ -185,7 +191,7 @@ void Main::_new_card_fx(const std::string& id) {
   art->set_stretch_mode(eng::StretchMode::KeepAspectCentered);
   art->set_custom_minimum_size({230, 230});
   if (g) art->set_texture(g->art_tex(id));
-  auto* nm = UILib::put(col, UILib::outline_label(upper(name), 30, Color::hex("fdf3d8")));
+  auto* nm = UILib::put(col, UILib::outline_label(UILib::upper(name), 30, Color::hex("fdf3d8")));
   nm->set_name("Name");
   nm->set_horizontal_alignment(eng::HAlign::Center);
   nm->set_mouse_filter(eng::MouseFilter::Ignore);
@@ -201,14 +207,7 @@ void Main::_new_card_fx(const std::string& id) {
     card->set_position(Vec2{0.5 * vp.x, 0.52 * vp.y} - sz * 0.5);
     card->set_pivot_offset(sz * 0.5);
   }
-  {
-    auto tw = t->create_tween(card);
-    tw->tween_property(card, "scale", Vec2{1, 1}, 0.42)
-        .trans(eng::Trans::Back)
-        .ease(eng::Ease::Out)
-        .delay(0.16);
-    tw->parallel().tween_property(card, "modulate:a", 1.0, 0.20).delay(0.16);
-  }
+  pop_in(t, card, 0.42, 0.20, 0.16);
 
   // 7. "New!", tilted, above the card.
   auto* band = layer->add<eng::Control>("TitleBand");
@@ -227,12 +226,7 @@ void Main::_new_card_fx(const std::string& id) {
     title->set_horizontal_alignment(eng::HAlign::Center);
     title->set_vertical_alignment(eng::VAlign::Center);
     title->set_mouse_filter(eng::MouseFilter::Ignore);
-    auto tw = t->create_tween(band);
-    tw->tween_property(band, "scale", Vec2{1, 1}, 0.36)
-        .trans(eng::Trans::Back)
-        .ease(eng::Ease::Out)
-        .delay(0.30);
-    tw->parallel().tween_property(band, "modulate:a", 1.0, 0.18).delay(0.30);
+    pop_in(t, band, 0.36, 0.18, 0.30);
   }
 
   // 8. The rarity's jingle.

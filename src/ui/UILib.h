@@ -48,6 +48,7 @@ class VBoxContainer;
 class HBoxContainer;
 class ScrollContainer;
 class CanvasLayer;
+class ColorRect;
 }  // namespace eng
 class Game;
 struct UpgradeReq;
@@ -105,8 +106,8 @@ class UILib {
   static std::vector<FinishStep> _finish_steps(const content::FinishRec& f);
   /// A finish name as the shelf shows it: upper-cased; longer than 9 letters keeps its first 8.
   static std::string _shelf_name(const std::string& name);
-  /// Upper-cases ASCII letters.
-  static std::string _upper(std::string s);
+  /// Upper-cases ASCII letters; every other byte (UTF-8 included) passes through.
+  static std::string upper(std::string s);
   /// The rarity record to show for a code (an unknown code shows the lowest rarity).
   static const content::RarityRec& _rarity_of(Game* game, const std::string& code);
 
@@ -431,6 +432,9 @@ class UILib {
   /// Cream key captions (cdbfae when disabled) with an outline of `outline` px in CAPTION_INK;
   /// the font size is left alone.
   static void white_text(eng::Button* button, int outline = 10);
+  /// The caption colours both caption looks share: cream letters in every state but disabled
+  /// (`disabled`), a CAPTION_INK outline of `outline` px, no clipping.
+  static void _caption_text(eng::Button* button, eng::Color disabled, int outline);
   /// The pattern kind of a face colour: 0 dots, 1 squares, 2 diamonds (the same in every run).
   static int _pattern_kind(eng::Color bg);
   /// Adds the "BtnPattern" child: dots, squares or diamonds chosen by the face colour.
@@ -532,11 +536,17 @@ class UILib {
   static void tap_fx(eng::Node* parent, eng::Vec2 pos);
   /// A breathing pulse of the control's scale for round(secs / 0.34) beats (at least 1); a new
   /// call restarts it from scale 1.
+  /// The node is set, not freed and inside a tree (effects check their host with it).
+  static bool _alive(const eng::Node* n);
+  /// A `side` px square named `name` that ignores the pointer, centred on `pos` and turning about
+  /// its centre, at z-index `z`.
+  static eng::ColorRect* _bit_square(eng::Node* parent, const std::string& name, eng::Vec2 pos,
+                                     double side, eng::Color c, int z);
   static void bubble(eng::Control* node, double secs = 0.9, double strength = 0.18);
   /// A wind-up at pos: a ring that swells and pops while 14 bits are sucked in; on_done runs
   /// secs after the start (not at all when the host goes first).
-  static void charge_up(eng::Node* host, eng::Vec2 pos, eng::Color color = GOLD,
-                        double secs = 0.75, std::function<void()> on_done = {});
+  static void charge_up(eng::Node* host, eng::Vec2 pos, eng::Color color = GOLD, double secs = 0.75,
+                        std::function<void()> on_done = {});
   /// `count` loot tokens (tex at 44 px, or 26 px squares of color without one) that arc from
   /// `from` into `to`; on_arrive runs once per token that lands.
   static void fly_to(eng::Node* host, eng::Vec2 from, eng::Vec2 to, eng::TextureRef tex,

@@ -301,7 +301,7 @@ std::unique_ptr<eng::VBoxContainer> UILib::make_card(const std::string& id, Game
     style->set_border_width_all(7);
     style->set_shadow(f.col.with_alpha(0.55f), 9, {0, 4});
     paint_finish(game, art, fid, area);
-    auto* name = place(put(area, outline_label(_upper(f.name), 17, f.col)), {2, 164}, {192, 30});
+    auto* name = place(put(area, outline_label(upper(f.name), 17, f.col)), {2, 164}, {192, 30});
     name->set_name("FinishName");
     name->set_vertical_alignment(eng::VAlign::Center);
     name->set_z_index(2);
@@ -477,7 +477,7 @@ void UILib::super_card_fx(Control* host, Vec2 pos, Game* game, const std::string
   auto& rng = eng::global_rng();
   for (int i = 0; i < 14; ++i)
     spawn_sparkle(host, pos + Vec2{rng.randf_range(-130, 130), rng.randf_range(-160, 160)}, c);
-  pop_text(host, pos - Vec2{0, 180}, _upper(f.name) + "!", c, 60);
+  pop_text(host, pos - Vec2{0, 180}, upper(f.name) + "!", c, 60);
 }
 
 // ===== Version shelf ==========================================================================
@@ -567,7 +567,7 @@ std::unique_ptr<Control> UILib::_version_cell(Game* game, const std::string& id,
         if (!g || !c) return;
         g->sfx("pop", -8.0, owned ? 1.1 : 0.8);
         stat_popup(
-            c, _upper(f.name) + (owned ? " CARD" : " CARD  (LOCKED)"), f.eff,
+            c, upper(f.name) + (owned ? " CARD" : " CARD  (LOCKED)"), f.eff,
             {{"Status", owned ? "OWNED" : "not pulled yet"}, {"How to get it", "capsule machine"}},
             f.col);
       },

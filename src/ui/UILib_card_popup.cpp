@@ -181,7 +181,7 @@ void UILib::show_card_popup(eng::Node* parent, Game* game, const std::string& id
     gloss->set_custom_minimum_size({0, 6});
     gloss->set_mouse_filter(MouseFilter::Ignore);
     std::string name = rec.name.empty() ? id : rec.name;
-    auto* title = line(col, owned ? _upper(name) : "???", 60, Color::hex("fdf3d8"), false);
+    auto* title = line(col, owned ? upper(name) : "???", 60, Color::hex("fdf3d8"), false);
     title->set_name("Text");
     title->set_font_color(Color::hex("fdf3d8"));
     title->set_outline(8, Color::hex("102b52"));
@@ -315,7 +315,7 @@ void UILib::show_card_popup(eng::Node* parent, Game* game, const std::string& id
     if (!fins.empty()) {
       std::string names;
       for (const auto& f : fins)
-        names += (names.empty() ? "" : " + ") + _upper(Game::FINISHES[f].name);
+        names += (names.empty() ? "" : " + ") + upper(Game::FINISHES[f].name);
       const auto& worn = Game::FINISHES[game->finish_of(id)];
       auto* s = line(col, "SUPER CARD  \u00b7  " + names, 25, worn.found() ? worn.col : GOLD, true);
       s->set_name("SuperLine");

@@ -41,13 +41,13 @@ const content::RarityRec& UILib::_rarity_of(Game* game, const std::string& code)
   return Game::RARITIES[Game::RARITY_ORDER.empty() ? std::string() : Game::RARITY_ORDER.front()];
 }
 
-std::string UILib::_upper(std::string s) {
+std::string UILib::upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return s;
 }
 
 std::string UILib::_shelf_name(const std::string& name) {
-  std::string up = _upper(name);
+  std::string up = upper(name);
   return up.size() > 9 ? up.substr(0, 8) : up;
 }
 

@@ -1,6 +1,5 @@
 // Floating text: the stamp table, the icon its words choose, and the floater itself.
 #include <algorithm>
-#include <cctype>
 
 #include "engine/Font.h"
 #include "engine/Label.h"
@@ -48,12 +47,6 @@ UILib::Stamped UILib::_apply_stamp(std::string_view text, int size) {
 
 namespace {
 
-std::string upper_ascii(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
-
 bool has_any(const std::string& s, std::initializer_list<std::string_view> words) {
   return std::any_of(words.begin(), words.end(),
                      [&](std::string_view w) { return s.find(w) != std::string::npos; });
@@ -64,7 +57,7 @@ bool has_any(const std::string& s, std::initializer_list<std::string_view> words
 UILib::FloatIcon UILib::_float_icon_kind(std::string_view text) {
   // Only ASCII letters are folded: every word the rule looks for is ASCII, and multi-byte
   // UTF-8 sequences must pass through untouched.
-  const std::string up = upper_ascii(text);
+  const std::string up = upper(std::string(text));
   if (has_any(up, {"EXHAUST", "BROKE"}) || up.starts_with("MEH")) return FloatIcon::Face;
   if (has_any(up, {"GEM"})) return FloatIcon::Gem;
   if (has_any(up, {"GOLD", "+1G", "G!", "G TIP", "G)"})) return FloatIcon::Coin;
@@ -94,7 +87,7 @@ eng::TextureRef UILib::_float_icon(std::string_view text) {
 
 void UILib::float_text(eng::Node* parent, eng::Vec2 pos, const std::string& text, eng::Color color,
                        int size_px) {
-  if (!parent || !eng::NodeRef(parent).valid() || !parent->tree()) return;
+  if (!_alive(parent)) return;
   const Stamped msg = _apply_stamp(text, size_px);
   const bool big = msg.size >= 44;
   const int fs = std::max(msg.size + 3, 29);

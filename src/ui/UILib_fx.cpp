@@ -23,21 +23,6 @@ using eng::Vec2;
 
 namespace {
 
-bool alive(const eng::Node* n) {
-  return n && eng::NodeRef(n).valid() && n->tree();
-}
-
-// A square that ignores the pointer, centred on pos and turning about its centre.
-eng::ColorRect* square(eng::Node* parent, Vec2 pos, double side, Color c, int z) {
-  auto* sq = parent->add<eng::ColorRect>("Bit", c);
-  sq->set_mouse_filter(eng::MouseFilter::Ignore);
-  sq->set_size({side, side});
-  sq->set_pivot_offset({side / 2, side / 2});
-  sq->set_position(pos - Vec2{side / 2, side / 2});
-  sq->set_z_index(z);
-  return sq;
-}
-
 // The ring texture stretched to px x px, centred on pos and scaling about its centre.
 eng::TextureRect* ring(eng::Node* parent, Vec2 pos, double px, Color tint, int z) {
   auto* r = parent->add<eng::TextureRect>("Ring");
@@ -67,13 +52,28 @@ std::map<uint64_t, std::weak_ptr<eng::Tween>>& pulses() {
 
 }  // namespace
 
+bool UILib::_alive(const eng::Node* n) {
+  return n && eng::NodeRef(n).valid() && n->tree();
+}
+
+eng::ColorRect* UILib::_bit_square(eng::Node* parent, const std::string& name, Vec2 pos,
+                                   double side, Color c, int z) {
+  auto* sq = parent->add<eng::ColorRect>(name, c);
+  sq->set_mouse_filter(eng::MouseFilter::Ignore);
+  sq->set_size({side, side});
+  sq->set_pivot_offset({side / 2, side / 2});
+  sq->set_position(pos - Vec2{side / 2, side / 2});
+  sq->set_z_index(z);
+  return sq;
+}
+
 Vec2 UILib::vp_size(const eng::Node* host) {
-  if (!alive(host)) return {1080, 1920};
+  if (!_alive(host)) return {1080, 1920};
   return host->tree()->canvas_size();
 }
 
 void UILib::shake(eng::Node* node, double amount, double secs) {
-  if (!alive(node)) return;
+  if (!_alive(node)) return;
   auto* ctl = dynamic_cast<eng::Control*>(node);
   auto* n2d = dynamic_cast<eng::Node2D*>(node);
   if (!ctl && !n2d) return;
@@ -96,13 +96,13 @@ void UILib::shake(eng::Node* node, double amount, double secs) {
 
 void UILib::particles(eng::Node* parent, Vec2 pos, Color color, int count, double spread,
                       double secs, int z) {
-  if (!alive(parent) || count <= 0) return;
+  if (!_alive(parent) || count <= 0) return;
   eng::Rng& rng = eng::global_rng();
   eng::SceneTree* tree = parent->tree();
   for (int i = 0; i < count; ++i) {
     double side = rng.randf_range(7, 17);
     Color c = i % 3 == 0 ? lightened(color, 0.45) : color;
-    eng::ColorRect* sq = square(parent, pos, side, c, z);
+    eng::ColorRect* sq = _bit_square(parent, "Bit", pos, side, c, z);
     sq->set_rotation(rng.randf_range(0, eng::TAU));
     double ang = eng::TAU * i / count + rng.randf_range(-0.35, 0.35);
     double len = rng.randf_range(0.35 * spread, spread);
@@ -118,7 +118,7 @@ void UILib::particles(eng::Node* parent, Vec2 pos, Color color, int count, doubl
 }
 
 void UILib::tap_fx(eng::Node* parent, Vec2 pos) {
-  if (!alive(parent)) return;
+  if (!_alive(parent)) return;
   eng::SceneTree* tree = parent->tree();
   eng::Rng& rng = eng::global_rng();
   // The ring.
@@ -152,7 +152,7 @@ void UILib::tap_fx(eng::Node* parent, Vec2 pos) {
 }
 
 void UILib::bubble(eng::Control* node, double secs, double strength) {
-  if (!alive(node)) return;
+  if (!_alive(node)) return;
   auto& running = pulses();
   std::erase_if(running, [](const auto& kv) { return kv.second.expired(); });
   if (node->pivot_offset() == Vec2{0, 0} && node->size().x > 1)
@@ -177,7 +177,7 @@ void UILib::bubble(eng::Control* node, double secs, double strength) {
 
 void UILib::charge_up(eng::Node* host, Vec2 pos, Color color, double secs,
                       std::function<void()> on_done) {
-  if (!alive(host)) return;
+  if (!_alive(host)) return;
   eng::SceneTree* tree = host->tree();
   eng::Rng& rng = eng::global_rng();
   // 1. The core swells, then pops.
@@ -200,7 +200,7 @@ void UILib::charge_up(eng::Node* host, Vec2 pos, Color color, double secs,
     double side = rng.randf_range(6, 13);
     Color c = i % 2 == 0 ? lightened(color, 0.3) : color;
     Vec2 start = pos + Vec2::from_angle(rng.randf_range(0, eng::TAU)) * rng.randf_range(140, 260);
-    eng::ColorRect* bit = square(host, start, side, c, 69);
+    eng::ColorRect* bit = _bit_square(host, "Bit", start, side, c, 69);
     bit->set_rotation(rng.randf_range(0, eng::TAU));
     bit->set_modulate(Color{1, 1, 1, 0});
     double wait = rng.randf_range(0, 0.55 * secs);
@@ -225,7 +225,7 @@ void UILib::charge_up(eng::Node* host, Vec2 pos, Color color, double secs,
 
 void UILib::fly_to(eng::Node* host, Vec2 from, Vec2 to, eng::TextureRef tex, Color color, int count,
                    std::function<void()> on_arrive) {
-  if (!alive(host) || count <= 0) return;
+  if (!_alive(host) || count <= 0) return;
   eng::SceneTree* tree = host->tree();
   eng::Rng& rng = eng::global_rng();
   for (int i = 0; i < count; ++i) {
@@ -243,7 +243,7 @@ void UILib::fly_to(eng::Node* host, Vec2 from, Vec2 to, eng::TextureRef tex, Col
       t->set_z_index(95);
       token = t;
     } else {
-      token = square(host, from, side, color, 95);
+      token = _bit_square(host, "Bit", from, side, color, 95);
       token->set_name("Token");
     }
     Vec2 half{side / 2, side / 2};

@@ -236,7 +236,7 @@ std::unique_ptr<eng::PanelContainer> UILib::progress_pill(double value, double m
 
 void UILib::pop_text(eng::Node* parent, Vec2 pos, const std::string& text, Color color,
                      int size_px) {
-  if (!parent || !eng::NodeRef(parent).valid() || !parent->tree()) return;
+  if (!_alive(parent)) return;
   const int fs = std::max(14, size_px);
   auto* l = put(parent, outline_label(text, fs, color));
   l->set_outline(fat_outline(fs) + 2, Color::hex("140f1c"));
@@ -282,18 +282,13 @@ void UILib::pop_text(eng::Node* parent, Vec2 pos, const std::string& text, Color
 }
 
 void UILib::spawn_sparkle(eng::Node* parent, Vec2 pos, Color color) {
-  if (!parent || !eng::NodeRef(parent).valid() || !parent->tree()) return;
+  if (!_alive(parent)) return;
   eng::Rng& rng = eng::global_rng();
   const Color choices[3] = {Color(1, 1, 1, 1), color, lightened(color, 0.3)};
   const Color c = choices[rng.randi_range(0, 2)];
   const double side = static_cast<double>(rng.randi_range(6, 14));
-  auto* sq = parent->add<eng::ColorRect>("Sparkle", c);
-  sq->set_mouse_filter(eng::MouseFilter::Ignore);
-  sq->set_size({side, side});
-  sq->set_pivot_offset({side / 2, side / 2});
-  sq->set_position(pos - Vec2{side / 2, side / 2});
+  auto* sq = _bit_square(parent, "Sparkle", pos, side, c, 20);
   sq->set_rotation(eng::PI / 4);
-  sq->set_z_index(20);
   const Vec2 shot = Vec2::from_angle(rng.randf_range(0, eng::TAU)) * rng.randf_range(40, 140);
   const double spin = rng.randf_range(-3, 3);
   auto tw = parent->tree()->create_tween(sq);
@@ -310,7 +305,7 @@ void UILib::spawn_sparkle(eng::Node* parent, Vec2 pos, Color color) {
 
 void UILib::achievement_toast(eng::Node* parent, const std::string& title,
                               const std::string& subtitle) {
-  if (!parent || !eng::NodeRef(parent).valid() || !parent->tree()) return;
+  if (!_alive(parent)) return;
   eng::SceneTree* tree = parent->tree();
   const double W = tree->canvas_size().x;
   auto* host = tree->root()->add<eng::Control>("AchievementToast");

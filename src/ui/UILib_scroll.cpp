@@ -85,7 +85,7 @@ std::unique_ptr<eng::HBoxContainer> UILib::star_row(const Game* game, const std:
 
 void UILib::show_rewards(eng::Node* host, const std::string& title,
                          const std::vector<std::string>& lines, Color color) {
-  if (!host || !eng::NodeRef(host).valid() || !host->tree()) return;
+  if (!_alive(host)) return;
   eng::SceneTree* tree = host->tree();
   // 1. The dim takes every touch beneath it; everything of the panel hangs on it.
   auto* dim = tree->root()->add<eng::ColorRect>("RewardPanel", Color{0, 0, 0, 0.6f});

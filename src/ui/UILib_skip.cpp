@@ -24,10 +24,6 @@ using eng::Vec2;
 
 namespace {
 
-bool alive(const eng::Node* n) {
-  return n && eng::NodeRef(n).valid() && n->tree();
-}
-
 // A full-window dim that ignores the pointer, fading in to `alpha` over 0.18 s.
 eng::ColorRect* dim_in(eng::Node* layer, double alpha) {
   auto* dim = layer->add<eng::ColorRect>("Dim", Color{0, 0, 0, 1});
@@ -96,7 +92,7 @@ eng::CanvasLayer* UILib::_skip_layer(eng::Node* host, int layer, std::function<v
 
 void UILib::stat_popup(eng::Node* host, const std::string& title, const std::string& sub,
                        const std::vector<StatRow>& rows, Color color) {
-  if (!alive(host)) return;
+  if (!_alive(host)) return;
   const Vec2 vs = vp_size(host);
   eng::SceneTree* tree = host->tree();
 
@@ -208,7 +204,7 @@ void UILib::stat_popup(eng::Node* host, const std::string& title, const std::str
 }
 
 void UILib::huge_text(eng::Node* host, const std::string& text, Color color, int size_px) {
-  if (!alive(host)) return;
+  if (!_alive(host)) return;
   const Vec2 vs = vp_size(host);
   auto layer_holder = std::make_shared<std::function<void()>>();
   eng::CanvasLayer* layer = _skip_layer(host, LAYER_HUGE_TEXT, [layer_holder] {
@@ -232,7 +228,7 @@ void UILib::huge_text(eng::Node* host, const std::string& text, Color color, int
 }
 
 void UILib::star_up_fx(eng::Node* host, int star_index, Color tier_color) {
-  if (!alive(host)) return;
+  if (!_alive(host)) return;
   const Vec2 vs = vp_size(host);
   const Vec2 m{0.5 * vs.x, 0.42 * vs.y};
   auto holder = std::make_shared<std::function<void()>>();
@@ -296,7 +292,7 @@ void UILib::star_up_fx(eng::Node* host, int star_index, Color tier_color) {
 }
 
 void UILib::lvlup_arrows(eng::Control* host) {
-  if (!alive(host)) return;
+  if (!_alive(host)) return;
   Vec2 area = host->size();
   if (area.x < 40) area = {720, 1280};
   eng::Rng& rng = eng::global_rng();

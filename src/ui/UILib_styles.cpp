@@ -137,13 +137,7 @@ void UILib::deepen(eng::Button* button, Color bg, int radius, int border, int li
 
 void UILib::face_text(eng::Button* button, Color bg, int font_size) {
   if (!button) return;
-  for (const char* state : {"font_color", "font_pressed_color", "font_hover_color",
-                            "font_hover_pressed_color", "font_focus_color"})
-    button->add_theme_color_override(state, CAPTION_CREAM);
-  button->add_theme_color_override("font_disabled_color", lightened(bg, 0.62));
-  button->add_theme_color_override("font_outline_color", CAPTION_INK);
-  button->add_theme_constant_override("outline_size", 6);
-  button->set_clip_text(false);
+  _caption_text(button, lightened(bg, 0.62), 6);
   // Captions in the button face run about 1.25 times as wide as in the body face.
   if (font_size > 0)
     button->set_font_size(std::max(16, static_cast<int>(round_half_away(0.95 * font_size))));

@@ -73,15 +73,19 @@ std::unique_ptr<eng::Label> UILib::outline_label(const std::string& text, int si
   return l;
 }
 
-void UILib::white_text(eng::Button* button, int outline) {
-  if (!button) return;
+void UILib::_caption_text(eng::Button* button, eng::Color disabled, int outline) {
   for (const char* state : {"font_color", "font_pressed_color", "font_hover_color",
                             "font_hover_pressed_color", "font_focus_color"})
     button->add_theme_color_override(state, CAPTION_CREAM);
-  button->add_theme_color_override("font_disabled_color", eng::Color::rgb8(0xcd, 0xbf, 0xae));
+  button->add_theme_color_override("font_disabled_color", disabled);
   button->add_theme_color_override("font_outline_color", CAPTION_INK);
   button->add_theme_constant_override("outline_size", outline);
   button->set_clip_text(false);
+}
+
+void UILib::white_text(eng::Button* button, int outline) {
+  if (!button) return;
+  _caption_text(button, eng::Color::rgb8(0xcd, 0xbf, 0xae), outline);
 }
 
 // ---- Button pattern -----------------------------------------------------------------------

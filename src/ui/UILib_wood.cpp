@@ -35,7 +35,7 @@ eng::Control* UILib::wood_bg(eng::Control* parent, double dim) {
 
 void UILib::ripple(eng::Node* parent, eng::Vec2 pos, eng::Color color, double start_scale,
                    double end_scale, double secs, int z) {
-  if (!parent || !eng::NodeRef(parent).valid() || !parent->tree()) return;
+  if (!_alive(parent)) return;
   eng::TextureRef ring = ring_tex();
   auto* spr = parent->add<eng::TextureRect>("Ripple");
   spr->set_texture(ring);

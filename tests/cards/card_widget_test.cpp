@@ -85,7 +85,7 @@ TEST_F(CardWidget, EveryFinishDressesTheCard) {
     EXPECT_EQ(style->border_color(), f.col) << fid;
     EXPECT_EQ(style->border_width(eng::SIDE_TOP), 7) << fid;
     EXPECT_EQ(style->shadow_size(), 9) << fid;
-    EXPECT_EQ(text_at(card.get(), "Panel/Area/FinishName"), UILib::_upper(f.name)) << fid;
+    EXPECT_EQ(text_at(card.get(), "Panel/Area/FinishName"), UILib::upper(f.name)) << fid;
     auto* art = card->get<eng::TextureRect>("Panel/Area/Art");
     ASSERT_NE(art, nullptr);
     EXPECT_EQ(art->modulate(), f.tint) << fid;

@@ -1,14 +1,11 @@
 // Card content: rarities, finishes, elements, food classes, skins and the collectible items
 // (dishes, tables, furniture objects, placeable power-ups). Rows are listed in display order.
+#include "game/content/Builders.h"
 #include "game/content/Content.h"
 
 namespace content {
 
 namespace {
-eng::Color C(const char* hex) {
-  return eng::Color::hex(hex);
-}
-
 ItemRec dish(const char* name, const char* rarity, const char* elem, const char* cls,
              const char* hint) {
   ItemRec r;
@@ -32,17 +29,6 @@ ItemRec piece(ItemKind kind, const char* name, const char* rarity, const char* e
   r.seats = seats;
   r.hint = hint;
   return r;
-}
-
-// Fills in every row's art path from its family folder and id.
-Table<ItemRec> with_art(Table<ItemRec> t, const char* family) {
-  Table<ItemRec> out;
-  for (const auto& row : t) {
-    ItemRec r = row.rec;
-    r.art = std::string("assets/") + family + "/" + row.id + ".svg";
-    out.add(row.id, r);
-  }
-  return out;
 }
 }  // namespace
 
@@ -104,7 +90,7 @@ const Table<SkinRec> SKINS = {
      {"", "Chosen", true, C("ffe9a0"), "assets/ui/skin_chosen.svg", "a golden halo overlay"}},
 };
 
-const Table<ItemRec> DISHES = with_art(
+const Table<ItemRec> DISHES = with_art<ItemRec>(
     {
         {"sippy", dish("Sippy", "E", "water", "drink", "a juice box with a bendy straw")},
         {"nana", dish("Nana", "E", "leaf", "fresh", "a smiling banana")},
@@ -130,15 +116,17 @@ const Table<ItemRec> DISHES = with_art(
         {"parfy", dish("Parfy", "A", "heart", "sweet", "a layered fruit parfait in a glass")},
         {"currio", dish("Currio", "A", "fire", "savory", "a golden curry bowl with rice")},
         {"matchi", dish("Matchi", "A", "leaf", "drink", "a frothy matcha latte")},
-        {"souffla", dish("Souffla", "S", "heart", "sweet", "a golden souffle pudding in a ramekin")},
+        {"souffla",
+         dish("Souffla", "S", "heart", "sweet", "a golden souffle pudding in a ramekin")},
         {"wagyo", dish("Wagyo", "S", "fire", "savory", "a marbled wagyu beef steak")},
-        {"dragofruit", dish("Drago Fruit", "SS", "bolt", "fresh", "a glowing pink dragon fruit berry")},
+        {"dragofruit",
+         dish("Drago Fruit", "SS", "bolt", "fresh", "a glowing pink dragon fruit berry")},
         {"souvlaki",
          dish("Super Souvlaki", "SS", "fire", "savory", "a golden souvlaki skewer with a crown")},
     },
     "dishes");
 
-const Table<ItemRec> TABLES = with_art(
+const Table<ItemRec> TABLES = with_art<ItemRec>(
     {
         {"roundy", piece(ItemKind::Table, "Roundy", "E", "water", 1, "a small round cafe table")},
         {"picnic",
@@ -156,7 +144,7 @@ const Table<ItemRec> TABLES = with_art(
     },
     "tables");
 
-const Table<ItemRec> OBJECTS = with_art(
+const Table<ItemRec> OBJECTS = with_art<ItemRec>(
     {
         {"plant", piece(ItemKind::Object, "Potted Plant", "E", "leaf", 2, "a leafy potted plant")},
         {"teapot", piece(ItemKind::Object, "Teapot", "D", "water", 3, "a round blue teapot")},
@@ -169,7 +157,7 @@ const Table<ItemRec> OBJECTS = with_art(
     },
     "objects");
 
-const Table<ItemRec> PU_ITEMS = with_art(
+const Table<ItemRec> PU_ITEMS = with_art<ItemRec>(
     {
         {"chair", piece(ItemKind::PowerUp, "Comfy Chair", "D", "heart", 3, "a cushioned armchair")},
         {"saltpepper",

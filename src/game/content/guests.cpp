@@ -1,13 +1,10 @@
 // Guest content: the guest types of the Dinner and the bosses with their files and house perks.
+#include "game/content/Builders.h"
 #include "game/content/Content.h"
 
 namespace content {
 
 namespace {
-eng::Color C(const char* hex) {
-  return eng::Color::hex(hex);
-}
-
 CustomerTypeRec guest(const char* name, int lvl, const char* cls, const char* fav,
                       const char* story, const char* likes, const char* hint) {
   CustomerTypeRec r;
@@ -19,16 +16,6 @@ CustomerTypeRec guest(const char* name, int lvl, const char* cls, const char* fa
   r.likes = likes;
   r.hint = hint;
   return r;
-}
-
-Table<CustomerTypeRec> with_art(Table<CustomerTypeRec> t) {
-  Table<CustomerTypeRec> out;
-  for (const auto& row : t) {
-    CustomerTypeRec r = row.rec;
-    r.art = "assets/customers/" + row.id + ".svg";
-    out.add(row.id, r);
-  }
-  return out;
 }
 
 BossRec boss(const char* title, double scale, double need, const char* col, const char* art,
@@ -50,44 +37,50 @@ std::vector<std::string> guest_faces() {
 }
 }  // namespace
 
-const Table<CustomerTypeRec> CUSTOMER_TYPES = with_art({
-    {"blobby",
-     guest("Blobby", 1, "sweet", "cuppy", "A jelly blob who wobbled in from the bakery next door.",
-           "Frosting, naps, being poked gently.", "a round pink jelly blob with big eyes")},
-    {"chompa", guest("Chompa", 1, "savory", "burgz",
-                     "Chompa has never once finished a meal. He just starts the next.",
-                     "Double patties and loud music.", "an orange ball with a huge toothy grin")},
-    {"sprout",
-     guest("Sprout", 1, "fresh", "nana",
-           "A little seedling who walked out of the garden to see the world.",
-           "Sunshine, fruit and watering cans.", "a green ball with a leaf sprout on top")},
-    {"bubbles",
-     guest("Bubbles", 2, "drink", "sippy", "Bubbles floats wherever the fizz is.",
-           "Straws, soda pops and bubble baths.", "a light blue bubble with a curly straw")},
-    {"finn", guest("Finn", 3, "sea", "sushio",
-                   "A fish who swapped the sea for the city and never looked back.",
-                   "Rice, seaweed and a good current.", "a teal fish face with fins")},
-    {"grannie",
-     guest("Grannie Glaze", 4, "sweet", "donette",
-           "She judged every bake-off in town for forty years.", "Knitting, gossip and sprinkles.",
-           "a round grandma face with glasses and a bun")},
-    {"pip",
-     guest("Pip", 5, "savory", "pizzo", "A pizza courier who finally gets to sit down and eat one.",
-           "Extra cheese and fast scooters.", "a red ball wearing a courier cap")},
-    {"zappy", guest("Zappy", 6, "drink", "boba", "Zappy runs on tea and static electricity.",
-                    "Tapioca pearls and thunderstorms.", "a yellow ball with spiky electric hair")},
-    {"jack",
-     guest("Lumber Jack", 8, "savory", "steaky", "He chops all morning and eats all afternoon.",
-           "Flannel, grills and tall trees.", "a bearded face with a plaid hat")},
-    {"astro", guest("Astro", 10, "fresh", "avoca",
-                    "Back from orbit and craving anything that grew on a planet.",
-                    "Stargazing and green food.", "a round face in a white space helmet")},
-    {"mermo", guest("Mermo", 12, "sea", "crabby", "A merfolk chef on a tasting tour of dry land.",
-                    "Shells, tides and fancy plates.", "a purple face with a seashell crown")},
-    {"duchess",
-     guest("Duchess", 15, "sweet", "macaro", "Her tea parties have a waiting list of three years.",
-           "Pastel colours and tiny forks.", "a pale face with a tiara and pearls")},
-});
+const Table<CustomerTypeRec> CUSTOMER_TYPES = with_art<CustomerTypeRec>(
+    {
+        {"blobby",
+         guest("Blobby", 1, "sweet", "cuppy",
+               "A jelly blob who wobbled in from the bakery next door.",
+               "Frosting, naps, being poked gently.", "a round pink jelly blob with big eyes")},
+        {"chompa",
+         guest("Chompa", 1, "savory", "burgz",
+               "Chompa has never once finished a meal. He just starts the next.",
+               "Double patties and loud music.", "an orange ball with a huge toothy grin")},
+        {"sprout",
+         guest("Sprout", 1, "fresh", "nana",
+               "A little seedling who walked out of the garden to see the world.",
+               "Sunshine, fruit and watering cans.", "a green ball with a leaf sprout on top")},
+        {"bubbles",
+         guest("Bubbles", 2, "drink", "sippy", "Bubbles floats wherever the fizz is.",
+               "Straws, soda pops and bubble baths.", "a light blue bubble with a curly straw")},
+        {"finn", guest("Finn", 3, "sea", "sushio",
+                       "A fish who swapped the sea for the city and never looked back.",
+                       "Rice, seaweed and a good current.", "a teal fish face with fins")},
+        {"grannie",
+         guest("Grannie Glaze", 4, "sweet", "donette",
+               "She judged every bake-off in town for forty years.",
+               "Knitting, gossip and sprinkles.", "a round grandma face with glasses and a bun")},
+        {"pip", guest("Pip", 5, "savory", "pizzo",
+                      "A pizza courier who finally gets to sit down and eat one.",
+                      "Extra cheese and fast scooters.", "a red ball wearing a courier cap")},
+        {"zappy",
+         guest("Zappy", 6, "drink", "boba", "Zappy runs on tea and static electricity.",
+               "Tapioca pearls and thunderstorms.", "a yellow ball with spiky electric hair")},
+        {"jack",
+         guest("Lumber Jack", 8, "savory", "steaky", "He chops all morning and eats all afternoon.",
+               "Flannel, grills and tall trees.", "a bearded face with a plaid hat")},
+        {"astro", guest("Astro", 10, "fresh", "avoca",
+                        "Back from orbit and craving anything that grew on a planet.",
+                        "Stargazing and green food.", "a round face in a white space helmet")},
+        {"mermo",
+         guest("Mermo", 12, "sea", "crabby", "A merfolk chef on a tasting tour of dry land.",
+               "Shells, tides and fancy plates.", "a purple face with a seashell crown")},
+        {"duchess", guest("Duchess", 15, "sweet", "macaro",
+                          "Her tea parties have a waiting list of three years.",
+                          "Pastel colours and tiny forks.", "a pale face with a tiara and pearls")},
+    },
+    "customers");
 
 const std::vector<std::string> CUSTOMERS = guest_faces();
 
