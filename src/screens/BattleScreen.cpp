@@ -26,9 +26,11 @@
 #include "game/Game.h"
 #include "game/GameState.h"
 #include "screens/BoardDraw.h"
+#include "screens/BoardRandom.h"
 #include "screens/BoardSprite.h"
 #include "ui/UILib.h"
 
+using board::rnd;
 using eng::Color;
 using eng::Vec2;
 
@@ -89,10 +91,6 @@ class GradientBackdrop : public eng::Control {
 /// Wall-clock milliseconds since start (not scaled by the game speed).
 uint64_t now_ms() {
   return eng::clock().msec();
-}
-
-double rnd(double lo, double hi) {
-  return eng::global_rng().randf_range(lo, hi);
 }
 
 }  // namespace

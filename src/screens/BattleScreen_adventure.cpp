@@ -28,9 +28,11 @@
 #include "screens/AdvWave.h"
 #include "screens/BattleScreen.h"
 #include "screens/BoardDraw.h"
+#include "screens/BoardRandom.h"
 #include "screens/Screen.h"
 #include "ui/UILib.h"
 
+using board::rnd;
 using eng::Color;
 using eng::Vec2;
 
@@ -39,10 +41,6 @@ namespace {
 constexpr int FX_Z = 80;
 /// Draw layer of the result card on the window root (under the pickers' 88).
 constexpr int RESULT_LAYER = 86;
-
-double rnd(double lo, double hi) {
-  return eng::global_rng().randf_range(lo, hi);
-}
 
 /// A full-rect layer over the screen that ignores touches.
 eng::Control* overlay(eng::Control* screen, const char* name) {

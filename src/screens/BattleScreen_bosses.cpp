@@ -18,16 +18,15 @@
 #include "engine/Tween.h"
 #include "game/Game.h"
 #include "screens/BattleScreen.h"
+#include "screens/BoardRandom.h"
 #include "screens/BoardSprite.h"
 #include "ui/UILib.h"
 
+using board::rnd;
 using eng::Color;
 using eng::Vec2;
 
 namespace {
-double rnd(double lo, double hi) {
-  return eng::global_rng().randf_range(lo, hi);
-}
 
 /// Raster width of a boss face picture, px (drawn smaller, so it stays crisp).
 constexpr int BOSS_FACE_PX = 160;

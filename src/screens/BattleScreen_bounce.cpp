@@ -19,23 +19,17 @@
 #include "game/Game.h"
 #include "game/GameState.h"
 #include "screens/BattleScreen.h"
+#include "screens/BoardRandom.h"
 #include "screens/BoardSprite.h"
 #include "screens/DinnerRules.h"
 #include "ui/UILib.h"
 
+using board::away_from;
+using board::rnd;
 using eng::Color;
 using eng::Vec2;
 
 namespace {
-double rnd(double lo, double hi) {
-  return eng::global_rng().randf_range(lo, hi);
-}
-
-/// Unit vector from a to b; straight up when the two are less than 1 px apart.
-Vec2 away_from(Vec2 a, Vec2 b) {
-  const Vec2 d = b - a;
-  return d.length() < 1.0 ? Vec2{0, -1} : d.normalized();
-}
 
 std::string fmt_int(const char* f, int64_t v) {
   char buf[96];

@@ -18,9 +18,11 @@
 #include "game/Game.h"
 #include "screens/BattleScreen.h"
 #include "screens/BoardDraw.h"
+#include "screens/BoardRandom.h"
 #include "screens/BoardSprite.h"
 #include "ui/UILib.h"
 
+using board::rnd;
 using eng::Color;
 using eng::Vec2;
 
@@ -54,10 +56,6 @@ namespace {
 /// The dressing's clock: seconds since start (wall clock, not scaled by the game speed).
 double clock_s() {
   return static_cast<double>(eng::clock().msec()) / 1000.0;
-}
-
-double rnd(double lo, double hi) {
-  return eng::global_rng().randf_range(lo, hi);
 }
 
 /// Depth of the floor: beneath everything else on the board layer, whatever its depth.

@@ -12,4 +12,3 @@ GuestRecord* BattleScreen::_guest(eng::Node* body) {
   auto it = guests.find(body->id());
   return it == guests.end() ? nullptr : &it->second;
 }
-

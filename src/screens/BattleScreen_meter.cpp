@@ -15,16 +15,15 @@
 #include "game/Game.h"
 #include "screens/BattleScreen.h"
 #include "screens/BoardDraw.h"
+#include "screens/BoardRandom.h"
 #include "screens/DinnerRules.h"
 #include "ui/UILib.h"
 
+using board::rnd;
 using eng::Color;
 using eng::Vec2;
 
 namespace {
-double rnd(double lo, double hi) {
-  return eng::global_rng().randf_range(lo, hi);
-}
 
 std::string plus(int64_t v) {
   char buf[32];

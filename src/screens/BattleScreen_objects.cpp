@@ -14,24 +14,16 @@
 #include "screens/BattleScreen.h"
 #include "screens/BoardDraw.h"
 #include "screens/BoardParticles.h"
+#include "screens/BoardRandom.h"
 #include "screens/BoardSprite.h"
 #include "screens/DinnerRules.h"
 #include "screens/GuestHud.h"
 #include "ui/UILib.h"
 
+using board::away_from;
+using board::rnd;
 using eng::Color;
 using eng::Vec2;
-
-namespace {
-double rnd(double lo, double hi) {
-  return eng::global_rng().randf_range(lo, hi);
-}
-
-Vec2 away_from(Vec2 a, Vec2 b) {
-  const Vec2 d = b - a;
-  return d.length() < 1.0 ? Vec2{0, -1} : d.normalized();
-}
-}  // namespace
 
 // ===== Object and power-up pieces ===============================================================
 

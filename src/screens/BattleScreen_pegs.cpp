@@ -16,17 +16,15 @@
 #include "game/Game.h"
 #include "screens/BattleScreen.h"
 #include "screens/BoardDraw.h"
+#include "screens/BoardRandom.h"
 #include "screens/BoardSprite.h"
 #include "ui/UILib.h"
 
+using board::rnd;
 using eng::Color;
 using eng::Vec2;
 
 namespace {
-
-double rnd(double lo, double hi) {
-  return eng::global_rng().randf_range(lo, hi);
-}
 
 /// Physics radius of a peg: 0.48 x the base radius, 17 for a foodie.
 double peg_radius(const std::string& table_id) {

@@ -13,18 +13,17 @@
 #include "engine/Tween.h"
 #include "game/Game.h"
 #include "screens/BattleScreen.h"
+#include "screens/BoardRandom.h"
 #include "screens/BoardSprite.h"
 #include "screens/DinnerRules.h"
 #include "screens/GuestHud.h"
 #include "ui/UILib.h"
 
+using board::rnd;
 using eng::Color;
 using eng::Vec2;
 
 namespace {
-double rnd(double lo, double hi) {
-  return eng::global_rng().randf_range(lo, hi);
-}
 
 /// The bubble picture of a stage (-1: the dim thumb).
 const char* stage_picture(int stage) {

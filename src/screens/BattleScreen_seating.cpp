@@ -17,18 +17,17 @@
 #include "screens/BattleScreen.h"
 #include "screens/BoardDraw.h"
 #include "screens/BoardParticles.h"
+#include "screens/BoardRandom.h"
 #include "screens/BoardSprite.h"
 #include "screens/GuestHud.h"
 #include "screens/Screen.h"
 #include "ui/UILib.h"
 
+using board::rnd;
 using eng::Color;
 using eng::Vec2;
 
 namespace {
-double rnd(double lo, double hi) {
-  return eng::global_rng().randf_range(lo, hi);
-}
 
 /// Raster size of guest faces and HUD pictures, px (drawn smaller, so they stay crisp).
 constexpr int FACE_PX = 96;
