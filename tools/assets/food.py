@@ -9,6 +9,7 @@ import math
 
 from icons_ui import heart_d
 from svgkit import (
+    best_keyword,
     INK,
     INNER,
     OUT,
@@ -878,20 +879,9 @@ KEYWORDS = {
 
 def pick_kind(name, hint, rng):
     """The archetype that the dish's words name, else one picked by the generator."""
-    # Words of the name count before words of the hint, then longer words before shorter ones.
-    text = " %s | %s " % (name.lower(), hint.lower())
-    split = len(name) + 2
-    best = None
-    for kind, words in KEYWORDS.items():
-        for w in words:
-            i = text.find(w)
-            if i >= 0:
-                # Prefer the longest matching word; ties go to the earliest in the hint+name.
-                key = (i < split, len(w), -i)
-                if best is None or key > best[0]:
-                    best = (key, kind)
-    if best:
-        return best[1]
+    kind = best_keyword(name, hint, KEYWORDS)
+    if kind:
+        return kind
     generic = [k for k in KINDS if k != "cloche"]
     return generic[rng.randrange(len(generic))]
 

@@ -10,6 +10,7 @@ import math
 from food import _steam, cherry as _cherry, watermelon as _watermelon
 from icons_ui import heart_d
 from svgkit import (
+    best_keyword,
     INK,
     OUT,
     WHITE,
@@ -810,19 +811,10 @@ OBJECT_WORDS = {
 
 
 def pick_object(name, hint, rng):
-    # Words of the name count before words of the hint, then longer words before shorter ones.
-    text = " %s | %s " % (name.lower(), hint.lower())
-    split = len(name) + 2
-    best = None
-    for kind, words in OBJECT_WORDS.items():
-        for w in words:
-            i = text.find(w)
-            if i >= 0:
-                key = (i < split, len(w), -i)
-                if best is None or key > best[0]:
-                    best = (key, kind)
-    if best:
-        return best[1]
+    """The object kind that the words name, else one picked by the generator."""
+    kind = best_keyword(name, hint, OBJECT_WORDS)
+    if kind:
+        return kind
     kinds = [k for k in OBJECTS if k not in ("watermelon", "cherry", "saltpepper")]
     return kinds[rng.randrange(len(kinds))]
 

@@ -393,3 +393,22 @@ class Svg:
             body.append("</defs>")
         body.extend(self.parts)
         return head + "\n" + "\n".join(body) + "\n</svg>\n"
+
+
+def best_keyword(name, hint, table):
+    """The key of `table` (key -> list of words) whose word best matches a name and a hint.
+
+    Words of the name count before words of the hint, then longer words before shorter ones,
+    then the earliest match; None when no word matches.
+    """
+    text = " %s | %s " % (name.lower(), hint.lower())
+    split = len(name) + 2
+    best = None
+    for kind, words in table.items():
+        for w in words:
+            i = text.find(w)
+            if i >= 0:
+                key = (i < split, len(w), -i)
+                if best is None or key > best[0]:
+                    best = (key, kind)
+    return best[1] if best else None
