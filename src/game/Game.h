@@ -33,6 +33,7 @@
 #include "engine/Node.h"
 #include "engine/Signal.h"
 #include "engine/Texture.h"
+#include "game/Bundle.h"
 #include "game/GameDinner.h"
 #include "game/GameState.h"
 #include "game/content/Content.h"
@@ -140,6 +141,25 @@ class Game : public eng::Node, public GameState, public GameDinner {
   int64_t adv_target = 0;             ///< happy guests it needs
   int64_t adv_total = 0;              ///< guests in its wave
   int64_t adv_missed = 0;             ///< unhappy guests so far
+
+  // --- Economy core (Game_wallet.cpp) -------------------------------------------------------
+  // Every spend and grant of a screen goes through these two calls (or an operation built on
+  // them: capsule_roll, craft, market_buy, claims, upgrades); a screen never writes a currency
+  // field itself. Amounts are int64, saturate at CURRENCY_CAP and never go negative.
+  /// True when every part of `cost` is held (and none is negative).
+  bool can_pay(const Bundle& cost) const;
+  /// Takes the whole cost, or nothing when any part is short or negative. With Persist::Save the
+  /// state is saved once; emits state_changed once. An empty cost succeeds and changes nothing.
+  bool pay(const Bundle& cost, Persist persist = Persist::Save);
+  /// Grants every positive part (negative parts are ignored), each capped at CURRENCY_CAP; new
+  /// cards join new_item_queue as _add_item does. Gold also emits reward("gold", n) (it flies to
+  /// the pill). Saves once (Persist::Save) or only marks dirty (Persist::Dirty); emits
+  /// state_changed once. Nothing happens for an empty gain.
+  void grant(const Bundle& gain, Persist persist = Persist::Save);
+  /// The short text of what a cost lacks ("Need 120 more gold"), or "" when it can be paid.
+  std::string shortfall_text(const Bundle& cost) const;
+  /// Saves written since this Game was made (tests count one save per operation).
+  int64_t saves_written() const { return saves_written_; }
 
   // --- Economy (Game_economy.cpp; seating and the line in Game_dinner.cpp) --------------------
   /// Adds gold earned by play (ignored when n <= 0); emits reward("gold", n) and state_changed.
@@ -475,4 +495,8 @@ class Game : public eng::Node, public GameState, public GameDinner {
   std::unique_ptr<eng::Audio> audio_;
   bool audio_tried_ = false;
   bool music_started_ = false;
+  int64_t saves_written_ = 0;
+  // Adds copies of an item without saving or emitting (the core's grant step); false for an id
+  // no table holds.
+  bool _add_item_quiet(const std::string& id, int64_t n);
 };

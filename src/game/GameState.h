@@ -50,6 +50,8 @@ struct GameState {
   int64_t chests = 0;  ///< unopened food chests
   int64_t keys = 0;    ///< chest keys
   int64_t rep = 0;     ///< reputation
+  int64_t pepper = 0;  ///< pepper shakers (seasoning bench)
+  int64_t salt = 0;    ///< salt shakers (seasoning bench)
 
   // --- Account --------------------------------------------------------------------------
   int account_level = 1;   ///< 1..Game::MAX_LEVEL

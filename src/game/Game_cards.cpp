@@ -44,6 +44,13 @@ int64_t Game::owned_count(std::string_view id) const {
 }
 
 bool Game::_add_item(const std::string& id, int64_t n) {
+  if (!_add_item_quiet(id, n)) return false;
+  save_game();
+  state_changed.emit();
+  return true;
+}
+
+bool Game::_add_item_quiet(const std::string& id, int64_t n) {
   if (n <= 0 || !item_info(id).found()) return false;
   int64_t before = owned_count(id);
   owned[id] = _cap(before + std::min(n, CURRENCY_CAP));
@@ -57,8 +64,7 @@ bool Game::_add_item(const std::string& id, int64_t n) {
     dish_wear.erase(id);
     last_wake_dish = id;
   }
-  save_game();
-  state_changed.emit();
+  mark_dirty();
   return true;
 }
 

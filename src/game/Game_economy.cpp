@@ -14,19 +14,11 @@ void Game::earn_coins(int64_t n) {
 }
 
 bool Game::spend_coins(int64_t n) {
-  if (n < 0 || coins < n) return false;
-  coins -= n;
-  save_game();
-  state_changed.emit();
-  return true;
+  return pay(Bundle::of_coins(n));
 }
 
 bool Game::spend_gems(int64_t n) {
-  if (n < 0 || gems < n) return false;
-  gems -= n;
-  save_game();
-  state_changed.emit();
-  return true;
+  return pay(Bundle::of_gems(n));
 }
 
 // Gems and materials are not reported by `reward`: the shell flies in every rise it sees on

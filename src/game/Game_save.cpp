@@ -51,10 +51,11 @@ bool Game::save_game() {
   std::string err;
   bool ok = store.write(SaveCodec::encode(state(), eng::clock().unix_seconds()), &err);
   last_save_ms_ = eng::clock().msec();
-  if (ok)
+  if (ok) {
     dirty_ = false;
-  else
-    std::fprintf(stderr, "glimmy: could not save: %s\n", err.c_str());
+    ++saves_written_;
+  }
+  if (!ok) std::fprintf(stderr, "glimmy: could not save: %s\n", err.c_str());
   return ok;
 }
 

@@ -282,6 +282,8 @@ void visit_state(V& v, S& s) {
   v.num("chests", s.chests, int64_t{0}, CAP);
   v.num("keys", s.keys, int64_t{0}, CAP);
   v.num("rep", s.rep, int64_t{0}, CAP);
+  v.num("pepper", s.pepper, int64_t{0}, CAP);
+  v.num("salt", s.salt, int64_t{0}, CAP);
   v.num("account_level", s.account_level, 1, Game::MAX_LEVEL);
   v.num("account_xp", s.account_xp, int64_t{0}, CAP);
   v.num("xp_carry", s.xp_carry, 0.0, 0.999999);
