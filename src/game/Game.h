@@ -313,6 +313,19 @@ class Game : public eng::Node, public GameState, public GameDinner {
   /// "5:07", "1h 04m" or "ready": a short duration text for whole seconds.
   static std::string fmt_cooldown(double secs);
 
+  // --- Arcade tries (Game_arcade.cpp) -------------------------------------------------------
+  // Each minigame key has a few tries; the try that spends the last one starts a one-hour
+  // cooldown, after which all of them come back. A try is spent when it starts.
+  static constexpr int64_t ARCADE_COOLDOWN = 3600;  ///< seconds until spent tries return
+  /// Tries a round for a minigame key (3 unless its own texts promise another count).
+  static int arcade_tries(std::string_view key);
+  /// Tries left now (0..arcade_tries).
+  int arcade_left(std::string_view key) const;
+  /// Spends one try and saves; false (nothing changes) when none is left.
+  bool arcade_use(const std::string& key);
+  /// Whole seconds until the tries return (0 while any is left).
+  int64_t arcade_cooldown_left(std::string_view key) const;
+
   // --- Timers and the pot (Game_timers.cpp) --------------------------------------------------
   // The Pot tab's screen (PotScreen, built with the UI controls) only shows and drives these:
   // `pot_stock` servings wait (up to pot_capacity()), `pot_progress` seconds of

@@ -103,6 +103,10 @@ struct GameState {
   std::map<std::string, int64_t> stats;  ///< award counters ("bounces", "placed" ...)
   std::string friend_code;               ///< this player's code, made on first start
 
+  // --- Arcade tries ---------------------------------------------------------------------
+  std::map<std::string, int64_t> arcade_used;       ///< minigame key -> tries spent this round
+  std::map<std::string, int64_t> arcade_refill_at;  ///< minigame key -> Unix s its tries return
+
   // --- Time -----------------------------------------------------------------------------
   double time_mark = 0;  ///< wall-clock Unix seconds up to which the timers have run
 
