@@ -97,13 +97,21 @@ bool int_arg(const std::vector<std::string>& a, long& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // --soak is this tool's own flag; every other one is the game's.
+  bool soak = false;
+  std::vector<char*> args;
+  for (int i = 0; i < argc; ++i) {
+    if (i > 0 && std::string(argv[i]) == "--soak")
+      soak = true;
+    else
+      args.push_back(argv[i]);
+  }
   eng::AppOptions opts;
   std::string error;
-  if (!eng::parse_app_options(argc, argv, opts, error)) {
+  if (!eng::parse_app_options(static_cast<int>(args.size()), args.data(), opts, error)) {
     std::fprintf(stderr, "diner_soak: %s\n", error.c_str());
     return 2;
   }
-  const bool soak = std::find(opts.extra.begin(), opts.extra.end(), "--soak") != opts.extra.end();
   eng::App app(opts);
   if (!app.init(error)) {
     std::fprintf(stderr, "diner_soak: %s\n", error.c_str());

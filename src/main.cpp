@@ -21,11 +21,33 @@
 #include "ui/ToolkitGallery.h"
 #include "ui/UILib.h"
 
+namespace {
+// The gallery pages this executable knows ("assets" takes ":FAMILY[:PAGE]" after it).
+bool known_gallery(const std::string& page) {
+  for (const char* p : {"text", "toolkit", "all", "controls", "physics", "plate"})
+    if (page == p) return true;
+  return page == "assets" || page.rfind("assets:", 0) == 0 || is_cards_gallery(page);
+}
+
+bool known_screen(const std::string& key) {
+  for (const ScreenEntry& e : Main::SCREENS)
+    if (key == e.key) return true;
+  return false;
+}
+}  // namespace
+
 int main(int argc, char** argv) {
   eng::AppOptions opts;
   std::string error;
   if (!eng::parse_app_options(argc, argv, opts, error)) {
     std::fprintf(stderr, "glimmy: %s\n", error.c_str());
+    return 2;
+  }
+  if (!opts.gallery.empty() && !known_gallery(opts.gallery)) {
+    std::fprintf(stderr,
+                 "glimmy: --gallery wants one of controls, text, physics, toolkit, cards, "
+                 "cards_popup, cards_reveal, plate, assets[:FAMILY[:PAGE]] (got '%s')\n",
+                 opts.gallery.c_str());
     return 2;
   }
   eng::App app(opts);
@@ -73,7 +95,7 @@ int main(int argc, char** argv) {
   if (plate_page) stock_plate_gallery(game.get());
   eng::Ref<Main> shell(app.tree().root()->add<Main>());
   app.add_script_action("screen", [shell](const std::vector<std::string>& a) {
-    if (a.size() != 1) return false;
+    if (a.size() != 1 || !known_screen(a[0])) return false;  // the runner names the bad line
     if (Main* m = shell.get()) m->show_screen(a[0]);
     return true;
   });

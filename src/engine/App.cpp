@@ -6,128 +6,58 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
 #include "engine/CanvasItem.h"
 #include "engine/Clock.h"
-#include "engine/GuiInput.h"
 #include "engine/Font.h"
+#include "engine/GuiInput.h"
 #include "engine/Image.h"
+#include "engine/ParseNum.h"
 #include "engine/Random.h"
 #include "engine/Renderer.h"
 
 namespace eng {
 
-// --- Options -------------------------------------------------------------------------------
+// --- Script ------------------------------------------------------------------------------
 
 namespace {
-bool parse_int(const std::string& s, int64_t& out) {
-  if (s.empty()) return false;
-  char* end = nullptr;
-  errno = 0;
-  long long v = std::strtoll(s.c_str(), &end, 10);
-  if (errno || *end) return false;
-  out = v;
-  return true;
+// SIGTERM and SIGINT (a system shutdown, Ctrl+C) are close requests: the handler only raises
+// this flag, and the next frame turns it into the same close request as the window's button,
+// so the game saves before it quits.
+volatile std::sig_atomic_t g_close_signal = 0;
+extern "C" void on_close_signal(int) {
+  g_close_signal = 1;
 }
-bool parse_real(const std::string& s, double& out) {
-  if (s.empty()) return false;
-  char* end = nullptr;
-  errno = 0;
-  double v = std::strtod(s.c_str(), &end);
-  if (errno || *end || !std::isfinite(v)) return false;
-  out = v;
-  return true;
-}
-}  // namespace
+struct sigaction g_old_term {
+}, g_old_int{};
+bool g_signals_installed = false;
 
-bool parse_app_options(int argc, char** argv, AppOptions& o, std::string& error) {
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    auto need = [&](std::string& val) {
-      if (i + 1 >= argc) {
-        error = a + " needs a value";
-        return false;
-      }
-      val = argv[++i];
-      return true;
-    };
-    std::string v;
-    int64_t n = 0;
-    if (a == "--headless") {
-      o.headless = true;
-    } else if (a == "--stats") {
-      o.stats = true;
-    } else if (a == "--size") {
-      if (!need(v)) return false;
-      int w = 0, h = 0;
-      if (std::sscanf(v.c_str(), "%dx%d", &w, &h) != 2 || w < 64 || h < 64 || w > 8192 ||
-          h > 8192) {
-        error = "--size wants WxH, e.g. 1080x1920";
-        return false;
-      }
-      o.canvas_w = w;
-      o.canvas_h = h;
-      o.size_given = true;
-    } else if (a == "--frames") {
-      if (!need(v) || !parse_int(v, n) || n < 0) {
-        error = "--frames wants a whole number >= 0";
-        return false;
-      }
-      o.frames = n;
-    } else if (a == "--screenshot") {
-      if (!need(o.screenshot)) return false;
-    } else if (a == "--seed") {
-      if (!need(v) || !parse_int(v, n)) {
-        error = "--seed wants a whole number";
-        return false;
-      }
-      o.has_seed = true;
-      o.seed = static_cast<uint64_t>(n);
-    } else if (a == "--clock") {
-      double d = 0;
-      if (!need(v) || !parse_real(v, d) || d < 0) {
-        error = "--clock wants Unix seconds";
-        return false;
-      }
-      o.has_clock = true;
-      o.clock = d;
-    } else if (a == "--draw-every") {
-      if (!need(v) || !parse_int(v, n) || n < 1) {
-        error = "--draw-every wants a whole number >= 1";
-        return false;
-      }
-      o.draw_every = static_cast<int>(n);
-    } else if (a == "--save-dir") {
-      if (!need(o.save_dir)) return false;
-    } else if (a == "--script") {
-      if (!need(o.script)) return false;
-    } else if (a == "--gallery") {
-      o.gallery = "all";
-      if (i + 1 < argc && argv[i + 1][0] != '-') o.gallery = argv[++i];
-    } else if (a == "--monkey") {
-      if (!need(v) || !parse_int(v, n) || n < 0) {
-        error = "--monkey wants a number of frames";
-        return false;
-      }
-      o.monkey = n;
-    } else if (a == "--help" || a == "-h") {
-      error =
-          "usage: glimmy [--headless] [--size WxH] [--frames N] [--screenshot FILE] [--seed N] "
-          "[--clock UNIX_SECONDS] [--draw-every N] [--save-dir DIR] [--script FILE] [--stats] "
-          "[--gallery [PAGE]] [--monkey N]";
-      return false;
-    } else if (a.rfind("--", 0) == 0) {
-      o.extra.push_back(a);
-    } else {
-      error = "unknown argument: " + a;
-      return false;
-    }
-  }
-  return true;
+void install_close_signals() {
+  if (g_signals_installed) return;
+  struct sigaction sa {};
+  sa.sa_handler = on_close_signal;
+  sigemptyset(&sa.sa_mask);
+  sigaction(SIGTERM, &sa, &g_old_term);
+  sigaction(SIGINT, &sa, &g_old_int);
+  g_signals_installed = true;
 }
+
+void restore_close_signals() {
+  if (!g_signals_installed) return;
+  sigaction(SIGTERM, &g_old_term, nullptr);
+  sigaction(SIGINT, &g_old_int, nullptr);
+  g_signals_installed = false;
+  g_close_signal = 0;
+}
+
+// A scripted drag or hold lasts at most this many frames (an hour at 60 fps), so its end frame
+// never overflows.
+constexpr int64_t MAX_GESTURE_FRAMES = 216'000;
+}  // namespace
 
 bool parse_script(const std::string& text, std::vector<ScriptLine>& out, std::string& error) {
   std::istringstream in(text);
@@ -243,15 +173,30 @@ bool InputTranslator::translate(const void* raw, InputEvent& out) {
       // Editing keys for the focused text field (held keys repeat).
       EditKey key = EditKey::None;
       switch (k) {
-        case SDLK_BACKSPACE: key = EditKey::Backspace; break;
-        case SDLK_DELETE: key = EditKey::Delete; break;
-        case SDLK_LEFT: key = EditKey::Left; break;
-        case SDLK_RIGHT: key = EditKey::Right; break;
-        case SDLK_HOME: key = EditKey::Home; break;
-        case SDLK_END: key = EditKey::End; break;
+        case SDLK_BACKSPACE:
+          key = EditKey::Backspace;
+          break;
+        case SDLK_DELETE:
+          key = EditKey::Delete;
+          break;
+        case SDLK_LEFT:
+          key = EditKey::Left;
+          break;
+        case SDLK_RIGHT:
+          key = EditKey::Right;
+          break;
+        case SDLK_HOME:
+          key = EditKey::Home;
+          break;
+        case SDLK_END:
+          key = EditKey::End;
+          break;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: key = EditKey::Enter; break;
-        default: return false;
+        case SDLK_KP_ENTER:
+          key = EditKey::Enter;
+          break;
+        default:
+          return false;
       }
       out.type = InputType::Key;
       out.key = key;
@@ -284,6 +229,7 @@ App::App(AppOptions opts) : opts_(std::move(opts)) {
 }
 
 App::~App() {
+  restore_close_signals();
   tree_.reset();
   renderer_.reset();
   if (sdl_renderer_) SDL_DestroyRenderer(static_cast<SDL_Renderer*>(sdl_renderer_));
@@ -322,6 +268,7 @@ bool App::init(std::string& error) {
   }
   sdl_started_ = true;
   IMG_Init(IMG_INIT_PNG);
+  install_close_signals();
 
   if (opts_.has_seed)
     global_rng().set_seed(opts_.seed);
@@ -374,8 +321,10 @@ bool App::init(std::string& error) {
   renderer_ = std::make_unique<Renderer>(sdl_renderer_);
   // A focused text field asks for the platform's text input (the on-screen keyboard).
   GuiInput::text_input_hook = [](bool on) {
-    if (on) SDL_StartTextInput();
-    else SDL_StopTextInput();
+    if (on)
+      SDL_StartTextInput();
+    else
+      SDL_StopTextInput();
   };
 
   if (!opts_.script.empty()) {
@@ -433,7 +382,8 @@ bool App::init(std::string& error) {
   add_script_action("drag", [=, this](const auto& a) {
     Vec2 p0, p1;
     int64_t frames = 0;
-    if (!pos(a, 0, p0) || !pos(a, 2, p1) || a.size() < 5 || !parse_int(a[4], frames) || frames < 1)
+    if (!pos(a, 0, p0) || !pos(a, 2, p1) || a.size() < 5 ||
+        !parse_int_in(a[4], 1, MAX_GESTURE_FRAMES, frames))
       return false;
     pointer(InputType::PointerDown, p0, true);
     held_.push_back({frames_run_ + frames, p0, p1, frames_run_, frames, true});
@@ -442,7 +392,8 @@ bool App::init(std::string& error) {
   add_script_action("hold", [=, this](const auto& a) {
     Vec2 p;
     int64_t frames = 0;
-    if (!pos(a, 0, p) || a.size() < 3 || !parse_int(a[2], frames) || frames < 1) return false;
+    if (!pos(a, 0, p) || a.size() < 3 || !parse_int_in(a[2], 1, MAX_GESTURE_FRAMES, frames))
+      return false;
     pointer(InputType::PointerDown, p, true);
     held_.push_back({frames_run_ + frames, p, p, frames_run_, frames, false});
     return true;
@@ -501,11 +452,26 @@ void App::_update_canvas_size() {
 }
 
 void App::_pump_events() {
+  auto close = [this] {
+    InputEvent ev;
+    ev.type = InputType::Close;
+    tree_->push_input(ev);
+  };
+  if (g_close_signal) {
+    g_close_signal = 0;
+    close();
+  }
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_WINDOWEVENT) {
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) _update_canvas_size();
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) tree_->focus_lost.emit();
+      // The window's close button: quit the way the quit dialog does (the game saves first).
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE) close();
+      continue;
+    }
+    if (e.type == SDL_QUIT) {
+      close();
       continue;
     }
     if (e.type == SDL_APP_WILLENTERBACKGROUND) {
@@ -672,7 +638,8 @@ int App::run() {
   const double step = 1.0 / 60.0;
   auto last = std::chrono::steady_clock::now();
   int64_t monkey_left = opts_.monkey;
-  bool failed = false;
+  bool failed = false;  // a script line was refused
+  bool shot_failed = false;
   while (!tree_->quit_requested()) {
     if (opts_.frames >= 0 && frames_run_ >= opts_.frames) break;
     if (opts_.monkey > 0 && monkey_left <= 0 && opts_.frames < 0) break;
@@ -732,7 +699,7 @@ int App::run() {
     if (draws_ == 0) draw_frame();
     if (!screenshot(opts_.screenshot)) {
       std::fprintf(stderr, "glimmy: cannot write screenshot %s\n", opts_.screenshot.c_str());
-      failed = true;
+      shot_failed = true;
     }
   }
   if (opts_.stats) {
@@ -747,7 +714,9 @@ int App::run() {
         static_cast<long long>(draws_), first_draw_ms_, peak_rss_mb());
     std::fflush(stdout);
   }
-  if (failed) return 1;
+  // A script line that failed is bad input, like a bad flag.
+  if (failed) return 2;
+  if (shot_failed) return 1;
   return tree_->exit_code();
 }
 

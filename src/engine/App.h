@@ -27,17 +27,20 @@ struct AppOptions {
   bool has_seed = false;
   uint64_t seed = 0;
   bool has_clock = false;
-  double clock = 0;                ///< starting wall clock, Unix seconds
-  int draw_every = 1;              ///< headless: draw only every Nth frame (and screenshot frames)
-  std::string save_dir;            ///< where saves go ("" = the platform's per-user folder)
-  std::string script;              ///< a script of timed input and actions
-  bool stats = false;              ///< print one JSON line of timings at exit
-  std::string gallery;             ///< "" = the game; otherwise the name of a gallery page
-  int64_t monkey = 0;              ///< frames of seeded random input
-  std::vector<std::string> extra;  ///< unknown --flags, for later layers
+  double clock = 0;      ///< starting wall clock, Unix seconds
+  int draw_every = 1;    ///< headless: draw only every Nth frame (and screenshot frames)
+  std::string save_dir;  ///< where saves go ("" = the platform's per-user folder)
+  std::string script;    ///< a script of timed input and actions
+  bool stats = false;    ///< print one JSON line of timings at exit
+  std::string gallery;   ///< "" = the game; otherwise the name of a gallery page
+  int64_t monkey = 0;    ///< frames of seeded random input
 };
 
-/// Parses argv; answers false and sets `error` (one line) on a bad flag or value.
+/// The one-line usage text.
+extern const char* const APP_USAGE;
+
+/// Parses argv; answers false and sets `error` (one line naming the flag and what it accepts) on
+/// an unknown flag or a bad or out-of-range value.
 bool parse_app_options(int argc, char** argv, AppOptions& out, std::string& error);
 
 /// One line of a runner script: `FRAME ACTION ARGS...`.
