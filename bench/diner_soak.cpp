@@ -233,8 +233,9 @@ int main(int argc, char** argv) {
   bool save_ok = false;
   int64_t saved_coins = -1;
   if (!app.save_dir().empty()) {
+    // The running game still holds the folder, so the second reader reads without claiming it.
     Game reread(app.save_dir());
-    save_ok = reread.load_outcome() == LoadOutcome::Loaded;
+    save_ok = reread.load_outcome() == LoadOutcome::Busy && !reread.saving_enabled();
     saved_coins = reread.coins;
   }
   ok = ok && nodes_ok && bodies_ok && coins_ok && layout_ok && save_ok;

@@ -9,6 +9,7 @@
 #include "engine/Clock.h"
 #include "engine/Random.h"
 #include "engine/SceneTree.h"
+#include "game/SaveLock.h"
 
 namespace {
 Game* g_instance = nullptr;

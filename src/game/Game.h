@@ -64,7 +64,13 @@ enum class LoadOutcome {
   FromBackup,  ///< the save was damaged; the backup was read (the damaged file was kept aside)
   FreshAfterDamage,  ///< save and backup both unreadable: a fresh game (the files were kept aside)
   TooNew,            ///< the save comes from a newer game: refused, and saving is off for this run
+  Unreachable,  ///< the save or its folder cannot be reached (permissions, not a folder): left
+                ///< untouched, a fresh game, and saving is off for this run
+  Busy,         ///< another copy of the game holds the save folder: its save was read, nothing
+                ///< on disk is touched, and saving is off for this run
 };
+
+class SaveLock;
 
 class Game : public eng::Node, public GameState, public GameDinner {
  public:
@@ -127,6 +133,8 @@ class Game : public eng::Node, public GameState, public GameDinner {
   eng::Signal<const std::string&, int64_t> reward;
   /// A screen key whose level lock has just opened.
   eng::Signal<const std::string&> mode_unlocked;
+  /// save_problem() has a new text for the player (saving went off or started failing).
+  eng::Signal<> save_problem_changed;
 
   // --- Hand-off fields and session flags (never saved) -------------------------------------
   std::string boss_requested;         ///< "" or the walk-in boss to spawn ("grumbo", "dragon")
@@ -354,6 +362,10 @@ class Game : public eng::Node, public GameState, public GameDinner {
   LoadOutcome load_outcome() const { return load_outcome_; }
   /// False when no folder was given or the save on disk is from a newer game.
   bool saving_enabled() const { return saving_enabled_; }
+  /// Why progress is not being saved, in words for the player ("" while saving works).
+  const std::string& save_problem() const { return save_problem_; }
+  /// Sets the save problem ("" clears it); emits save_problem_changed on a new, non-empty text.
+  void _set_save_problem(std::string text);
   /// The save folder ("" when none).
   const std::string& save_dir() const { return save_dir_; }
   /// Full path of the save file ("" when none).
@@ -498,6 +510,8 @@ class Game : public eng::Node, public GameState, public GameDinner {
   void _on_first_start();
   bool _ensure_audio();
   void _synth_sounds();
+  // Drops floor entries beyond the spots the board holds; answers how many were dropped.
+  size_t _trim_layout();
 
   std::string save_dir_;
   bool saving_enabled_ = false;
@@ -509,6 +523,8 @@ class Game : public eng::Node, public GameState, public GameDinner {
   bool audio_tried_ = false;
   bool music_started_ = false;
   int64_t saves_written_ = 0;
+  std::string save_problem_;
+  std::unique_ptr<SaveLock> save_lock_;  // held for the whole run while this copy saves
   // Adds copies of an item without saving or emitting (the core's grant step); false for an id
   // no table holds.
   bool _add_item_quiet(const std::string& id, int64_t n);

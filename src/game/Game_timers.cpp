@@ -4,7 +4,9 @@
 // Time credited: while running, the clock's monotonic milliseconds; after a pause (or a
 // system sleep), the wall-clock time past `time_mark`, at most OFFLINE_CAP_S. `time_mark` only
 // moves forward, so a wall clock set back earns nothing until it passes the mark again, and
-// setting it forward once more cannot earn the same hours twice.
+// setting it forward once more cannot earn the same hours twice. A mark more than a day ahead
+// of the clock at load (one start with the clock far in the future, or a damaged save) would
+// freeze every timer for good, so it is brought back to the clock, granting nothing.
 #include <algorithm>
 #include <cmath>
 
@@ -17,6 +19,8 @@ namespace {
 constexpr int ROLL_WEIGHTS[7] = {450, 270, 150, 80, 35, 12, 3};
 // Wall-clock time ahead of the mark by more than this is credited as time away.
 constexpr double WALL_SLACK_S = 2.0;
+// A saved mark further ahead of the clock than this is not trusted (seconds).
+constexpr double MARK_AHEAD_MAX_S = 86400.0;
 
 // Adds one to `stock` per `interval` seconds of `timer` (after adding `dt` s) up to `cap`; a full
 // stock holds its timer at 0.
@@ -36,7 +40,7 @@ void refill(int64_t& stock, double& timer, int64_t cap, double interval, double 
 
 void Game::_catch_up_offline() {
   double now = eng::clock().unix_seconds();
-  if (!(time_mark > 0)) {
+  if (!(time_mark > 0) || time_mark > now + MARK_AHEAD_MAX_S) {
     time_mark = now;
     return;
   }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -56,7 +57,21 @@ std::string SaveStore::backup_path() const {
   return main_path() + ".bak";
 }
 std::string SaveStore::temp_path() const {
-  return main_path() + ".tmp";
+  static std::atomic<unsigned> serial{0};
+  return main_path() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++serial);
+}
+
+int SaveStore::remove_stale_temps() const {
+  const std::string prefix = name_ + ".tmp";
+  int removed = 0;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir_, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string f = it->path().filename().string();
+    // Also the fixed names older versions of the game used.
+    if (f.compare(0, prefix.size(), prefix) != 0 && f != name_ + ".bak.tmp") continue;
+    if (::unlink(it->path().c_str()) == 0) ++removed;
+  }
+  return removed;
 }
 
 bool SaveStore::write(const std::string& bytes, std::string* err, Crash crash) {
@@ -71,8 +86,7 @@ bool SaveStore::write(const std::string& bytes, std::string* err, Crash crash) {
   // The old save becomes the backup: a hard link keeps the save itself in place meanwhile.
   struct stat st {};
   if (::stat(main.c_str(), &st) == 0) {
-    const std::string bak_tmp = bak + ".tmp";
-    ::unlink(bak_tmp.c_str());
+    const std::string bak_tmp = temp_path();
     bool linked = ::link(main.c_str(), bak_tmp.c_str()) == 0;
     if (!linked) {
       std::string old;
@@ -93,11 +107,17 @@ bool SaveStore::write(const std::string& bytes, std::string* err, Crash crash) {
   return true;
 }
 
-bool SaveStore::read(const std::string& path, std::string& out, bool* missing, size_t max_bytes) {
-  if (missing) *missing = false;
+bool SaveStore::read(const std::string& path, std::string& out, ReadStatus* status,
+                     size_t max_bytes) {
+  ReadStatus dummy;
+  ReadStatus& st = status ? *status : dummy;
+  st = ReadStatus::Ok;
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    if (missing) *missing = errno == ENOENT;
+    const int e = errno;
+    st = e == ENOENT                                               ? ReadStatus::Missing
+         : e == EACCES || e == EPERM || e == ENOTDIR || e == ELOOP ? ReadStatus::Denied
+                                                                   : ReadStatus::Failed;
     return false;
   }
   std::string data;
@@ -107,12 +127,15 @@ bool SaveStore::read(const std::string& path, std::string& out, bool* missing, s
     ssize_t n = ::read(fd, buf, sizeof buf);
     if (n < 0) {
       if (errno == EINTR) continue;
+      // A folder opens but cannot be read: it is out of reach, not a damaged save.
+      st = errno == EISDIR ? ReadStatus::Denied : ReadStatus::Failed;
       ok = false;
       break;
     }
     if (n == 0) break;
     data.append(buf, static_cast<size_t>(n));
     if (data.size() > max_bytes) {
+      st = ReadStatus::TooBig;
       ok = false;
       break;
     }
@@ -120,6 +143,26 @@ bool SaveStore::read(const std::string& path, std::string& out, bool* missing, s
   ::close(fd);
   if (ok) out = std::move(data);
   return ok;
+}
+
+std::string SaveStore::keep_copy(const std::string& path, const std::string& bytes,
+                                 long long unix_time) {
+  std::string base = path + ".bad-" + std::to_string(unix_time);
+  for (int n = 0; n < 1000; ++n) {
+    std::string cand = n == 0 ? base : base + "-" + std::to_string(n);
+    // O_EXCL: never over another file, even one made between the check and the write.
+    int fd = ::open(cand.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      return {};
+    }
+    bool ok = write_all(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+    if (::close(fd) != 0) ok = false;
+    if (ok) return cand;
+    ::unlink(cand.c_str());
+    return {};
+  }
+  return {};
 }
 
 std::string SaveStore::keep_aside(const std::string& path, long long unix_time) {

@@ -57,6 +57,7 @@ void Main::_ready() {
     g->state_changed.connect([this] { _refresh_currencies(); }, this);
     g->state_changed.connect([this] { _refresh_nav_locks(); }, this);
     g->mode_unlocked.connect([this](const std::string& s) { _on_mode_unlocked(s); }, this);
+    g->save_problem_changed.connect([this] { _show_save_notice(); }, this);
   }
   // 8. The Dinner builds under the hidden layout.
   show_screen("battle");

@@ -243,6 +243,11 @@ class Main : public eng::Control, public ShellApi {
   void _quit_game();
   /// The open quit dialog, or nullptr.
   eng::Control* quit_dialog() const { return quit_dialog_.get(); }
+  /// Tells the player, once per problem and dismissable, that progress is not being saved
+  /// (Game::save_problem); waits for the intro to end. Nothing while saving works.
+  void _show_save_notice();
+  /// The open save notice, or nullptr.
+  eng::Control* save_notice() const { return save_notice_.get(); }
 
   // --- Quick menu ----------------------------------------------------------------------------
   /// What a quick-menu row does.
@@ -362,6 +367,10 @@ class Main : public eng::Control, public ShellApi {
   void _vats_release(bool unfreeze);
 
   eng::Ref<eng::Control> quit_dialog_;
+  eng::Ref<eng::Control> save_notice_;
+  std::string save_notice_seen_;  ///< the save problem last shown
+  // A full-window modal on the window root (shade, wooden box): answers its column, sets `out`.
+  eng::VBoxContainer* _modal_box(const std::string& name, eng::Ref<eng::Control>& out);
   eng::Ref<eng::Control> quick_menu_;
   IntroStage intro_stage_ = IntroStage::Boot;
   eng::Ref<eng::CanvasLayer> studio_layer_, loading_layer_, logo_layer_;

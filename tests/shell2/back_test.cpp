@@ -52,12 +52,46 @@ TEST_F(BackTest, LeavesTheShellsOwnLayersAlone) {
   shell->_open_quick_menu();
   back();  // the menu
   EXPECT_EQ(shell->quick_menu(), nullptr);
-  back();  // nothing on the root: the quit dialog, over them
-  EXPECT_NE(shell->quit_dialog(), nullptr);
+  back();  // the scan is running: swallowed, no quit dialog hidden under it
+  EXPECT_EQ(shell->quit_dialog(), nullptr);
   EXPECT_NE(shell->vats_layer(), nullptr);
   EXPECT_NE(shell->new_fx(), nullptr);
   EXPECT_TRUE(shell->vats_busy);
   EXPECT_EQ(screen->freezes, std::vector<bool>{true});
+}
+
+TEST_F(BackTest, AnOpenDossierClosesAndNothingIsQueuedBehindIt) {
+  fake_screen(hooks(ScreenHook::VatsFreeze, ScreenHook::ToggleAutoplay));
+  shell->vats_run("cust", "blobby", {400, 800, 140, 140});
+  step(1);
+  eng::CanvasLayer* vats = shell->vats_layer();
+  ASSERT_NE(vats, nullptr);
+  shell->_vats_dossier(vats, "cust", "blobby", shell->vats_info("cust", "blobby"),
+                       {400, 800, 140, 140});
+  back();
+  step(1);
+  EXPECT_EQ(shell->vats_layer(), nullptr);
+  EXPECT_FALSE(shell->vats_busy);
+  EXPECT_EQ(shell->quit_dialog(), nullptr);
+  back();  // now on the bare Dinner: the quit dialog
+  EXPECT_NE(shell->quit_dialog(), nullptr);
+}
+
+// A load that turned saving off is told once, after the intro; a new problem is told again.
+TEST_F(BackTest, SaveProblemNoticeShowsOncePerProblem) {
+  EXPECT_EQ(shell->save_notice(), nullptr);  // no folder in tests: nothing is wrong
+  game->_set_save_problem("The disk is full.");
+  step(1);
+  ASSERT_NE(shell->save_notice(), nullptr);
+  EXPECT_NE(label_with(shell->save_notice(), "The disk is full."), nullptr);
+  back();  // dismissable like any popup
+  step(1);
+  EXPECT_EQ(shell->save_notice(), nullptr);
+  shell->_show_save_notice();  // the same problem again: not shown twice
+  EXPECT_EQ(shell->save_notice(), nullptr);
+  game->_set_save_problem("");
+  game->_set_save_problem("Another copy is running.");
+  EXPECT_NE(shell->save_notice(), nullptr);
 }
 
 TEST_F(BackTest, AScreenThatHandlesBackKeepsIt) {

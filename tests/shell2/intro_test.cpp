@@ -136,9 +136,10 @@ TEST_F(IntroTest, TouchesAndBackPressesDoNotGetThroughTheIntro) {
   EXPECT_EQ(shell->quick_menu(), nullptr);
   back();
   EXPECT_NE(layer("StudioCard"), nullptr);  // the back button never closes the shell's layers
-  back();                                   // (the first press opened the quit dialog)
+  back();
   play(300);
   ASSERT_TRUE(revealed_game());
+  EXPECT_EQ(shell->quit_dialog(), nullptr);  // nor queues a quit dialog under them
   tap(key);
   EXPECT_NE(shell->quick_menu(), nullptr);
 }
