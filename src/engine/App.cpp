@@ -634,6 +634,23 @@ bool App::dump_tree(const std::string& path) const {
   return static_cast<bool>(f);
 }
 
+UpdateStats update_stats(const std::vector<float>& us) {
+  UpdateStats out;
+  // The first frame builds the whole game and is reported as first_frame_ms; the rest count.
+  if (us.size() < 2) return out;
+  std::vector<float> rest(us.begin() + 1, us.end());
+  for (size_t i = 0; i < rest.size(); ++i) {
+    if (rest[i] > out.max_us) {
+      out.max_us = rest[i];
+      out.max_frame = static_cast<int64_t>(i) + 2;  // frames count from 1
+    }
+  }
+  const size_t k = std::min(rest.size() - 1, rest.size() * 99 / 100);
+  std::nth_element(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(k), rest.end());
+  out.p99_us = rest[k];
+  return out;
+}
+
 int App::run() {
   const double step = 1.0 / 60.0;
   auto last = std::chrono::steady_clock::now();
@@ -689,6 +706,8 @@ int App::run() {
     max_fixed_us_ = std::max(max_fixed_us_, tree_->last_fixed_us());
     sum_process_us_ += tree_->last_process_us();
     max_process_us_ = std::max(max_process_us_, tree_->last_process_us());
+    if (opts_.stats) update_us_.push_back(
+        static_cast<float>(tree_->last_process_us() + tree_->last_fixed_us()));
 
     bool last_frame = opts_.frames >= 0 && frames_run_ >= opts_.frames;
     if (!opts_.headless || frames_run_ % opts_.draw_every == 0 || last_frame || frames_run_ == 1)
@@ -705,13 +724,16 @@ int App::run() {
   if (opts_.stats) {
     double n = frames_run_ > 0 ? double(frames_run_) : 1.0;
     double dn = draws_ > 0 ? double(draws_) : 1.0;
+    const UpdateStats u = update_stats(update_us_);
     std::printf(
         "{\"frames\":%lld,\"process_us_mean\":%.1f,\"process_us_max\":%.1f,"
         "\"fixed_us_mean\":%.1f,\"fixed_us_max\":%.1f,\"draw_us_mean\":%.1f,"
-        "\"draw_us_max\":%.1f,\"draws\":%lld,\"first_frame_ms\":%.1f,\"peak_rss_mb\":%.1f}\n",
+        "\"draw_us_max\":%.1f,\"draws\":%lld,\"first_frame_ms\":%.1f,\"peak_rss_mb\":%.1f,"
+        "\"update_us_p99\":%.1f,\"update_us_max\":%.1f,\"update_max_frame\":%lld}\n",
         static_cast<long long>(frames_run_), sum_process_us_ / n, max_process_us_,
         sum_fixed_us_ / n, max_fixed_us_, sum_draw_us_ / dn, max_draw_us_,
-        static_cast<long long>(draws_), first_draw_ms_, peak_rss_mb());
+        static_cast<long long>(draws_), first_draw_ms_, peak_rss_mb(), u.p99_us, u.max_us,
+        static_cast<long long>(u.max_frame));
     std::fflush(stdout);
   }
   // A script line that failed is bad input, like a bad flag.

@@ -51,6 +51,15 @@ struct ScriptLine {
   int line_no = 0;
 };
 
+/// The per-frame update (process, physics and layout) over a run, the first frame left out.
+struct UpdateStats {
+  double p99_us = 0;      ///< 99th percentile, microseconds
+  double max_us = 0;      ///< the worst frame, microseconds
+  int64_t max_frame = 0;  ///< which frame that was (from 1; 0 when fewer than two frames ran)
+};
+/// Summarises one update time per frame, in microseconds, in frame order.
+UpdateStats update_stats(const std::vector<float>& us);
+
 /// Parses a script; answers false with a message naming the bad line.
 bool parse_script(const std::string& text, std::vector<ScriptLine>& out, std::string& error);
 
@@ -131,6 +140,7 @@ class App {
   int64_t frames_run_ = 0;
   // stats
   double sum_fixed_us_ = 0, max_fixed_us_ = 0, sum_process_us_ = 0, max_process_us_ = 0;
+  std::vector<float> update_us_;  ///< per frame, kept only with --stats
   double sum_draw_us_ = 0, max_draw_us_ = 0;
   int64_t draws_ = 0;
   double first_draw_ms_ = -1;

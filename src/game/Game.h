@@ -378,8 +378,13 @@ class Game : public eng::Node, public GameState, public GameDinner {
   /// Plays a sound cue ("click", "pop", "boing", "sogood", "tasty", "levelup", "coin", "chime",
   /// "charge", "epic", "legendary"); unknown names and a missing device are silent.
   void sfx(const std::string& name, double volume_db = 0.0, double pitch = 1.0);
-  /// Starts the background music loop (once; later calls do nothing).
+  /// Starts the background music loop (once; later calls do nothing). While the sounds are
+  /// still being made the music starts as soon as they are ready.
   void start_audio();
+  /// Starts making the sounds on a worker thread (once per process; never blocks).
+  void prepare_audio();
+  /// True once the sounds are made.
+  bool sounds_ready() const;
   /// Plays the jingle of a rarity letter ("E" .. "SS"; others play "E").
   void card_music(const std::string& rarity);
   /// Plays the jingle of a card's rarity.
@@ -509,7 +514,7 @@ class Game : public eng::Node, public GameState, public GameDinner {
   void _catch_up_offline();
   void _on_first_start();
   bool _ensure_audio();
-  void _synth_sounds();
+  void _pump_sounds();  // hands the finished sounds to the mixer (once)
   // Drops floor entries beyond the spots the board holds; answers how many were dropped.
   size_t _trim_layout();
 
@@ -521,6 +526,7 @@ class Game : public eng::Node, public GameState, public GameDinner {
   uint64_t last_save_ms_ = 0;
   std::unique_ptr<eng::Audio> audio_;
   bool audio_tried_ = false;
+  bool sounds_added_ = false;
   bool music_started_ = false;
   int64_t saves_written_ = 0;
   std::string save_problem_;

@@ -1,9 +1,18 @@
 // Audio: the game's sound cues, card jingles and music loop, all synthesised at start-up (no
 // sound files), played through the engine's mixer wrapper. Without an audio device (or on the
 // dummy driver of headless runs) nothing fails: the calls are silent.
+//
+// Synthesis takes about a tenth of a second of CPU, too long for any one frame, so it runs once
+// per process on a worker thread (prepare_audio starts it as the intro begins). Until it is done
+// the cues are silent and a music start waits; each frame's tick hands the finished set to the
+// mixer. The set is plain data made from constant tables, so the thread shares nothing else.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <future>
+#include <memory>
 #include <numbers>
+#include <utility>
 
 #include "engine/Audio.h"
 #include "game/Game.h"
@@ -176,32 +185,63 @@ Buf make_music() {
   return b;
 }
 
-}  // namespace
+// Every sound by name.
+using SoundSet = std::vector<std::pair<std::string, eng::Pcm>>;
 
-bool Game::_ensure_audio() {
-  if (audio_tried_) return audio_ && audio_->is_open();
-  audio_tried_ = true;
-  audio_ = std::make_unique<eng::Audio>();
-  if (!audio_->open()) return false;  // no device: stay silent
-  _synth_sounds();
-  return true;
+SoundSet synth_all() {
+  SoundSet out;
+  out.emplace_back("click", pcm(make_click(), 0.45));
+  out.emplace_back("pop", pcm(make_pop()));
+  out.emplace_back("boing", pcm(make_boing()));
+  out.emplace_back("sogood", pcm(make_sogood()));
+  out.emplace_back("tasty", pcm(make_tasty()));
+  out.emplace_back("levelup", pcm(make_levelup()));
+  out.emplace_back("coin", pcm(make_coin()));
+  out.emplace_back("chime", pcm(make_chime()));
+  out.emplace_back("charge", pcm(make_charge()));
+  out.emplace_back("epic", pcm(make_epic()));
+  out.emplace_back("legendary", pcm(make_legendary()));
+  for (const auto& row : Game::RARITIES)
+    out.emplace_back("jingle_" + row.id, pcm(make_jingle(row.rec.rank)));
+  out.emplace_back("music", pcm(make_music(), 0.5));
+  return out;
 }
 
-void Game::_synth_sounds() {
-  eng::Audio& a = *audio_;
-  a.add_sound("click", pcm(make_click(), 0.45));
-  a.add_sound("pop", pcm(make_pop()));
-  a.add_sound("boing", pcm(make_boing()));
-  a.add_sound("sogood", pcm(make_sogood()));
-  a.add_sound("tasty", pcm(make_tasty()));
-  a.add_sound("levelup", pcm(make_levelup()));
-  a.add_sound("coin", pcm(make_coin()));
-  a.add_sound("chime", pcm(make_chime()));
-  a.add_sound("charge", pcm(make_charge()));
-  a.add_sound("epic", pcm(make_epic()));
-  a.add_sound("legendary", pcm(make_legendary()));
-  for (const auto& row : RARITIES) a.add_sound("jingle_" + row.id, pcm(make_jingle(row.rec.rank)));
-  a.add_sound("music", pcm(make_music(), 0.5));
+// The process's one synthesis job, started by the first call.
+const std::shared_future<std::shared_ptr<const SoundSet>>& sound_job() {
+  static const std::shared_future<std::shared_ptr<const SoundSet>> job =
+      std::async(std::launch::async, [] {
+        return std::make_shared<const SoundSet>(synth_all());
+      }).share();
+  return job;
+}
+}  // namespace
+
+void Game::prepare_audio() {
+  sound_job();
+}
+
+bool Game::sounds_ready() const {
+  return sound_job().wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+bool Game::_ensure_audio() {
+  if (!audio_tried_) {
+    audio_tried_ = true;
+    audio_ = std::make_unique<eng::Audio>();
+    if (!audio_->open()) return false;  // no device: stay silent
+    prepare_audio();
+  }
+  if (!audio_ || !audio_->is_open()) return false;
+  _pump_sounds();
+  return sounds_added_;
+}
+
+void Game::_pump_sounds() {
+  if (sounds_added_ || !audio_ || !audio_->is_open() || !sounds_ready()) return;
+  for (const auto& [name, data] : *sound_job().get()) audio_->add_sound(name, data);
+  sounds_added_ = true;
+  if (music_started_) audio_->play_music("music", -12.0, true);  // asked for while synthesising
 }
 
 void Game::sfx(const std::string& name, double volume_db, double pitch) {

@@ -51,6 +51,7 @@ void Game::_catch_up_offline() {
 }
 
 void Game::tick() {
+  if (audio_tried_ && !sounds_added_) _pump_sounds();
   uint64_t ms = eng::clock().msec();
   double dt = ms > last_tick_ms_ ? (ms - last_tick_ms_) / 1000.0 : 0.0;
   last_tick_ms_ = std::max(ms, last_tick_ms_);
