@@ -11,6 +11,7 @@
 //   peak_rss_mb=        the process's peak resident memory
 //
 //   board_bench [--cap 40] [--frames 3600] [--draw-every 300] [--screenshot FILE] [--adventure]
+//               [--threads N]   (the rasteriser's threads; 0 = one per core, the default)
 //
 // --adventure plays the same board as an adventure level (guests show their satisfaction HUD
 // and are judged by it at the exit), for looking at rather than for timing.
@@ -31,6 +32,7 @@
 #include "engine/Clock.h"
 #include "engine/Font.h"
 #include "engine/Random.h"
+#include "engine/Renderer.h"
 #include "engine/ResourceLoader.h"
 #include "engine/RigidBody.h"
 #include "engine/SceneTree.h"
@@ -83,6 +85,7 @@ int main(int argc, char** argv) {
   int draw_every = 300;
   std::string shot;
   bool adventure = false;
+  int threads = 0;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--cap") && i + 1 < argc)
       cap = std::max(1, std::atoi(argv[++i]));
@@ -94,6 +97,8 @@ int main(int argc, char** argv) {
       shot = argv[++i];
     else if (!std::strcmp(argv[i], "--adventure"))
       adventure = true;
+    else if (!std::strcmp(argv[i], "--threads") && i + 1 < argc)
+      threads = std::max(0, std::atoi(argv[++i]));
   }
   eng::clock().set_manual(1'800'000'000.0);
   eng::global_rng().set_seed(42);
@@ -110,6 +115,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   eng::install_fallback_fonts();
+  if (eng::Renderer* r = app.renderer()) r->set_raster_threads(threads);
   eng::SceneTree& tree = app.tree();
   Game* game = tree.root()->add<Game>(std::string{});  // never touches the disk
   game->account_level = 20;

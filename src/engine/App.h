@@ -111,6 +111,8 @@ class App {
   void draw_frame();
   /// Frames run so far.
   int64_t frames_run() const { return frames_run_; }
+  /// The renderer (null before init).
+  Renderer* renderer() const { return renderer_.get(); }
 
  private:
   bool _run_script_line(const ScriptLine& l);

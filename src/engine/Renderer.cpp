@@ -241,8 +241,8 @@ void Renderer::_submit(Batch& b) {
       clip[3] = static_cast<int>(std::ceil(b.clip->end().y));
     }
     const Image* img = b.texture ? &b.texture->image() : nullptr;
-    soft_.draw(reinterpret_cast<const RasterVertex*>(b.verts.data()), b.indices.data(),
-               b.indices.size(), img, b.blend == BlendMode::Add, b.clip ? clip : nullptr);
+    soft_.queue(reinterpret_cast<const RasterVertex*>(b.verts.data()), b.indices.data(),
+                b.indices.size(), img, b.blend == BlendMode::Add, b.clip ? clip : nullptr);
     ++submissions_;
     vertices_ += b.vert_count;
     indices_ += b.indices.size();
@@ -298,7 +298,7 @@ void Renderer::draw_tree(Node* root, Vec2 canvas_size, Vec2 output_px, Color cle
   }
   const int ow = static_cast<int>(std::lround(output_px.x));
   const int oh = static_cast<int>(std::lround(output_px.y));
-  if (software_raster()) soft_.begin(ow, oh, to8(clear.r), to8(clear.g), to8(clear.b));
+  if (software_raster()) soft_.begin_queued(ow, oh, to8(clear.r), to8(clear.g), to8(clear.b));
 
   for (auto& e : entries_) {
     if (e.modulate.a <= 0.001f) continue;
@@ -317,6 +317,7 @@ void Renderer::draw_tree(Node* root, Vec2 canvas_size, Vec2 output_px, Color cle
     }
   }
   for (size_t i = 0; i < batch_count_; ++i) _submit(batches_[i]);
+  if (software_raster()) soft_.finish();  // the batches stay alive until here
   SDL_RenderSetClipRect(sr, nullptr);
   if (software_raster() && ow > 0 && oh > 0) {
     // Copy the frame to the renderer in one call.

@@ -50,6 +50,8 @@ class Renderer {
   /// With the software renderer: draw with our rasteriser (default) or SDL's own geometry.
   void set_software_raster(bool on) { soft_raster_ = on; }
   bool software_raster() const { return software_ && soft_raster_; }
+  /// Threads our rasteriser draws a frame on (1 = the caller alone; 0 = one per core).
+  void set_raster_threads(int n) { soft_.set_threads(n); }
 
  private:
   struct Entry {

@@ -1,8 +1,10 @@
 #include "engine/SoftRaster.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <thread>
 
 #include "engine/Image.h"
 
@@ -80,20 +82,92 @@ void SoftRaster::begin(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
   }
 }
 
+bool SoftRaster::_frame_clip(const int* clip, int out[4]) const {
+  out[0] = 0;
+  out[1] = 0;
+  out[2] = w_;
+  out[3] = h_;
+  if (clip) {
+    out[0] = std::max(out[0], clip[0]);
+    out[1] = std::max(out[1], clip[1]);
+    out[2] = std::min(out[2], clip[2]);
+    out[3] = std::min(out[3], clip[3]);
+  }
+  return out[2] > out[0] && out[3] > out[1];
+}
+
 void SoftRaster::draw(const RasterVertex* verts, const int* indices, size_t n, const Image* tex,
                       bool additive, const int* clip) {
-  int cx0 = 0, cy0 = 0, cx1 = w_, cy1 = h_;
-  if (clip) {
-    cx0 = std::max(cx0, clip[0]);
-    cy0 = std::max(cy0, clip[1]);
-    cx1 = std::min(cx1, clip[2]);
-    cy1 = std::min(cy1, clip[3]);
-  }
-  if (cx1 <= cx0 || cy1 <= cy0) return;
+  int c[4];
+  if (!_frame_clip(clip, c)) return;
   if (tex && tex->empty()) return;
   for (size_t i = 0; i + 2 < n; i += 3)
-    _triangle(verts[indices[i]], verts[indices[i + 1]], verts[indices[i + 2]], tex, additive, cx0,
-              cy0, cx1, cy1);
+    _triangle(verts[indices[i]], verts[indices[i + 1]], verts[indices[i + 2]], tex, additive, c[0],
+              c[1], c[2], c[3]);
+}
+
+void SoftRaster::begin_queued(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
+  w_ = std::max(0, w);
+  h_ = std::max(0, h);
+  px_.resize(static_cast<size_t>(w_) * h_ * 4);
+  clear_[0] = r;
+  clear_[1] = g;
+  clear_[2] = b;
+  queue_.clear();
+}
+
+void SoftRaster::queue(const RasterVertex* verts, const int* indices, size_t n, const Image* tex,
+                       bool additive, const int* clip) {
+  Queued q{verts, indices, n, tex, additive, {}};
+  if (!_frame_clip(clip, q.clip)) return;
+  if (tex && tex->empty()) return;
+  queue_.push_back(q);
+}
+
+int SoftRaster::threads() const {
+  if (threads_ > 0) return std::min(threads_, 64);
+  return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 16u));
+}
+
+void SoftRaster::_band(int y0, int y1) {
+  const uint8_t c[4] = {clear_[0], clear_[1], clear_[2], 255};
+  uint32_t word;
+  std::memcpy(&word, c, 4);
+  uint8_t* p = px_.data() + static_cast<size_t>(y0) * w_ * 4;
+  for (size_t i = 0, n = static_cast<size_t>(y1 - y0) * w_; i < n; ++i)
+    std::memcpy(p + i * 4, &word, 4);
+  for (const Queued& q : queue_) {
+    const int cy0 = std::max(q.clip[1], y0), cy1 = std::min(q.clip[3], y1);
+    if (cy1 <= cy0) continue;
+    for (size_t i = 0; i + 2 < q.n; i += 3)
+      _triangle(q.verts[q.indices[i]], q.verts[q.indices[i + 1]], q.verts[q.indices[i + 2]], q.tex,
+                q.additive, q.clip[0], cy0, q.clip[2], cy1);
+  }
+}
+
+void SoftRaster::finish() {
+  if (h_ <= 0 || w_ <= 0) {
+    queue_.clear();
+    return;
+  }
+  const int n_threads = std::min(threads(), h_);
+  if (n_threads <= 1) {
+    _band(0, h_);
+    queue_.clear();
+    return;
+  }
+  // More bands than threads, taken in turn, so a band full of work does not hold up the rest.
+  const int bands = std::min(h_, n_threads * 4);
+  std::atomic<int> next{0};
+  auto work = [&] {
+    for (int k; (k = next.fetch_add(1)) < bands;) _band(h_ * k / bands, h_ * (k + 1) / bands);
+  };
+  std::vector<std::thread> helpers;
+  helpers.reserve(static_cast<size_t>(n_threads - 1));
+  for (int i = 1; i < n_threads; ++i) helpers.emplace_back(work);
+  work();
+  for (auto& t : helpers) t.join();
+  queue_.clear();
 }
 
 void SoftRaster::_triangle(const RasterVertex& va, const RasterVertex& vb0, const RasterVertex& vc0,
@@ -208,8 +282,7 @@ void SoftRaster::_triangle(const RasterVertex& va, const RasterVertex& vb0, cons
       lin(v[0]->u, v[1]->u, v[2]->u, cu, su);
       lin(v[0]->v, v[1]->v, v[2]->v, cv, sv);
     }
-    for (int64_t x = xs; x <= xe;
-         ++x, cr += sr, cg += sg, cb += sb, ca += sa, cu += su, cv += sv) {
+    for (int64_t x = xs; x <= xe; ++x, cr += sr, cg += sg, cb += sb, ca += sa, cu += su, cv += sv) {
       float a = std::clamp(ca, 0.f, 1.f);
       float pr, pg, pb, pa;
       if (tex) {

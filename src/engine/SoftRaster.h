@@ -6,6 +6,10 @@
 // SDL's own software renderer cuts vertex positions to whole pixels, which turns the 1 px
 // alpha ramps of anti-aliased edges into steps; drawing here keeps headless frames as smooth
 // as a GPU draws them.
+//
+// A frame can also be queued and drawn at once on several threads: the frame is cut into bands
+// of rows, each band drawn by one thread through the whole queue in order, so every pixel sees
+// the same draws in the same order and the pixels are exactly those of a one-thread draw.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -30,6 +34,17 @@ class SoftRaster {
   /// (exclusive end) or null for the whole frame.
   void draw(const RasterVertex* verts, const int* indices, size_t index_count, const Image* tex,
             bool additive, const int* clip);
+  /// Starts a queued frame: like begin(), but the clear and every queue() waits for finish().
+  void begin_queued(int w, int h, uint8_t r, uint8_t g, uint8_t b);
+  /// Queues a draw of a queued frame. The arrays must stay alive and unchanged until finish().
+  void queue(const RasterVertex* verts, const int* indices, size_t index_count, const Image* tex,
+             bool additive, const int* clip);
+  /// Draws the queued frame (clear, then every queued draw in order) on the threads.
+  void finish();
+  /// Threads a queued frame is drawn on (1 = on the caller alone; 0 = one per core, at most 16).
+  void set_threads(int n) { threads_ = n; }
+  /// The threads the next finish() uses.
+  int threads() const;
   /// The frame: RGBA bytes, row by row.
   const std::vector<uint8_t>& pixels() const { return px_; }
   int width() const { return w_; }
@@ -38,7 +53,23 @@ class SoftRaster {
  private:
   void _triangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
                  const Image* tex, bool additive, int cx0, int cy0, int cx1, int cy1);
+  // One queued draw, its clip already cut to the frame.
+  struct Queued {
+    const RasterVertex* verts;
+    const int* indices;
+    size_t n;
+    const Image* tex;
+    bool additive;
+    int clip[4];
+  };
+  // Clears rows [y0, y1) and draws the queue into them.
+  void _band(int y0, int y1);
+  // Cuts a clip to the frame (false when nothing is left).
+  bool _frame_clip(const int* clip, int out[4]) const;
   int w_ = 0, h_ = 0;
+  int threads_ = 0;
+  uint8_t clear_[3] = {0, 0, 0};
+  std::vector<Queued> queue_;
   std::vector<uint8_t> px_;
 };
 

@@ -1,0 +1,74 @@
+// Our rasteriser draws a frame in bands on several threads with exactly the pixels of a draw on
+// one thread: a busy frame (overlapping translucent boxes with shadows and borders, a texture,
+// an additive glow, a clipped scroll area) must come out byte for byte the same.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/Panel.h"
+#include "engine/Renderer.h"
+#include "engine/SceneTree.h"
+#include "engine/StyleBoxFlat.h"
+#include "engine/Texture.h"
+#include "engine/Theme.h"
+
+using namespace eng;
+
+namespace {
+
+struct Pic : Control {
+  std::shared_ptr<Texture> t;
+  void _draw() override { draw_texture_rect(t, {0, 0, size().x, size().y}); }
+};
+
+// Draws the scene with `threads` and answers the frame's bytes.
+std::vector<uint8_t> frame_with(int threads, int w, int h) {
+  Theme::reset_default_theme();
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+  std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4, 0);
+  {
+    Renderer r(sdl);
+    r.set_raster_threads(threads);
+    SceneTree tree;
+    tree.set_canvas_size({double(w), double(h)});
+    for (int i = 0; i < 40; ++i) {
+      auto* p = tree.root()->add<Panel>();
+      p->set_rect({double((i * 37) % (w - 60)), double((i * 53) % (h - 50)), 60.0 + i % 7 * 9,
+                   40.0 + i % 5 * 11});
+      auto box = std::make_shared<StyleBoxFlat>(
+          Color{0.2f + 0.02f * i, 0.9f - 0.02f * i, 0.5f, 0.55f + 0.01f * i});
+      box->set_corner_radius_all(4 + i % 9);
+      box->set_border_width_all(i % 4);
+      box->set_border_color(Color{0.1f, 0.1f, 0.3f, 0.9f});
+      box->set_shadow(Color{0, 0, 0, 0.5f}, i % 6, {0, 3});
+      p->add_theme_stylebox_override("panel", box);
+      if (i % 10 == 3) p->set_blend_mode(BlendMode::Add);
+      if (i % 10 == 7) p->set_clip_contents(true);
+    }
+    Image img(8, 8, Color{0.3f, 0.6f, 0.9f, 0.8f});
+    for (int y = 0; y < 8; ++y) img.set_pixel(y, y, Color{1, 0.2f, 0.1f, 1});
+    auto* pic = tree.root()->add<Pic>();
+    pic->t = Texture::from_image(std::move(img));
+    pic->set_rect({13.3, 21.7, 140.5, 97.25});
+    Control::flush_layout();
+    r.draw_tree(tree.root(), {double(w), double(h)}, {double(w), double(h)},
+                Color::rgb8(30, 20, 40));
+    SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4);
+  }
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(surface);
+  return px;
+}
+
+TEST(RasterThreads, ManyThreadsDrawTheSamePixelsAsOne) {
+  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  // Odd sizes so the bands do not split evenly.
+  for (auto [w, h] : {std::pair{317, 491}, std::pair{64, 7}}) {
+    const std::vector<uint8_t> one = frame_with(1, w, h);
+    for (int threads : {2, 7, 16}) {
+      EXPECT_TRUE(frame_with(threads, w, h) == one) << w << "x" << h << " on " << threads;
+    }
+  }
+}
+
+}  // namespace
