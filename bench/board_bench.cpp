@@ -8,6 +8,10 @@
 //   draw_us_per_frame=  mean CPU time of drawing one frame (software renderer), sampled every
 //                       --draw-every frames (drawing also cools the caches of the next frames,
 //                       so a clean us_per_frame wants a large --draw-every)
+//   submissions=        draw submissions of one Dinner frame (batches handed to the rasteriser)
+//   geometry_us=        mean CPU time of building one frame's geometry (collect, sort, batch),
+//                       without rasterising it
+//   raster_threads=     the threads the software rasteriser drew on
 //   peak_rss_mb=        the process's peak resident memory
 //
 //   board_bench [--cap 40] [--frames 3600] [--draw-every 300] [--screenshot FILE] [--adventure]
@@ -160,6 +164,8 @@ int main(int argc, char** argv) {
 
   double iter_us = 0, iter_cpu_us = 0, draw_us = 0, fixed_us = 0, tweens = 0, nodes = 0;
   int64_t draws = 0, seated = 0, peak_live = 0;
+  double geometry_us = 0;
+  int submissions = 0;
   uint64_t last_seat_step = 0;
   const int64_t coins0 = game->coins;
   for (int64_t f = 0; f < frames; ++f) {
@@ -186,6 +192,10 @@ int main(int argc, char** argv) {
       app.draw_frame();
       draw_us += us_since(t1);
       ++draws;
+      if (eng::Renderer* r = app.renderer()) {
+        geometry_us += r->last_geometry_us();
+        submissions = r->last_submissions();
+      }
     }
   }
   if (!shot.empty()) {
@@ -196,12 +206,15 @@ int main(int argc, char** argv) {
   getrusage(RUSAGE_SELF, &ru);
   std::printf(
       "board_bench cap=%d frames=%lld seated=%lld peak_live=%lld waves=%d gold=%lld "
-      "us_per_frame=%.1f draw_us_per_frame=%.1f peak_rss_mb=%.1f (cpu_us_per_frame=%.1f "
+      "us_per_frame=%.1f draw_us_per_frame=%.1f submissions=%d geometry_us=%.1f "
+      "raster_threads=%d peak_rss_mb=%.1f (cpu_us_per_frame=%.1f "
       "physics_us=%.1f tweens=%.0f nodes=%.0f)\n",
       cap, static_cast<long long>(frames), static_cast<long long>(seated),
       static_cast<long long>(peak_live), screen->wave_n - 1,
       static_cast<long long>(game->coins - coins0), iter_us / static_cast<double>(frames),
-      draws ? draw_us / static_cast<double>(draws) : 0.0, ru.ru_maxrss / 1024.0,
+      draws ? draw_us / static_cast<double>(draws) : 0.0, submissions,
+      draws ? geometry_us / static_cast<double>(draws) : 0.0,
+      app.renderer() ? app.renderer()->raster_threads() : 0, ru.ru_maxrss / 1024.0,
       iter_cpu_us / static_cast<double>(frames), fixed_us / static_cast<double>(frames),
       tweens / static_cast<double>(frames), nodes / static_cast<double>(frames));
   return 0;

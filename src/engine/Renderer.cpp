@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -276,6 +277,7 @@ void Renderer::_submit(Batch& b) {
 
 void Renderer::draw_tree(Node* root, Vec2 canvas_size, Vec2 output_px, Color clear) {
   auto* sr = static_cast<SDL_Renderer*>(r_);
+  const auto t_start = std::chrono::steady_clock::now();
   scale_ = {canvas_size.x > 0 ? output_px.x / canvas_size.x : 1.0,
             canvas_size.y > 0 ? output_px.y / canvas_size.y : 1.0};
   entries_.clear();
@@ -317,6 +319,8 @@ void Renderer::draw_tree(Node* root, Vec2 canvas_size, Vec2 output_px, Color cle
     }
   }
   for (size_t i = 0; i < batch_count_; ++i) _submit(batches_[i]);
+  geometry_us_ =
+      std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t_start).count();
   if (software_raster()) soft_.finish();  // the batches stay alive until here
   SDL_RenderSetClipRect(sr, nullptr);
   if (software_raster() && ow > 0 && oh > 0) {

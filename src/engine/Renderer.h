@@ -38,6 +38,9 @@ class Renderer {
                  Color clear = {0.08f, 0.07f, 0.12f, 1});
   /// SDL_RenderGeometry calls made by the last draw_tree.
   int last_submissions() const { return submissions_; }
+  /// CPU time the last frame spent building its geometry (collecting, sorting, batching), us;
+  /// the rasterising of the software path is left out.
+  double last_geometry_us() const { return geometry_us_; }
   /// Canvas items drawn by the last draw_tree.
   int last_items() const { return items_; }
   /// Vertices and indices sent by the last draw_tree.
@@ -52,6 +55,8 @@ class Renderer {
   bool software_raster() const { return software_ && soft_raster_; }
   /// Threads our rasteriser draws a frame on (1 = the caller alone; 0 = one per core).
   void set_raster_threads(int n) { soft_.set_threads(n); }
+  /// The threads the next software frame is drawn on.
+  int raster_threads() const { return soft_.threads(); }
 
  private:
   struct Entry {
@@ -88,6 +93,7 @@ class Renderer {
   std::vector<Entry> entries_;
   int order_ = 0;
   int submissions_ = 0;
+  double geometry_us_ = 0;
   int items_ = 0;
   size_t vertices_ = 0, indices_ = 0;
   bool merge_ = true;
