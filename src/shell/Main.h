@@ -273,12 +273,12 @@ class Main : public eng::Control, public ShellApi {
   /// Where the start-up stands: each step starts only when the one before it has ended.
   enum class IntroStage { Boot, Studio, Loading, Logo, Revealed };
   /// Tempo of the whole intro: every duration of the studio card, loading bars and logo is
-  /// multiplied by it, so the full start-up is over within 5 s (4.76 s; the unpaced intro
-  /// would take 6.99 s). The choreography keeps its proportions.
-  static constexpr double INTRO_PACE = 0.68;
+  /// multiplied by it. At 1 the intro plays as drawn: the game is revealed at 6.594 s and the
+  /// intro is over at 6.994 s.
+  static constexpr double INTRO_PACE = 1.0;
   /// Seconds after the studio card appears at which the watchdog reveals the game whatever
-  /// became of the intro's steps (a normal intro is over 1.24 s earlier).
-  static constexpr double INTRO_WATCHDOG_S = 6.0;
+  /// became of the intro's steps (a normal intro is over 2 s earlier).
+  static constexpr double INTRO_WATCHDOG_S = 9.0;
   /// Shows the studio card; 1.8 paced s later the loading screen starts under it.
   void _studio_splash();
   /// Shows the loading bars; when they have faded, the logo intro starts.

@@ -40,12 +40,12 @@ struct IntroTest : Shell2Test {
   eng::Node* layer(const char* name) { return shell->find_child(name); }
 };
 
-TEST_F(IntroTest, PlaysItsStepsInOrderAndIsOverWithinFiveSeconds) {
+TEST_F(IntroTest, PlaysItsStepsInOrderOnTheDrawnTimeline) {
   EXPECT_EQ(shell->intro_stage(), Stage::Studio);
   ASSERT_NE(layer("StudioCard"), nullptr);
   EXPECT_NE(label_with(layer("StudioCard"), "Zudirure Dodizez"), nullptr);
   EXPECT_NE(label_with(layer("StudioCard"), "presents"), nullptr);
-  play(300);                         // the headless smoke run's length
+  play(480);
   ASSERT_EQ(first_seen.size(), 4u);  // Studio, Loading, Logo, Revealed
   EXPECT_LT(first_seen[Stage::Studio], first_seen[Stage::Loading]);
   EXPECT_LT(first_seen[Stage::Loading], first_seen[Stage::Logo]);
@@ -55,7 +55,8 @@ TEST_F(IntroTest, PlaysItsStepsInOrderAndIsOverWithinFiveSeconds) {
   EXPECT_NEAR(first_seen[Stage::Logo], at(4.904), 3);
   EXPECT_NEAR(first_seen[Stage::Revealed], at(6.594), 3);
   EXPECT_NEAR(gone_at, at(6.994), 3);
-  EXPECT_LT(gone_at, 300);
+  EXPECT_NEAR(first_seen[Stage::Revealed], 396, 3);  // 6.594 s at 60 frames a second
+  EXPECT_LT(gone_at, 480);
   EXPECT_TRUE(revealed_game());
   // Nothing returns the shell to the boot state.
   play(120);
@@ -123,7 +124,7 @@ TEST_F(IntroTest, RewardsDuringTheIntroAreDroppedAfterwardsTheyPool) {
   play(10);
   game->reward.emit("gold", 50);
   EXPECT_EQ(shell->reward_pool().pending("gold"), 0);
-  play(300);
+  play(480);
   ASSERT_TRUE(revealed_game());
   game->reward.emit("gold", 7);
   EXPECT_EQ(shell->reward_pool().pending("gold"), 7);
@@ -137,7 +138,7 @@ TEST_F(IntroTest, TouchesAndBackPressesDoNotGetThroughTheIntro) {
   back();
   EXPECT_NE(layer("StudioCard"), nullptr);  // the back button never closes the shell's layers
   back();
-  play(300);
+  play(480);
   ASSERT_TRUE(revealed_game());
   EXPECT_EQ(shell->quit_dialog(), nullptr);  // nor queues a quit dialog under them
   tap(key);
