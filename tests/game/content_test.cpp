@@ -118,6 +118,8 @@ TEST(Content, IdsAndNumbersTheScreensRelyOn) {
   EXPECT_TRUE(plain_e);
   // The quick menu's levels.
   EXPECT_EQ(Game::MODE_LOCKS["adventure"].level, 5);
+  // The road and the run it starts open together.
+  EXPECT_EQ(Game::MODE_LOCKS["run"].level, Game::MODE_LOCKS["adventure"].level);
   EXPECT_EQ(Game::BUILD_LOCKS["table"].level, 2);
   EXPECT_EQ(Game::AUTO_USE_LEVEL, 3);
   EXPECT_FALSE(Game::MODE_LOCKS.has("achievements"));

@@ -15,10 +15,11 @@ const Table<FloorRec> FLOORS = {
 
 // Account level that opens each locked mode, in the shell's screen order. Keys not listed
 // ("home", "battle", "cards", "town", "achievements", "friends", "settings", "help" ...) are
-// never locked.
+// never locked. The run is played from the Story Road, so both open at one level: the road
+// never offers a PLAY that the run then refuses.
 const Table<LockRec> MODE_LOCKS = {
     {"pot", {"", 2}},         {"gacha", {"", 3}},      {"codex", {"", 4}},
-    {"boss", {"", 12}},       {"adventure", {"", 5}},  {"run", {"", 10}},
+    {"boss", {"", 12}},       {"adventure", {"", 5}},  {"run", {"", 5}},
     {"mine", {"", 18}},       {"deepmine", {"", 22}},  {"chests", {"", 5}},
     {"sudoku", {"", 7}},      {"blockfall", {"", 11}}, {"memory", {"", 6}},
     {"breaker", {"", 13}},    {"kitchen", {"", 6}},    {"minikitchen", {"", 9}},
