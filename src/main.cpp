@@ -59,7 +59,10 @@ int main(int argc, char** argv) {
   eng::install_fallback_fonts();
   // Gallery pages: one screen that shows a layer's pieces, for looking at after a change.
   if (opts.gallery == "text") {
-    app.tree().root()->add_child(eng::make_text_gallery());
+    // The game's own embedded faces, as every screen draws them.
+    UILib::install_font();
+    app.tree().root()->add_child(
+        eng::make_text_gallery(eng::Font::default_font(), UILib::button_font()));
     return app.run();
   }
   if (opts.gallery == "toolkit") {
@@ -68,6 +71,7 @@ int main(int argc, char** argv) {
     return app.run();
   }
   if (opts.gallery == "all" || opts.gallery == "controls") {
+    UILib::install_font();  // the controls in the game's embedded faces
     eng::build_controls_gallery(app.tree().root());
     return app.run();
   }
@@ -94,6 +98,7 @@ int main(int argc, char** argv) {
   eng::Ref<Game> game(app.tree().root()->add<Game>(plate_page ? std::string() : app.save_dir()));
   if (plate_page) stock_plate_gallery(game.get());
   eng::Ref<Main> shell(app.tree().root()->add<Main>());
+  if (plate_page) shell->_end_intro();  // the page opens on the game itself
   app.add_script_action("screen", [shell](const std::vector<std::string>& a) {
     if (a.size() != 1 || !known_screen(a[0])) return false;  // the runner names the bad line
     if (Main* m = shell.get()) m->show_screen(a[0]);

@@ -21,16 +21,21 @@ struct Row {
 
 class TextGalleryPage : public Node2D {
  public:
-  TextGalleryPage() : Node2D("TextGallery") {
+  TextGalleryPage(std::shared_ptr<Font> body, std::shared_ptr<Font> button)
+      : Node2D("TextGallery"), body_(std::move(body)), button_(std::move(button)) {
     install_fallback_fonts();
-    body_ = Font::from_file("/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf");
-    button_ = Font::from_file(std::string(GLIMMY_SOURCE_DIR) +
-                              "/tests/text/data/NotoSansBold-ascii.woff2");
-    if (body_) {
-      if (auto d = Font::default_font()) body_->add_fallback(d);
-      Font::set_default(body_);
+    if (!body_) {
+      body_ = Font::from_file("/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf");
+      if (body_) {
+        if (auto d = Font::default_font()) body_->add_fallback(d);
+        Font::set_default(body_);
+      }
     }
-    if (button_ && body_) button_->add_fallback(body_);
+    if (!button_) {
+      button_ = Font::from_file(std::string(GLIMMY_SOURCE_DIR) +
+                                "/tests/text/data/NotoSansBold-ascii.woff2");
+      if (button_ && body_) button_->add_fallback(body_);
+    }
     const std::vector<Row> rows = {
         {"8 px: Glimmy Pot serves 1,234 guests", 8, 0, false, false, 0},
         {"12 px: Glimmy Pot serves 1,234 guests", 12, 0, false, false, 0},
@@ -114,8 +119,9 @@ class TextGalleryPage : public Node2D {
 
 }  // namespace
 
-std::unique_ptr<Node2D> make_text_gallery() {
-  return std::make_unique<TextGalleryPage>();
+std::unique_ptr<Node2D> make_text_gallery(std::shared_ptr<Font> body,
+                                          std::shared_ptr<Font> button) {
+  return std::make_unique<TextGalleryPage>(std::move(body), std::move(button));
 }
 
 }  // namespace eng

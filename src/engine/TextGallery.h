@@ -7,7 +7,9 @@
 
 namespace eng {
 
-/// Builds the page (it loads the system fonts it shows on first use).
-std::unique_ptr<Node2D> make_text_gallery();
+/// Builds the page in the given body and button faces (the game passes its embedded ones); a
+/// face left null is loaded from the system on first use, for the engine on its own.
+std::unique_ptr<Node2D> make_text_gallery(std::shared_ptr<Font> body = nullptr,
+                                          std::shared_ptr<Font> button = nullptr);
 
 }  // namespace eng
