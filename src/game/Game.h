@@ -345,6 +345,9 @@ class Game : public eng::Node, public GameState, public GameDinner {
   int64_t pot_capacity() const;
   /// Seconds per pot serving.
   double pot_interval_eff() const;
+  /// Whole seconds to the next serving, cut toward zero (0 when the pot is full): the one
+  /// figure the timer strip and the Pot screen both show, as "%ds".
+  int64_t pot_seconds_left() const;
   /// Serves one pot serving: rolls a card, grants it and answers its id; "" when the pot is
   /// empty. Saves.
   std::string pot_serve();

@@ -86,6 +86,12 @@ int64_t Game::pot_capacity() const {
   return std::clamp<int64_t>(3 + up, 1, 20);
 }
 
+int64_t Game::pot_seconds_left() const {
+  if (pot_stock >= pot_capacity()) return 0;
+  const double left = pot_interval_eff() - pot_progress;
+  return left > 0 ? static_cast<int64_t>(left) : 0;
+}
+
 double Game::pot_interval_eff() const {
   int64_t up = resto.count("pot_speed") ? resto.at("pot_speed") : 0;
   return std::max(60.0, POT_INTERVAL_S / (1.0 + 0.15 * static_cast<double>(up)));

@@ -185,8 +185,7 @@ void Main::_refresh_timers(double delta) {
   if (full) {
     set_text_if(pot_time_.get(), "full");
   } else {
-    auto left = static_cast<int64_t>(interval - g->pot_progress);
-    set_text_if(pot_time_.get(), std::to_string(left) + "s");
+    set_text_if(pot_time_.get(), std::to_string(g->pot_seconds_left()) + "s");
   }
   eng::Control* lp = lvl_pill_.get();
   set_text_if(sub<eng::Label>(lp, "Row/Hex/Value"), std::to_string(g->account_level));

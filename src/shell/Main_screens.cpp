@@ -1,5 +1,5 @@
 // The screen table: every screen key, the class it builds, in the shell's order.
-#include "game/PotScreen.h"
+#include "screens/PotScreen.h"
 #include "screens/AchievementsScreen.h"
 #include "screens/AdventureScreen.h"
 #include "screens/BattleScreen.h"

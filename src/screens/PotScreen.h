@@ -5,9 +5,9 @@
 // a bar and the time to the next serving (or "The pot is full!"), and a SERVE key that takes one
 // serving through `Game::pot_serve()` and names the card it gave. Everything is read from
 // `Game` every frame, so the screen keeps no state of its own between visits; only the line that
-// names the last card served lives as long as the screen. It is built from plain engine controls
-// (the game layer does not use the toolkit): the shell's restyle passes give its key the depth
-// look and its labels the light lettering, like every screen built by hand.
+// names the last card served lives as long as the screen. The time left reads as the timer strip
+// reads it ("%ds", one figure from Game::pot_seconds_left). The SERVE key is the toolkit's green
+// depth key while a serving waits and a dimmed "EMPTY" key while none does.
 #pragma once
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/PotScreen.h"
+#include "screens/PotScreen.h"
 
 #include <cstdio>
 
@@ -10,8 +10,11 @@
 #include "engine/StyleBoxFlat.h"
 #include "engine/TextureRect.h"
 #include "game/Game.h"
+#include "ui/UILib.h"
 
 namespace {
+
+const eng::Color SERVE_GREEN = eng::Color::hex("6fc46a");
 
 eng::Label* label(eng::Node* parent, const std::string& name, int size) {
   auto* l = parent->add<eng::Label>(name);
@@ -40,7 +43,9 @@ void PotScreen::_build() {
   auto* col = add<eng::VBoxContainer>("Column");
   col->set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
   col->set_separation(16);
-  label(col, "Title", 44)->set_text("The Pot");
+  auto* title = UILib::put(col, UILib::outline_label("The Pot", 44, UILib::GOLD));
+  title->set_name("Title");
+  title->set_horizontal_alignment(eng::HAlign::Center);
   auto* pic = col->add<eng::TextureRect>("Art");
   pic->set_texture(eng::load_texture(POT_ART, 0, 320));
   pic->set_expand_mode(eng::ExpandMode::IgnoreSize);
@@ -56,9 +61,8 @@ void PotScreen::_build() {
   bar->add_theme_stylebox_override("fill", fill);
   bar->add_theme_stylebox_override("background", bg);
   label(col, "Timer", 26);
-  auto* serve_btn = col->add<eng::Button>("ServeButton", "SERVE");
-  serve_btn->set_custom_minimum_size({0, 96});
-  serve_btn->set_font_size(32);
+  auto* serve_btn = UILib::put(col, UILib::big_button("SERVE", SERVE_GREEN, 34));
+  serve_btn->set_name("ServeButton");
   serve_btn->pressed.connect([this] { serve(); }, this);
   label(col, "Result", 26);
 }
@@ -98,9 +102,16 @@ void PotScreen::_refresh() {
     bar->set_max(interval);
     bar->set_value(full ? interval : g->pot_progress);
   }
-  std::string timer = full ? "The pot is full!"
-                           : "Next serving in " + Game::fmt_cooldown(interval - g->pot_progress);
+  std::string timer =
+      full ? "The pot is full!" : "Next serving in " + std::to_string(g->pot_seconds_left()) + "s";
   set_text_if(dynamic_cast<eng::Label*>(find_child("Timer", true)), timer);
-  if (auto* b = dynamic_cast<eng::Button*>(find_child("ServeButton", true)))
-    b->set_disabled(g->pot_stock <= 0);
+  if (auto* b = dynamic_cast<eng::Button*>(find_child("ServeButton", true))) {
+    // A key that works looks like one: bright green with a serving waiting, dimmed without.
+    const bool ready = g->pot_stock > 0;
+    if (b->disabled() == ready) {
+      b->set_disabled(!ready);
+      b->set_text(ready ? "SERVE" : "EMPTY");
+      b->set_modulate(ready ? eng::Color{1, 1, 1, 1} : eng::Color{0.55f, 0.55f, 0.6f, 1});
+    }
+  }
 }
