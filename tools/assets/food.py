@@ -678,6 +678,147 @@ def fish(s, rng):
     s.ellipse(46, 46, 9, 4, fill=WHITE, opacity=0.45, rot=-20)
 
 
+def crab(s, rng):
+    """A round red crab seen from above: shell, two raised claws, legs at the sides."""
+    s.shadow(64, 116, 52, 6)
+    c = _choice(rng, ["#e8452c", "#ff5a3c", "#d9362a"])
+    for side in (-1, 1):
+        for k in range(3):
+            y = 74 + k * 12
+            s.path("M%s %s Q%s %s %s %s" % (f(64 + side * 34), f(y), f(64 + side * 52), f(y - 4),
+                                             f(64 + side * 58), f(y + 12)), stroke=INK, sw=9)
+            s.path("M%s %s Q%s %s %s %s" % (f(64 + side * 34), f(y), f(64 + side * 52), f(y - 4),
+                                             f(64 + side * 58), f(y + 12)), stroke=c, sw=4)
+        s.path("M%s 64 Q%s 40 %s 30" % (f(64 + side * 26), f(64 + side * 40), f(64 + side * 40)),
+               stroke=INK, sw=10)
+        s.path("M%s 64 Q%s 40 %s 30" % (f(64 + side * 26), f(64 + side * 40), f(64 + side * 40)),
+               stroke=c, sw=5)
+        cx = 64 + side * 42
+        s.circle(cx, 22, 15, fill=s.vgrad(c, 0.25, 0.2), stroke=INK, sw=4.5)
+        s.path("M%s 10 L%s 24 L%s 14" % (f(cx - side * 2), f(cx + side * 4), f(cx + side * 14)),
+               fill="#fff4ec", stroke=INK, sw=3.5)
+    s.ellipse(64, 82, 40, 30, fill=s.vgrad(c, 0.22, 0.22), stroke=INK, sw=OUT)
+    for x in (46, 64, 82):
+        s.circle(x, 70, 3, fill=lighten(c, 0.45))
+    for side in (-1, 1):
+        s.line(64 + side * 10, 58, 64 + side * 14, 46, stroke=INK, sw=3.5)
+        s.circle(64 + side * 14, 44, 5, fill=WHITE, stroke=INK, sw=3)
+        s.circle(64 + side * 14, 45, 2, fill=INK)
+    s.path("M54 92 Q64 98 74 92", stroke=INK, sw=3.5)
+
+
+def lobster(s, rng):
+    """A long red lobster lying on a platter: big claws forward, segmented tail fanned behind."""
+    s.shadow(64, 118, 56, 6)
+    c = _choice(rng, ["#d8341e", "#e8452c"])
+    s.ellipse(64, 104, 60, 14, fill=s.vgrad("#f4f0ea"), stroke=INK, sw=OUT)
+    with s.group("rotate(-28 64 64)"):
+        for k, (y, rx) in enumerate(((78, 14), (90, 13), (101, 12), (111, 10))):
+            s.ellipse(64, y, rx, 8, fill=s.vgrad(c, 0.2, 0.2), stroke=INK, sw=4)
+        s.path("M64 116 L48 128 L64 124 L80 128 Z", fill=lighten(c, 0.15), stroke=INK, sw=4)
+        s.ellipse(64, 56, 18, 24, fill=s.vgrad(c, 0.25, 0.2), stroke=INK, sw=OUT)
+        for side in (-1, 1):
+            s.path("M%s 44 Q%s 28 %s 18" % (f(64 + side * 12), f(64 + side * 22), f(64 + side * 26)),
+                   stroke=INK, sw=8)
+            s.path("M%s 44 Q%s 28 %s 18" % (f(64 + side * 12), f(64 + side * 22), f(64 + side * 26)),
+                   stroke=c, sw=3.5)
+            s.ellipse(64 + side * 28, 6, 11, 16, fill=s.vgrad(c, 0.25, 0.2), stroke=INK, sw=4.5,
+                      rot=side * 18)
+            s.line(64 + side * 28, -8, 64 + side * 30, 8, stroke=INK, sw=3)
+            s.path("M%s 36 Q%s 10 %s -6" % (f(64 + side * 4), f(64 + side * 40), f(64 + side * 56)),
+                   stroke=INK, sw=2.5)
+        for side in (-1, 1):
+            s.circle(64 + side * 7, 40, 3.2, fill=INK)
+    s.path("M18 96 Q24 90 30 96", stroke="#7ec96b", sw=5)
+
+
+def macaron(s, rng):
+    """A stack of three pastel macarons, each a pair of domed shells round a cream filling."""
+    s.shadow(64, 118, 44, 5)
+    cols = ["#ffb3c8", "#b8e6a0", "#c8b4ff", "#ffe08a", "#9fd8ff"]
+    start = rng.randrange(len(cols))
+    for k, y in enumerate((94, 68, 42)):
+        c = cols[(start + k) % len(cols)]
+        s.ellipse(64, y + 8, 40, 12, fill=s.vgrad(c, 0.1, 0.25), stroke=INK, sw=4.5)
+        s.rect(26, y - 1, 76, 8, rx=4, fill="#fff8ee", stroke=INK, sw=3.5)
+        s.path("M24 %s Q64 %s 104 %s Z" % (f(y), f(y - 30), f(y)), fill=s.vgrad(c, 0.25, 0.1),
+               stroke=INK, sw=4.5)
+        s.path("M30 %s Q64 %s 98 %s" % (f(y + 1), f(y + 4), f(y + 1)), stroke=darken(c, 0.2), sw=3)
+        s.ellipse(48, y - 12, 8, 3.5, fill=WHITE, opacity=0.5, rot=-12)
+    _face(s, 64, 84, 0.7)
+
+
+def parfait(s, rng):
+    """A tall glass of layered fruit, cream and granola, with a berry and a spoon on top."""
+    s.shadow(64, 120, 30, 4)
+    layers = ["#ff6f91", "#fff6e6", "#e0a050", "#ffd23f", "#fff6e6", "#a05ad8"]
+    start = rng.randrange(2)
+    glass = "M30 22 L98 22 Q96 70 74 88 L74 104 L92 112 L36 112 L54 104 L54 88 Q32 70 30 22 Z"
+    s.path(glass, fill="#eaf6ff", stroke=INK, sw=OUT)
+    ys = [26, 38, 48, 58, 66, 74]
+    for i, y in enumerate(ys):
+        c = layers[(i + start) % len(layers)]
+        half = 34 - (y - 22) * 0.3
+        s.path("M%s %s L%s %s L%s %s L%s %s Z" % (f(64 - half), f(y), f(64 + half), f(y),
+                                                  f(64 + half - 3), f(y + 11), f(64 - half + 3), f(y + 11)),
+               fill=c)
+    s.path(glass, stroke=INK, sw=OUT)
+    s.path("M30 22 Q64 4 98 22", fill="#fff6e6", stroke=INK, sw=4.5)
+    s.circle(64, 8, 9, fill=s.vgrad("#e8233a", 0.3, 0.15), stroke=INK, sw=4)
+    s.path("M64 0 Q68 -4 72 -2", stroke="#3c9a3c", sw=3)
+    s.rect(84, -6, 6, 40, rx=3, fill="#d8dde8", stroke=INK, sw=3.5, rot=20)
+    s.rect(38, 30, 5, 40, rx=2.5, fill=WHITE, opacity=0.5)
+
+
+def wagyu(s, rng):
+    """A thick raw-pink wagyu steak with white marbling, on a wooden board with a rosemary sprig."""
+    s.shadow(64, 116, 56, 6)
+    s.rect(8, 78, 112, 34, rx=10, fill=s.vgrad("#c9894a", 0.15, 0.2), stroke=INK, sw=OUT)
+    s.circle(112, 95, 4, fill=darken("#c9894a", 0.3))
+    d = smooth_d([(18, 66), (30, 34), (66, 24), (104, 34), (114, 62), (98, 92), (56, 96), (24, 88)])
+    s.path(d, fill=s.vgrad("#e2606a", 0.22, 0.2), stroke=INK, sw=OUT)
+    for pts in (((30, 50), (46, 44), (60, 52), (78, 44)), ((36, 70), (54, 62), (70, 72), (92, 62)),
+                ((60, 36), (74, 40), (90, 36)), ((44, 84), (62, 80), (80, 86))):
+        s.polyline(list(pts), stroke="#fff0f0", sw=4)
+    s.path("M26 60 Q24 40 40 32", stroke="#fff8f0", sw=7)
+    s.path("M20 108 Q40 100 58 106", stroke="#3c8a3c", sw=4)
+    for x in (28, 38, 48):
+        s.line(x, 104, x - 4, 98, stroke="#3c8a3c", sw=3)
+
+
+def juicebox(s, rng):
+    """A juice box with a bendy straw and a fruit on its label."""
+    s.shadow(64, 120, 38, 5)
+    c = _choice(rng, ["#ff8c1a", "#3cc46b", "#ff4f7a", "#ffd23f"])
+    s.path("M30 40 L84 40 L98 30 L98 108 L84 118 L30 118 Z", fill=darken(c, 0.15), stroke=INK, sw=OUT)
+    s.rect(30, 40, 54, 78, rx=4, fill=s.vgrad(c, 0.2, 0.2), stroke=INK, sw=OUT)
+    s.path("M30 40 L44 30 L98 30 L84 40 Z", fill=lighten(c, 0.35), stroke=INK, sw=4.5)
+    s.circle(57, 82, 17, fill=WHITE, stroke=INK, sw=3.5)
+    s.circle(57, 84, 10, fill=_choice(rng, ["#ff8c1a", "#e8233a", "#ffd23f"]), stroke=INK, sw=3)
+    s.path("M57 74 Q62 68 66 72", stroke="#3c9a3c", sw=3)
+    s.polyline([(70, 34), (70, 14), (84, 4), (100, 4)], stroke=INK, sw=10)
+    s.polyline([(70, 34), (70, 14), (84, 4), (100, 4)], stroke="#ffffff", sw=5)
+    s.rect(36, 48, 6, 56, rx=3, fill=WHITE, opacity=0.4)
+
+
+def souvlaki(s, rng):
+    """Golden grilled pork on a skewer, laid in a folded pita, wearing a small gold crown."""
+    s.shadow(64, 118, 52, 6)
+    s.path("M10 96 Q64 60 118 96 Q64 124 10 96 Z", fill=s.vgrad("#f2d29a", 0.15, 0.2), stroke=INK, sw=OUT)
+    with s.group("rotate(-18 64 64)"):
+        s.rect(4, 60, 120, 7, rx=3.5, fill="#e9c08a", stroke=INK, sw=4)
+        for i, x in enumerate((20, 42, 64, 86)):
+            c = "#d9902e" if i % 2 == 0 else "#c0702a"
+            s.rect(x, 50, 20, 26, rx=7, fill=s.vgrad(c, 0.3, 0.2), stroke=INK, sw=4.5)
+            s.line(x + 5, 56, x + 14, 68, stroke=darken(c, 0.35), sw=3)
+        s.circle(112, 63, 6, fill="#7fd33a", stroke=INK, sw=3.5)
+    s.path("M24 100 Q40 92 56 100 Q72 92 88 100 Q100 94 108 100", stroke="#ffffff", sw=5)
+    s.poly([(44, 34), (50, 14), (58, 26), (64, 8), (70, 26), (78, 14), (84, 34)],
+           fill=s.vgrad("#ffd23f", 0.3, 0.15), stroke=INK, sw=4)
+    for x, y in ((50, 14), (64, 8), (78, 14)):
+        s.circle(x, y, 3.5, fill="#ff4f7a", stroke=INK, sw=2)
+
+
 def veggie(s, rng, kind=None):
     kind = kind or _choice(rng, ["carrot", "corn", "mushroom", "tomato", "pepper", "eggplant"])
     VEG[kind](s, rng)
@@ -814,6 +955,13 @@ KINDS = {
     "popsicle": popsicle,
     "pretzel": pretzel,
     "shrimp": shrimp,
+    "crab": crab,
+    "juicebox": juicebox,
+    "souvlaki": souvlaki,
+    "lobster": lobster,
+    "macaron": macaron,
+    "parfait": parfait,
+    "wagyu": wagyu,
     "fish": fish,
     "cloche": cloche,
 }
@@ -841,23 +989,30 @@ KEYWORDS = {
     "hotdog": ["hotdog", "hot dog", "sausage", "frank", "corndog", "bratwurst"],
     "fries": ["fries", "chips", "frites", "potato", "wedges"],
     "skewer": ["skewer", "kebab", "kabob", "yakitori", "satay", "skewy", "brochette", "stick"],
+    "souvlaki": ["souvlaki", "gyro"],
+    "juicebox": ["juice box", "juicebox", "sippy"],
     "sandwich": ["sandwich", "toast", "sub", "panini", "club", "blt", "wrap"],
     "egg": ["egg", "omelet", "omelette", "benedict", "sunny"],
     "croissant": ["croissant", "crescent", "pastry", "danish"],
     "bread": ["bread", "loaf", "baguette", "bun", "brioche", "focaccia", "naan", "bagel"],
-    "cookie": ["cookie", "biscuit", "macaron", "cracker", "shortbread"],
+    "cookie": ["cookie", "biscuit", "cracker", "shortbread"],
+    "macaron": ["macaron", "macaro"],
     "pie": ["pie", "tart", "quiche", "cobbler", "strudel"],
     "pancake": ["pancake", "waffle", "crepe", "hotcake", "flapjack"],
     "dumpling": ["dumpling", "gyoza", "bao", "dim sum", "wonton", "momo", "pierogi", "empanada"],
     "onigiri": ["onigiri", "rice ball", "riceball", "rice"],
     "meat": ["drumstick", "chicken", "wing", "leg", "turkey", "nugget", "fried"],
     "steak": ["steak", "beef", "ribs", "bbq", "roast", "ham", "bacon", "chop", "meat"],
+    "wagyu": ["wagyu", "wagyo", "marbled"],
     "cheese": ["cheese", "brie", "cheddar", "fondue", "gouda"],
     "candy": ["candy", "lollipop", "sweet", "gummy", "toffee", "caramel", "marshmallow"],
     "chocolate": ["chocolate", "choco", "cocoa bar", "truffle", "fudge", "brownie"],
-    "pudding": ["pudding", "flan", "jelly", "custard", "mousse", "panna", "parfait"],
+    "pudding": ["pudding", "flan", "jelly", "custard", "mousse", "panna", "souffle"],
+    "parfait": ["parfait", "parfy", "trifle"],
     "pretzel": ["pretzel", "churro"],
-    "shrimp": ["shrimp", "prawn", "tempura", "lobster", "crab"],
+    "shrimp": ["shrimp", "prawn", "tempura"],
+    "crab": ["crab"],
+    "lobster": ["lobster", "lobsto"],
     "fish": ["fish", "salmon", "tuna", "cod", "sardine", "eel", "seafood"],
     "apple": ["apple"],
     "cherry": ["cherry", "cherries"],
