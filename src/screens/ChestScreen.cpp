@@ -126,6 +126,9 @@ void ChestScreen::_build() {
   clip->set_clip_contents(true);
   clip->set_mouse_filter(eng::MouseFilter::Ignore);
   strip_clip_ = clip;
+  auto* backdrop = clip->add<eng::ColorRect>("Backdrop", eng::Color{0.08f, 0.06f, 0.14f, 0.55f});
+  backdrop->set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
+  backdrop->set_mouse_filter(eng::MouseFilter::Ignore);
   auto* pin = clip->add<eng::Control>("Pin");
   pin->set_anchors_preset(eng::PRESET_CENTER_TOP);
   pin->set_offsets(-PIN_DIAMOND / 2, 0, PIN_DIAMOND / 2, STRIP_H);
@@ -137,7 +140,7 @@ void ChestScreen::_build() {
   bar->set_mouse_filter(eng::MouseFilter::Ignore);
   auto* diamond = pin->add<eng::ColorRect>("Diamond", UILib::GOLD);
   diamond->set_size({PIN_DIAMOND, PIN_DIAMOND});
-  diamond->set_position({0, -PIN_DIAMOND / 2 + 4});
+  diamond->set_position({0, 4});
   diamond->set_pivot_offset({PIN_DIAMOND / 2, PIN_DIAMOND / 2});
   diamond->set_rotation(M_PI / 4);
   diamond->set_mouse_filter(eng::MouseFilter::Ignore);
@@ -222,7 +225,7 @@ void ChestScreen::_open() {
     card->set_name(i == WIN_INDEX ? "Winner" : "Card");
     row->add_child(std::move(card));
   }
-  eng::HBoxContainer* s = static_cast<eng::HBoxContainer*>(clip->add_child(std::move(row), 0));
+  eng::HBoxContainer* s = static_cast<eng::HBoxContainer*>(clip->add_child(std::move(row), 1));
   s->set_position({clip->size().x, (STRIP_H - CARD_H) / 2});
   s->hide();  // shown when it starts to move, next frame
   strip_ = s;
