@@ -380,7 +380,7 @@ class Game : public eng::Node, public GameState, public GameDinner {
   /// Serves one pot serving: rolls a card, grants it and answers its id; "" when the pot is
   /// empty. Saves.
   std::string pot_serve();
-  /// Rolls a random card id weighted by rarity (no grant); never a chest_only dish.
+  /// Rolls a random card id weighted by rarity (no grant).
   std::string roll_card();
 
   // --- Saving (Game_save.cpp) --------------------------------------------------------------
