@@ -50,9 +50,10 @@ struct Prize {
   std::string dish;  // the dish card in it ("" for none)
   std::string text;
 };
-}  // namespace
 
-static Prize chest_prize(const Game& g, const content::ChestTierRec& tier) {
+// Gold (growing with the account level), gems, materials and one dish card of the tier's
+// rarity, drawn from every dish of that rarity.
+Prize chest_prize(const Game& g, const content::ChestTierRec& tier) {
   Prize p;
   if (!tier.found()) return p;
   p.gain.coins =
@@ -75,6 +76,7 @@ static Prize chest_prize(const Game& g, const content::ChestTierRec& tier) {
   if (p.gain.materials > 0) add("+" + std::to_string(p.gain.materials) + " mats");
   return p;
 }
+}  // namespace
 
 std::string Game::chest_tier_grant(const content::ChestTierRec& tier) {
   Prize p = chest_prize(*this, tier);

@@ -4,7 +4,6 @@
 
 #include "engine/BoxContainer.h"
 #include "engine/Button.h"
-#include "engine/CenterContainer.h"
 #include "engine/ColorRect.h"
 #include "engine/Label.h"
 #include "game/Game.h"
@@ -78,9 +77,19 @@ void MenuScreen::_build(eng::VBoxContainer* col) {
   // Header: the big word, a gold bar under the middle of the width, the one-line pitch.
   eng::Label* head = UILib::put(col, UILib::outline_label("Home", 60, UILib::GOLD));
   head->set_name("Header");
-  auto* bar_row = col->add<eng::CenterContainer>("Underline");
-  auto* bar = bar_row->add<eng::ColorRect>("Bar", UILib::GOLD);
-  bar->set_custom_minimum_size({360, 6});
+  // The bar spans the middle half of the width: a quarter of room on each side.
+  auto* bar_row = col->add<eng::HBoxContainer>("Underline");
+  bar_row->set_separation(0);
+  bar_row->set_mouse_filter(eng::MouseFilter::Ignore);
+  for (auto [name, ratio] :
+       {std::pair{"Left", 1.0}, std::pair{"Bar", 2.0}, std::pair{"Right", 1.0}}) {
+    auto* part = bar_row->add<eng::ColorRect>(
+        name, std::string_view(name) == "Bar" ? UILib::GOLD : eng::Color{0, 0, 0, 0});
+    part->set_custom_minimum_size({0, 6});
+    part->set_h_size_flags(eng::SIZE_EXPAND_FILL);
+    part->set_stretch_ratio(ratio);
+    part->set_mouse_filter(eng::MouseFilter::Ignore);
+  }
   eng::Label* pitch = UILib::put(
       col, UILib::outline_label("Bounce customers off your dishes. Feed them happy!", 22));
   pitch->set_name("Pitch");

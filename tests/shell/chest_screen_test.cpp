@@ -86,9 +86,7 @@ TEST_F(ChestScreenTest, TheTierCardIsItsOwnBoxOfFixedSize) {
     eng::PanelContainer* c = UILib::put(shell, std::move(card));
     step(1);
     EXPECT_EQ(c->size().x, 140);
-    if (row.rec.name.find(' ') == std::string::npos) {
-      EXPECT_EQ(c->size().y, 165);  // a one-line name
-    }
+    EXPECT_EQ(c->size().y, 165);  // every tier's name fits on one line
     auto face = std::dynamic_pointer_cast<eng::StyleBoxFlat>(c->get_theme_stylebox("panel"));
     ASSERT_NE(face, nullptr);
     EXPECT_EQ(face->bg_color(), UILib::darkened(row.rec.color, 0.45));

@@ -31,7 +31,7 @@ cat >"$work/level10.txt" <<EOS
 425 screen chests
 470 tap 540 666
 530 shot $out/chests_spin.png
-800 shot $out/chests_rest.png
+812 shot $out/chests_rest.png
 EOS
-run --frames 810 --script "$work/level10.txt" --save-dir "$work/s10"
+run --frames 820 --script "$work/level10.txt" --save-dir "$work/s10"
 ls -1 "$out"/*.png
