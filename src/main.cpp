@@ -115,6 +115,16 @@ int main(int argc, char** argv) {
     g->state_changed.emit();
     return true;
   });
+  // Food chests: "chests N" grants N chests and N keys (screenshots of the chest strip).
+  app.add_script_action("chests", [game](const std::vector<std::string>& a) {
+    if (a.size() != 1 || a[0].empty()) return false;
+    char* end = nullptr;
+    long n = std::strtol(a[0].c_str(), &end, 10);
+    Game* g = game.get();
+    if (*end || !g || n <= 0) return false;
+    g->grant(Bundle{.chests = n, .keys = n});
+    return true;
+  });
   int rc = app.run();
   if (opts.monkey > 0) {
     if (Main* m = shell.get()) {

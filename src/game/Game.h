@@ -36,6 +36,7 @@
 #include "game/Bundle.h"
 #include "game/GameDinner.h"
 #include "game/GameState.h"
+#include "game/content/Chests.h"
 #include "game/content/Content.h"
 
 namespace eng {
@@ -333,6 +334,45 @@ class Game : public eng::Node, public GameState, public GameDinner {
   bool arcade_use(const std::string& key);
   /// Whole seconds until the tries return (0 while any is left).
   int64_t arcade_cooldown_left(std::string_view key) const;
+
+  // --- Food chests (Game_chests.cpp) ---------------------------------------------------------
+  // A chest and a key open one chest; its tier is drawn by weight from CHEST_TIERS and its prize
+  // granted in the same step (chest_open), before the chest screen's strip shows it. One chest
+  // and one key arrive every hour of wall-clock time, with a capped catch-up after time away.
+  static inline const auto& CHEST_TIERS = content::CHEST_TIERS;
+  static constexpr int64_t CHEST_HOURLY_S = 3600;  ///< seconds between two free chests & keys
+  static constexpr int64_t CHEST_CATCHUP_MAX = 8;  ///< free chests credited at most at once
+  /// What one opening gave: the tier, its prize text and the card ids it queued for reveal.
+  struct ChestOpening {
+    bool ok = false;                      ///< false: no chest or no key (nothing changed)
+    const content::ChestTierRec* tier{};  ///< the tier drawn (a row of CHEST_TIERS when ok)
+    std::string message;                  ///< what the prize was ("Pizzo · +150 gold")
+    std::vector<std::string> new_cards;   ///< ids the opening added to new_item_queue
+  };
+  /// Opens one chest: takes a chest and a key, counts it in chests_opened, draws the tier,
+  /// grants its prize, saves once and emits state_changed. Refused (ok false, nothing changes)
+  /// without a chest and a key.
+  ChestOpening chest_open();
+  /// A tier drawn by weight, for show only: no state changes. `luck` above 1 multiplies the
+  /// weights of every tier but the first (luck 1.5: the rarer tiers 50 % likelier).
+  const content::ChestTierRec& chest_tier_roll(double luck = 1.0) const;
+  /// Grants the prize of a tier (the empty record grants nothing), saves once, emits
+  /// state_changed; answers the prize text ("" when nothing was given).
+  std::string chest_tier_grant(const content::ChestTierRec& tier);
+  /// Credits the free chest & key of every whole hour since `chest_hourly_at` (at most
+  /// CHEST_CATCHUP_MAX at once; the hours past the cap are dropped). Called by tick(). A wall
+  /// clock that stands before the stamp (set back, or an edited save) grants nothing and
+  /// restarts the count from now, so no clock error stops the gift for good.
+  void chest_hourly_tick();
+  /// Whole seconds until the next free chest & key (1 .. CHEST_HOURLY_S).
+  int64_t chest_hourly_left() const;
+  /// True for the cards only the "SUPER SOUVLAKI" tier gives (dishes of rarity "SS"); every
+  /// other way of rolling cards leaves them out.
+  bool chest_only(std::string_view id) const;
+  /// Takes these ids off new_item_queue (a screen shows them first) and answers those taken.
+  std::vector<std::string> reveals_hold(const std::vector<std::string>& ids);
+  /// Puts held ids back at the end of new_item_queue.
+  void reveals_release(const std::vector<std::string>& ids);
 
   // --- Timers and the pot (Game_timers.cpp) --------------------------------------------------
   // The Pot tab's screen (PotScreen, built with the UI controls) only shows and drives these:

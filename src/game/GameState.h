@@ -107,6 +107,10 @@ struct GameState {
   std::map<std::string, int64_t> arcade_used;       ///< minigame key -> tries spent this round
   std::map<std::string, int64_t> arcade_refill_at;  ///< minigame key -> Unix s its tries return
 
+  // --- Food chests -----------------------------------------------------------------------
+  int64_t chests_opened = 0;    ///< chests opened so far
+  int64_t chest_hourly_at = 0;  ///< Unix s from which the next free chest & key is counted
+
   // --- Time -----------------------------------------------------------------------------
   double time_mark = 0;  ///< wall-clock Unix seconds up to which the timers have run
 

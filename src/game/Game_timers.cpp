@@ -63,6 +63,7 @@ void Game::tick() {
   }
   time_mark = mark;
   _advance_timers(std::min(dt, OFFLINE_CAP_S));
+  chest_hourly_tick();
 }
 
 void Game::_advance_timers(double dt) {
@@ -104,12 +105,13 @@ std::string Game::roll_card() {
   int64_t pick = rng.randi_range(0, total - 1);
   int rank = 0;
   while (rank < 6 && pick >= ROLL_WEIGHTS[rank]) pick -= ROLL_WEIGHTS[rank++];
-  // Take the rolled rarity, or the nearest lower one that has cards.
+  // Take the rolled rarity, or the nearest lower one that has cards. SS dishes never come from
+  // here: the "SUPER SOUVLAKI" chest is their only source.
   for (int r = rank; r >= 0; --r) {
     std::vector<std::string> pool;
     for (const auto* t : {&DISHES, &TABLES})
       for (const auto& row : *t)
-        if (RARITIES[row.rec.rarity].rank == r) pool.push_back(row.id);
+        if (RARITIES[row.rec.rarity].rank == r && !chest_only(row.id)) pool.push_back(row.id);
     if (!pool.empty()) return pool[rng.pick_index(pool.size())];
   }
   return DISHES.empty() ? std::string() : DISHES.row(0).id;

@@ -1,53 +1,123 @@
 #include "screens/MenuScreen.h"
 
+#include <cstdio>
+
 #include "engine/BoxContainer.h"
+#include "engine/Button.h"
+#include "engine/ColorRect.h"
+#include "engine/Label.h"
 #include "game/Game.h"
+#include "screens/ModeMenu.h"
+#include "ui/UILib.h"
 
-MenuScreen::MenuScreen() : TitledScreen("Home", "") {}
+const MenuScreen::Entry MenuScreen::ENTRIES[7] = {
+    {"Story Road", "Infinite levels, big rewards!", "7ec96b", "assets/ui/ic_flag.svg", "adventure",
+     ""},
+    {"Crafting Kitchen", "Cook new dishes from recipes!", "f0913a", "assets/ui/pot.svg", "kitchen",
+     "kitchen"},
+    {"Mini Kitchen", "Cook by hand \xC2\xB7 5 taps \xC2\xB7 EMPOWERED food!", "ff8c42",
+     "assets/ui/ic_cutlery.svg", "minikitchen", ""},
+    {"The Plate", "Sturdier \xC2\xB7 faster \xC2\xB7 fancier", "4fa8d8", "assets/ui/pot.svg",
+     "battle", ""},
+    {"Boss Challenge", "Feed Grumbo, win GEMS!", "e2566f", "assets/customers/grumbo.svg", "boss",
+     "boss"},
+    {"Restaurant Upgrades", "Permanent whole-diner boosts", "8a6ae0", "assets/ui/ic_town.svg",
+     "resto", "resto"},
+    {"Collections", COLLECTIONS_SUB, "2eb0a0", "assets/ui/ic_cards.svg", "codex", ""},
+};
 
-std::vector<ModeMenu::Row> MenuScreen::rows() {
-  using eng::Color;
-  return {
-      {"", "The Plate", "Sturdier \xC2\xB7 faster \xC2\xB7 fancier", Color::hex("8ecff0"),
-       "assets/ui/pot.svg",
-       [] {
-         if (Game* g = Game::get()) g->plate_menu_requested = true;
-         ModeMenu::open("battle");
-       }},
-      {"adventure", "Adventure Road", "Endless levels, big bosses", Color::hex("7ec96b"),
-       "assets/ui/ic_flag.svg"},
-      {"boss", "Boss Challenge", "Call a boss to your diner", Color::hex("f26d8d"),
-       "assets/ui/yeti.svg"},
-      {"achievements", "Quest Board", "Quests, dailies and awards", Color::hex("f5b93d"),
-       "assets/ui/ic_thumb.svg"},
-      {"chests", "Food Chests", "Crack them open with keys", Color::hex("c8a24a"),
-       "assets/ui/ic_chest.svg"},
-      {"codex", "Codex", "Every guest you have met", Color::hex("6db9e8"),
-       "assets/ui/badge_dish.svg"},
-      {"kitchen", "Crafting Kitchen", "Cook brand-new dishes", Color::hex("f0913a"),
-       "assets/ui/ic_cutlery.svg"},
-      {"ingredients", "Seasoning Bench", "Salt and pepper your dishes", Color::hex("e0a84a"),
-       "assets/ui/pu_saltpepper.svg"},
-      {"resto", "Restaurant Upgrades", "Bigger, faster, busier", Color::hex("9a7bff"),
-       "assets/ui/ic_anvil.svg"},
-      {"powerups", "Power-ups", "Boosts for the board", Color::hex("5fd4e8"),
-       "assets/ui/pu_arcade.svg"},
-      {"market", "Marketplace", "Fresh offers every six hours", Color::hex("2ec4b6"),
-       "assets/ui/ic_coin.svg"},
-      {"utensils", "Utensil Collection", "Find all 180 utensils", Color::hex("b56bff"),
-       "assets/ui/ic_key.svg"},
-      {"smith", "The Workshop", "Forge and refine", Color::hex("a3a09b"), "assets/ui/ic_anvil.svg"},
-      {"inventory", "Inventory", "Your gear", Color::hex("a3a09b"), "assets/ui/ic_chest2.svg"},
-      {"daily", "Daily Events", "Something new every day", Color::hex("a3a09b"),
-       "assets/ui/ic_flag.svg"},
-      {"friends", "Friends", "Share your friend code", Color::hex("ff8c42"),
-       "assets/ui/ic_friends.svg"},
-      {"settings", "Settings", "Sound, floors and more", Color::hex("8e86b0"),
-       "assets/ui/ic_cog.svg"},
-      {"help", "?  HELP", "How everything works", Color::hex("6aa9d8"), "assets/ui/star_on.svg"},
-  };
+std::unique_ptr<eng::Button> MenuScreen::_mode_banner(const std::string& title,
+                                                      const std::string& sub, eng::Color color,
+                                                      const std::string& art_path,
+                                                      const std::string& screen) {
+  std::unique_ptr<eng::Button> b = _banner_face(title, sub, color, art_path);
+  b->set_name("Banner" + screen);
+  b->pressed.connect([screen] { ModeMenu::open(screen); }, b.get());
+  return b;
 }
 
-void MenuScreen::_build_body(eng::VBoxContainer* body) {
-  ModeMenu::build(body, rows());
+std::unique_ptr<eng::Button> MenuScreen::_banner_face(const std::string& title,
+                                                      const std::string& sub, eng::Color color,
+                                                      const std::string& art_path) {
+  auto b = std::make_unique<eng::Button>("Banner");
+  b->add_theme_stylebox_override("normal", UILib::chunky_style(color, 20, 5));
+  b->add_theme_stylebox_override("hover",
+                                 UILib::chunky_style(UILib::lightened(color, 0.08), 20, 5));
+  b->add_theme_stylebox_override("pressed",
+                                 UILib::chunky_style(UILib::darkened(color, 0.12), 20, 5));
+  b->add_theme_stylebox_override("focus", std::make_shared<eng::StyleBoxEmpty>());
+  b->set_focus_mode(eng::FocusMode::None);
+  b->set_custom_minimum_size({0, 128});
+  ModeMenu::fill(b.get(), title, sub, 34, 19, 110, art_path);
+  return b;
+}
+
+eng::Button* MenuScreen::_lockable(eng::Button* banner, std::string_view key) {
+  return ModeMenu::lockable(banner, key);
+}
+
+std::pair<int, int> MenuScreen::_codex_counts() {
+  Game* g = Game::get();
+  if (!g) return {0, 0};
+  int cust = 0, boss = 0;
+  for (const std::string& id : g->cust_seen) cust += Game::CUSTOMER_TYPES.has(id) ? 1 : 0;
+  for (const std::string& id : g->boss_seen) boss += Game::BOSS_INFO.has(id) ? 1 : 0;
+  return {cust, boss};
+}
+
+void MenuScreen::_enter_tree() {
+  set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
+  set_h_size_flags(eng::SIZE_EXPAND_FILL);
+  set_v_size_flags(eng::SIZE_EXPAND_FILL);
+  if (find_child("Scroll")) return;  // re-entering after a move keeps what was built
+  _build(ModeMenu::scroll_column(this, 16));
+}
+
+void MenuScreen::_build(eng::VBoxContainer* col) {
+  // Header: the big word, a gold bar under the middle of the width, the one-line pitch.
+  eng::Label* head = UILib::put(col, UILib::outline_label("Home", 60, UILib::GOLD));
+  head->set_name("Header");
+  // The bar spans the middle half of the width: a quarter of room on each side.
+  auto* bar_row = col->add<eng::HBoxContainer>("Underline");
+  bar_row->set_separation(0);
+  bar_row->set_mouse_filter(eng::MouseFilter::Ignore);
+  for (auto [name, ratio] :
+       {std::pair{"Left", 1.0}, std::pair{"Bar", 2.0}, std::pair{"Right", 1.0}}) {
+    auto* part = bar_row->add<eng::ColorRect>(
+        name, std::string_view(name) == "Bar" ? UILib::GOLD : eng::Color{0, 0, 0, 0});
+    part->set_custom_minimum_size({0, 6});
+    part->set_h_size_flags(eng::SIZE_EXPAND_FILL);
+    part->set_stretch_ratio(ratio);
+    part->set_mouse_filter(eng::MouseFilter::Ignore);
+  }
+  eng::Label* pitch = UILib::put(
+      col, UILib::outline_label("Bounce customers off your dishes. Feed them happy!", 22));
+  pitch->set_name("Pitch");
+  pitch->set_autowrap_mode(eng::AutowrapMode::Word);
+
+  const auto [cust, boss] = _codex_counts();
+  for (const Entry& e : ENTRIES) {
+    std::string sub = e.sub;
+    if (std::string_view(e.sub) == COLLECTIONS_SUB) {
+      char buf[96];
+      std::snprintf(buf, sizeof buf, COLLECTIONS_SUB, cust, boss);
+      sub = buf;
+    }
+    std::unique_ptr<eng::Button> b;
+    if (std::string_view(e.title) != "The Plate") {
+      b = _mode_banner(e.title, sub, eng::Color::hex(e.color), e.art, e.screen);
+    } else {
+      // The Plate asks the Dinner for its plate menu: the flag first, then one screen change.
+      b = _banner_face(e.title, sub, eng::Color::hex(e.color), e.art);
+      b->set_name("BannerThe Plate");
+      b->pressed.connect(
+          [] {
+            if (Game* g = Game::get()) g->plate_menu_requested = true;
+            ModeMenu::open("battle");
+          },
+          b.get());
+    }
+    eng::Button* put = UILib::put(col, std::move(b));
+    if (*e.rule_key) _lockable(put, e.rule_key);
+  }
 }

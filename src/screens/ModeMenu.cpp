@@ -1,11 +1,14 @@
 #include "screens/ModeMenu.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "engine/BoxContainer.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
+#include "engine/MarginContainer.h"
 #include "engine/ScrollContainer.h"
+#include "engine/TextureRect.h"
 #include "game/Game.h"
 #include "screens/Screen.h"
 #include "ui/UILib.h"
@@ -14,49 +17,112 @@ void ModeMenu::open(const std::string& key) {
   if (ShellApi* s = ShellApi::find()) s->show_screen(key);
 }
 
-std::unique_ptr<eng::Button> ModeMenu::banner(const Row& row) {
-  std::function<void()> cb = row.on_press;
-  if (!cb) {
-    std::string key = row.key;
-    cb = [key] { open(key); };
-  }
-  std::unique_ptr<eng::Button> b = UILib::mode_banner(row.title, row.sub, row.color, row.art, cb);
-  b->set_name("Banner" + (row.key.empty() ? row.title : row.key));
-  Game* g = Game::get();
-  if (!g || row.key.empty()) return b;
-  if (g->mode_disabled(row.key)) b->hide();
-  if (g->is_fresh(row.key)) {
-    std::unique_ptr<eng::Label> nw = UILib::outline_label("NEW!", 22, eng::Color::hex("ffd21e"));
-    nw->set_name("NewMark");
-    nw->set_mouse_filter(eng::MouseFilter::Ignore);
-    nw->set_anchors_preset(eng::PRESET_TOP_RIGHT);
-    nw->set_offsets(-150, -16, -40, 24);
-    nw->set_rotation(0.18);
-    b->add_child(std::move(nw));
-  }
-  const auto& lock = Game::MODE_LOCKS[row.key];
-  if (lock.found() && g->mode_locked(row.key)) {
-    b->set_modulate(eng::Color{0.62f, 0.62f, 0.70f, 1});
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "\xF0\x9F\x94\x92 Lv %d", lock.level);
-    std::unique_ptr<eng::Label> lk = UILib::outline_label(buf, 22);
-    lk->set_name("LockMark");
-    lk->set_mouse_filter(eng::MouseFilter::Ignore);
-    lk->set_anchors_preset(eng::PRESET_CENTER_RIGHT);
-    lk->set_offsets(-260, -24, -116, 24);
-    b->add_child(std::move(lk));
-  }
-  return b;
+int ModeMenu::lock_level(std::string_view key) {
+  const auto& lock = Game::MODE_LOCKS[key];
+  return lock.found() ? lock.level : 0;
 }
 
-eng::VBoxContainer* ModeMenu::build(eng::Control* parent, const std::vector<Row>& rows) {
-  auto* scroll = parent->add<eng::ScrollContainer>("Scroll");
-  scroll->set_v_size_flags(eng::SIZE_EXPAND_FILL);
+std::string ModeMenu::lock_text(std::string_view key) {
+  const int lv = lock_level(key);
+  if (lv <= 0) return "Accessible later";
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "Accessible from Lv %d", lv);
+  return buf;
+}
+
+eng::Label* ModeMenu::subtitle(eng::Button* banner) {
+  // Depth first, in order: the first label is the title, the second the subtitle.
+  std::vector<eng::Node*> stack{banner};
+  int seen = 0;
+  while (!stack.empty()) {
+    eng::Node* n = stack.back();
+    stack.pop_back();
+    if (auto* l = dynamic_cast<eng::Label*>(n); l && n != banner && ++seen == 2) return l;
+    const auto& kids = n->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(it->get());
+  }
+  return nullptr;
+}
+
+eng::Button* ModeMenu::lockable(eng::Button* banner, std::string_view key) {
+  Game* g = Game::get();
+  if (!banner || !g) return banner;
+  // 1. Parked: hidden, taking no room, with neither tag nor lock.
+  if (g->mode_disabled(key)) {
+    banner->hide();
+    return banner;
+  }
+  // 2. Fresh: the tag over the top-left corner.
+  if (g->is_fresh(key)) {
+    std::unique_ptr<eng::Label> tag = UILib::outline_label("NEW!", 20, UILib::GOLD);
+    tag->set_name("NewMark");
+    tag->set_mouse_filter(eng::MouseFilter::Ignore);
+    tag->set_anchors_preset(eng::PRESET_TOP_LEFT);
+    tag->set_offsets(-10, -14, 80, 18);
+    tag->set_rotation(-0.16);
+    banner->add_child(std::move(tag));
+  }
+  // 3. Open: done.
+  if (!g->mode_locked(key)) return banner;
+  // 4. Locked: the lock face, dimmed, and the level in the tooltip and the subtitle. The press
+  // is left as it is: the shell decides.
+  for (const char* state : {"normal", "hover", "pressed"})
+    banner->add_theme_stylebox_override(state, UILib::chunky_style(LOCK_FACE, 20, 5));
+  banner->set_modulate(LOCK_DIM);
+  banner->set_meta("locked", true);
+  const std::string why = lock_text(key);
+  banner->set_tooltip_text(why);
+  if (eng::Label* sub = subtitle(banner)) sub->set_text("\xF0\x9F\x94\x92 " + why);
+  return banner;
+}
+
+eng::TextureRef ModeMenu::art(const std::string& path) {
+  auto ends_with = [&](std::string_view suffix) {
+    return path.size() >= suffix.size() &&
+           std::string_view(path).substr(path.size() - suffix.size()) == suffix;
+  };
+  if (ends_with("ic_pick_deep.svg")) return UILib::pick_tex(true);
+  if (ends_with("ic_pick.svg")) return UILib::pick_tex(false);
+  return path.empty() ? nullptr : UILib::_load_resource(path);
+}
+
+void ModeMenu::fill(eng::Button* banner, const std::string& title, const std::string& sub,
+                    int title_px, int sub_px, double art_px, const std::string& art_path) {
+  auto* margin = banner->add<eng::MarginContainer>("Content");
+  margin->set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
+  margin->set_margins(18, 0, 12, 0);
+  margin->set_mouse_filter(eng::MouseFilter::Ignore);
+  auto* row = margin->add<eng::HBoxContainer>("Row");
+  row->set_separation(12);
+  row->set_mouse_filter(eng::MouseFilter::Ignore);
+  auto* words = row->add<eng::VBoxContainer>("Words");
+  words->set_h_size_flags(eng::SIZE_EXPAND_FILL);
+  words->set_v_size_flags(eng::SIZE_SHRINK_CENTER);
+  words->set_separation(0);
+  words->set_mouse_filter(eng::MouseFilter::Ignore);
+  for (auto [text, size, name] :
+       {std::tuple{&title, title_px, "Title"}, std::tuple{&sub, sub_px, "Sub"}}) {
+    eng::Label* l = UILib::put(words, UILib::outline_label(*text, size));
+    l->set_name(name);
+    l->set_horizontal_alignment(eng::HAlign::Left);
+    l->set_mouse_filter(eng::MouseFilter::Ignore);
+  }
+  auto* pic = row->add<eng::TextureRect>("Art");
+  pic->set_texture(art(art_path));
+  pic->set_expand_mode(eng::ExpandMode::IgnoreSize);
+  pic->set_stretch_mode(eng::StretchMode::KeepAspectCentered);
+  pic->set_custom_minimum_size({art_px, 0});
+  pic->set_mouse_filter(eng::MouseFilter::Ignore);
+}
+
+eng::VBoxContainer* ModeMenu::scroll_column(eng::Control* screen, int separation) {
+  auto* scroll = screen->add<eng::ScrollContainer>("Scroll");
+  scroll->set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
   scroll->set_h_size_flags(eng::SIZE_EXPAND_FILL);
+  scroll->set_v_size_flags(eng::SIZE_EXPAND_FILL);
   UILib::style_scroll(scroll);
   auto* list = scroll->add<eng::VBoxContainer>("List");
   list->set_h_size_flags(eng::SIZE_EXPAND_FILL);
-  list->set_separation(14);
-  for (const Row& r : rows) list->add_child(banner(r));
+  list->set_separation(separation);
   return list;
 }

@@ -1,36 +1,135 @@
 #include "screens/TownScreen.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "engine/BoxContainer.h"
+#include "engine/Button.h"
+#include "engine/Label.h"
+#include "engine/PanelContainer.h"
+#include "game/Game.h"
+#include "screens/ModeMenu.h"
+#include "ui/UILib.h"
 
-TownScreen::TownScreen() : TitledScreen("The Plaza", "") {}
-
-std::vector<ModeMenu::Row> TownScreen::rows() {
-  using eng::Color;
+std::vector<TownScreen::Category> TownScreen::categories() {
+  // The jackpot's rolls a day are the singleton's; the banner says what the jackpot grants.
+  char jackpot[80];
+  std::snprintf(jackpot, sizeof jackpot, "3 chests roll \xC2\xB7 majority wins \xC2\xB7 %d/day",
+                Game::arcade_tries("jackpot"));
+  const char* DOT = " \xC2\xB7 ";
+  auto sub = [&](const char* a, const char* b) { return std::string(a) + DOT + b; };
   return {
-      {"mine", "Tile-Fight", "Dig against three rivals", Color::hex("c88a4a"),
-       "assets/ui/ic_pick.svg"},
-      {"deepmine", "Deep Mine", "Chain your way down", Color::hex("6b5a9a"),
-       "assets/ui/ic_pick_deep.svg"},
-      {"sudoku", "Fooddoku", "A 4 by 4 food puzzle", Color::hex("7ec96b"),
-       "assets/ui/badge_dish.svg"},
-      {"blockfall", "Food Blockfall", "Stack the falling food", Color::hex("3a8dff"),
-       "assets/ui/ic_blockfall.svg"},
-      {"memory", "Memory Match", "Find the pairs", Color::hex("b56bff"), "assets/ui/ic_cards.svg"},
-      {"breaker", "Food Breaker", "Smash the bricks", Color::hex("ff4f7a"),
-       "assets/ui/ic_breaker.svg"},
-      {"minikitchen", "Mini Kitchen", "Cook against the clock", Color::hex("ff8c42"),
-       "assets/ui/ic_cutlery.svg"},
-      {"defender", "Dish Defender", "Hold the line", Color::hex("5fd4e8"),
-       "assets/ui/ic_frozen.svg"},
-      {"scribble", "Scribble!", "Trace the path", Color::hex("f26d8d"), "assets/ui/elem_bolt.svg"},
-      {"coinpush", "Coin Push", "Tip the coins over", Color::hex("f5b93d"),
-       "assets/ui/ic_coin.svg"},
-      {"jackpot", "JACKPOT!", "Three chest reels", Color::hex("e0a84a"), "assets/ui/ic_chest2.svg"},
-      {"blackjack", "CHEF'S BLACKJACK", "Beat the chef to 21", Color::hex("2ec4b6"),
-       "assets/ui/ic_gem.svg"},
+      {"\xE2\x80\x94 Collections \xE2\x80\x94",
+       eng::Color::hex("f5b93d"),
+       {
+           {"Power-ups", "Placeable & upgradeable boosters!", "assets/ui/pu_arcade.svg", "powerups",
+            "powerups"},
+           {"Food Chests", "Common \xE2\x86\x92 SUPER SOUVLAKI (SS food!)",
+            "assets/ui/ic_chest2.svg", "chests", "chests"},
+           {"Utensil Collection", "180 kitchen treasures to find!", "assets/ui/ic_cutlery.svg",
+            "utensils", "utensils"},
+           {"Crafting Kitchen", "Cook new dishes from recipes!", "assets/ui/ic_anvil.svg",
+            "kitchen", "kitchen"},
+           {"Seasoning Bench", sub("Pepper & salt", "endless satiation!"),
+            "assets/ui/pu_saltpepper.svg", "ingredients", "ingredients"},
+           {"Marketplace", sub("Bulk deals + LEGENDARY singles", "6h"), "assets/ui/ic_coin.svg",
+            "market", "market"},
+       }},
+      {"\xE2\x80\x94 Minigames \xE2\x80\x94",
+       eng::Color::hex("5fa8f0"),
+       {
+           {"Mini Kitchen", sub("Cook by hand", "empower a dish!"), "assets/ui/ic_cutlery.svg",
+            "minikitchen", ""},
+           {"Dish Defender", "Tower defense \xC2\xB7 free \xC2\xB7 1/day",
+            "assets/dishes/skewy.svg", "defender", "defender"},
+           {"Tile-Fight", sub("Tile war vs 3 rivals", "minerals!"), "assets/ui/ic_pick.svg", "mine",
+            "mine"},
+           {"Seasoning Bench", sub("Pepper & salt", "endless satiation!"),
+            "assets/ui/pu_saltpepper.svg", "ingredients", "ingredients"},
+           {"Fooddoku", sub("4x4 logic snacks", "3 tries/day"), "assets/dishes/sushio.svg",
+            "sudoku", "sudoku"},
+           {"Memory Match", "Flip & pair the dishes", "assets/ui/ic_cards.svg", "memory", "memory"},
+           {"Deep Mine", sub("Drag-chain mining", "gems below!"), "assets/ui/ic_pick_deep.svg",
+            "deepmine", "deepmine"},
+           {"Coin Push", sub("Push gold", "3 tries/day"), "assets/ui/ic_coin.svg", "coinpush",
+            "coinpush"},
+           {"Jackpot", jackpot, "assets/ui/ic_chest2.svg", "jackpot", "jackpot"},
+           {"Food Blockfall", "Stack the snack blocks", "assets/ui/ic_blockfall.svg", "blockfall",
+            "blockfall"},
+           {"Scribble", sub("Trace the path", "3 tries/day"), "assets/ui/bub_smile.svg", "scribble",
+            "scribble"},
+           {"Food Breaker", "Serve the wall of customers", "assets/ui/ic_breaker.svg", "breaker",
+            "breaker"},
+           {"Chef's Blackjack", sub("Beat the chef to 21", "10 hands/day"),
+            "assets/ui/ic_cards.svg", "blackjack", "blackjack"},
+       }},
+      {"\xE2\x80\x94 Social \xE2\x80\x94",
+       eng::Color::hex("ff8c42"),
+       {
+           {"Friends", "Codes & visiting (more soon!)", "assets/ui/ic_friends.svg", "friends", ""},
+       }},
+      {"\xE2\x80\x94 Options \xE2\x80\x94",
+       eng::Color::hex("8e86b0"),
+       {
+           {"Settings & Credits", sub("Options", "friend code \xC2\xB7 credits"),
+            "assets/ui/ic_cog.svg", "settings", ""},
+       }},
   };
 }
 
-void TownScreen::_build_body(eng::VBoxContainer* body) {
-  ModeMenu::build(body, rows());
+int TownScreen::_sort_level(const Entry& e) {
+  Game* g = Game::get();
+  if (e.rule_key.empty() || !g || !g->mode_locked(e.rule_key)) return 0;
+  return ModeMenu::lock_level(e.rule_key);
+}
+
+std::vector<TownScreen::Entry> TownScreen::_ordered(const std::vector<Entry>& entries) {
+  std::vector<std::pair<int, const Entry*>> keyed;
+  for (const Entry& e : entries) keyed.emplace_back(_sort_level(e), &e);
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  Game* g = Game::get();
+  std::vector<Entry> out;
+  for (const auto& [lv, e] : keyed)
+    if (e->rule_key.empty() || !g || !g->mode_disabled(e->rule_key)) out.push_back(*e);
+  return out;
+}
+
+eng::Button* TownScreen::_lockable(eng::Button* banner, std::string_view key) {
+  return ModeMenu::lockable(banner, key);
+}
+
+void TownScreen::_cat(eng::VBoxContainer* column, const std::string& title, eng::Color colour,
+                      const std::vector<Entry>& entries) {
+  eng::Label* head = UILib::put(column, UILib::outline_label(title, 24, colour));
+  head->set_name("Heading");
+  for (const Entry& e : _ordered(entries)) {
+    const std::string screen = e.screen;
+    std::unique_ptr<eng::Button> b = UILib::mode_banner(
+        e.title, e.sub, UILib::darkened(colour, 0.2), e.art, [screen] { ModeMenu::open(screen); });
+    b->set_name("Banner" + e.screen);
+    eng::Button* put = UILib::put(column, std::move(b));
+    if (!e.rule_key.empty()) _lockable(put, e.rule_key);
+  }
+}
+
+void TownScreen::_enter_tree() {
+  set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
+  set_h_size_flags(eng::SIZE_EXPAND_FILL);
+  set_v_size_flags(eng::SIZE_EXPAND_FILL);
+  if (find_child("Scroll")) return;  // re-entering after a move keeps what was built
+  eng::VBoxContainer* col = ModeMenu::scroll_column(this, 12);
+  eng::Label* title = UILib::put(col, UILib::outline_label("The Plaza", 40, UILib::GOLD));
+  title->set_name("Title");
+  for (const Category& c : categories()) _cat(col, c.title, c.color, c.entries);
+  // The teaser: a heading and a plain panel that does nothing.
+  eng::Label* soon =
+      UILib::put(col, UILib::outline_label("\xE2\x80\x94 Alcohol beverages \xE2\x80\x94", 24,
+                                           eng::Color::hex("c88ae0")));
+  soon->set_name("TeaserHeading");
+  auto* panel = col->add<eng::PanelContainer>("Teaser");
+  panel->add_theme_stylebox_override("panel", UILib::chunky_style(UILib::BG, 20, 5));
+  panel->set_custom_minimum_size({0, 112});
+  eng::Label* l = UILib::put(panel, UILib::outline_label("Coming soon...", 28));
+  l->set_name("Soon");
 }

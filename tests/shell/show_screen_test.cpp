@@ -177,18 +177,24 @@ TEST_F(ShellTest, FreshModesAreMarkedOnceAndClearedByTheFirstVisit) {
 
 TEST_F(ShellTest, BannersMarkFreshModesAndHideDisabledOnes) {
   unlock_all();
-  game->fresh_modes = {"codex"};
+  game->fresh_modes = {"kitchen", "ingredients"};
   shell->show_screen("home");
   step(1);
   eng::Node* home = shell->current_screen();
-  eng::Node* codex = home->find_child("Bannercodex", true);
-  ASSERT_NE(codex, nullptr);
-  EXPECT_NE(codex->find_child("NewMark"), nullptr);
+  eng::Node* kitchen = home->find_child("Bannerkitchen", true);
+  ASSERT_NE(kitchen, nullptr);
+  EXPECT_NE(kitchen->find_child("NewMark"), nullptr);
   EXPECT_EQ(home->find_child("Bannerboss", true)->find_child("NewMark"), nullptr);
+  // The plaza leaves parked modes out and tags both Seasoning Bench banners.
+  shell->show_screen("town");
+  step(1);
+  eng::Node* town = shell->current_screen();
   for (const char* parked : {"smith", "inventory", "daily"})
-    EXPECT_FALSE(dynamic_cast<eng::Control*>(home->find_child(std::string("Banner") + parked, true))
-                     ->visible());
-  EXPECT_TRUE(dynamic_cast<eng::Control*>(codex)->visible());
+    EXPECT_EQ(town->find_child(std::string("Banner") + parked, true), nullptr);
+  int tagged = count(town, [](eng::Node* n) {
+    return n->name() == "Banneringredients" && n->find_child("NewMark");
+  });
+  EXPECT_EQ(tagged, 2);
 }
 
 TEST_F(ShellTest, LockedTabsShowThePadlockAndStayTappable) {
@@ -329,6 +335,19 @@ TEST_F(ShellTest, EveryReachableScreenHasAControlThatOpensIt) {
   step(1);
   press_and_check(
       dynamic_cast<eng::Button*>(shell->current_screen()->find_child("PlayButton", true)), "run");
+  // The quests and the guide are reached from the quick menu.
+  for (int i = 0; i < static_cast<int>(Main::QUICK_ROWS.size()); ++i) {
+    shell->show_screen("home");
+    step(1);
+    shell->_open_quick_menu();
+    auto* row = dynamic_cast<eng::Button*>(
+        shell->quick_menu()->find_child("Row" + std::to_string(i), true));
+    ASSERT_NE(row, nullptr);
+    row->pressed.emit();
+    opened.insert(shell->current_screen_name());
+    if (eng::Control* m = shell->quick_menu()) m->queue_free();
+    step(1);
+  }
   std::set<std::string> all;
   for (const ScreenEntry& e : Main::SCREENS) all.insert(e.key);
   for (const char* parked : {"smith", "inventory", "daily"}) {

@@ -191,6 +191,23 @@ def ic_chest2():
     return ic_chest_base("#8a4dff", "#ffc93c", "#5a2dc0", gemc="#ff4f9a")
 
 
+# The food chests' tier pictures: one chest per tier, from plain wood to the crowned red
+# Super Souvlaki chest (body, band, plank colour, gem).
+CHEST_TIER_LOOKS = {
+    "chest_common": ("#b08a5a", "#d9c39a", "#7a5a34", None),
+    "chest_tasty": ("#4fa34a", "#ffd25a", "#2f6f2c", None),
+    "chest_gourmet": ("#3f86d6", "#ffd25a", "#24569a", "#7fe0ff"),
+    "chest_deluxe": ("#8a4dff", "#ffc93c", "#5a2dc0", "#ff7ad9"),
+    "chest_legendary": ("#e0a21e", "#fff0a0", "#9a6a10", "#ff5a4d"),
+    "chest_souvlaki": ("#e0392f", "#ffd84a", "#8a1a14", "#fff0a0"),
+}
+
+
+def chest_tier(name):
+    body, band, dark, gem = CHEST_TIER_LOOKS[name]
+    return lambda: ic_chest_base(body, band, dark, gemc=gem, planks=gem is None)
+
+
 def ic_key():
     s = Svg()
     s.shadow(70, 116, 36, 5)
@@ -867,6 +884,7 @@ ICONS = {
     "pot": pot,
     "ic_chest": ic_chest,
     "ic_chest2": ic_chest2,
+    **{name: chest_tier(name) for name in CHEST_TIER_LOOKS},
     "ic_ball": ic_ball,
     "bub_bg": bub_bg,
     "bub_smile": bub_smile,
