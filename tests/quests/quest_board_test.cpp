@@ -236,6 +236,28 @@ TEST_F(Board, DoubleClaimsAreRefusedAcrossMidnightWithTheBoardOpen) {
   EXPECT_EQ(key_of("AllGames"), "\u2026");
 }
 
+TEST_F(Board, FinishedRowsPulseAndSparkleOpenRowsStayStill) {
+  game->stats["happy_guests"] = 1;
+  ASSERT_TRUE(game->ach_claim("first_smile"));
+  open("achievements");
+  auto* done = dynamic_cast<QuestRow*>(row("Ach_first_smile"));
+  auto* open_row = dynamic_cast<QuestRow*>(row("Ach_full_house"));
+  ASSERT_TRUE(done && open_row);
+  EXPECT_TRUE(done->finished());
+  EXPECT_FALSE(open_row->finished());
+  auto* stamp = dynamic_cast<eng::CanvasItem*>(done->find_child("Stamp", true));
+  frames(42);  // 0.7 s: the stamp has brightened
+  EXPECT_GT(stamp->modulate().r, 1.3f);
+  frames(18);  // 1.0 s: one sparkle (every 0.9 s), alive for 0.5 s
+  EXPECT_EQ(done->find_child("Fx", true)->child_count(), 1);
+  EXPECT_EQ(open_row->find_child("Fx", true)->child_count(), 0);
+  auto* still = dynamic_cast<eng::CanvasItem*>(open_row->find_child("Stamp", true));
+  EXPECT_FLOAT_EQ(still->modulate().r, 1.0f);
+  // The claim key keeps its size in every state.
+  for (const char* r : {"Ach_first_smile", "Ach_full_house"})
+    EXPECT_EQ(claim(r)->custom_minimum_size(), QuestRow::CLAIM_SIZE) << r;
+}
+
 TEST_F(Board, DailyHubGiftAndQuests) {
   struct Case {
     int64_t streak;

@@ -30,6 +30,23 @@ class QuestRules : public GameTest {
   std::unique_ptr<Game> g;
 };
 
+TEST_F(QuestRules, LocalDayCountsCalendarDays) {
+  struct Case {
+    double unix;
+    int64_t day;
+  } cases[] = {{0, 0},
+               {86399, 0},
+               {11016 * 86400.0 + 43200, 11016},  // 2000-02-29, noon
+               {11017 * 86400.0, 11017},          // 2000-03-01, midnight
+               {20088 * 86400.0 + 86399, 20088},  // 2024-12-31, 23:59:59
+               {20089 * 86400.0, 20089},          // 2025-01-01
+               {1'800'000'000, 20833}};
+  for (const Case& c : cases) {
+    at(c.unix);
+    EXPECT_EQ(eng::clock().local_day(), c.day) << c.unix;
+  }
+}
+
 TEST_F(QuestRules, GiftPaysWhatItSaysPerStreak) {
   struct Case {
     int64_t streak, gold, gems, mats;
@@ -205,6 +222,7 @@ TEST_F(QuestRules, CountersAreFedWhereTheThingHappens) {
 }
 
 TEST_F(QuestRules, SaveStaysFlatOver400Days) {
+  g = std::make_unique<Game>();  // in memory: the encoded state is what is measured
   size_t early = 0;
   for (int day = 1; day <= 400; ++day) {
     g->gift_claim();
