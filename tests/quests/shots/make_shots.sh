@@ -12,5 +12,5 @@ mkdir -p "$out/save"
 cp "$here/board_save.json" "$out/save/glimmy_save.json"
 sed "s#OUT#$out#g" "$here/board.txt" > "$out/board.txt"
 "./$build/glimmy" --headless --seed 5 --clock 1800000000 --save-dir "$out/save" \
-  --script "$out/board.txt" --frames 870
+  --script "$out/board.txt" --frames 920
 ls -1 "$out"/*.png
