@@ -42,6 +42,25 @@ int64_t Clock::seconds_to_midnight() const {
   return s <= 0 ? 86400 : s;
 }
 
+int64_t Clock::local_day() const {
+  std::time_t t = static_cast<std::time_t>(unix_seconds());
+  std::tm tm{};
+  if (manual_)
+    gmtime_r(&t, &tm);
+  else
+    localtime_r(&t, &tm);
+  // Days from the civil date (proleptic Gregorian), so the date and the time of day come from
+  // the same broken-down time.
+  int64_t y = static_cast<int64_t>(tm.tm_year) + 1900;
+  const int64_t m = tm.tm_mon + 1, d = tm.tm_mday;
+  y -= m <= 2;
+  const int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const int64_t yoe = y - era * 400;
+  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe - 719468;
+}
+
 void Clock::set_manual(double unix_start) {
   manual_ = true;
   manual_unix_ = unix_start;

@@ -21,6 +21,9 @@ class Clock {
   TimeOfDay local_time() const;
   /// Seconds until the next local midnight.
   int64_t seconds_to_midnight() const;
+  /// The local calendar date as whole days since 1970-01-01 (in manual mode: of the manual
+  /// Unix time, in UTC). It moves on exactly when seconds_to_midnight wraps to a new day.
+  int64_t local_day() const;
 
   /// Switches to manual mode starting at `unix_start` seconds.
   void set_manual(double unix_start);

@@ -544,6 +544,82 @@ class Game : public eng::Node, public GameState, public GameDinner {
   /// clears `adv_active`, saves and emits state_changed.
   void adv_complete(bool won);
 
+  // --- Quest board (Game_quests.cpp) ----------------------------------------------------------
+  // Starter quests, questlines and awards read lifetime counters (quest_counter); daily quests
+  // read today's record `daily`, which ach_bump feeds. The day is the local calendar date, the
+  // same one the board's "Resets in" countdown runs to. Every claim rolls the day over first,
+  // re-checks that its row is ready and unclaimed, grants through the economy core (one save,
+  // state_changed) and answers true; a second claim of the same row is refused.
+  static inline const auto& STARTER_QUESTS = content::STARTER_QUESTS;
+  static inline const auto& QUESTLINES = content::QUESTLINES;
+  static inline const auto& DAILY_QUESTS = content::DAILY_QUESTS;
+  static inline const auto& ACHIEVEMENTS = content::ACHIEVEMENTS;
+  static constexpr int64_t GIFT_STREAK_CAP = 7;  ///< the login streak stops growing here (days)
+  static constexpr int DAILY_GAMES_GOAL = 6;     ///< minigames of the play-all prize
+  /// The minigame keys that count toward the play-all prize (DAILY_GAMES_GOAL of them).
+  static const std::vector<std::string> DAILY_GAMES;
+  /// Today's local day stamp (whole days since 1970-01-01).
+  int64_t _today() const;
+  /// Rolls `daily` over to today (a new record, the streak carried on or reset); does nothing
+  /// when the record is today's or the clock was set back before it.
+  void _ensure_daily();
+  /// The value of a goal counter: "account_level", "cards_owned", "guests_met", "best_streak",
+  /// "story_cleared" come from the state, any other name from `stats` (0 when absent).
+  int64_t quest_counter(std::string_view stat) const;
+  /// "150 gold, 2 gems, 1 materials": the positive parts of a bundle ("nothing" when empty).
+  static std::string bundle_text(const Bundle& b);
+
+  int64_t starter_stat(const content::QuestRec& q) const;
+  bool starter_ready(const content::QuestRec& q) const;  ///< unclaimed and stat >= need
+  std::string starter_reward_text(const content::QuestRec& q) const;
+  bool starter_claim(const std::string& key);
+
+  int64_t qline_tier(std::string_view id) const;  ///< tiers claimed (0 for none or unknown)
+  int64_t qline_stat(std::string_view id) const;
+  int64_t qline_goal(std::string_view id) const;  ///< goal of the next tier (saturating)
+  bool qline_ready(std::string_view id) const;
+  Bundle qline_reward(std::string_view id) const;  ///< reward of the next tier
+  /// "Tier %d reward: ..." of the next tier (read after a claim it names the one after).
+  std::string qline_reward_text(std::string_view id) const;
+  bool qline_claim(const std::string& id);
+
+  /// The daily quests: the basic ones (advanced false), or those whose mode is open (true).
+  std::vector<content::QuestRec> daily_defs(bool advanced) const;
+  /// The daily hub's quests: the very list of daily_defs(false).
+  std::vector<content::QuestRec> quest_defs() const { return daily_defs(false); }
+  int64_t daily_progress(std::string_view key) const;  ///< today's count (0 on a stale record)
+  bool daily_claimed(std::string_view key) const;      ///< claimed today
+  std::string daily_reward_text(const content::QuestRec& q) const;
+  bool quest_claim(const std::string& key);
+
+  int64_t gift_streak() const;  ///< today's login streak (1 on a stale record)
+  bool gift_taken() const;      ///< today's gift was taken
+  /// The login gift of a streak: 50 x streak gold, 5 x streak gems, 1 + streak / 2 materials.
+  static Bundle gift_for(int64_t streak);
+  bool gift_claim();
+
+  int daily_allgames_progress() const;  ///< DAILY_GAMES played today (0..DAILY_GAMES_GOAL)
+  bool daily_allgames_claimed_today() const;
+  bool daily_allgames_ready() const;  ///< all played and not claimed today
+  /// Grants a random table card; false when not ready.
+  bool daily_allgames_claim();
+  /// Grants a claim's reward; an empty one still saves and emits, so the claim mark is kept.
+  void _quest_grant(const Bundle& b);
+  /// Adds a counted thing to today's daily quests that read `stat` (ach_bump calls it).
+  void _daily_bump(const std::string& stat, int64_t n);
+  /// A minigame try has started: counts "minigames" and marks the key played today.
+  void quest_note_game(const std::string& key);
+
+  bool ach_ready(std::string_view key) const;  ///< unclaimed and its counter >= need
+  bool ach_done(std::string_view key) const;   ///< claimed
+  std::string ach_reward_text(std::string_view key) const;
+  /// Grants the reward and the badge; false when not ready.
+  bool ach_claim(const std::string& key);
+  /// Badges earned: one per claimed achievement.
+  int64_t badge_count() const;
+  /// Dish power factor of the badges: +1% each.
+  double badge_power_mult() const;
+
   // --- Node --------------------------------------------------------------------------------
   void _enter_tree() override;
   void _exit_tree() override;

@@ -100,6 +100,7 @@ void Game::adv_complete(bool won) {
     adv_last_gold = 150 + 50 * lvl;
     adv_last_gems = 5 + lvl / 2 + 10 * bosses;
     adventure_level = _cap(lvl + 1);
+    ach_bump("adv_wins");
     earn_coins(adv_last_gold);
     add_gems(adv_last_gems);
   }

@@ -132,6 +132,7 @@ bool Game::boss_hit(int64_t power) {
   ++boss_level;
   gems = _cap(gems + gems_won);
   materials = _cap(materials + 10);
+  ach_bump("bosses_fed");
   save_game();
   state_changed.emit();
   return true;
@@ -145,6 +146,7 @@ bool Game::dragon_hit(int64_t power) {
   gems = _cap(gems + DRAGON_GEMS);
   materials = _cap(materials + 5);
   essence = _cap(essence + 5);
+  ach_bump("bosses_fed");
   save_game();
   state_changed.emit();
   return true;

@@ -111,6 +111,24 @@ struct GameState {
   int64_t chests_opened = 0;    ///< chests opened so far
   int64_t chest_hourly_at = 0;  ///< Unix s from which the next free chest & key is counted
 
+  // --- Quest board: starter quests, questlines, today's dailies and the awards --------------
+  /// Today's daily board. Only the current day is kept: the record is replaced when the local
+  /// date moves on, so the save does not grow day after day.
+  struct DailyRecord {
+    int64_t day = 0;                          ///< local day stamp it belongs to (0 = none yet)
+    int64_t streak = 1;                       ///< login streak in days (1..Game::GIFT_STREAK_CAP)
+    bool gift = false;                        ///< the login gift was taken today
+    std::map<std::string, int64_t> progress;  ///< daily quest key -> today's count
+    std::set<std::string> claimed;            ///< daily quest keys claimed today
+    std::set<std::string> games;              ///< minigame keys played today
+    bool operator==(const DailyRecord&) const = default;
+  };
+  std::set<std::string> starter_claimed;      ///< starter quest keys claimed
+  std::map<std::string, int64_t> quest_tier;  ///< questline id -> tiers claimed (0 when absent)
+  DailyRecord daily;                          ///< today's daily board
+  int64_t daily_allgames_claimed = 0;         ///< day stamp of the last play-all prize (0 none)
+  std::set<std::string> ach_claimed;          ///< achievement keys claimed (each one a badge)
+
   // --- Time -----------------------------------------------------------------------------
   double time_mark = 0;  ///< wall-clock Unix seconds up to which the timers have run
 

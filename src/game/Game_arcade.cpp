@@ -54,6 +54,7 @@ bool Game::arcade_use(const std::string& key) {
   if (arcade_left(key) <= 0) return false;
   int64_t used = ++arcade_used[key];
   if (used >= arcade_tries(key)) arcade_refill_at[key] = eng::clock().unix_time() + ARCADE_COOLDOWN;
+  quest_note_game(key);
   save_game();
   state_changed.emit();
   return true;

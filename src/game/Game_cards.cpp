@@ -138,6 +138,7 @@ bool Game::upgrade(const std::string& id) {
   essence -= q.essence;
   owned[id] -= q.dupes;
   card_lvl[id] = level_of(id) + 1;
+  ach_bump("upgrades");
   save_game();
   state_changed.emit();
   return true;
@@ -149,6 +150,7 @@ int Game::power_of(std::string_view id) const {
   double p = BASE_POWER[rank_of(rec)] * (1.0 + 0.08 * (level_of(id) - 1));
   p *= 1.0 + ench_pct(id) / 100.0;
   if (has_finish(id, "rainbow")) p *= 1.25;
+  p *= badge_power_mult();  // every award badge: +1% attack
   return std::max(1, static_cast<int>(std::lround(std::min(p, 1e9))));
 }
 

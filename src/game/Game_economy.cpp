@@ -91,6 +91,7 @@ void Game::_level_up_to(int new_level) {
 void Game::streak_hit() {
   streak = _cap(streak + 1);
   best_streak = std::max(best_streak, streak);
+  ach_bump("happy_guests");
   mark_dirty();
 }
 
@@ -104,5 +105,6 @@ void Game::ach_bump(const std::string& stat, int64_t n) {
   if (n <= 0 || stat.empty()) return;
   int64_t& v = stats[stat];
   v = _cap(v + std::min(n, CURRENCY_CAP));
+  _daily_bump(stat, n);
   mark_dirty();
 }

@@ -327,6 +327,20 @@ void visit_state(V& v, S& s) {
   v.num("chests_opened", s.chests_opened, int64_t{0}, CAP);
   v.num("chest_hourly_at", s.chest_hourly_at, int64_t{0}, static_cast<int64_t>(TIME_CAP));
   v.num("time_mark", s.time_mark, 0.0, TIME_CAP);
+  // Quest board (unknown keys are harmless: the board only reads the keys of its tables).
+  v.text_set("starter_claimed", s.starter_claimed);
+  v.num_map("quest_tier", s.quest_tier, int64_t{0}, int64_t{1000});
+  v.obj("daily", s.daily, [](auto& w, auto& d) {
+    w.num("day", d.day, int64_t{0}, static_cast<int64_t>(TIME_CAP / 86400));
+    w.num("streak", d.streak, int64_t{1}, int64_t{Game::GIFT_STREAK_CAP});
+    w.flag("gift", d.gift);
+    w.num_map("progress", d.progress, int64_t{0}, CAP);
+    w.text_set("claimed", d.claimed);
+    w.text_set("games", d.games);
+  });
+  v.num("daily_allgames_claimed", s.daily_allgames_claimed, int64_t{0},
+        static_cast<int64_t>(TIME_CAP / 86400));
+  v.text_set("ach_claimed", s.ach_claimed);
 }
 
 // Rules between fields, applied after reading (each is idempotent).

@@ -114,6 +114,7 @@ void BattleScreen::_wave_tick() {
 
   // 3. Bank when the board has emptied.
   if (wave_out > 0 && bodies.empty()) {
+    g.ach_bump("waves");
     g.save_game();
     if (auto* area = play_area.get()) {
       UILib::float_text(area, {bw() / 2 - 70, 210}, "BANK", UILib::GOLD, 46);

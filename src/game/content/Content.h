@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "game/content/Quests.h"  // the quest board's tables
 #include "game/content/Table.h"
 
 namespace content {
