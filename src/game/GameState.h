@@ -106,6 +106,7 @@ struct GameState {
   // --- Arcade tries ---------------------------------------------------------------------
   std::map<std::string, int64_t> arcade_used;       ///< minigame key -> tries spent this round
   std::map<std::string, int64_t> arcade_refill_at;  ///< minigame key -> Unix s its tries return
+  std::map<std::string, int64_t> minigame_best;     ///< minigame key -> best result (0..cap)
 
   // --- Time -----------------------------------------------------------------------------
   double time_mark = 0;  ///< wall-clock Unix seconds up to which the timers have run

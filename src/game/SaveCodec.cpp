@@ -324,6 +324,7 @@ void visit_state(V& v, S& s) {
   v.text("friend_code", s.friend_code);
   v.num_map("arcade_used", s.arcade_used, int64_t{0}, int64_t{1000});
   v.num_map("arcade_refill_at", s.arcade_refill_at, int64_t{0}, static_cast<int64_t>(TIME_CAP));
+  v.num_map("minigame_best", s.minigame_best, int64_t{0}, CAP);
   v.num("time_mark", s.time_mark, 0.0, TIME_CAP);
 }
 
