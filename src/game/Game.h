@@ -346,7 +346,7 @@ class Game : public eng::Node, public GameState, public GameDinner {
   std::string arcade_settle(const std::string& key, const Bundle& prize, int64_t score,
                             bool roll_bonus = true);
   /// The time-out consolation: grants gold without saving (the next save persists it).
-  void arcade_console(int64_t gold);
+  void arcade_consolation(int64_t gold);
 
   // --- Timers and the pot (Game_timers.cpp) --------------------------------------------------
   // The Pot tab's screen (PotScreen, built with the UI controls) only shows and drives these:

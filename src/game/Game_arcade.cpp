@@ -118,6 +118,6 @@ std::string Game::arcade_settle(const std::string& key, const Bundle& prize, int
   return bonus;
 }
 
-void Game::arcade_console(int64_t gold) {
+void Game::arcade_consolation(int64_t gold) {
   grant(Bundle::of_coins(gold), Persist::Dirty);
 }

@@ -125,7 +125,7 @@ void MinigameFrame::time_out(int64_t gold, const std::vector<std::string>& lines
   _stop();
   Game* g = Game::get();
   if (!g) return;
-  g->arcade_console(gold);
+  g->arcade_consolation(gold);
   if (UILib::_alive(host_)) UILib::show_rewards(host_, "TIME'S UP!", lines, WARN);
 }
 

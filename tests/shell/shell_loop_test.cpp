@@ -200,6 +200,17 @@ TEST_F(ShellTest, SkipWithoutSkipRunOnlyLiftsTheLock) {
   EXPECT_TRUE(game->minigame_active.empty());
   EXPECT_EQ(shell->current_screen(), s);
   EXPECT_EQ(named(tree->root(), "RewardPanel"), 0);
+  // The try plays on, unlocked, with its clock, and still pays at its end.
+  EXPECT_TRUE(s->frame().running());
+  const double left = s->frame().time_left();
+  step(30);
+  EXPECT_LT(s->frame().time_left(), left);
+  const int64_t coins = game->coins;
+  s->board_mut().set(SudokuBoard::BASE);
+  s->_check();
+  EXPECT_EQ(game->coins, coins + SudokuScreen::WIN_GOLD);
+  EXPECT_EQ(named(tree->root(), "RewardPanel"), 1);
+  EXPECT_TRUE(game->minigame_active.empty());
 }
 
 TEST_F(ShellTest, QuitLiftsTheLockAndGoesHome) {
