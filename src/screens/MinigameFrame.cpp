@@ -27,12 +27,16 @@ eng::VBoxContainer* MinigameFrame::build_column(const std::string& title, int ti
   return col;
 }
 
-std::unique_ptr<eng::Label> MinigameFrame::make_tries_label(int size) {
+std::string MinigameFrame::tries_text() const {
   Game* g = Game::get();
-  char buf[96];
-  std::snprintf(buf, sizeof buf, "\xE2\x8F\xB1 %llds \xC2\xB7 tries today: %d/3",
-                static_cast<long long>(std::llround(base_)), g ? g->arcade_left(key_) : 0);
-  std::unique_ptr<eng::Label> l = UILib::outline_label(buf, size, UILib::GOLD);
+  return "tries today: " + std::to_string(g ? g->arcade_left(key_) : 0) + "/3";
+}
+
+std::unique_ptr<eng::Label> MinigameFrame::make_tries_label(int size) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "\xE2\x8F\xB1 %llds \xC2\xB7 ",
+                static_cast<long long>(std::llround(base_)));
+  std::unique_ptr<eng::Label> l = UILib::outline_label(buf + tries_text(), size, UILib::GOLD);
   l->set_name("TimerLabel");
   label_ = eng::NodeRef(l.get());
   return l;

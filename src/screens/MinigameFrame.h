@@ -104,6 +104,9 @@ class MinigameFrame {
 
   /// A short floating text near the top of the host, in red-orange.
   void say(const std::string& text) const;
+  /// "tries today: %d/3" with the tries left now (a game without a clock ends its HUD line
+  /// with it). The total is fixed text, whatever the game's count.
+  std::string tries_text() const;
   /// "No tries left today! (%s)!" with the cooldown's text.
   static std::string no_tries_text(Game* g, const std::string& key);
 

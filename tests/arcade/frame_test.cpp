@@ -120,3 +120,31 @@ TEST_F(ArcadeTest, TriesLabelShowsTheBaseTimeAndTheCountFromTheBuild) {
   auto* s = open<SudokuScreen>();
   EXPECT_EQ(s->frame().timer_label()->text(), "\xE2\x8F\xB1 180s \xC2\xB7 tries today: 2/3");
 }
+
+TEST_F(ArcadeTest, SettlingATryPaysRecordsRollsAndSavesInOneStep) {
+  int drops = 0;
+  for (int i = 1; i <= 120; ++i) {
+    const int64_t mats = game->materials, ess = game->essence, keys = game->keys;
+    const int64_t coins = game->coins;
+    const std::string bonus = game->arcade_settle("blockfall", Bundle::of_coins(7), i);
+    EXPECT_EQ(game->coins, coins + 7);
+    const std::pair<const char*, int64_t> rises[] = {{"materials", game->materials - mats},
+                                                     {"essence", game->essence - ess},
+                                                     {"key", game->keys - keys}};
+    for (const auto& [name, rise] : rises)
+      EXPECT_EQ(rise, bonus == name ? (name[0] == 'm' ? 3 : 1) : 0) << i << name;
+    drops += !bonus.empty();
+    // Everything of the try is on disk when the call returns.
+    GameState saved = disk();
+    ASSERT_EQ(saved.coins, game->coins) << i;
+    ASSERT_EQ(saved.materials, game->materials) << i;
+    ASSERT_EQ(saved.essence, game->essence) << i;
+    ASSERT_EQ(saved.keys, game->keys) << i;
+    ASSERT_EQ(saved.minigame_best["blockfall"], i) << i;
+  }
+  EXPECT_GT(drops, 0);  // the seed rolls some drops
+  // Without the roll nothing extra comes.
+  const int64_t keys = game->keys, mats = game->materials, ess = game->essence;
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(game->arcade_settle("scribble", {}, 1, false), "");
+  EXPECT_EQ(game->keys + game->materials + game->essence, keys + mats + ess);
+}
