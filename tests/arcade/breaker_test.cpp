@@ -192,3 +192,21 @@ TEST_F(ArcadeTest, BreakerScreenGoneDuringTheWaitingFrameStartsNothing) {
   EXPECT_EQ(game->arcade_left("breaker"), 2);
   EXPECT_EQ(panel_title(), "");
 }
+
+TEST_F(ArcadeTest, BreakerBallMeetsThePaddleAtX3OnA50msFrame) {
+  auto* s = open<BreakerScreen>();
+  s->_start();
+  step(1);
+  ASSERT_TRUE(s->running());
+  BreakerField& f = s->field_mut();
+  f.bricks_mut().resize(1);
+  f.bricks_mut()[0] = {{f.size().x - 60, 60}, "", 99, 99};
+  f.point_paddle(f.size().x / 2);
+  f.set_ball({f.size().x / 2, f.paddle_y() - 80}, {0, 760});
+  tree->set_time_scale(3);
+  step(1, 0.05);
+  tree->set_time_scale(1);
+  EXPECT_TRUE(s->running());
+  EXPECT_LT(f.velocity().y, 0);
+  EXPECT_LT(f.ball().y, f.paddle_y());
+}
