@@ -373,6 +373,27 @@ class Game : public eng::Node, public GameState, public GameDinner {
   std::vector<std::string> reveals_hold(const std::vector<std::string>& ids);
   /// Puts held ids back at the end of new_item_queue.
   void reveals_release(const std::vector<std::string>& ids);
+  // --- Arcade results (Game_arcade.cpp) -----------------------------------------------------
+  // Each minigame keeps its best result in `minigame_best` (saved; a missing key counts as 0).
+  // The timed games give less time the better the best: max(0.6 T, T - 4 x best) seconds. A try
+  // ends through arcade_settle, which pays, records, rolls the bonus drop and saves once.
+  /// The best result of a minigame key (0 when none; never negative).
+  int64_t minigame_best_of(std::string_view key) const;
+  /// Keeps the higher of the stored best and `value` (negative values count as 0). Saves when
+  /// the best rose, so a best always reaches the disk with the try that set it.
+  void record_score(const std::string& key, int64_t value);
+  /// The clock a try gets: max(0.6 x base, base - 4 x best) seconds, in 64-bit (a damaged best
+  /// never gives more than `base`, nor overflows).
+  static double arcade_time_limit(double base, int64_t best);
+  /// The clock the next try of a minigame gets from its best.
+  double arcade_time_limit_of(std::string_view key, double base) const;
+  /// The end of a try as one operation: grants `prize`, records `score` as record_score does,
+  /// rolls bonus_drop when `roll_bonus`, saves once and emits state_changed. Answers the bonus
+  /// drop's name ("" when none dropped or none was rolled).
+  std::string arcade_settle(const std::string& key, const Bundle& prize, int64_t score,
+                            bool roll_bonus = true);
+  /// The time-out consolation: grants gold without saving (the next save persists it).
+  void arcade_consolation(int64_t gold);
 
   // --- Timers and the pot (Game_timers.cpp) --------------------------------------------------
   // The Pot tab's screen (PotScreen, built with the UI controls) only shows and drives these:

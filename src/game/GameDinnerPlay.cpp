@@ -178,19 +178,19 @@ std::string Game::adv_customer_reward() {
 }
 
 std::string Game::bonus_drop() {
+  // Small frequent gains: granted through the economy core and left to the next save (the end
+  // of a minigame try saves right after).
   auto& rng = eng::global_rng();
   if (!rng.chance(0.08)) return {};
   switch (rng.randi_range(0, 2)) {
     case 0:
-      add_materials(3);
+      grant(Bundle{.materials = 3}, Persist::Dirty);
       return "materials";
     case 1:
-      add_essence(1);
+      grant(Bundle{.essence = 1}, Persist::Dirty);
       return "essence";
     default:
-      keys = _cap(keys + 1);
-      mark_dirty();
-      state_changed.emit();
+      grant(Bundle{.keys = 1}, Persist::Dirty);
       return "key";
   }
 }

@@ -106,6 +106,7 @@ struct GameState {
   // --- Arcade tries ---------------------------------------------------------------------
   std::map<std::string, int64_t> arcade_used;       ///< minigame key -> tries spent this round
   std::map<std::string, int64_t> arcade_refill_at;  ///< minigame key -> Unix s its tries return
+  std::map<std::string, int64_t> minigame_best;     ///< minigame key -> best result (0..cap)
 
   // --- Food chests -----------------------------------------------------------------------
   int64_t chests_opened = 0;    ///< chests opened so far

@@ -59,3 +59,66 @@ bool Game::arcade_use(const std::string& key) {
   state_changed.emit();
   return true;
 }
+
+// --- Results ------------------------------------------------------------------------------
+// The best result climbs only: a try that does worse keeps the old best. The games that pass
+// best + 1 per win rise by one each win.
+
+int64_t Game::minigame_best_of(std::string_view key) const {
+  return std::clamp<int64_t>(value_or_zero(minigame_best, key), 0, CURRENCY_CAP);
+}
+
+namespace {
+// Raises a stored best to `value` (clamped to 0..cap); true when it rose.
+bool raise_best(std::map<std::string, int64_t>& bests, const std::string& key, int64_t value,
+                int64_t cap) {
+  value = std::clamp<int64_t>(value, 0, cap);
+  auto it = bests.find(key);
+  int64_t old = it == bests.end() ? 0 : std::clamp<int64_t>(it->second, 0, cap);
+  if (it != bests.end() && value <= old) {
+    it->second = old;  // a damaged value written by hand is mended on the way
+    return false;
+  }
+  if (it == bests.end() && value == 0) return false;
+  bests[key] = value;
+  return true;
+}
+}  // namespace
+
+void Game::record_score(const std::string& key, int64_t value) {
+  if (key.empty()) return;
+  if (raise_best(minigame_best, key, value, CURRENCY_CAP)) {
+    save_game();
+    state_changed.emit();
+  }
+}
+
+double Game::arcade_time_limit(double base, int64_t best) {
+  if (!(base > 0)) return 0;
+  // 4 x best in 64-bit with saturation: a huge or negative best from a damaged save can
+  // neither overflow nor lift the clock above the base time.
+  int64_t cut = sat::mul(std::max<int64_t>(best, 0), 4);
+  double floor = base * 0.6;
+  double left = base - static_cast<double>(cut);
+  return std::clamp(left, floor, base);
+}
+
+double Game::arcade_time_limit_of(std::string_view key, double base) const {
+  return arcade_time_limit(base, minigame_best_of(key));
+}
+
+std::string Game::arcade_settle(const std::string& key, const Bundle& prize, int64_t score,
+                                bool roll_bonus) {
+  // Everything of the end of a try lands in the one save below: the prize, the best and the
+  // bonus drop never reach the disk apart.
+  grant(prize, Persist::Dirty);
+  if (!key.empty()) raise_best(minigame_best, key, score, CURRENCY_CAP);
+  std::string bonus = roll_bonus ? bonus_drop() : std::string();
+  save_game();
+  state_changed.emit();
+  return bonus;
+}
+
+void Game::arcade_consolation(int64_t gold) {
+  grant(Bundle::of_coins(gold), Persist::Dirty);
+}

@@ -326,6 +326,7 @@ void visit_state(V& v, S& s) {
   v.num_map("arcade_refill_at", s.arcade_refill_at, int64_t{0}, static_cast<int64_t>(TIME_CAP));
   v.num("chests_opened", s.chests_opened, int64_t{0}, CAP);
   v.num("chest_hourly_at", s.chest_hourly_at, int64_t{0}, static_cast<int64_t>(TIME_CAP));
+  v.num_map("minigame_best", s.minigame_best, int64_t{0}, CAP);
   v.num("time_mark", s.time_mark, 0.0, TIME_CAP);
   // Quest board (unknown keys are harmless: the board only reads the keys of its tables).
   v.text_set("starter_claimed", s.starter_claimed);

@@ -7,6 +7,7 @@
 #include "engine/ProgressBar.h"
 #include "engine/TextureRect.h"
 #include "screens/MiniKitchenScreen.h"
+#include "screens/SudokuScreen.h"
 #include "ui/UILib.h"
 
 using namespace shell_test;
@@ -188,13 +189,28 @@ TEST_F(ShellTest, SkipWithoutSkipRunOnlyLiftsTheLock) {
   unlock_all();
   shell->show_screen("sudoku");
   step(1);
-  eng::Node* s = shell->current_screen();
-  dynamic_cast<eng::Button*>(s->find_child("PlayButton", true))->pressed.emit();
+  auto* s = dynamic_cast<SudokuScreen*>(shell->current_screen());
+  ASSERT_NE(s, nullptr);
+  int open = 0;
+  while (s->board().locked(open)) ++open;
+  s->_tap(open);  // the first tap on an open cell starts the try
+  ASSERT_EQ(game->minigame_active, "sudoku");
   step(1);
   dynamic_cast<eng::Button*>(shell->mg_bar()->find_child("SkipButton", true))->pressed.emit();
   EXPECT_TRUE(game->minigame_active.empty());
   EXPECT_EQ(shell->current_screen(), s);
   EXPECT_EQ(named(tree->root(), "RewardPanel"), 0);
+  // The try plays on, unlocked, with its clock, and still pays at its end.
+  EXPECT_TRUE(s->frame().running());
+  const double left = s->frame().time_left();
+  step(30);
+  EXPECT_LT(s->frame().time_left(), left);
+  const int64_t coins = game->coins;
+  s->board_mut().set(SudokuBoard::BASE);
+  s->_check();
+  EXPECT_EQ(game->coins, coins + SudokuScreen::WIN_GOLD);
+  EXPECT_EQ(named(tree->root(), "RewardPanel"), 1);
+  EXPECT_TRUE(game->minigame_active.empty());
 }
 
 TEST_F(ShellTest, QuitLiftsTheLockAndGoesHome) {
@@ -215,8 +231,11 @@ TEST_F(ShellTest, TheLockNeverOutlivesItsGame) {
   unlock_all();
   shell->show_screen("breaker");
   step(1);
-  dynamic_cast<eng::Button*>(shell->current_screen()->find_child("PlayButton", true))
-      ->pressed.emit();
+  auto start = [&] {
+    dynamic_cast<eng::Button*>(shell->current_screen()->find_child("StartButton", true))
+        ->pressed.emit();
+  };
+  start();
   EXPECT_EQ(game->minigame_active, "breaker");
   // Its own key rebuilds it: the old screen leaves the tree and takes its lock with it.
   shell->show_screen("breaker");
@@ -225,15 +244,10 @@ TEST_F(ShellTest, TheLockNeverOutlivesItsGame) {
   step(1);
   EXPECT_EQ(shell->mg_bar(), nullptr);
   // A new try of the new screen is not cleared by the old one's departure.
-  eng::Node* fresh = shell->current_screen();
-  dynamic_cast<eng::Button*>(fresh->find_child("PlayButton", true))->pressed.emit();
-  shell->show_screen("breaker");  // old (holding) screen released...
-  dynamic_cast<eng::Button*>(shell->current_screen()->find_child("PlayButton", true))
-      ->pressed.emit();  // ...while the lock is still held: the new try waits
+  start();
+  shell->show_screen("breaker");  // old (holding) screen released at the end of the frame...
+  start();                        // ...after the new one took the lock for its own try
   step(1);
-  EXPECT_TRUE(game->minigame_active.empty());
-  dynamic_cast<eng::Button*>(shell->current_screen()->find_child("PlayButton", true))
-      ->pressed.emit();
   EXPECT_EQ(game->minigame_active, "breaker");
   shell->show_screen("home");  // refused while the lock is held
   EXPECT_EQ(shell->current_screen_name(), "breaker");
