@@ -328,6 +328,14 @@ void visit_state(V& v, S& s) {
   v.num("chest_hourly_at", s.chest_hourly_at, int64_t{0}, static_cast<int64_t>(TIME_CAP));
   v.num_map("minigame_best", s.minigame_best, int64_t{0}, CAP);
   v.num("time_mark", s.time_mark, 0.0, TIME_CAP);
+  // Gear, equipment slots and the workshop (Game::_gear_normalise applies their rules).
+  v.num_map("gear", s.gear, int64_t{0}, CAP);
+  v.texts("equipped", s.equipped);
+  v.num("forge_stock", s.forge_stock, int64_t{0}, int64_t{1000});
+  v.num("forge_progress", s.forge_progress, 0.0, 86400.0);
+  v.num("smith_forges", s.smith_forges, int64_t{0}, CAP);
+  v.num("pickaxes", s.pickaxes, int64_t{0}, CAP);
+  v.num_map("utensils", s.utensils, int64_t{0}, CAP);
   // Quest board (unknown keys are harmless: the board only reads the keys of its tables).
   v.text_set("starter_claimed", s.starter_claimed);
   v.num_map("quest_tier", s.quest_tier, int64_t{0}, int64_t{1000});
