@@ -146,13 +146,16 @@ void SmithScreen::_build_rates(eng::VBoxContainer* col) {
     cell->set_h_size_flags(eng::SIZE_EXPAND_FILL);
     const auto& rar = Game::RARITIES[r.rarity];
     auto* chip = cell->add<eng::PanelContainer>("Chip");
+    chip->set_custom_minimum_size({40, 0});
+    chip->set_v_size_flags(eng::SIZE_SHRINK_CENTER);
     auto face =
         UILib::chunky_style(rar.found() ? rar.color : Game::RARITIES.row(0).rec.color, 8, 2);
-    face->set_content_margin_all(4);
+    face->set_content_margin_all(2);
     chip->add_theme_stylebox_override("panel", face);
     auto* code = chip->add<eng::Label>("Code");
     code->set_text(r.rarity);
     code->set_font_size(13);
+    code->set_horizontal_alignment(eng::HAlign::Center);
     code->add_theme_color_override("font_color", UILib::INK);
     code->set_meta("darktext", true);  // the label pass keeps the ink
     char buf[96];
