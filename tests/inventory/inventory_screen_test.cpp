@@ -66,6 +66,36 @@ TEST_F(InventoryTest, ATapOpensThePopupWhichTheScreenTakesAlongWhenItLeaves) {
   EXPECT_EQ(popup(), nullptr);
 }
 
+TEST_F(InventoryTest, MidDragTheCardFollowsAt80PercentAndTheSlotUnderItGlows) {
+  open("inventory");
+  const eng::Vec2 from = centre(card("cleaver")), to = centre(slot(2));
+  pointer(eng::InputType::PointerDown, from);
+  for (int i = 1; i <= 6; ++i) pointer(eng::InputType::PointerMove, from + (to - from) * (i / 6.0));
+  step(1);
+  auto* preview = dynamic_cast<eng::Control*>(
+      find(tree->root(), [](eng::Node* n) { return n->name() == "DragPreview"; }));
+  ASSERT_NE(preview, nullptr);
+  EXPECT_FLOAT_EQ(preview->modulate().a, DragCard::PREVIEW_ALPHA);
+  EXPECT_TRUE(slot(2)->glowing());
+  EXPECT_FALSE(slot(1)->glowing());
+  pointer(eng::InputType::PointerUp, to);
+  EXPECT_EQ(game->equipped_at(2), "cleaver");
+  step(1);
+  EXPECT_FALSE(slot(2)->glowing());
+}
+
+TEST_F(InventoryTest, TheBackButtonClosesThePopupAndKeepsTheScreen) {
+  open("inventory");
+  tap(centre(card("ladle")));
+  ASSERT_NE(popup(), nullptr);
+  eng::InputEvent ev;
+  ev.type = eng::InputType::Back;
+  tree->deliver_input(ev);
+  step(1);
+  EXPECT_EQ(popup(), nullptr);
+  EXPECT_NE(dynamic_cast<InventoryScreen*>(screen()), nullptr);
+}
+
 TEST_F(InventoryTest, EquipToFreeSlotFillsTheFirstEmptySlotElseTheFourth) {
   struct Case {
     std::vector<std::string> before;
