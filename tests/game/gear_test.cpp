@@ -107,6 +107,14 @@ TEST_F(GearTest, OnlyEquippedGearActsWhereItsTextSays) {
   EXPECT_DOUBLE_EQ(g->incr_mult(), gold * 1.10);
   EXPECT_NEAR(g->pot_interval_eff(), pot / 1.04, 1e-9);
   EXPECT_DOUBLE_EQ(g->cust_interval_eff(), line);  // no "line" gear worn
+  // Guest arrivals and the forge: the tongs (D, +3 %) and the mortar (S, +12 %).
+  g->gear["tongs"] = 1;
+  g->gear["mortar"] = 1;
+  const double forge = g->forge_interval_eff();
+  g->equip(0, "tongs");
+  g->equip(1, "mortar");
+  EXPECT_NEAR(g->cust_interval_eff(), line / 1.03, 1e-9);
+  EXPECT_NEAR(g->forge_interval_eff(), forge / 1.12, 1e-9);
   // Experience: the cleaver (B, +10 % at Lv 3) adds its share of every gain.
   g->equip(3, "cleaver");
   g->account_level = 40;  // far from the next level: the gain stays in account_xp
