@@ -7,6 +7,7 @@
 #include "engine/Button.h"
 #include "engine/Label.h"
 #include "engine/MarginContainer.h"
+#include "engine/SceneTree.h"
 #include "engine/ScrollContainer.h"
 #include "engine/TextureRect.h"
 #include "game/Game.h"
@@ -125,4 +126,35 @@ eng::VBoxContainer* ModeMenu::scroll_column(eng::Control* screen, int separation
   list->set_h_size_flags(eng::SIZE_EXPAND_FILL);
   list->set_separation(separation);
   return list;
+}
+
+void ModeMenu::follow_unlocks(eng::Control* screen, std::function<void(eng::Control*)> build) {
+  Game* g = Game::get();
+  if (!g || !screen) return;
+  eng::NodeRef ref(screen);
+  g->mode_unlocked.connect(
+      [ref, build](const std::string&) {
+        auto* s = dynamic_cast<eng::Control*>(ref.get());
+        eng::SceneTree* t = eng::SceneTree::current();
+        if (!s || !t || s->has_meta("rebuild_queued")) return;
+        s->set_meta("rebuild_queued", true);
+        t->call_deferred([ref, build] {
+          auto* sc = dynamic_cast<eng::Control*>(ref.get());
+          if (!sc) return;
+          sc->remove_meta("rebuild_queued");
+          double at = 0;
+          if (auto* old = dynamic_cast<eng::ScrollContainer*>(sc->find_child("Scroll"))) {
+            at = old->scroll_vertical();
+            old->set_name("ScrollGone");  // the new one takes the name at once
+            old->queue_free();
+          }
+          build(sc);
+          if (auto* fresh = dynamic_cast<eng::ScrollContainer*>(sc->find_child("Scroll"))) {
+            UILib::deepen_tree(fresh);  // the shell restyled the first build the same way
+            eng::Control::flush_layout();
+            fresh->set_scroll_vertical(at);
+          }
+        });
+      },
+      screen);
 }
