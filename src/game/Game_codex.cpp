@@ -18,13 +18,14 @@ Game::CodexCounts Game::codex_counts() const {
 
 int64_t Game::sat_bonus_pct(double mult) {
   if (!std::isfinite(mult)) return 0;
-  // To thousandths first: that step is far finer than the error of a binary fraction
-  // (1.145 is stored as 1.14499999...), so the halfway test below is exact.
-  const double clamped = std::fmin(std::fmax(mult, -1e12), 1e12);
-  const int64_t permille = std::llround(clamped * 1000.0) - 1000;
-  // Halves go up: floor((permille + 5) / 10), with a floor that also holds below zero.
-  const int64_t n = permille + 5;
-  return n >= 0 ? n / 10 : -((-n + 9) / 10);
+  // To millionths first: that grid is far finer than any bonus step and far coarser than the
+  // error of a binary fraction (1.145 is stored as 1.14499999...), so the halfway test below
+  // is exact.
+  const double clamped = std::fmin(std::fmax(mult, -1e9), 1e9);
+  const int64_t micro = std::llround(clamped * 1e6) - 1'000'000;
+  // Halves go up: floor((micro + 5000) / 10000), with a floor that also holds below zero.
+  const int64_t n = micro + 5'000;
+  return n >= 0 ? n / 10'000 : -((-n + 9'999) / 10'000);
 }
 
 bool Game::mark_scrolled_bottom() {
