@@ -134,7 +134,7 @@ std::unique_ptr<eng::Button> CodexScreen::_tile(const std::string& kind, const s
   // 2. Portrait, name and small line over it, letting touches through.
   auto* margin = b->add<eng::MarginContainer>("Content");
   margin->set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
-  margin->set_margins(8, 8, 8, 12);
+  margin->set_margins(8, 8, 8, 18);
   margin->set_mouse_filter(MouseFilter::Ignore);
   auto* col = margin->add<eng::VBoxContainer>("Column");
   col->set_separation(2);
