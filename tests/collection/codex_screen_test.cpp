@@ -1,7 +1,12 @@
 // The Codex in the running game: the head line, the lists, the tiles' lines and the dossier.
+#include <set>
+
 #include "CollectionFixture.h"
 #include "engine/CanvasItem.h"
+#include "engine/RigidBody.h"
+#include "screens/BattleScreen.h"
 #include "screens/CodexDossier.h"
+#include "screens/GuestRecord.h"
 
 namespace collection_test {
 namespace {
@@ -125,6 +130,31 @@ TEST_F(ShelfTest, TheDossierOfAnUnloggedEntryShowsNoLoggedBonus) {
   tap({20, 20});
   step(1);
   EXPECT_EQ(dossier(s), d);
+}
+
+}  // namespace
+}  // namespace collection_test
+
+namespace collection_test {
+namespace {
+
+// What the register earns acts on the Dinner: every bite of a guest fills by the codex factor.
+TEST_F(ShelfTest, LoggedCharactersFeedEveryGuestOnTheDinner) {
+  auto bite = [&](std::set<std::string> guests, std::set<std::string> bosses) {
+    game->cust_seen = std::move(guests);
+    game->boss_seen = std::move(bosses);
+    auto* board = dynamic_cast<BattleScreen*>(show("battle"));
+    if (!board) return -1.0;
+    for (int i = 0; i < 30 && !board->built; ++i) step(1);
+    eng::RigidBody* ball = board->_spawn_ball("");
+    board->_add_sat(ball, 3);
+    GuestRecord* rec = board->_guest(ball);
+    return rec ? rec->sat : -1.0;
+  };
+  const double plain = bite({}, {});
+  ASSERT_GT(plain, 0);
+  // Two guests and one boss: +7%; an id the tables do not hold earns nothing.
+  EXPECT_NEAR(bite({"blobby", "finn", "not_a_guest"}, {"yeti", "no_boss"}), plain * 1.07, 1e-9);
 }
 
 }  // namespace
