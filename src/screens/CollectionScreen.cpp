@@ -75,29 +75,31 @@ void CollectionScreen::_build() {
     b->set_custom_minimum_size({200, ShelfChip::HEIGHT});
   }
 
-  // 4.-6. Filter rows: ownership, rarity, food class. No chip shows whether it is on.
+  // 4.-6. Filter rows: ownership, rarity, food class. No chip shows whether it is on; each
+  // press changes the filter and refills the grid.
+  auto refill = [this](std::function<void(ShelfFilter&)> change) {
+    return [this, change = std::move(change)] {
+      change(filter_);
+      _rebuild();
+    };
+  };
   chip_box_ = eng::Ref<eng::HBoxContainer>(_row(col, "ChipRow"));
-  _chip(
-      "ALL", [this] { filter_.press_all(), _rebuild(); }, UILib::PILL);
-  _chip(
-      "OWNED", [this] { filter_.press_owned(), _rebuild(); }, Color::hex("7ec96b"));
-  _chip(
-      "UPGR!", [this] { filter_.press_upgrade(), _rebuild(); }, Color::hex("f5c93d"));
+  _chip("ALL", refill([](ShelfFilter& f) { f.press_all(); }), UILib::PILL);
+  _chip("OWNED", refill([](ShelfFilter& f) { f.press_owned(); }), Color::hex("7ec96b"));
+  _chip("UPGR!", refill([](ShelfFilter& f) { f.press_upgrade(); }), Color::hex("f5c93d"));
 
   rarity_box_ = eng::Ref<eng::HBoxContainer>(_row(col, "RarityRow"));
   for (const std::string& code : ShelfFilter::tier_order()) {
     const auto& r = Game::RARITIES[code];
-    _chip(
-        code, [this, code] { filter_.press_rarity(code), _rebuild(); },
-        r.found() ? r.color : UILib::PILL)
+    _chip(code, refill([code](ShelfFilter& f) { f.press_rarity(code); }),
+          r.found() ? r.color : UILib::PILL)
         ->set_custom_minimum_size({92, ShelfChip::HEIGHT});
   }
 
   cls_box_ = eng::Ref<eng::HBoxContainer>(_row(col, "ClassRow"));
   for (const auto& row : Game::CLASSES) {
     const std::string cls = row.id;
-    eng::Button* b = _chip(
-        "", [this, cls] { filter_.press_class(cls), _rebuild(); }, UILib::BG);
+    eng::Button* b = _chip("", refill([cls](ShelfFilter& f) { f.press_class(cls); }), UILib::BG);
     b->set_name("Class" + cls);
     b->set_custom_minimum_size({84, 72});
     b->set_tooltip_text(row.rec.name);
@@ -168,7 +170,8 @@ void CollectionScreen::_rebuild() {
   eng::GridContainer* grid = grid_.get();
   Game* g = _game();
   if (!grid) return;
-  // 1. Empty the grid at once: a chip press refills it in the same frame.
+  // 1. Empty the grid at once, so a chip press refills it in the same frame. Safe: the chips
+  // that call this are not in the grid, and a card's tap only opens a popup.
   while (grid->child_count() > 0) grid->child(grid->child_count() - 1)->free_now();
   if (!g) return;
 
