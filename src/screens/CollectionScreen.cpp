@@ -4,6 +4,7 @@
 #include "engine/Button.h"
 #include "engine/GridContainer.h"
 #include "engine/Label.h"
+#include "engine/SceneTree.h"
 #include "engine/ScrollContainer.h"
 #include "engine/TextureRect.h"
 #include "game/Game.h"
@@ -134,6 +135,9 @@ void CollectionScreen::_build() {
   // 9. Watch the offset, then fill.
   scroll->scrolled.connect([this](double v) { _on_scroll(v); }, this);
   _rebuild();
+  // A card upgraded in its showcase (or any other change of the collection) shows on the shelf
+  // once the frame's handlers are done; the filters and the scroll offset stay.
+  if (g) g->state_changed.connect([this] { _queue_refill(); }, this);
 }
 
 eng::Button* CollectionScreen::_chip(const std::string& label, std::function<void()> action,
@@ -164,6 +168,18 @@ std::unique_ptr<eng::Control> CollectionScreen::_guest_card(const std::string& c
 
 void CollectionScreen::_open_card(const std::string& id) {
   if (Game* g = _game()) UILib::show_card_popup(this, g, id);
+}
+
+void CollectionScreen::_queue_refill() {
+  eng::SceneTree* t = tree();
+  if (!t || refill_queued_) return;
+  refill_queued_ = true;
+  t->call_deferred([self = eng::Ref<CollectionScreen>(this)] {
+    if (CollectionScreen* s = self.get(); s && !s->is_queued_for_deletion()) {
+      s->refill_queued_ = false;
+      s->_rebuild();
+    }
+  });
 }
 
 void CollectionScreen::_rebuild() {

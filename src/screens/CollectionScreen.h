@@ -7,7 +7,9 @@
 //
 // Each build counts one card view (`ach_bump("cardview")`) and starts with no filters (the
 // filter state lives in the screen's ShelfFilter). A tab press writes `codex_tab` and has the
-// shell build the screen anew; a chip press only refills the grid. The first scroll to the
+// shell build the screen anew; a chip press, and any change the singleton reports
+// (`state_changed`, such as an upgrade bought in the showcase), only refills the grid. The first
+// scroll to the
 // bottom of the list ever marks `Game::scrolled_bottom` (saved), which readies an award.
 #pragma once
 #include <functional>
@@ -59,6 +61,8 @@ class CollectionScreen : public eng::Control, public Screen {
   ShelfFilter& filter() { return filter_; }
   /// Presses a tab: writes Game::codex_tab and asks the shell to build the screen anew.
   void _press_tab(const std::string& key);
+  /// Refills the grid at the deferred step of this frame (once however often it is asked).
+  void _queue_refill();
 
   eng::GridContainer* grid() const { return grid_.get(); }
   eng::ScrollContainer* scroll() const { return scroll_.get(); }
@@ -74,6 +78,7 @@ class CollectionScreen : public eng::Control, public Screen {
 
   std::string tab_;
   ShelfFilter filter_;
+  bool refill_queued_ = false;
   eng::Ref<eng::HBoxContainer> tab_row_, chip_box_, rarity_box_, cls_box_, current_row_;
   eng::Ref<eng::ScrollContainer> scroll_;
   eng::Ref<eng::GridContainer> grid_;

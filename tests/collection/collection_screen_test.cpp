@@ -104,6 +104,22 @@ TEST_F(ShelfTest, AllAfterUpgradeAndAClassKeepsBoth) {
   EXPECT_FALSE(s->filter().owned_only);
 }
 
+TEST_F(ShelfTest, AnUpgradeShowsOnTheShelfOnceTheFrameIsDone) {
+  game->owned.clear();
+  game->owned["cuppy"] = 5;
+  game->coins = 1'000'000;
+  CollectionScreen* s = collection("dishes");
+  button(s->chip_box(), "ChipOWNED")->pressed.emit();
+  ASSERT_EQ(grid_ids(s->grid()), (std::vector<std::string>{"cuppy"}));
+  EXPECT_NE(label_with(s->grid(), "Lvl 1"), nullptr);
+  ASSERT_TRUE(game->upgrade("cuppy"));
+  game->state_changed.emit();  // a second report in the same frame refills once
+  step(1);
+  EXPECT_NE(label_with(s->grid(), "Lvl 2"), nullptr);
+  EXPECT_EQ(grid_ids(s->grid()), (std::vector<std::string>{"cuppy"}));  // filters kept
+  EXPECT_EQ(shell->current_screen(), s);
+}
+
 TEST_F(ShelfTest, ARarityChipChoosesAndASecondPressClears) {
   CollectionScreen* s = collection("dishes");
   button(s->rarity_box(), "ChipSS")->pressed.emit();
