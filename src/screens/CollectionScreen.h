@@ -9,8 +9,8 @@
 // filter state lives in the screen's ShelfFilter). A tab press writes `codex_tab` and has the
 // shell build the screen anew; a chip press, and any change the singleton reports
 // (`state_changed`, such as an upgrade bought in the showcase), only refills the grid. The first
-// scroll to the
-// bottom of the list ever marks `Game::scrolled_bottom` (saved), which readies an award.
+// scroll ever to the bottom of the list marks `Game::scrolled_bottom` (saved), which readies an
+// award.
 #pragma once
 #include <functional>
 #include <memory>
