@@ -311,7 +311,8 @@ class Game : public eng::Node, public GameState, public GameDinner {
   bool codex_see_cust(const std::string& id);
   /// Logs a boss as met; true only the first time.
   bool codex_see_boss(const std::string& id);
-  /// Satisfaction factor from the codex: +1% per guest type, +5% per boss logged.
+  /// Satisfaction factor from the codex: +1% per guest type, +5% per boss logged (only ids the
+  /// content tables hold count, so a hand-edited save cannot buy a bonus).
   double codex_sat_mult() const;
   /// The tip mark is in tut_seen.
   bool tut_has(std::string_view mark) const;
@@ -321,6 +322,22 @@ class Game : public eng::Node, public GameState, public GameDinner {
   void adv_fail();
   /// "5:07", "1h 04m" or "ready": a short duration text for whole seconds.
   static std::string fmt_cooldown(double secs);
+
+  // --- Collection shelf and codex register (Game_codex.cpp) ---------------------------------
+  /// How much of the codex is logged: guest types and bosses met, and how many there are.
+  struct CodexCounts {
+    int64_t cust = 0;      ///< guest types logged (ids of CUSTOMER_TYPES only)
+    int64_t cust_max = 0;  ///< guest types in all
+    int64_t boss = 0;      ///< bosses logged (ids of BOSS_INFO only)
+    int64_t boss_max = 0;  ///< bosses in all
+  };
+  /// The codex's counts of logged guest types and bosses.
+  CodexCounts codex_counts() const;
+  /// The whole percentage a satisfaction factor adds, (mult - 1) x 100 to the nearest whole
+  /// number with halves going up, worked in integers so 1.145 gives 15 (never 14 by binary error).
+  static int64_t sat_bonus_pct(double mult);
+  /// Marks the Collection scrolled to its bottom: true (and saved) only the first time ever.
+  bool mark_scrolled_bottom();
 
   // --- Arcade tries (Game_arcade.cpp) -------------------------------------------------------
   // Each minigame key has a few tries; the try that spends the last one starts a one-hour

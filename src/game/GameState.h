@@ -103,6 +103,9 @@ struct GameState {
   std::map<std::string, int64_t> stats;  ///< award counters ("bounces", "placed" ...)
   std::string friend_code;               ///< this player's code, made on first start
 
+  // --- Collection shelf ------------------------------------------------------------------
+  bool scrolled_bottom = false;  ///< the Collection was once scrolled to its bottom (never reset)
+
   // --- Arcade tries ---------------------------------------------------------------------
   std::map<std::string, int64_t> arcade_used;       ///< minigame key -> tries spent this round
   std::map<std::string, int64_t> arcade_refill_at;  ///< minigame key -> Unix s its tries return

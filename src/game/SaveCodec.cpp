@@ -322,6 +322,8 @@ void visit_state(V& v, S& s) {
   v.num("best_streak", s.best_streak, int64_t{0}, CAP);
   v.num_map("stats", s.stats, int64_t{0}, CAP);
   v.text("friend_code", s.friend_code);
+  // Collection shelf
+  v.flag("scrolled_bottom", s.scrolled_bottom);
   v.num_map("arcade_used", s.arcade_used, int64_t{0}, int64_t{1000});
   v.num_map("arcade_refill_at", s.arcade_refill_at, int64_t{0}, static_cast<int64_t>(TIME_CAP));
   v.num("chests_opened", s.chests_opened, int64_t{0}, CAP);
