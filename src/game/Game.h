@@ -563,8 +563,8 @@ class Game : public eng::Node, public GameState, public GameDinner {
   /// Ends the run on level `lvl`: run_best, the gems, an empty record, saves. Once per run: a
   /// stale token or no run changes nothing.
   RunPay run_over(uint64_t token, int64_t lvl);
-  uint64_t run_token_ = 1;   ///< session only: serial of the current run (see run_token)
-  int64_t run_paid_lvl_ = 0; ///< session only: level of the current run already paid
+  uint64_t run_token_ = 1;    ///< session only: serial of the current run (see run_token)
+  int64_t run_paid_lvl_ = 0;  ///< session only: level of the current run already paid
 
   // --- Node --------------------------------------------------------------------------------
   void _enter_tree() override;

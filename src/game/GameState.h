@@ -122,18 +122,18 @@ struct GameState {
   /// meaningless and cleared).
   struct RunRecord {
     bool active = false;
-    int64_t lv = 1;                            ///< the level the run is on (1..RUN_MAX_LEVEL)
-    std::map<std::string, RunPiece> pieces;    ///< slot key ("0", "1" ...) -> piece
-    std::map<std::string, int64_t> mods;       ///< modifier id -> count (1 or more)
-    int64_t seed = 0;                          ///< drawn at run start
-    int64_t picks = 0;                         ///< offers taken in this run
-    bool starter = false;                      ///< the starter kit is still owed
+    int64_t lv = 1;                          ///< the level the run is on (1..RUN_MAX_LEVEL)
+    std::map<std::string, RunPiece> pieces;  ///< slot key ("0", "1" ...) -> piece
+    std::map<std::string, int64_t> mods;     ///< modifier id -> count (1 or more)
+    int64_t seed = 0;                        ///< drawn at run start
+    int64_t picks = 0;                       ///< offers taken in this run
+    bool starter = false;                    ///< the starter kit is still owed
     bool operator==(const RunRecord&) const = default;
   };
-  RunRecord run_state;     ///< the run in progress (inactive when none)
-  int64_t run_cp = 1;      ///< checkpoint: the level a new run starts on
-  int64_t run_best = 0;    ///< best level reached
-  int64_t run_count = 0;   ///< runs started
+  RunRecord run_state;    ///< the run in progress (inactive when none)
+  int64_t run_cp = 1;     ///< checkpoint: the level a new run starts on
+  int64_t run_best = 0;   ///< best level reached
+  int64_t run_count = 0;  ///< runs started
 
   bool operator==(const GameState&) const = default;
 };

@@ -8,6 +8,7 @@
 #include "engine/Random.h"
 #include "engine/Shape2D.h"
 #include "engine/StaticBody.h"
+#include "engine/StyleBoxFlat.h"
 #include "screens/board/BoardDraw.h"
 #include "screens/board/NeonMarquee.h"
 #include "screens/board/StaggerGrid.h"
@@ -83,8 +84,12 @@ void RunCabinet::build(eng::Node2D* layer, double w, double h, int holes,
       d.draw_rect({s.x0 + 4, hh - 26, s.x1 - s.x0 - 8, 60}, {0.03f, 0.02f, 0.07f, 0.95f});
       const eng::Rect2 cap{s.x0 + 5, hh - 40, s.x1 - s.x0 - 10, 26};
       const Color edge = hot ? NEON_B : NEON_A;
-      d.draw_rect(cap, Color::hex("1c1040"));
-      d.draw_rect(cap, edge, false, hot ? 3.0 : 2.0);
+      eng::StyleBoxFlat box;
+      box.set_bg_color(Color::hex("1c1040"));
+      box.set_corner_radius_all(13);
+      box.set_border_width_all(hot ? 3 : 2);
+      box.set_border_color(edge);
+      d.draw_style_box(box, cap);
       const std::string txt = "\u00d7" + std::to_string(m);
       const double size = hot ? 22 : 18;
       const Color ink = hot ? Color::hex("fff1b8") : Color::hex("d8fff4");
