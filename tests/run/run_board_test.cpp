@@ -314,4 +314,27 @@ TEST_F(RunBoard, HudTexts) {
   EXPECT_EQ(text("Curse"), "HEAVY  NUDGE x2");
 }
 
+TEST_F(RunBoard, PiecesStandOnTheirSlotsAsTabled) {
+  build();
+  game->run_state.pieces = {{"0", {"booster", ""}}, {"6", {"booster", ""}},
+                            {"1", {"spring", "x"}}, {"2", {"ring", ""}},
+                            {"3", {"table", ""}},   {"4", {"foodie", "nana"}}};
+  screen->_refresh_board();
+  auto piece = [this](int slot) {
+    return dynamic_cast<eng::Node2D*>(screen->pieces.pieces().at(slot).get());
+  };
+  EXPECT_NEAR(piece(0)->rotation(), 0.5, 1e-12);   // left of the centre: up and right
+  EXPECT_NEAR(piece(6)->rotation(), -0.5, 1e-12);  // right of the centre: up and left
+  EXPECT_NE(dynamic_cast<eng::StaticBody*>(piece(1)), nullptr);
+  EXPECT_EQ(dynamic_cast<eng::StaticBody*>(piece(2)), nullptr);  // a zone
+  EXPECT_EQ(piece(4)->get_meta("dish").as_string(), "nana");
+  EXPECT_EQ(piece(1)->get_meta("dish").as_string(), "");
+  EXPECT_EQ(piece(3)->position(), screen->grid[3]);
+  EXPECT_DOUBLE_EQ(RunPieces::piece_r("table"), 21);
+  EXPECT_DOUBLE_EQ(RunPieces::piece_r("foodie"), 17);
+  EXPECT_DOUBLE_EQ(RunPieces::piece_r("magnet"), 12);
+  EXPECT_DOUBLE_EQ(RunPieces::piece_r("bomb"), 10);
+  EXPECT_EQ(Game::PIECES.size(), 14u);
+}
+
 }  // namespace
