@@ -15,7 +15,6 @@
 #include "engine/Random.h"
 #include "engine/RigidBody.h"
 #include "engine/SceneTree.h"
-#include "engine/TextureRect.h"
 #include "engine/Tween.h"
 #include "screens/board/BoardDraw.h"
 #include "ui/UILib.h"
@@ -25,7 +24,6 @@ using eng::Vec2;
 
 namespace {
 
-const Color HUD_ORANGE = Color::hex("ff9a4a");
 const Color BOSS_RED = Color::hex("ff5a3c");
 constexpr int FX_Z = 40;
 
@@ -34,14 +32,6 @@ T* adopt(eng::Node* parent, std::unique_ptr<T> child) {
   T* raw = child.get();
   parent->add_child(std::move(child));
   return raw;
-}
-
-/// A touch-transparent full-screen control.
-eng::Control* clear_layer(eng::Node* parent, const char* name) {
-  auto* c = parent->add<eng::Control>(name);
-  c->set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
-  c->set_mouse_filter(eng::MouseFilter::Ignore);
-  return c;
 }
 
 }  // namespace
@@ -110,54 +100,14 @@ void RunScreen::_build() {
 }
 
 void RunScreen::_build_hud() {
-  const Vec2 s = size();
-  auto* hud = clear_layer(this, "Hud");
-  hud->set_z_index(50);
-  hud_ = hud;
-  auto label = [hud](const char* name, int px, Color c, Vec2 pos, Vec2 sz, eng::HAlign a) {
-    auto* l = adopt(hud, UILib::outline_label("", px, c));
-    l->set_name(name);
-    l->set_position(pos);
-    l->set_size(sz);
-    l->set_horizontal_alignment(a);
-    l->set_mouse_filter(eng::MouseFilter::Ignore);
-    return l;
-  };
-  lv_label_ = label("Level", 24, UILib::GOLD, {INSET_X + 4, 8}, {170, 34}, eng::HAlign::Left);
-  curse_label_ = label("Curse", 15, HUD_ORANGE, {INSET_X + 4, 46}, {170, 50}, eng::HAlign::Left);
-  curse_label_->set_autowrap_mode(eng::AutowrapMode::Word);
-  score_label_ =
-      label("Score", 38, Color::hex("ffffff"), {s.x / 2 - 90, 2}, {180, 52}, eng::HAlign::Center);
-  quota_label_ =
-      label("Quota", 18, RunCabinet::NEON_A, {s.x / 2 - 90, 56}, {180, 28}, eng::HAlign::Center);
-  cust_label_ = label("Customers", 22, RunCabinet::NEON_P, {s.x - INSET_X - 230, 10}, {170, 34},
-                      eng::HAlign::Right);
-  auto* pic = hud->add<eng::TextureRect>("BossPic");
-  pic->set_expand_mode(eng::ExpandMode::IgnoreSize);
-  pic->set_stretch_mode(eng::StretchMode::KeepAspectCentered);
-  pic->set_position({s.x / 2 - 90 - 70, 10});
-  pic->set_size({64, 64});
-  pic->set_mouse_filter(eng::MouseFilter::Ignore);
-  pic->hide();
-  boss_pic_ = pic;
-  auto* x = adopt(hud, UILib::big_button("\u2715", Color::hex("5b4a8a"), 24));
-  x->set_name("Close");
-  x->set_position({s.x - INSET_X - 54, 8});
-  x->set_size({54, 54});
-  x->set_custom_minimum_size({54, 54});
-  x->pressed.connect([] { /* the pause menu opens here */ }, this);
-  close_btn = x;
-  auto* launch = adopt(hud, UILib::big_button("LAUNCH", RunCabinet::NEON_P, 24));
-  launch->set_name("Launch");
-  launch->set_custom_minimum_size({150, 62});
-  launch->set_size({150, 62});
-  launch->set_position({s.x - INSET_X - 150 - 4, s.y - INSET_BOTTOM - 62 - 4});
-  launch->pressed.connect(
+  hud.build(
+      this, size(), INSET_X, INSET_BOTTOM, [] { /* the pause menu opens here */ },
       [this] {
         if (on_launch) on_launch();
       },
       this);
-  launch_btn = launch;
+  launch_btn = hud.launch_button();
+  close_btn = hud.close_button();
 }
 
 // ===== The level's rules =========================================================================
@@ -377,79 +327,26 @@ void RunScreen::_physics_process(double dt) {
   _update_hud();
 }
 
+RunHud::View RunScreen::_hud_view() const {
+  RunHud::View v;
+  v.lvl = lvl;
+  v.score = score;
+  v.quota = quota;
+  v.balls_left = balls_left;
+  v.nudges = nudges;
+  v.in_play = in_play();
+  v.boss = boss;
+  v.curse = curse;
+  v.launch_shown = waiting_ball && balls_left > 0 && !level_over && !overlay;
+  return v;
+}
+
 void RunScreen::_update_hud() {
-  if (!built) return;
-  char buf[96];
-  if (auto* l = lv_label_.get()) {
-    std::snprintf(buf, sizeof buf, boss.empty() ? "LV %lld" : "\u2620 LV %lld",
-                  static_cast<long long>(lvl));
-    l->set_text(buf);
-  }
-  if (auto* l = score_label_.get()) l->set_text(std::to_string(score));
-  if (auto* l = quota_label_.get()) l->set_text("/ " + std::to_string(quota));
-  const int playing = in_play();
-  if (auto* l = cust_label_.get()) {
-    std::string t;
-    for (int64_t i = 0; i < std::min<int64_t>(balls_left, 12); ++i) t += "\u25cf";
-    if (playing > 0) t += "  +" + std::to_string(playing);
-    l->set_text(t);
-  }
-  if (auto* l = curse_label_.get()) {
-    std::string t = curse.empty() ? std::string{} : Game::CURSES[curse].name;
-    if (nudges > 0) t += (t.empty() ? "" : "  ") + std::string("NUDGE x") + std::to_string(nudges);
-    l->set_text(t);
-  }
-  if (auto* p = boss_pic_.get()) {
-    if (boss.empty()) {
-      p->hide();
-    } else {
-      if (boss != boss_shown_) {
-        p->set_texture(_g().boss_art_tex(boss));
-        boss_shown_ = boss;
-      }
-      p->show();
-    }
-  }
-  if (auto* b = launch_btn.get()) {
-    b->set_visible(waiting_ball && balls_left > 0 && !level_over && !overlay);
-    b->set_disabled(playing > 0);
-  }
+  if (built) hud.update(_hud_view(), _g());
 }
 
 void RunScreen::_level_banner() {
-  const Vec2 s = size();
-  std::string title, sub;
-  char buf[160];
-  if (boss.empty()) {
-    std::snprintf(buf, sizeof buf, "LEVEL %lld", static_cast<long long>(lvl));
-    title = buf;
-    sub = "Reach " + std::to_string(quota);
-  } else {
-    const auto& rec = Game::BOSS_INFO[boss];
-    std::string name = rec.found() && !rec.title.empty() ? rec.title : boss;
-    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    title = "BOSS: " + name;
-    const auto& cr = Game::CURSES[curse];
-    sub = "Curse: " + cr.name + " - " + cr.desc;
-  }
-  auto* layer = clear_layer(this, "Banner");
-  layer->set_z_index(60);
-  auto* t = adopt(layer, UILib::outline_label(title, 34, boss.empty() ? UILib::GOLD : BOSS_RED));
-  t->set_position({0, s.y * 0.36 - 40});
-  t->set_size({s.x, 50});
-  t->set_horizontal_alignment(eng::HAlign::Center);
-  t->set_mouse_filter(eng::MouseFilter::Ignore);
-  auto* u = adopt(layer, UILib::outline_label(sub, 19, RunCabinet::NEON_A));
-  u->set_position({0, s.y * 0.36 + 14});
-  u->set_size({s.x, 30});
-  u->set_horizontal_alignment(eng::HAlign::Center);
-  u->set_mouse_filter(eng::MouseFilter::Ignore);
-  auto tw = tree()->create_tween(layer);
-  tw->tween_interval(1.6);
-  tw->tween_property(layer, "modulate:a", 0.0, 0.5);
-  tw->tween_callback([ref = eng::Ref<eng::Control>(layer)] {
-    if (auto* l = ref.get()) l->queue_free();
-  });
+  RunHud::banner(this, size(), _hud_view());
 }
 
 // ===== Input =====================================================================================

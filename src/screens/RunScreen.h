@@ -3,10 +3,10 @@
 // running out of customers below it ends the run.
 //
 // The screen is made of parts that own their state: RunCabinet (field, frame, walls, lane, exit
-// holes), RunPlate (the dragged plate), RunPieces (dots and pieces from the run record). The
-// screen holds the per-level state (never saved: a level that is left restarts from scratch),
-// the HUD, the level banner, input and place mode, and asks Game for every rule that outlives
-// the board (the record, quotas, curses, the starter kit, the pay of each end).
+// holes), RunPlate (the dragged plate), RunPieces (dots and pieces from the run record), RunHud
+// (the heads-up display and level banner). The screen holds the per-level state (never saved: a
+// level that is left restarts from scratch), input and place mode, and asks Game for every rule
+// that outlives the board (the record, quotas, curses, the starter kit, the pay of each end).
 //
 // Every delayed end (the 0.9 s clear, the 0.8 s run over, the step to the next level) carries
 // the run's token and level and acts only when both still hold, so a run given up during the
@@ -23,6 +23,7 @@
 #include "game/Game.h"
 #include "screens/Screen.h"
 #include "screens/run/RunCabinet.h"
+#include "screens/run/RunHud.h"
 #include "screens/run/RunPieces.h"
 #include "screens/run/RunPlate.h"
 
@@ -113,6 +114,7 @@ class RunScreen : public eng::Control, public Screen {
   RunCabinet cabinet;
   RunPlate plate;
   RunPieces pieces;
+  RunHud hud;
   std::vector<eng::Vec2> grid;  ///< slot positions, board px; index = slot key
   int hole_n = 2;
   eng::Ref<eng::PhysicsWorld> world;  ///< the board's own world, also the board layer
@@ -128,6 +130,7 @@ class RunScreen : public eng::Control, public Screen {
   void _build_after_wait(int frames);
   void _build();
   void _build_hud();
+  RunHud::View _hud_view() const;
   void _show_run_over(int64_t reached, int64_t gems);
   void _close_overlay();
   eng::Vec2 _to_board(eng::Vec2 canvas_p) const;
@@ -135,8 +138,4 @@ class RunScreen : public eng::Control, public Screen {
   int step_ = 0;
   bool key_left_ = false, key_right_ = false;
   double key_hold_ = 0;  // seconds the last arrow key stays held (keys come without releases)
-  eng::Ref<eng::Label> lv_label_, score_label_, quota_label_, cust_label_, curse_label_;
-  eng::Ref<eng::TextureRect> boss_pic_;
-  std::string boss_shown_;
-  eng::Ref<eng::Control> hud_;
 };

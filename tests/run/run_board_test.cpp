@@ -337,4 +337,15 @@ TEST_F(RunBoard, PiecesStandOnTheirSlotsAsTabled) {
   EXPECT_EQ(Game::PIECES.size(), 14u);
 }
 
+TEST(RunHudTexts, TablesOfTheLabels) {
+  EXPECT_EQ(RunHud::level_text(3, false), "LV 3");
+  EXPECT_EQ(RunHud::level_text(20, true), "\u2620 LV 20");
+  EXPECT_EQ(RunHud::customers_text(2, 0), "\u25cf\u25cf");
+  EXPECT_EQ(RunHud::customers_text(1, 2), "\u25cf  +2");
+  EXPECT_EQ(RunHud::customers_text(0, 1), "  +1");
+  const std::tuple<const char*, int64_t, const char*> curses[] = {
+      {"heavy", 0, "HEAVY"}, {"heavy", 3, "HEAVY  NUDGE x3"}, {"", 3, "NUDGE x3"}, {"", 0, ""}};
+  for (auto [curse, nudges, text] : curses) EXPECT_EQ(RunHud::curse_text(curse, nudges), text);
+}
+
 }  // namespace
