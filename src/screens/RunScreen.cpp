@@ -381,6 +381,7 @@ void RunScreen::_on_input(const eng::InputEvent& ev) {
     if (on_launch) on_launch();
     return;
   }
+  // Mouse events that the platform makes from touches never get here: the app drops them.
   if (!ev.is_pointer()) return;
   if (ev.type == InputType::PointerDown) {
     if (_over_button(ev.position)) return;
