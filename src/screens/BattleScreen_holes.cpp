@@ -69,19 +69,19 @@ void BattleScreen::_refresh_slots() {
   auto keep = [this](eng::Node* node) { slot_nodes.push_back(eng::NodeRef(node)); };
   // Posts and triggers: a post box on every inner edge; a guest passes the whole chute before
   // its trigger hands it to the exit handler.
-  board::ExitHoleRow::Spec spec;
+  board::ExitHoleRow::Setup setup;
   for (int i = 0; i < n; ++i) {
     const HoleSpan s = hole_span(i, n, w);
-    spec.holes.push_back({s.x0, s.x1, s.cx});
+    setup.holes.push_back({s.x0, s.x1, s.cx});
   }
-  spec.post_size = {14, 116};
-  spec.post_y = h - 16;
-  spec.trigger_y = h + 2;
-  spec.trigger_h = 46;
-  spec.trigger_w = [](double sw) { return std::max(8.0, sw - std::min(10.0, 0.3 * sw)); };
+  setup.post_size = {14, 116};
+  setup.post_y = h - 16;
+  setup.trigger_y = h + 2;
+  setup.trigger_h = 46;
+  setup.trigger_w = [](double sw) { return std::max(8.0, sw - std::min(10.0, 0.3 * sw)); };
   board::ExitHoleRow row;
   row.build(
-      wn, spec, [this](eng::PhysicsBody* body, int i) { _on_slot_entered(body, i); }, this);
+      wn, setup, [this](eng::PhysicsBody* body, int i) { _on_slot_entered(body, i); }, this);
   for (const auto& ref : row.nodes()) slot_nodes.push_back(ref);
   for (int i = 0; i < n; ++i) {
     const HoleSpan s = hole_span(i, n, w);

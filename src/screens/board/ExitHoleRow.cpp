@@ -24,22 +24,23 @@ void ExitHoleRow::clear() {
   holes_.clear();
 }
 
-void ExitHoleRow::build(eng::Node2D* parent, const Spec& spec, OnEnter on_enter, eng::Node* owner) {
+void ExitHoleRow::build(eng::Node2D* parent, const Setup& setup, OnEnter on_enter,
+                        eng::Node* owner) {
   clear();
   if (!parent) return;
-  holes_ = spec.holes;
-  for (size_t i = 0; i < spec.holes.size(); ++i) {
-    const Hole& h = spec.holes[i];
+  holes_ = setup.holes;
+  for (size_t i = 0; i < setup.holes.size(); ++i) {
+    const Hole& h = setup.holes[i];
     // A box, not a line, so fast bodies are knocked about instead of passing through.
     if (i > 0) {
       auto* post = parent->add<eng::StaticBody>("Divider");
-      post->set_position({h.x0, spec.post_y});
-      post->add_shape(eng::Shape2D::rectangle(spec.post_size));
+      post->set_position({h.x0, setup.post_y});
+      post->add_shape(eng::Shape2D::rectangle(setup.post_size));
       nodes_.push_back(eng::NodeRef(post));
     }
     auto* area = parent->add<eng::Area>("Exit");
-    area->set_position({h.cx, spec.trigger_y});
-    area->add_shape(eng::Shape2D::rectangle({spec.trigger_w(h.x1 - h.x0), spec.trigger_h}));
+    area->set_position({h.cx, setup.trigger_y});
+    area->add_shape(eng::Shape2D::rectangle({setup.trigger_w(h.x1 - h.x0), setup.trigger_h}));
     const int index = static_cast<int>(i);
     area->body_entered.connect(
         [on_enter, index](eng::PhysicsBody* body) {

@@ -23,7 +23,7 @@ class ExitHoleRow {
   struct Hole {
     double x0, x1, cx;
   };
-  struct Spec {
+  struct Setup {
     std::vector<Hole> holes;
     eng::Vec2 post_size{10, 90};  ///< each post's box
     double post_y = 0;            ///< centre y of the posts
@@ -39,7 +39,7 @@ class ExitHoleRow {
 
   /// Frees what an earlier build made, then builds the posts ("Divider") and triggers ("Exit")
   /// under `parent`; a trigger calls `on_enter` while `owner` lives.
-  void build(eng::Node2D* parent, const Spec& spec, OnEnter on_enter, eng::Node* owner);
+  void build(eng::Node2D* parent, const Setup& setup, OnEnter on_enter, eng::Node* owner);
   /// Frees every post and trigger.
   void clear();
   /// Every node built, posts and triggers in building order.

@@ -66,14 +66,14 @@ void RunCabinet::build(eng::Node2D* layer, double w, double h, int holes,
   _build_field(layer);
   _build_frame(layer);
   _build_bodies(layer);
-  board::ExitHoleRow::Spec spec;
-  spec.holes = holes_for(hw(), holes);
-  spec.post_size = {10, 90};
-  spec.post_y = h + 2;
-  spec.trigger_y = h + 30;
-  spec.trigger_h = 50;
-  spec.trigger_w = [](double sw) { return std::max(4.0, sw - 6.0); };
-  holes_.build(layer, spec, std::move(on_hole), owner);
+  board::ExitHoleRow::Setup setup;
+  setup.holes = holes_for(hw(), holes);
+  setup.post_size = {10, 90};
+  setup.post_y = h + 2;
+  setup.trigger_y = h + 30;
+  setup.trigger_h = 50;
+  setup.trigger_w = [](double sw) { return std::max(4.0, sw - 6.0); };
+  holes_.build(layer, setup, std::move(on_hole), owner);
   auto* look = layer->add<BoardDraw>("HoleLook", [this](BoardDraw& d) {
     const auto& hs = holes_.holes();
     const double hh = h_;
