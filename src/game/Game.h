@@ -38,6 +38,7 @@
 #include "game/GameState.h"
 #include "game/content/Chests.h"
 #include "game/content/Content.h"
+#include "game/content/RunContent.h"
 
 namespace eng {
 class Audio;
@@ -657,6 +658,86 @@ class Game : public eng::Node, public GameState, public GameDinner {
   int64_t badge_count() const;
   /// Dish power factor of the badges: +1% each.
   double badge_power_mult() const;
+  // --- Story run (Game_run.cpp) -----------------------------------------------------------
+  // The rules of the climb that outlive a board: the saved record (`run_state`), quotas, curses,
+  // the starter kit, and the three ends of a level with their pay. RunScreen owns the board and
+  // the per-level play; every write to the record and every pay goes through here. A run's end
+  // takes effect once: `run_token()` changes at every run start and end, so a delayed callback
+  // that carries an old token is stale.
+  static constexpr int64_t RUN_MAX_LEVEL = 1'000'000;  ///< highest level a record may name
+  static inline const auto& PIECES = content::PIECES;
+  static inline const auto& CURSES = content::CURSES;
+  /// An offer the starter kit rolls: a modifier or a piece (a foodie carries its dish).
+  struct RunOffer {
+    enum class Kind { None, Mod, Piece } kind = Kind::None;
+    std::string id;    ///< modifier id or piece type
+    std::string dish;  ///< a foodie's dish
+  };
+  /// Rolls one offer for the starter kit (None when it yields nothing).
+  using RunOfferRoll = std::function<RunOffer()>;
+  /// What a level start set up.
+  struct RunLevel {
+    int64_t lvl = 1;
+    int64_t quota = 20;
+    std::string boss;   ///< first boss id ("" when none)
+    std::string curse;  ///< a key of CURSES ("" when none)
+    int64_t balls = 3;  ///< customers to launch
+    int64_t nudges = 0;
+    bool kit_given = false;  ///< this start gave the starter kit
+  };
+  /// What a clear or a run's end paid.
+  struct RunPay {
+    bool paid = false;  ///< false when the call was stale and changed nothing
+    int64_t gold = 0;
+    int64_t gems = 0;
+    std::string dish;  ///< the boss dish granted ("" when none)
+  };
+  /// A run is in progress.
+  bool run_active() const { return run_state.active; }
+  /// Session serial of the current run; changes at every run start and run end.
+  uint64_t run_token() const { return run_token_; }
+  /// The record's level, clamped to 1..RUN_MAX_LEVEL.
+  int64_t run_level() const;
+  /// Quota of a level: 20 x 1.2^(l-1) + 10 (l-1), x1.4 on every tenth level, rounded to a
+  /// multiple of 5; 64-bit and saturating at CURRENCY_CAP.
+  static int64_t run_quota(int64_t level);
+  /// Curse key of a boss id ("" for an empty id); the five named bosses carry their own.
+  static std::string run_curse_of_boss(std::string_view boss);
+  /// Curse key of a level ("" when it has no boss).
+  std::string run_curse_for(int64_t level) const;
+  /// Count of a modifier in the record (0 when absent or no run).
+  int64_t run_mod_count(std::string_view mod) const;
+  bool run_has_mod(std::string_view mod) const { return run_mod_count(mod) > 0; }
+  /// Bites one bounce off a foodie of this dish gives (2 + rarity step, +1 for SS, + card level
+  /// / 5 when owned, + 2 per food_plus).
+  int run_foodie_bites(std::string_view dish) const;
+  /// Owned dish ids best first ("sippy" and "nana" when none is owned).
+  std::vector<std::string> run_best_owned_dishes() const;
+  /// Starter kit picks of a level: 2 + 4 per full ten levels before it.
+  static int64_t run_kit_picks(int64_t level);
+  /// Slot indexes 0..grid_n-1 without a piece, ascending.
+  std::vector<int> run_free_slots(int grid_n) const;
+  /// Erases record pieces whose type PIECES lacks; answers how many went.
+  int run_prune_pieces();
+  /// Writes a piece at a slot (overwriting); not saved (the next level start saves).
+  void run_put_piece(int slot, const RunPiece& piece);
+  /// Begins a fresh run on the checkpoint and saves.
+  void run_start_new();
+  /// Sets up the record's level: quota, boss, curse, customers, nudges; gives the starter kit
+  /// once (foodies, then kit offers from `roll`); prunes unknown pieces; saves. Starts a run
+  /// first when none is active.
+  RunLevel run_begin_level(int grid_n, const RunOfferRoll& roll = {});
+  /// Pays a cleared level (gold; on a boss level also gems, the checkpoint and a dish), raises
+  /// run_best and adventure_level, grants experience, saves once. Stale (no run, another run's
+  /// token, another level, already paid) changes nothing.
+  RunPay run_clear_level(uint64_t token, int64_t lvl);
+  /// Moves the record to the next level (after a clear); not saved (the level start saves).
+  bool run_next_level(uint64_t token, int64_t lvl);
+  /// Ends the run on level `lvl`: run_best, the gems, an empty record, saves. Once per run: a
+  /// stale token or no run changes nothing.
+  RunPay run_over(uint64_t token, int64_t lvl);
+  uint64_t run_token_ = 1;    ///< session only: serial of the current run (see run_token)
+  int64_t run_paid_lvl_ = 0;  ///< session only: level of the current run already paid
 
   // --- Node --------------------------------------------------------------------------------
   void _enter_tree() override;

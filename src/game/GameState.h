@@ -136,5 +136,30 @@ struct GameState {
   // --- Time -----------------------------------------------------------------------------
   double time_mark = 0;  ///< wall-clock Unix seconds up to which the timers have run
 
+  // --- Story run (the run record and its counters; Game_run.cpp) ---------------------------
+  /// A piece on a slot of the run board: its type (a key of Game::PIECES) and, for a foodie,
+  /// its dish ("" for every other piece).
+  struct RunPiece {
+    std::string t;
+    std::string id;
+    bool operator==(const RunPiece&) const = default;
+  };
+  /// The saved run. `active` false means no run is in progress (the other fields are then
+  /// meaningless and cleared).
+  struct RunRecord {
+    bool active = false;
+    int64_t lv = 1;                          ///< the level the run is on (1..RUN_MAX_LEVEL)
+    std::map<std::string, RunPiece> pieces;  ///< slot key ("0", "1" ...) -> piece
+    std::map<std::string, int64_t> mods;     ///< modifier id -> count (1 or more)
+    int64_t seed = 0;                        ///< drawn at run start
+    int64_t picks = 0;                       ///< offers taken in this run
+    bool starter = false;                    ///< the starter kit is still owed
+    bool operator==(const RunRecord&) const = default;
+  };
+  RunRecord run_state;    ///< the run in progress (inactive when none)
+  int64_t run_cp = 1;     ///< checkpoint: the level a new run starts on
+  int64_t run_best = 0;   ///< best level reached
+  int64_t run_count = 0;  ///< runs started
+
   bool operator==(const GameState&) const = default;
 };

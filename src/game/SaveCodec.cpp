@@ -344,6 +344,22 @@ void visit_state(V& v, S& s) {
   v.num("daily_allgames_claimed", s.daily_allgames_claimed, int64_t{0},
         static_cast<int64_t>(TIME_CAP / 86400));
   v.text_set("ach_claimed", s.ach_claimed);
+  // Story run: the record, and its checkpoint and counters.
+  v.obj("run_state", s.run_state, [](auto& w, auto& r) {
+    w.flag("active", r.active);
+    w.num("lv", r.lv, int64_t{1}, Game::RUN_MAX_LEVEL);
+    w.obj_map("pieces", r.pieces, [](auto& pw, auto& p) {
+      pw.text("t", p.t);
+      pw.text("id", p.id);
+    });
+    w.num_map("mods", r.mods, int64_t{0}, int64_t{1000});
+    w.num("seed", r.seed, int64_t{0}, std::numeric_limits<int64_t>::max());
+    w.num("picks", r.picks, int64_t{0}, CAP);
+    w.flag("starter", r.starter);
+  });
+  v.num("run_cp", s.run_cp, int64_t{1}, Game::RUN_MAX_LEVEL);
+  v.num("run_best", s.run_best, int64_t{0}, Game::RUN_MAX_LEVEL);
+  v.num("run_count", s.run_count, int64_t{0}, CAP);
 }
 
 // Rules between fields, applied after reading (each is idempotent).

@@ -14,8 +14,8 @@
 #include "engine/Tween.h"
 #include "game/Game.h"
 #include "screens/BattleScreen.h"
-#include "screens/BoardDraw.h"
-#include "screens/BoardRandom.h"
+#include "screens/board/BoardDraw.h"
+#include "screens/board/BoardRandom.h"
 #include "screens/DinnerRules.h"
 #include "ui/UILib.h"
 
