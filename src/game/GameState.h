@@ -107,6 +107,12 @@ struct GameState {
   std::map<std::string, int64_t> arcade_used;       ///< minigame key -> tries spent this round
   std::map<std::string, int64_t> arcade_refill_at;  ///< minigame key -> Unix s its tries return
 
+  // --- Market and utensils ----------------------------------------------------------------
+  /// Market slots bought, by period number (as text): only the current period is kept.
+  std::map<std::string, std::vector<int64_t>> market_bought;
+  /// Utensil id -> copies owned (only ids of the catalogue, never a zero count).
+  std::map<std::string, int64_t> utensils;
+
   // --- Time -----------------------------------------------------------------------------
   double time_mark = 0;  ///< wall-clock Unix seconds up to which the timers have run
 

@@ -745,6 +745,158 @@ def o_gift(s, rng):
     s.path("M64 40 Q40 12 34 28 Q30 40 64 40 Q88 12 94 28 Q98 40 64 40 Z", fill=rib, stroke=INK, sw=4)
 
 
+# Utensils with a shape of their own (each reads as the tool its name says).
+
+
+def o_peeler(s, rng):
+    """A Y-peeler: a handle forking into a frame that holds a slotted blade."""
+    s.shadow(64, 118, 36, 5)
+    with s.group("rotate(25 64 64)"):
+        s.rect(56, 66, 16, 56, rx=8, fill=s.vgrad(_handle_colour(rng)), stroke=INK, sw=OUT)
+        s.path("M64 70 L38 40 L38 14 M64 70 L90 40 L90 14", stroke=INK, sw=11)
+        s.path("M64 70 L38 40 L38 14 M64 70 L90 40 L90 14", stroke=METAL, sw=5)
+        s.rect(34, 10, 60, 16, rx=5, fill=_metal(s), stroke=INK, sw=4.5)
+        s.rect(44, 16, 40, 4, rx=2, fill="#3a3355")
+
+
+def o_pizzacutter(s, rng):
+    """A wheel on a fork at the end of a handle."""
+    s.shadow(64, 118, 44, 5)
+    s.rect(64, 74, 58, 16, rx=8, fill=s.vgrad(_handle_colour(rng)), stroke=INK, sw=OUT, rot=35)
+    s.path("M50 52 L78 80", stroke=INK, sw=12)
+    s.path("M50 52 L78 80", stroke=METAL, sw=6)
+    s.circle(44, 46, 34, fill=_metal(s), stroke=INK, sw=OUT)
+    s.circle(44, 46, 25, stroke=METAL_DK, sw=3)
+    s.circle(44, 46, 7, fill="#3a3355", stroke=INK, sw=3.5)
+    s.path("M24 30 Q32 20 44 18", stroke=WHITE, sw=4, opacity=0.8)
+
+
+def o_corkscrew(s, rng):
+    """A T-handle over a spiral worm."""
+    s.shadow(64, 120, 20, 4)
+    c = rng.choice(WOODS)
+    s.rect(16, 12, 96, 22, rx=11, fill=s.vgrad(c, 0.25, 0.2), stroke=INK, sw=OUT)
+    s.rect(58, 32, 12, 18, fill=_metal(s), stroke=INK, sw=4)
+    d = "M64 50 " + " ".join("Q%d %d 64 %d" % (64 + (18 if i % 2 == 0 else -18), 56 + i * 12, 62 + i * 12) for i in range(5))
+    s.path(d + " L64 122", stroke=INK, sw=9)
+    s.path(d + " L64 122", stroke=METAL, sw=4)
+
+
+def o_cookiecutter(s, rng):
+    """A star-shaped metal cutter standing on its edge, a cookie beside it."""
+    import math
+    s.shadow(64, 116, 50, 6)
+    pts = []
+    for i in range(10):
+        a = -math.pi / 2 + i * math.pi / 5
+        r = 48 if i % 2 == 0 else 22
+        pts.append("%.1f %.1f" % (64 + r * math.cos(a), 64 + r * math.sin(a)))
+    d = "M" + " L".join(pts) + " Z"
+    s.path(d, fill="#f0c27a", stroke=INK, sw=OUT)
+    s.path(d, stroke=_metal(s), sw=8)
+    s.path(d, stroke=INK, sw=2.5)
+    for x, y in ((56, 60), (72, 70), (62, 78)):
+        s.circle(x, y, 3.5, fill="#7a4327")
+
+
+def o_thermometer(s, rng):
+    """A probe thermometer: round dial on a long spike."""
+    s.shadow(64, 120, 24, 4)
+    s.path("M64 70 L64 124", stroke=INK, sw=9)
+    s.path("M64 70 L64 124", stroke=METAL, sw=4)
+    s.circle(64, 42, 34, fill=s.vgrad(_handle_colour(rng)), stroke=INK, sw=OUT)
+    s.circle(64, 42, 25, fill=WHITE, stroke=INK, sw=3.5)
+    for i in range(8):
+        import math
+        a = math.pi * (0.75 + i * 0.21)
+        s.line(64 + 19 * math.cos(a), 42 + 19 * math.sin(a), 64 + 23 * math.cos(a), 42 + 23 * math.sin(a), stroke=INK, sw=2.5)
+    s.line(64, 42, 78, 30, stroke="#ff4d3d", sw=4)
+    s.circle(64, 42, 4, fill=INK)
+
+
+def o_skimmer(s, rng):
+    """A spider skimmer: a wire-mesh basket on a long handle."""
+    def head(s):
+        s.rect(60, 44, 8, 20, fill=METAL, stroke=INK, sw=3.5)
+        s.circle(64, 24, 26, fill="#3a3355", stroke=INK, sw=OUT)
+        for k in range(-2, 3):
+            s.line(64 + k * 9, 2, 64 + k * 9, 46, stroke=METAL, sw=2.5)
+            s.line(42, 24 + k * 9, 86, 24 + k * 9, stroke=METAL, sw=2.5)
+        s.circle(64, 24, 26, stroke=METAL, sw=5)
+        s.circle(64, 24, 26, stroke=INK, sw=2)
+    _long_tool(s, rng, head)
+
+
+def o_canopener(s, rng):
+    """Two handles, a turning key and a toothed wheel."""
+    s.shadow(64, 118, 40, 5)
+    c = _handle_colour(rng)
+    with s.group("rotate(-15 64 64)"):
+        s.rect(44, 54, 14, 68, rx=7, fill=s.vgrad(c), stroke=INK, sw=OUT)
+        s.rect(70, 54, 14, 68, rx=7, fill=s.vgrad(c), stroke=INK, sw=OUT)
+        s.rect(36, 30, 56, 30, rx=10, fill=_metal(s), stroke=INK, sw=OUT)
+        s.circle(52, 44, 9, fill=METAL_DK, stroke=INK, sw=3.5)
+        for i in range(8):
+            import math
+            a = i * math.pi / 4
+            s.circle(52 + 10 * math.cos(a), 44 + 10 * math.sin(a), 2.2, fill=INK)
+        s.rect(86, 10, 14, 40, rx=6, fill=s.vgrad(c), stroke=INK, sw=4.5)
+        s.rect(80, 38, 26, 10, rx=5, fill=_metal(s), stroke=INK, sw=4)
+
+
+def o_garlicpress(s, rng):
+    """Two long levers hinged at a box with holes, a garlic clove beside it."""
+    s.shadow(64, 118, 50, 5)
+    c = _handle_colour(rng)
+    s.path("M40 48 L120 30", stroke=INK, sw=16)
+    s.path("M40 48 L120 30", stroke=c, sw=9)
+    s.path("M40 64 L120 80", stroke=INK, sw=16)
+    s.path("M40 64 L120 80", stroke=c, sw=9)
+    s.rect(10, 36, 40, 40, rx=8, fill=_metal(s), stroke=INK, sw=OUT)
+    for x in (20, 30, 40):
+        for y in (48, 58, 68):
+            s.circle(x, y, 2.4, fill="#3a3355")
+    s.circle(44, 56, 5, fill=METAL_DK, stroke=INK, sw=3)
+    s.path("M22 96 Q30 82 40 96 Q40 108 30 108 Q20 108 22 96 Z", fill="#fff4dc", stroke=INK, sw=3.5)
+
+
+def o_baster(s, rng):
+    """A rubber bulb on a long clear tube."""
+    s.shadow(64, 120, 36, 5)
+    with s.group("rotate(40 64 64)"):
+        s.rect(56, 34, 16, 86, rx=6, fill="#dff4ff", stroke=INK, sw=OUT, opacity=0.9)
+        s.rect(60, 80, 8, 36, rx=3, fill="#e9a040", opacity=0.85)
+        s.rect(54, 30, 20, 10, rx=3, fill=METAL, stroke=INK, sw=3.5)
+        s.ellipse(64, 16, 18, 20, fill=s.vgrad(_handle_colour(rng), 0.25, 0.2), stroke=INK, sw=OUT)
+        s.ellipse(58, 10, 5, 8, fill=WHITE, opacity=0.5)
+
+
+def o_pipingbag(s, rng):
+    """A cone-shaped bag with a metal nozzle and a swirl of cream."""
+    s.shadow(64, 120, 30, 5)
+    c = rng.choice(["#ffffff", "#ffd6e8", "#d6f0ff"])
+    s.path("M18 20 Q64 4 110 20 L72 100 L56 100 Z", fill=s.vgrad(c, 0.1, 0.25), stroke=INK, sw=OUT)
+    s.path("M24 22 Q64 12 104 22", stroke=INK, sw=3)
+    s.path("M30 26 L62 96", stroke=WHITE, sw=4, opacity=0.7)
+    s.path("M54 98 L74 98 L68 116 L60 116 Z", fill=_metal(s), stroke=INK, sw=4)
+    s.path("M58 116 Q64 110 70 116 Q76 124 64 124 Q52 124 58 116 Z", fill="#ffb3d1", stroke=INK, sw=3)
+
+
+def o_measurecup(s, rng):
+    """A clear jug with a handle, a spout and marked lines."""
+    s.shadow(64, 118, 48, 5)
+    s.path("M92 40 Q118 44 114 70 Q110 92 92 92", stroke=INK, sw=14)
+    s.path("M92 40 Q118 44 114 70 Q110 92 92 92", stroke=_handle_colour(rng), sw=7)
+    s.path("M22 70 L98 70 L94 110 Q92 116 86 116 L34 116 Q28 116 26 110 Z", fill="#7ec9ff", opacity=0.8)
+    body = "M14 24 L102 24 L94 110 Q92 116 86 116 L34 116 Q28 116 26 110 Z"
+    s.path(body, fill="#eaf6ff", opacity=0.45)
+    s.path(body, stroke=INK, sw=OUT)
+    s.path("M14 24 L4 16 L22 24", fill=WHITE, stroke=INK, sw=4)
+    for i, y in enumerate((46, 62, 78, 94)):
+        s.line(70, y, 90 if i % 2 == 0 else 82, y, stroke="#ff4d3d", sw=3.5)
+    s.rect(34, 34, 7, 66, rx=3.5, fill=WHITE, opacity=0.6)
+
+
 OBJECTS = {
     "pot": o_pot, "pan": o_pan, "wok": o_wok, "knife": o_knife, "cleaver": o_cleaver, "spoon": o_spoon,
     "ladle": o_ladle, "fork": o_fork, "spatula": o_spatula, "whisk": o_whisk, "tongs": o_tongs,
@@ -756,10 +908,25 @@ OBJECTS = {
     "chair": o_chair, "stool": o_stool, "radio": o_radio, "frame": o_frame,
     "arcadecab": o_arcadecab, "jukebox": o_jukebox, "fridge": o_fridge, "oven": o_oven,
     "candle": o_candle, "umbrella": o_umbrella, "saltpepper": o_saltpepper, "gift": o_gift,
+    "peeler": o_peeler, "pizzacutter": o_pizzacutter, "corkscrew": o_corkscrew,
+    "cookiecutter": o_cookiecutter, "thermometer": o_thermometer, "skimmer": o_skimmer,
+    "canopener": o_canopener, "garlicpress": o_garlicpress, "baster": o_baster,
+    "pipingbag": o_pipingbag, "measurecup": o_measurecup,
     "watermelon": lambda s, rng: _watermelon(s, rng), "cherry": lambda s, rng: _cherry(s, rng),
 }
 
 OBJECT_WORDS = {
+    "peeler": ["peeler"],
+    "pizzacutter": ["pizza cutter", "pizza wheel"],
+    "corkscrew": ["corkscrew", "cork screw"],
+    "cookiecutter": ["cookie cutter"],
+    "thermometer": ["thermometer", "thermo"],
+    "skimmer": ["skimmer", "spider"],
+    "canopener": ["can opener", "tin opener"],
+    "garlicpress": ["garlic press"],
+    "baster": ["baster"],
+    "pipingbag": ["piping bag", "icing bag"],
+    "measurecup": ["measuring cup", "measuring jug"],
     "arcadecab": ["arcadecab", "arcade cab", "arcade", "cabinet", "game machine", "pinball"],
     "rollingpin": ["rolling pin", "rollingpin", "rolling"],
     "saltpepper": ["saltpepper", "salt", "shaker", "seasoning"],
@@ -787,7 +954,7 @@ OBJECT_WORDS = {
     "pan": ["pan", "skillet", "frying"],
     "pot": ["pot", "cauldron", "casserole", "saucepan", "stockpot", "dutch"],
     "cleaver": ["cleaver", "hatchet", "axe"],
-    "knife": ["knife", "blade", "santoku", "dagger", "slicer", "peeler", "scissors"],
+    "knife": ["knife", "blade", "santoku", "dagger", "slicer", "scissors"],
     "spoon": ["spoon", "scoop", "teaspoon"],
     "ladle": ["ladle", "dipper"],
     "fork": ["fork", "trident"],
