@@ -484,7 +484,7 @@ class Game : public eng::Node, public GameState, public GameDinner {
   /// clears `adv_active`, saves and emits state_changed.
   void adv_complete(bool won);
 
-  // --- Market, utensils and the progress reset (Game_market.cpp) ------------------------------
+  // --- Market, utensils, the progress reset and the guide's tables (Game_market.cpp) ---------
   // The market sells a fixed set of MARKET_SLOTS offers per six-hour period of UTC Unix time
   // (periods start at whole multiples of MARKET_PERIOD_S): gold offers first, then gem offers,
   // the last of them a legendary single. A buy names the period its card was built for, so a
@@ -545,6 +545,14 @@ class Game : public eng::Node, public GameState, public GameDinner {
   /// hand-off fields, the minigame lock and the running adventure level; saves once and emits
   /// state_changed. The shell then rebuilds itself to a fresh start.
   void reset_progress();
+  /// Bites that fill one bar at an account level (what bars_capacity() answers at that level).
+  static int bars_capacity_at(int level);
+  /// Where each material comes from, in the help guide's order: (name, where to get it).
+  static const std::vector<std::pair<std::string, std::string>> MATERIAL_GUIDE;
+  /// The two makers the help guide's credits name.
+  static const std::vector<std::string> CREDITS_MAKERS;
+  /// The community invite that the settings' link opens (a setting of ours: http(s) only).
+  static constexpr const char* COMMUNITY_URL = "https://discord.gg/glimmypot";
 
   // --- Node --------------------------------------------------------------------------------
   void _enter_tree() override;

@@ -206,3 +206,18 @@ void Game::reset_progress() {
   save_game();
   state_changed.emit();
 }
+
+// --- The help guide's tables ---------------------------------------------------------------------
+
+const std::vector<std::pair<std::string, std::string>> Game::MATERIAL_GUIDE = {
+    {"Gold", "Every guest pays gold when it leaves the Dinner; quests and minigames add more."},
+    {"Gems", "Quests, awards and the arcade's best rounds. Spend them on the market's gem row."},
+    {"Materials", "The market's gold row sells a pile every six hours; chests and minigames drop "
+                  "them too. Crafting and card upgrades use them."},
+    {"Essence", "Left over when duplicate cards are worked into star-ups."},
+    {"Pepper & Salt", "Shakers for the Seasoning bench: a pinch of pepper feeds more, salt keeps "
+                      "a dish going longer."},
+    {"Utensils", "Found in food chests. Each one collected adds gold to every guest's pay."},
+};
+
+const std::vector<std::string> Game::CREDITS_MAKERS = {"Mira Okonkwo", "Teo Lindqvist"};
