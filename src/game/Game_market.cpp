@@ -194,6 +194,7 @@ void Game::reset_progress() {
   codex_tab = "dishes";
   minigame_active.clear();
   last_wake_dish.clear();
+  new_fx_ready = false;  // the new shell arms its card reveals as at launch
   adv_active = false;
   adv_prog = adv_target = adv_total = adv_missed = 0;
   adv_seats = 0;
@@ -212,11 +213,13 @@ void Game::reset_progress() {
 const std::vector<std::pair<std::string, std::string>> Game::MATERIAL_GUIDE = {
     {"Gold", "Every guest pays gold when it leaves the Dinner; quests and minigames add more."},
     {"Gems", "Quests, awards and the arcade's best rounds. Spend them on the market's gem row."},
-    {"Materials", "The market's gold row sells a pile every six hours; chests and minigames drop "
-                  "them too. Crafting and card upgrades use them."},
+    {"Materials",
+     "The market's gold row sells a pile every six hours; chests and minigames drop "
+     "them too. Crafting and card upgrades use them."},
     {"Essence", "Left over when duplicate cards are worked into star-ups."},
-    {"Pepper & Salt", "Shakers for the Seasoning bench: a pinch of pepper feeds more, salt keeps "
-                      "a dish going longer."},
+    {"Pepper & Salt",
+     "Shakers for the Seasoning bench: a pinch of pepper feeds more, salt keeps "
+     "a dish going longer."},
     {"Utensils", "Found in food chests. Each one collected adds gold to every guest's pay."},
 };
 

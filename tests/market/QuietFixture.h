@@ -28,6 +28,17 @@ struct QuietTest : shell2_test::Shell2Test {
     b->pressed.emit();
     step(1);
   }
+  /// Live nodes under `root` that `pred` accepts.
+  static int count(eng::Node* root, const std::function<bool(eng::Node*)>& pred) {
+    int n = 0;
+    if (!root) return 0;
+    for (auto& c : root->children()) {
+      if (c->is_queued_for_deletion()) continue;
+      if (pred(c.get())) ++n;
+      n += count(c.get(), pred);
+    }
+    return n;
+  }
   /// Every live label text under `root`, joined by new lines (for searching floaters).
   static std::string texts(eng::Node* root) {
     std::string out;
