@@ -897,6 +897,91 @@ def o_measurecup(s, rng):
     s.rect(34, 34, 7, 66, rx=3.5, fill=WHITE, opacity=0.6)
 
 
+def o_eggtimer(s, rng):
+    """An hourglass: two glass bulbs in a wooden frame, sand running down."""
+    s.shadow(64, 120, 36, 5)
+    c = rng.choice(WOODS)
+    s.rect(26, 8, 76, 14, rx=6, fill=s.vgrad(c), stroke=INK, sw=OUT)
+    s.rect(26, 106, 76, 14, rx=6, fill=s.vgrad(c), stroke=INK, sw=OUT)
+    for x in (32, 90):
+        s.rect(x, 20, 6, 88, fill=darken(c, 0.15), stroke=INK, sw=3)
+    glass = "M42 22 L86 22 Q86 50 66 64 Q86 78 86 106 L42 106 Q42 78 62 64 Q42 50 42 22 Z"
+    s.path(glass, fill="#eaf6ff", opacity=0.6)
+    s.path("M50 40 L78 40 Q76 52 64 60 Q52 52 50 40 Z", fill="#f2c26b")
+    s.path("M46 104 Q64 80 82 104 Z", fill="#f2c26b")
+    s.line(64, 60, 64, 96, stroke="#f2c26b", sw=2.5)
+    s.path(glass, stroke=INK, sw=4.5)
+
+
+def o_mortar(s, rng):
+    """A stone bowl with a pestle leaning in it."""
+    c = rng.choice(["#b8b0c8", "#9aa3b5", "#c9b79a", "#8a8fa0"])
+    s.shadow(64, 116, 50, 6)
+    s.rect(70, 10, 20, 70, rx=10, fill=s.vgrad(lighten(c, 0.1)), stroke=INK, sw=OUT, rot=30)
+    s.ellipse(64, 58, 50, 13, fill=darken(c, 0.35), stroke=INK, sw=OUT)
+    s.path("M14 58 Q16 102 64 104 Q112 102 114 58 Q64 74 14 58 Z", fill=s.vgrad(c, 0.25, 0.2), stroke=INK, sw=OUT)
+    s.rect(40, 102, 48, 12, rx=5, fill=darken(c, 0.2), stroke=INK, sw=4)
+    for x, y in ((40, 84), (78, 90), (60, 78)):
+        s.circle(x, y, 2.5, fill=darken(c, 0.3))
+
+
+def o_mandoline(s, rng):
+    """A slanted slicing board with a blade across it and folding legs."""
+    s.shadow(64, 118, 54, 5)
+    c = _handle_colour(rng)
+    s.path("M22 114 L40 60 M106 114 L90 60", stroke=INK, sw=8)
+    s.path("M8 92 L120 40 L120 58 L8 110 Z", fill=s.vgrad(c), stroke=INK, sw=OUT)
+    s.path("M40 82 L88 60 L88 68 L40 90 Z", fill=_metal(s), stroke=INK, sw=3.5)
+    s.line(42, 84, 86, 63, stroke=WHITE, sw=2, opacity=0.9)
+    s.path("M70 40 q6 -14 18 -8 q6 10 -6 16 Z", fill="#ff8c42", stroke=INK, sw=3.5)
+
+
+def o_zester(s, rng):
+    """A long narrow rasp on a handle, with a lemon beside it."""
+    s.shadow(64, 118, 46, 5)
+    s.ball(34, 94, 20, 16, color="#ffe14d", sw=4)
+    with s.group("rotate(35 64 64)"):
+        s.rect(56, 78, 16, 46, rx=8, fill=s.vgrad(_handle_colour(rng)), stroke=INK, sw=OUT)
+        s.rect(57, 0, 14, 80, rx=3, fill=_metal(s), stroke=INK, sw=4)
+        for y in range(8, 76, 8):
+            s.line(60, y, 68, y + 3, stroke=METAL_DK, sw=2)
+
+
+def o_scoop(s, rng):
+    """An ice cream scoop holding a round scoop of ice cream."""
+    def head(s):
+        s.rect(60, 46, 8, 18, fill=METAL, stroke=INK, sw=3.5)
+        s.path("M40 30 Q40 52 64 52 Q88 52 88 30 Z", fill=_metal(s), stroke=INK, sw=OUT)
+        s.circle(64, 20, 22, fill=rng.choice(["#ffb3d1", "#fff1c9", "#b8f0c8", "#8a5a3c"]), stroke=INK, sw=OUT)
+        s.ellipse(56, 12, 6, 4, fill=WHITE, opacity=0.6)
+    _long_tool(s, rng, head)
+
+
+def o_spoons(s, rng):
+    """Three measuring spoons of different sizes fanned out on a ring."""
+    s.shadow(64, 118, 46, 5)
+    s.circle(64, 104, 9, stroke=INK, sw=7)
+    s.circle(64, 104, 9, stroke=METAL, sw=3)
+    for ang, r, c in ((-30, 18, "#ff6b6b"), (0, 14, "#5fd4e8"), (30, 11, "#7ec96b")):
+        with s.group("rotate(%d 64 104)" % ang):
+            s.rect(60, 40, 8, 60, rx=4, fill=s.vgrad(c), stroke=INK, sw=4)
+            s.ellipse(64, 40 - r, r, r * 1.1, fill=_metal(s), stroke=INK, sw=4.5)
+
+
+def o_colander(s, rng):
+    """A deep bowl with holes, two side handles and a foot ring."""
+    c = hsl(rng.choice([0, 200, 140, 30, 280]), 0.75, 0.58)
+    s.shadow(64, 116, 52, 6)
+    for x in (4, 102):
+        s.rect(x, 44, 22, 12, rx=6, fill=s.vgrad(c), stroke=INK, sw=4.5)
+    s.path("M16 44 Q18 100 64 102 Q110 100 112 44 Z", fill=s.vgrad(c, 0.25, 0.2), stroke=INK, sw=OUT)
+    s.ellipse(64, 44, 48, 10, fill=darken(c, 0.35), stroke=INK, sw=4.5)
+    for y, xs in ((62, range(32, 100, 12)), (78, range(38, 94, 12)), (92, range(48, 84, 12))):
+        for x in xs:
+            s.circle(x, y, 3, fill="#2a2440")
+    s.rect(40, 100, 48, 12, rx=5, fill=darken(c, 0.2), stroke=INK, sw=4)
+
+
 OBJECTS = {
     "pot": o_pot, "pan": o_pan, "wok": o_wok, "knife": o_knife, "cleaver": o_cleaver, "spoon": o_spoon,
     "ladle": o_ladle, "fork": o_fork, "spatula": o_spatula, "whisk": o_whisk, "tongs": o_tongs,
@@ -911,7 +996,9 @@ OBJECTS = {
     "peeler": o_peeler, "pizzacutter": o_pizzacutter, "corkscrew": o_corkscrew,
     "cookiecutter": o_cookiecutter, "thermometer": o_thermometer, "skimmer": o_skimmer,
     "canopener": o_canopener, "garlicpress": o_garlicpress, "baster": o_baster,
-    "pipingbag": o_pipingbag, "measurecup": o_measurecup,
+    "pipingbag": o_pipingbag, "measurecup": o_measurecup, "eggtimer": o_eggtimer,
+    "mortar": o_mortar, "mandoline": o_mandoline, "zester": o_zester, "scoop": o_scoop,
+    "spoons": o_spoons, "colander": o_colander,
     "watermelon": lambda s, rng: _watermelon(s, rng), "cherry": lambda s, rng: _cherry(s, rng),
 }
 
@@ -927,6 +1014,13 @@ OBJECT_WORDS = {
     "baster": ["baster"],
     "pipingbag": ["piping bag", "icing bag"],
     "measurecup": ["measuring cup", "measuring jug"],
+    "eggtimer": ["egg timer", "hourglass"],
+    "mortar": ["mortar", "pestle"],
+    "mandoline": ["mandoline"],
+    "zester": ["zester"],
+    "scoop": ["ice cream scoop"],
+    "spoons": ["measuring spoons"],
+    "colander": ["colander"],
     "arcadecab": ["arcadecab", "arcade cab", "arcade", "cabinet", "game machine", "pinball"],
     "rollingpin": ["rolling pin", "rollingpin", "rolling"],
     "saltpepper": ["saltpepper", "salt", "shaker", "seasoning"],
@@ -943,7 +1037,7 @@ OBJECT_WORDS = {
     "lamp": ["lamp", "light", "lantern", "chandelier"],
     "candle": ["candle", "candlestick"],
     "umbrella": ["umbrella", "parasol"],
-    "clock": ["clock", "timer", "alarm", "hourglass"],
+    "clock": ["clock", "timer", "alarm"],
     "fridge": ["fridge", "refrigerator", "freezer", "icebox", "cooler"],
     "oven": ["oven", "stove", "range", "grill", "furnace"],
     "toaster": ["toaster", "toast"],
@@ -962,15 +1056,15 @@ OBJECT_WORDS = {
     "whisk": ["whisk", "beater", "eggbeater"],
     "tongs": ["tongs", "tweezers", "chopsticks", "pincer"],
     "board": ["cutting board", "chopping board", "board", "tray", "platter"],
-    "grater": ["grater", "zester", "mandoline"],
+    "grater": ["grater"],
     "cup": ["cup", "teacup", "saucer"],
-    "bowl": ["bowl", "basin", "mortar"],
+    "bowl": ["bowl", "basin"],
     "plate": ["plate", "dish", "charger"],
     "jar": ["jar", "jam", "honey", "pickle", "canister", "tin", "can"],
     "bottle": ["bottle", "oil", "vinegar", "sauce", "syrup", "flask", "potion"],
-    "grinder": ["grinder", "mill", "pepper mill", "pestle"],
+    "grinder": ["grinder", "mill", "pepper mill"],
     "scale": ["scale", "weigh", "balance"],
-    "sieve": ["sieve", "strainer", "colander", "sifter", "net"],
+    "sieve": ["sieve", "strainer", "sifter", "net"],
     "mitt": ["mitt", "glove", "oven mitt"],
     "apron": ["apron", "bib"],
     "gift": ["gift", "present", "box", "crate", "chest"],
