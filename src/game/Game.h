@@ -738,6 +738,75 @@ class Game : public eng::Node, public GameState, public GameDinner {
   RunPay run_over(uint64_t token, int64_t lvl);
   uint64_t run_token_ = 1;    ///< session only: serial of the current run (see run_token)
   int64_t run_paid_lvl_ = 0;  ///< session only: level of the current run already paid
+  // --- Market, utensils, the progress reset and the guide's tables (Game_market.cpp) ---------
+  // The market sells a fixed set of MARKET_SLOTS offers per six-hour period of UTC Unix time
+  // (periods start at whole multiples of MARKET_PERIOD_S): gold offers first, then gem offers,
+  // the last of them a legendary single. A buy names the period its card was built for, so a
+  // card left open across a boundary never sells the next period's offer by surprise.
+
+  static constexpr int64_t MARKET_PERIOD_S = 21600;  ///< seconds of one offer period
+  static constexpr int MARKET_SLOTS = 8;             ///< offers per period
+  static constexpr int MARKET_GOLD_SLOTS = 4;        ///< of them paid in gold (the first ones)
+  static constexpr double UTENSIL_BONUS_PCT = 0.25;  ///< gold bonus per collected utensil, %
+
+  /// One offer of the market.
+  struct MarketOffer {
+    std::string kind;   ///< "legend" (a legendary single), "card" or "materials"
+    std::string id;     ///< a dish or table id, or "materials"
+    int64_t n = 1;      ///< items it gives
+    int64_t coins = 0;  ///< gold price (0 on a gem offer)
+    int64_t gems = 0;   ///< gem price (0 on a gold offer)
+    bool legend() const { return kind == "legend"; }
+    bool gem_priced() const { return gems > 0; }
+    bool operator==(const MarketOffer&) const = default;
+  };
+  /// What a buy did.
+  enum class MarketBuy {
+    Bought,      ///< charged, granted, recorded and saved
+    Stale,       ///< the card's period is over: nothing changed
+    SoldOut,     ///< the slot was already bought this period
+    NoSlot,      ///< no such slot
+    CantAfford,  ///< the price is not held
+  };
+  /// The number of the period that holds Unix time `unix_s` (floor of unix_s / MARKET_PERIOD_S).
+  static int64_t market_period_at(int64_t unix_s);
+  /// The current period's number (by eng::clock()).
+  int64_t market_period() const;
+  /// Whole seconds until the next period starts (1 .. MARKET_PERIOD_S).
+  static int64_t market_left_at(int64_t unix_s);
+  /// The offers of a period, in display order (the same list every time for one period).
+  static std::vector<MarketOffer> market_offers(int64_t period);
+  /// The current period's offers.
+  std::vector<MarketOffer> market_slots() const;
+  /// True when `slot` is recorded as bought in `period`.
+  bool market_sold(int64_t period, int slot) const;
+  /// Buys offer `slot` of the card built for `period`: refuses a stale period, a slot already
+  /// bought and a price not held; otherwise pays, grants the items, records the slot under the
+  /// period (dropping older periods), saves once and emits state_changed.
+  MarketBuy market_buy(int slot, int64_t period);
+  /// Utensils of the catalogue with at least one copy.
+  int64_t utensils_collected() const;
+  /// Copies of a utensil owned (0 when none).
+  int64_t utensil_count(std::string_view id) const;
+  /// The collection's gold bonus in percent: UTENSIL_BONUS_PCT per collected utensil.
+  double utensil_gold_bonus() const;
+  /// The factor the bonus puts on the Dinner's exit gold (1.0 with none).
+  double utensil_gold_mult() const;
+  /// Grants copies of a utensil; false (nothing changes) for an id outside the catalogue or
+  /// n <= 0. Saves (or marks dirty), emits state_changed.
+  bool utensil_add(const std::string& id, int64_t n = 1, Persist persist = Persist::Save);
+  /// Wipes all progress (every saved field but the friend code, which names the player), the
+  /// hand-off fields, the minigame lock and the running adventure level; saves once and emits
+  /// state_changed. The shell then rebuilds itself to a fresh start.
+  void reset_progress();
+  /// Bites that fill one bar at an account level (what bars_capacity() answers at that level).
+  static int bars_capacity_at(int level);
+  /// Where each material comes from, in the help guide's order: (name, where to get it).
+  static const std::vector<std::pair<std::string, std::string>> MATERIAL_GUIDE;
+  /// The two makers the help guide's credits name.
+  static const std::vector<std::string> CREDITS_MAKERS;
+  /// The community invite that the settings' link opens (a setting of ours: http(s) only).
+  static constexpr const char* COMMUNITY_URL = "https://discord.gg/glimmypot";
 
   // --- Node --------------------------------------------------------------------------------
   void _enter_tree() override;

@@ -32,6 +32,10 @@ struct Writer {
     for (const auto& [id, v] : m) j[id] = v;
     o[k] = std::move(j);
   }
+  template <class T, class U>
+  void num_list_map(const char* k, const std::map<std::string, std::vector<T>>& m, U, U) {
+    o[k] = m;
+  }
   void text_map(const char* k, const std::map<std::string, std::string>& m) { o[k] = m; }
   void list_map(const char* k, const std::map<std::string, std::vector<std::string>>& m) {
     o[k] = m;
@@ -174,6 +178,25 @@ struct Reader {
       if (!to_num<T>(it.value(), x, static_cast<T>(lo), static_cast<T>(hi)))
         return fail(k, "not a table of numbers");
       tmp[it.key()] = x;
+    }
+    out = std::move(tmp);
+  }
+  // A table of number lists that is only a record, never progress: a damaged entry or a number
+  // outside [lo, hi] is dropped on its own and the rest of the save loads as usual.
+  template <class T, class U>
+  void num_list_map(const char* k, std::map<std::string, std::vector<T>>& out, U lo, U hi) {
+    const json* v = at(k);
+    if (!v || !v->is_object() || v->size() > SaveCodec::MAX_ENTRIES) return;
+    std::map<std::string, std::vector<T>> tmp;
+    for (auto it = v->begin(); it != v->end(); ++it) {
+      const json& list = it.value();
+      if (!list.is_array() || list.size() > 1000) continue;
+      std::vector<T> dst;
+      for (const auto& e : list)
+        if (e.is_number_integer() && e.get<int64_t>() >= static_cast<int64_t>(lo) &&
+            e.get<int64_t>() <= static_cast<int64_t>(hi))
+          dst.push_back(static_cast<T>(e.get<int64_t>()));
+      tmp[it.key()] = std::move(dst);
     }
     out = std::move(tmp);
   }
@@ -329,6 +352,8 @@ void visit_state(V& v, S& s) {
   v.num("chests_opened", s.chests_opened, int64_t{0}, CAP);
   v.num("chest_hourly_at", s.chest_hourly_at, int64_t{0}, static_cast<int64_t>(TIME_CAP));
   v.num_map("minigame_best", s.minigame_best, int64_t{0}, CAP);
+  v.num_list_map("market_bought", s.market_bought, int64_t{0}, int64_t{Game::MARKET_SLOTS - 1});
+  v.num_map("utensils", s.utensils, int64_t{0}, CAP);
   v.num("time_mark", s.time_mark, 0.0, TIME_CAP);
   // Quest board (unknown keys are harmless: the board only reads the keys of its tables).
   v.text_set("starter_claimed", s.starter_claimed);
@@ -368,6 +393,9 @@ void normalise(GameState& s) {
   int64_t need = Game::xp_need_for(s.account_level);
   s.account_xp = std::min(s.account_xp, s.account_level >= Game::MAX_LEVEL ? need : need - 1);
   s.best_streak = std::max(s.best_streak, s.streak);
+  // Utensils: only catalogue ids with at least one copy count as collected.
+  std::erase_if(s.utensils,
+                [](const auto& e) { return e.second <= 0 || !content::KITCHEN.has(e.first); });
 }
 
 }  // namespace

@@ -101,4 +101,8 @@ class ShellApi {
   /// The dossier record of a guest type ("cust") or boss ("boss"), met or not (include
   /// shell/DossierRecord.h to read it).
   virtual DossierRecord vats_info(const std::string& kind, const std::string& id) const = 0;
+  /// After a progress reset: frees everything on the window root but the singleton (this shell,
+  /// its screen, every popup and overlay) and builds a new shell that starts as at launch. The
+  /// calling screen is gone when this returns: call it from a deferred call and return.
+  virtual void restart_fresh() {}
 };

@@ -154,6 +154,7 @@ struct UtensilRec {
   std::string rarity;  ///< a key of RARITIES
   std::string art;     ///< image path
   std::string hint;
+  std::string cat;  ///< its category, a display text ("Baking", "Knives" ...)
   bool found() const { return !id.empty(); }
 };
 
