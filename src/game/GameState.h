@@ -107,6 +107,9 @@ struct GameState {
   std::map<std::string, int64_t> arcade_used;       ///< minigame key -> tries spent this round
   std::map<std::string, int64_t> arcade_refill_at;  ///< minigame key -> Unix s its tries return
 
+  // --- Crafting kitchen -------------------------------------------------------------------
+  std::set<std::string> dream_claimed;  ///< dream dishes already claimed (each once)
+
   // --- Time -----------------------------------------------------------------------------
   double time_mark = 0;  ///< wall-clock Unix seconds up to which the timers have run
 
