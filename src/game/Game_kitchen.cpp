@@ -241,9 +241,8 @@ std::string Game::pu_desc(std::string_view id) const {
   int lvl = pu_level(id);
   char buf[200];
   if (id == "chair")
-    std::snprintf(buf, sizeof buf,
-                  "Guests spring off %d%% harder and forget one bounce of tiredness.",
-                  5 * (lvl - 1) + 100);
+    std::snprintf(buf, sizeof buf, "A comfy push (x%.2f); guests forget one bounce of tiredness.",
+                  1.0 + 0.05 * (lvl - 1));
   else if (id == "saltpepper")
     std::snprintf(buf, sizeof buf, "Each bounce seasons the guest: +%.1f%% taste.",
                   0.5 + 0.5 * lvl);
