@@ -325,6 +325,7 @@ void visit_state(V& v, S& s) {
   v.num_map("arcade_used", s.arcade_used, int64_t{0}, int64_t{1000});
   v.num_map("arcade_refill_at", s.arcade_refill_at, int64_t{0}, static_cast<int64_t>(TIME_CAP));
   v.num("time_mark", s.time_mark, 0.0, TIME_CAP);
+  // Crafting kitchen: dream dishes claimed
   v.text_set("dream_claimed", s.dream_claimed);
 }
 
@@ -334,7 +335,8 @@ void normalise(GameState& s) {
   int64_t need = Game::xp_need_for(s.account_level);
   s.account_xp = std::min(s.account_xp, s.account_level >= Game::MAX_LEVEL ? need : need - 1);
   s.best_streak = std::max(s.best_streak, s.streak);
-  for (auto& [key, lvl] : s.resto) lvl = std::min(lvl, Game::RESTO_MAX);  // levels stop at max
+  // Restaurant upgrades: a level past the max (a hand-edited save) loads as the max
+  for (auto& [key, lvl] : s.resto) lvl = std::min(lvl, Game::RESTO_MAX);
 }
 
 }  // namespace

@@ -252,3 +252,32 @@ TEST_F(KitchenTest, PowerUpUpgradeNeedsTheUnlockAndThePrice) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(KitchenTest, OlderSavesWithoutDreamClaimsLoad) {
+  g->coins = 4321;
+  g->dream_claimed = {"souffla"};
+  ASSERT_TRUE(g->save_game());
+  std::string text = read_file(main_file());
+  size_t at = text.find("\"dream_claimed\"");
+  ASSERT_NE(at, std::string::npos);
+  size_t end = text.find(']', at);
+  ASSERT_NE(end, std::string::npos);
+  struct Case {
+    const char* name;
+    std::string replacement;  // what stands where the field was
+    size_t claimed;
+  };
+  for (const Case& c : {Case{"absent (an older save)", "\"old_field\": 0", 0},
+                        Case{"kept", text.substr(at, end + 1 - at), 1}}) {
+    std::string edited = text.substr(0, at) + c.replacement + text.substr(end + 1);
+    write_file(main_file(), edited);
+    std::filesystem::remove(backup_file());
+    auto loaded = make();
+    EXPECT_EQ(loaded->coins, 4321) << c.name;
+    EXPECT_EQ(loaded->dream_claimed.size(), c.claimed) << c.name;
+  }
+}
+
+}  // namespace
