@@ -206,10 +206,10 @@ struct RecipeRec {
 /// A dream dish: no recipe makes it; a finished quest lets the player claim it once.
 struct DreamRec {
   std::string id;
-  std::string desc;     ///< the quest as the kitchen shows it
-  std::string stat;     ///< what counts: "bounces", "gold_earned", "adventure" or "codex"
-  int64_t target = 1;   ///< the count that finishes the quest
-  int64_t coins = 0;    ///< the claim's price (0 or less: not part of it)
+  std::string desc;    ///< the quest as the kitchen shows it
+  std::string stat;    ///< what counts: "bounces", "gold_earned", "adventure" or "codex"
+  int64_t target = 1;  ///< the count that finishes the quest
+  int64_t coins = 0;   ///< the claim's price (0 or less: not part of it)
   int64_t materials = 0;
   int64_t essence = 0;
   bool found() const { return !id.empty(); }
@@ -219,10 +219,10 @@ struct DreamRec {
 struct RestoUpRec {
   std::string id;
   std::string name;
-  std::string desc;             ///< long text; "%%" stands for one percent sign
-  int64_t coins = 0;            ///< gold of the first level
-  int64_t materials = 0;        ///< materials of the first level
-  double growth = 1.6;          ///< price factor per level already bought
+  std::string desc;       ///< long text; "%%" stands for one percent sign
+  int64_t coins = 0;      ///< gold of the first level
+  int64_t materials = 0;  ///< materials of the first level
+  double growth = 1.6;    ///< price factor per level already bought
   bool found() const { return !id.empty(); }
 };
 
