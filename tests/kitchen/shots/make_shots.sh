@@ -39,11 +39,14 @@ shot() {  # name, level, script lines...
   shift 2
   dress "$lvl"
   printf '%s\n' "$@" >"$save/s.txt"
-  run --frames 540 --script "$save/s.txt" --screenshot "$out/$name.png"
+  local frames=540
+  [[ $name == bench_pinch ]] && frames=442  # mid-celebration
+  run --frames "$frames" --script "$save/s.txt" --screenshot "$out/$name.png"
 }
 shot kitchen_top 20 "400 screen kitchen"
 shot kitchen_dreams 20 "400 screen kitchen" "430 drag 540 1600 540 200 20" "460 drag 540 1600 540 200 20"
 shot bench 20 "400 screen ingredients"
+shot bench_pinch 20 "400 screen ingredients" "430 tap 934 596"
 shot resto 20 "400 screen resto"
 shot resto_floors 20 "400 screen resto" "430 drag 540 1600 540 200 20"
 shot powerups 20 "400 screen powerups" "440 tap 948 405"
