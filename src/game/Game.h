@@ -412,6 +412,58 @@ class Game : public eng::Node, public GameState, public GameDinner {
                             bool roll_bonus = true);
   /// The time-out consolation: grants gold without saving (the next save persists it).
   void arcade_consolation(int64_t gold);
+  // --- Crafting kitchen, seasoning, restaurant upgrades, floors, power-ups (Game_kitchen.cpp) ---
+  // Every purchase here re-checks its own preconditions, pays through the economy core, saves
+  // once and emits state_changed. Prices grow per level in 64-bit saturating steps.
+  static inline const auto& RECIPES = content::RECIPES;
+  static inline const auto& DREAM_QUESTS = content::DREAM_QUESTS;
+  static inline const auto& RESTO_UPS = content::RESTO_UPS;
+  static constexpr int64_t RESTO_MAX = 10;  ///< level at which every restaurant upgrade is maxed
+  static constexpr int ENCH_LOCK_LV = 8;    ///< account level that opens the seasoning bench
+  static constexpr int PU_MAX_LEVEL = 25;   ///< highest power-up level
+  /// Copies of an item that the Dinner's floor and the serving plate hold in a seat.
+  int64_t placed_count(std::string_view id) const;
+  /// The recipe's whole price (cards, gold, materials, essence); empty for an unknown result.
+  Bundle craft_cost(std::string_view result) const;
+  /// The recipe can be paid now, counting only copies no seat of the floor or plate holds.
+  bool can_craft(std::string_view result) const;
+  /// Takes the ingredients and resources and grants one copy of the result, all or nothing.
+  /// Refuses (false, nothing changes) when a copy it would use is seated on the floor.
+  bool craft(const std::string& result);
+  /// The quest's counter now (0 for an unknown id).
+  int64_t dream_count(std::string_view id) const;
+  /// "1,234 / 5,000" (the counter, capped at the target, over the target).
+  std::string dream_progress(std::string_view id) const;
+  /// The quest is done, and the dish is not claimed yet.
+  bool dream_ready(std::string_view id) const;
+  /// Claims a ready dream dish: takes its cost, grants one copy and marks it claimed.
+  bool dream_claim(const std::string& id);
+  /// The account level opens seasoning.
+  bool ench_unlocked() const;
+  /// The next pinch of a kind: gold and shakers of that kind (every 5th pinch one shaker more).
+  Bundle ench_cost(std::string_view id, std::string_view kind) const;
+  /// Why the kind cannot be rubbed in now ("" when it can, gold aside).
+  std::string ench_block(std::string_view id, std::string_view kind) const;
+  /// Applies one pinch ("pepper" or "salt"), taking its price.
+  bool enchant(const std::string& id, const std::string& kind);
+  /// Level of a restaurant upgrade, 0..RESTO_MAX (0 when absent).
+  int64_t resto_lvl(std::string_view key) const;
+  /// The price of its next level (gold and materials; zeros at RESTO_MAX or for unknown keys).
+  Bundle resto_cost(std::string_view key) const;
+  /// Buys the next level; false at RESTO_MAX, for unknown keys or when short.
+  bool resto_buy(const std::string& key);
+  /// The floor is owned.
+  bool floor_owned(std::string_view fid) const;
+  /// Buys a floor (account level and gold) and lays it at once.
+  bool floor_buy(const std::string& fid);
+  /// Lays an owned floor; saves. False for a floor not owned.
+  bool floor_use(const std::string& fid);
+  /// What a power-up does at its current level.
+  std::string pu_desc(std::string_view id) const;
+  /// The price of a power-up's next level (gold and essence; zeros at PU_MAX_LEVEL).
+  Bundle pu_upgrade_cost(std::string_view id) const;
+  /// Raises an unlocked power-up by one level, taking its price.
+  bool pu_upgrade(const std::string& id);
 
   // --- Timers and the pot (Game_timers.cpp) --------------------------------------------------
   // The Pot tab's screen (PotScreen, built with the UI controls) only shows and drives these:

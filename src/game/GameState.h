@@ -139,6 +139,9 @@ struct GameState {
   /// Utensil id -> copies owned (only ids of the catalogue, never a zero count).
   std::map<std::string, int64_t> utensils;
 
+  // --- Crafting kitchen -------------------------------------------------------------------
+  std::set<std::string> dream_claimed;  ///< dream dishes already claimed (each once)
+
   // --- Time -----------------------------------------------------------------------------
   double time_mark = 0;  ///< wall-clock Unix seconds up to which the timers have run
 

@@ -385,6 +385,8 @@ void visit_state(V& v, S& s) {
   v.num("run_cp", s.run_cp, int64_t{1}, Game::RUN_MAX_LEVEL);
   v.num("run_best", s.run_best, int64_t{0}, Game::RUN_MAX_LEVEL);
   v.num("run_count", s.run_count, int64_t{0}, CAP);
+  // Crafting kitchen: dream dishes claimed
+  v.text_set("dream_claimed", s.dream_claimed);
 }
 
 // Rules between fields, applied after reading (each is idempotent).
@@ -396,6 +398,8 @@ void normalise(GameState& s) {
   // Utensils: only catalogue ids with at least one copy count as collected.
   std::erase_if(s.utensils,
                 [](const auto& e) { return e.second <= 0 || !content::KITCHEN.has(e.first); });
+  // Restaurant upgrades: a level past the max (a hand-edited save) loads as the max
+  for (auto& [key, lvl] : s.resto) lvl = std::min(lvl, Game::RESTO_MAX);
 }
 
 }  // namespace
