@@ -284,3 +284,32 @@ TEST_F(GachaTest, AMachineLevelRiseIsAnnouncedOnceWithTheFinalLevel) {
             1);
   EXPECT_NE(label_with(screen, "MACHINE LEVEL 2!  Better odds!"), nullptr);
 }
+
+TEST_F(GachaTest, EveryCopyOfAVersionDishIsShownAsAVersionCard) {
+  open();
+  const std::string id = Game::DISHES.begin()->id;
+  // Two copies, one version entry: both stop the show for the version burst (1.05 s each).
+  CapsuleReveal* r = CapsuleReveal::play(screen, game, {{id, id}, {{id, "gold"}}, 0, 0, "E"});
+  ASSERT_NE(r, nullptr);
+  const double before_prompt = 0.58 + 3 * 0.30 + 0.45 + 2 * (0.30 + 1.05 + 0.16);
+  step(frames_for(before_prompt - 0.15));
+  EXPECT_EQ(r->cards_dealt(), 2);
+  EXPECT_NE(r->stage(), CapsuleReveal::Stage::Prompt);
+  step(frames_for(0.3));
+  EXPECT_EQ(r->stage(), CapsuleReveal::Stage::Prompt);
+}
+
+TEST_F(GachaTest, TheVersionOddsPopupCountsTheGamesOwnVersions) {
+  open();
+  screen->_show_finish_table();
+  step(1);
+  const std::string want =
+      "Every dish has " + std::to_string(Game::FINISH_ORDER.size()) + " versions to collect.";
+  EXPECT_EQ(count(tree->root(),
+                  [&](eng::Node* n) {
+                    auto* l = dynamic_cast<eng::Label*>(n);
+                    return l && l->text().rfind(want, 0) == 0;
+                  }),
+            1);
+  EXPECT_NE(label_with(tree->root(), "CARD VERSIONS"), nullptr);
+}
