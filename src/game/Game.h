@@ -24,7 +24,6 @@
 // (and one line each to visit_state in SaveCodec.cpp), its members here, and a Game_<domain>.cpp.
 #pragma once
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -369,6 +368,15 @@ class Game : public eng::Node, public GameState, public GameDinner {
   int64_t last_pull_pepper = 0;
   int64_t last_pull_salt = 0;
 
+ private:
+  // The economy core's steps without saving or signalling, for operations that move several
+  // things and then save and signal once (capsule_roll). _take is all-or-nothing like pay;
+  // _give answers whether anything changed.
+  bool _take(const Bundle& cost);
+  bool _give(const Bundle& gain);
+  void _persist_and_signal(Persist persist);
+ public:
+
   // --- Timers and the pot (Game_timers.cpp) --------------------------------------------------
   // The Pot tab's screen (PotScreen, built with the UI controls) only shows and drives these:
   // `pot_stock` servings wait (up to pot_capacity()), `pot_progress` seconds of
@@ -555,10 +563,4 @@ class Game : public eng::Node, public GameState, public GameDinner {
   // Adds copies of an item without saving or emitting (the core's grant step); false for an id
   // no table holds.
   bool _add_item_quiet(const std::string& id, int64_t n);
-  // The economy core's steps without saving or signalling, for operations that move several
-  // things and then save and signal once (capsule_roll). _take is all-or-nothing like pay;
-  // _give answers whether anything changed.
-  bool _take(const Bundle& cost);
-  bool _give(const Bundle& gain);
-  void _persist_and_signal(Persist persist);
 };

@@ -324,6 +324,7 @@ void visit_state(V& v, S& s) {
   v.text("friend_code", s.friend_code);
   v.num_map("arcade_used", s.arcade_used, int64_t{0}, int64_t{1000});
   v.num_map("arcade_refill_at", s.arcade_refill_at, int64_t{0}, static_cast<int64_t>(TIME_CAP));
+  // Capsule machine: level, progress and the version pity (clamped; absent in old saves).
   v.num("gacha_lvl", s.gacha_lvl, int64_t{1}, int64_t{1'000'000});
   v.num("gacha_xp", s.gacha_xp, int64_t{0}, int64_t{1'000'000});
   v.num("gacha_fin_pity", s.gacha_fin_pity, int64_t{0}, int64_t{Game::FIN_PITY});
