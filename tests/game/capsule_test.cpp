@@ -194,3 +194,12 @@ TEST_F(CapsuleTest, BadSavedMachineValuesAreClamped) {
   EXPECT_GE(g->gacha_xp, 0);
   EXPECT_EQ(g->gems, 50 - g->capsule_cost(1));  // the rest of the save still loaded
 }
+
+TEST_F(CapsuleTest, AnOldSaveWithoutTheMachineStartsItFresh) {
+  write_file(main_file(), R"({"version": 1, "state": {"gems": 77}})");
+  auto g = make();
+  EXPECT_EQ(g->gems, 77);
+  EXPECT_EQ(g->gacha_level(), 1);
+  EXPECT_EQ(g->gacha_progress().first, 0);
+  EXPECT_EQ(g->gacha_fin_pity, 0);
+}
