@@ -313,3 +313,27 @@ TEST_F(GachaTest, TheVersionOddsPopupCountsTheGamesOwnVersions) {
             1);
   EXPECT_NE(label_with(tree->root(), "CARD VERSIONS"), nullptr);
 }
+
+TEST_F(GachaTest, ShakersStandApartOrAloneAtTheCentre) {
+  open();
+  struct Case {
+    int64_t pep, sal;
+    double pep_x, sal_x;  // centres; < 0: no such shaker
+  };
+  const Case cases[] = {{2, 1, 540 - 70, 540 + 70}, {0, 3, -1, 540}, {1, 0, 540, -1}};
+  for (const Case& c : cases) {
+    CapsuleReveal* r = CapsuleReveal::play(screen, game, {{}, {}, c.pep, c.sal, ""});
+    ASSERT_NE(r, nullptr);
+    step(1);
+    press_overlay();
+    step(1);
+    auto centre_x = [&](const char* name) {
+      auto* s = dynamic_cast<eng::Control*>(r->host()->find_child(name));
+      return s ? s->position().x + s->size().x / 2 : -1.0;
+    };
+    EXPECT_NEAR(centre_x("Pepper"), c.pep_x, 0.01) << c.pep << " " << c.sal;
+    EXPECT_NEAR(centre_x("Salt"), c.sal_x, 0.01) << c.pep << " " << c.sal;
+    r->queue_free();
+    step(1);
+  }
+}
