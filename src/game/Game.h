@@ -464,6 +464,54 @@ class Game : public eng::Node, public GameState, public GameDinner {
   Bundle pu_upgrade_cost(std::string_view id) const;
   /// Raises an unlocked power-up by one level, taking its price.
   bool pu_upgrade(const std::string& id);
+  // --- Capsule machine (Game_capsule.cpp) --------------------------------------------------
+  // Gems buy pulls; each pull is a dish or table card (never an SS card: those only come from
+  // the "SUPER SOUVLAKI" chest), sometimes with a card version for a dish, and, once seasoning
+  // is open, sometimes a pepper or salt shaker. Every pull moves the machine towards its next
+  // level, whose odds are better; a version is guaranteed by the 10th pull without one.
+  static constexpr int64_t CAPSULE_GEMS = 10;  ///< gems per single pull
+  static constexpr int FIN_PITY = 10;          ///< a version is certain on this pull at the latest
+  static constexpr int GACHA_RATES_CAP_LVL = 10;  ///< the odds stop improving at this level
+  /// Gems for n pulls (0 for n <= 0); ten or more pulls are 10% off, rounded down, so
+  /// capsule_cost(10) is at most 9 x capsule_cost(1).
+  int64_t capsule_cost(int64_t n) const;
+  /// The player holds the gems for n pulls (false for n <= 0).
+  bool can_afford_capsule(int64_t n) const;
+  /// Rolls n pulls (1..100): charges the gems through pay, grants the cards, their versions
+  /// and any shakers, advances the machine level and the pity count, fills last_pull_*, saves
+  /// once and emits state_changed once. Answers the card ids in pull order; when the player
+  /// cannot pay (or n is out of range) nothing changes and the answer is empty.
+  std::vector<std::string> capsule_roll(int64_t n);
+  /// Chance per rarity code ("E" .. "SS", percent, summing to 100) at the current level. Every
+  /// code is present; "SS" is always 0.
+  std::map<std::string, double> gacha_rates() const;
+  /// The same at a given machine level.
+  static std::map<std::string, double> gacha_rates_at(int64_t level);
+  /// Machine level (1 upward).
+  int64_t gacha_level() const { return gacha_lvl; }
+  /// Pulls towards the next machine level: (have, need).
+  std::pair<int64_t, int64_t> gacha_progress() const;
+  /// Pulls a machine level needs before the next.
+  static int64_t gacha_need_for(int64_t level);
+  /// Chance (0..1) that a dish pull comes with a card version.
+  double finish_rate() const;
+  /// Which version a version pull gives, as (finish id, percent) in FINISH_ORDER, for a dish of
+  /// the rarity (the same table for every rarity).
+  std::vector<std::pair<std::string, double>> finish_odds(const std::string& rarity) const;
+  /// The last roll's record (never saved): card id -> the version it came with, and the
+  /// shakers it gave.
+  std::map<std::string, std::string> last_pull_finishes;
+  int64_t last_pull_pepper = 0;
+  int64_t last_pull_salt = 0;
+
+ private:
+  // The economy core's steps without saving or signalling, for operations that move several
+  // things and then save and signal once (capsule_roll). _take is all-or-nothing like pay;
+  // _give answers whether anything changed.
+  bool _take(const Bundle& cost);
+  bool _give(const Bundle& gain);
+  void _persist_and_signal(Persist persist);
+ public:
 
   // --- Timers and the pot (Game_timers.cpp) --------------------------------------------------
   // The Pot tab's screen (PotScreen, built with the UI controls) only shows and drives these:

@@ -142,6 +142,11 @@ struct GameState {
   // --- Crafting kitchen -------------------------------------------------------------------
   std::set<std::string> dream_claimed;  ///< dream dishes already claimed (each once)
 
+  // --- Capsule machine -------------------------------------------------------------------
+  int64_t gacha_lvl = 1;       ///< machine level (1 upward)
+  int64_t gacha_xp = 0;        ///< pulls into the current machine level
+  int64_t gacha_fin_pity = 0;  ///< pulls since the last card version (0..FIN_PITY)
+
   // --- Time -----------------------------------------------------------------------------
   double time_mark = 0;  ///< wall-clock Unix seconds up to which the timers have run
 

@@ -171,11 +171,7 @@ bool Game::utensil_add(const std::string& id, int64_t n, Persist persist) {
   if (n <= 0 || !ItemDB::KITCHEN.has(id)) return false;
   int64_t& c = utensils[id];
   c = _cap(sat::add(c, n));
-  if (persist == Persist::Save)
-    save_game();
-  else
-    mark_dirty();
-  state_changed.emit();
+  _persist_and_signal(persist);
   return true;
 }
 

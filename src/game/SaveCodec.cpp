@@ -354,6 +354,10 @@ void visit_state(V& v, S& s) {
   v.num_map("minigame_best", s.minigame_best, int64_t{0}, CAP);
   v.num_list_map("market_bought", s.market_bought, int64_t{0}, int64_t{Game::MARKET_SLOTS - 1});
   v.num_map("utensils", s.utensils, int64_t{0}, CAP);
+  // Capsule machine: level, progress and the version pity (clamped; absent in old saves).
+  v.num("gacha_lvl", s.gacha_lvl, int64_t{1}, int64_t{1'000'000});
+  v.num("gacha_xp", s.gacha_xp, int64_t{0}, int64_t{1'000'000});
+  v.num("gacha_fin_pity", s.gacha_fin_pity, int64_t{0}, int64_t{Game::FIN_PITY});
   v.num("time_mark", s.time_mark, 0.0, TIME_CAP);
   // Quest board (unknown keys are harmless: the board only reads the keys of its tables).
   v.text_set("starter_claimed", s.starter_claimed);
