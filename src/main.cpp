@@ -2,7 +2,8 @@
 // shell ("Main"), the root control of the window.
 //
 // Runner script actions added here (see eng::App): `screen KEY` asks the shell for a screen as a
-// tap would; `level N` sets the account level (1..60) for runs that need the modes open.
+// tap would; `level N` sets the account level (1..60) for runs that need the modes open;
+// `runlevel N` and `runplace PIECE [DISH]` set up the Story Run (see below).
 #include "shell/Main.h"
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "engine/PhysicsGallery.h"
 #include "engine/TextGallery.h"
 #include "game/Game.h"
+#include "screens/RunScreen.h"
 #include "ui/AssetGallery.h"
 #include "ui/CardsGallery.h"
 #include "ui/ToolkitGallery.h"
@@ -123,6 +125,27 @@ int main(int argc, char** argv) {
     Game* g = game.get();
     if (*end || !g || n <= 0) return false;
     g->grant(Bundle{.chests = n, .keys = n});
+    return true;
+  });
+  // Story Run: `runlevel N` makes the next run start on level N (the checkpoint, any run in
+  // progress dropped); `runplace PIECE [DISH]` queues a piece on the shown run board and opens
+  // place mode, as a taken offer does.
+  app.add_script_action("runlevel", [game](const std::vector<std::string>& a) {
+    Game* g = game.get();
+    if (a.size() != 1 || !g) return false;
+    char* end = nullptr;
+    long n = std::strtol(a[0].c_str(), &end, 10);
+    if (*end) return false;
+    g->run_cp = std::clamp<int64_t>(n, 1, Game::RUN_MAX_LEVEL);
+    g->run_state = {};
+    return true;
+  });
+  app.add_script_action("runplace", [&app](const std::vector<std::string>& a) {
+    if (a.empty() || a.size() > 2 || !Game::PIECES.has(a[0])) return false;
+    auto* run = dynamic_cast<RunScreen*>(app.tree().root()->find_child("RunScreen", true));
+    if (!run || !run->built) return false;
+    run->place_queue.push_back({a[0], a.size() > 1 ? a[1] : std::string()});
+    run->_place_mode();
     return true;
   });
   int rc = app.run();

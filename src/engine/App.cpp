@@ -17,6 +17,7 @@
 #include "engine/GuiInput.h"
 #include "engine/Image.h"
 #include "engine/ParseNum.h"
+#include "engine/Platform.h"
 #include "engine/Random.h"
 #include "engine/Renderer.h"
 
@@ -327,6 +328,9 @@ bool App::init(std::string& error) {
       SDL_StopTextInput();
   };
 
+  // A headless run (tests, screenshots, the monkey) never starts a browser.
+  if (opts_.headless) url_opener() = [](const std::string&) { return false; };
+
   if (!opts_.script.empty()) {
     std::ifstream f(opts_.script);
     if (!f) {
@@ -401,6 +405,15 @@ bool App::init(std::string& error) {
   add_script_action("back", [this](const auto&) {
     InputEvent ev;
     ev.type = InputType::Back;
+    tree_->push_input(ev);
+    return true;
+  });
+  // `type WORD...`: the words (joined by single spaces) as typed text for the focused field.
+  add_script_action("type", [this](const auto& a) {
+    if (a.empty()) return false;
+    InputEvent ev;
+    ev.type = InputType::Text;
+    for (size_t i = 0; i < a.size(); ++i) ev.text += (i ? " " : "") + a[i];
     tree_->push_input(ev);
     return true;
   });

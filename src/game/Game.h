@@ -39,6 +39,7 @@
 #include "game/content/Chests.h"
 #include "game/content/Content.h"
 #include "game/content/Gear.h"  // gear and the workshop
+#include "game/content/RunContent.h"
 
 namespace eng {
 class Audio;
@@ -312,7 +313,8 @@ class Game : public eng::Node, public GameState, public GameDinner {
   bool codex_see_cust(const std::string& id);
   /// Logs a boss as met; true only the first time.
   bool codex_see_boss(const std::string& id);
-  /// Satisfaction factor from the codex: +1% per guest type, +5% per boss logged.
+  /// Satisfaction factor from the codex: +1% per guest type, +5% per boss logged (only ids the
+  /// content tables hold count, so a hand-edited save cannot buy a bonus).
   double codex_sat_mult() const;
   /// The tip mark is in tut_seen.
   bool tut_has(std::string_view mark) const;
@@ -322,6 +324,22 @@ class Game : public eng::Node, public GameState, public GameDinner {
   void adv_fail();
   /// "5:07", "1h 04m" or "ready": a short duration text for whole seconds.
   static std::string fmt_cooldown(double secs);
+
+  // --- Collection shelf and codex register (Game_codex.cpp) ---------------------------------
+  /// How much of the codex is logged: guest types and bosses met, and how many there are.
+  struct CodexCounts {
+    int64_t cust = 0;      ///< guest types logged (ids of CUSTOMER_TYPES only)
+    int64_t cust_max = 0;  ///< guest types in all
+    int64_t boss = 0;      ///< bosses logged (ids of BOSS_INFO only)
+    int64_t boss_max = 0;  ///< bosses in all
+  };
+  /// The codex's counts of logged guest types and bosses.
+  CodexCounts codex_counts() const;
+  /// The whole percentage a satisfaction factor adds, (mult - 1) x 100 to the nearest whole
+  /// number with halves going up, worked in integers so 1.145 gives 15 (never 14 by binary error).
+  static int64_t sat_bonus_pct(double mult);
+  /// Marks the Collection scrolled to its bottom: true (and saved) only the first time ever.
+  bool mark_scrolled_bottom();
 
   // --- Arcade tries (Game_arcade.cpp) -------------------------------------------------------
   // Each minigame key has a few tries; the try that spends the last one starts a one-hour
@@ -395,6 +413,106 @@ class Game : public eng::Node, public GameState, public GameDinner {
                             bool roll_bonus = true);
   /// The time-out consolation: grants gold without saving (the next save persists it).
   void arcade_consolation(int64_t gold);
+  // --- Crafting kitchen, seasoning, restaurant upgrades, floors, power-ups (Game_kitchen.cpp) ---
+  // Every purchase here re-checks its own preconditions, pays through the economy core, saves
+  // once and emits state_changed. Prices grow per level in 64-bit saturating steps.
+  static inline const auto& RECIPES = content::RECIPES;
+  static inline const auto& DREAM_QUESTS = content::DREAM_QUESTS;
+  static inline const auto& RESTO_UPS = content::RESTO_UPS;
+  static constexpr int64_t RESTO_MAX = 10;  ///< level at which every restaurant upgrade is maxed
+  static constexpr int ENCH_LOCK_LV = 8;    ///< account level that opens the seasoning bench
+  static constexpr int PU_MAX_LEVEL = 25;   ///< highest power-up level
+  /// Copies of an item that the Dinner's floor and the serving plate hold in a seat.
+  int64_t placed_count(std::string_view id) const;
+  /// The recipe's whole price (cards, gold, materials, essence); empty for an unknown result.
+  Bundle craft_cost(std::string_view result) const;
+  /// The recipe can be paid now, counting only copies no seat of the floor or plate holds.
+  bool can_craft(std::string_view result) const;
+  /// Takes the ingredients and resources and grants one copy of the result, all or nothing.
+  /// Refuses (false, nothing changes) when a copy it would use is seated on the floor.
+  bool craft(const std::string& result);
+  /// The quest's counter now (0 for an unknown id).
+  int64_t dream_count(std::string_view id) const;
+  /// "1,234 / 5,000" (the counter, capped at the target, over the target).
+  std::string dream_progress(std::string_view id) const;
+  /// The quest is done, and the dish is not claimed yet.
+  bool dream_ready(std::string_view id) const;
+  /// Claims a ready dream dish: takes its cost, grants one copy and marks it claimed.
+  bool dream_claim(const std::string& id);
+  /// The account level opens seasoning.
+  bool ench_unlocked() const;
+  /// The next pinch of a kind: gold and shakers of that kind (every 5th pinch one shaker more).
+  Bundle ench_cost(std::string_view id, std::string_view kind) const;
+  /// Why the kind cannot be rubbed in now ("" when it can, gold aside).
+  std::string ench_block(std::string_view id, std::string_view kind) const;
+  /// Applies one pinch ("pepper" or "salt"), taking its price.
+  bool enchant(const std::string& id, const std::string& kind);
+  /// Level of a restaurant upgrade, 0..RESTO_MAX (0 when absent).
+  int64_t resto_lvl(std::string_view key) const;
+  /// The price of its next level (gold and materials; zeros at RESTO_MAX or for unknown keys).
+  Bundle resto_cost(std::string_view key) const;
+  /// Buys the next level; false at RESTO_MAX, for unknown keys or when short.
+  bool resto_buy(const std::string& key);
+  /// The floor is owned.
+  bool floor_owned(std::string_view fid) const;
+  /// Buys a floor (account level and gold) and lays it at once.
+  bool floor_buy(const std::string& fid);
+  /// Lays an owned floor; saves. False for a floor not owned.
+  bool floor_use(const std::string& fid);
+  /// What a power-up does at its current level.
+  std::string pu_desc(std::string_view id) const;
+  /// The price of a power-up's next level (gold and essence; zeros at PU_MAX_LEVEL).
+  Bundle pu_upgrade_cost(std::string_view id) const;
+  /// Raises an unlocked power-up by one level, taking its price.
+  bool pu_upgrade(const std::string& id);
+  // --- Capsule machine (Game_capsule.cpp) --------------------------------------------------
+  // Gems buy pulls; each pull is a dish or table card (never an SS card: those only come from
+  // the "SUPER SOUVLAKI" chest), sometimes with a card version for a dish, and, once seasoning
+  // is open, sometimes a pepper or salt shaker. Every pull moves the machine towards its next
+  // level, whose odds are better; a version is guaranteed by the 10th pull without one.
+  static constexpr int64_t CAPSULE_GEMS = 10;  ///< gems per single pull
+  static constexpr int FIN_PITY = 10;          ///< a version is certain on this pull at the latest
+  static constexpr int GACHA_RATES_CAP_LVL = 10;  ///< the odds stop improving at this level
+  /// Gems for n pulls (0 for n <= 0); ten or more pulls are 10% off, rounded down, so
+  /// capsule_cost(10) is at most 9 x capsule_cost(1).
+  int64_t capsule_cost(int64_t n) const;
+  /// The player holds the gems for n pulls (false for n <= 0).
+  bool can_afford_capsule(int64_t n) const;
+  /// Rolls n pulls (1..100): charges the gems through pay, grants the cards, their versions
+  /// and any shakers, advances the machine level and the pity count, fills last_pull_*, saves
+  /// once and emits state_changed once. Answers the card ids in pull order; when the player
+  /// cannot pay (or n is out of range) nothing changes and the answer is empty.
+  std::vector<std::string> capsule_roll(int64_t n);
+  /// Chance per rarity code ("E" .. "SS", percent, summing to 100) at the current level. Every
+  /// code is present; "SS" is always 0.
+  std::map<std::string, double> gacha_rates() const;
+  /// The same at a given machine level.
+  static std::map<std::string, double> gacha_rates_at(int64_t level);
+  /// Machine level (1 upward).
+  int64_t gacha_level() const { return gacha_lvl; }
+  /// Pulls towards the next machine level: (have, need).
+  std::pair<int64_t, int64_t> gacha_progress() const;
+  /// Pulls a machine level needs before the next.
+  static int64_t gacha_need_for(int64_t level);
+  /// Chance (0..1) that a dish pull comes with a card version.
+  double finish_rate() const;
+  /// Which version a version pull gives, as (finish id, percent) in FINISH_ORDER, for a dish of
+  /// the rarity (the same table for every rarity).
+  std::vector<std::pair<std::string, double>> finish_odds(const std::string& rarity) const;
+  /// The last roll's record (never saved): card id -> the version it came with, and the
+  /// shakers it gave.
+  std::map<std::string, std::string> last_pull_finishes;
+  int64_t last_pull_pepper = 0;
+  int64_t last_pull_salt = 0;
+
+ private:
+  // The economy core's steps without saving or signalling, for operations that move several
+  // things and then save and signal once (capsule_roll). _take is all-or-nothing like pay;
+  // _give answers whether anything changed.
+  bool _take(const Bundle& cost);
+  bool _give(const Bundle& gain);
+  void _persist_and_signal(Persist persist);
+ public:
 
   // --- Timers and the pot (Game_timers.cpp) --------------------------------------------------
   // The Pot tab's screen (PotScreen, built with the UI controls) only shows and drives these:
@@ -641,6 +759,155 @@ class Game : public eng::Node, public GameState, public GameDinner {
   int64_t badge_count() const;
   /// Dish power factor of the badges: +1% each.
   double badge_power_mult() const;
+  // --- Story run (Game_run.cpp) -----------------------------------------------------------
+  // The rules of the climb that outlive a board: the saved record (`run_state`), quotas, curses,
+  // the starter kit, and the three ends of a level with their pay. RunScreen owns the board and
+  // the per-level play; every write to the record and every pay goes through here. A run's end
+  // takes effect once: `run_token()` changes at every run start and end, so a delayed callback
+  // that carries an old token is stale.
+  static constexpr int64_t RUN_MAX_LEVEL = 1'000'000;  ///< highest level a record may name
+  static inline const auto& PIECES = content::PIECES;
+  static inline const auto& CURSES = content::CURSES;
+  /// An offer the starter kit rolls: a modifier or a piece (a foodie carries its dish).
+  struct RunOffer {
+    enum class Kind { None, Mod, Piece } kind = Kind::None;
+    std::string id;    ///< modifier id or piece type
+    std::string dish;  ///< a foodie's dish
+  };
+  /// Rolls one offer for the starter kit (None when it yields nothing).
+  using RunOfferRoll = std::function<RunOffer()>;
+  /// What a level start set up.
+  struct RunLevel {
+    int64_t lvl = 1;
+    int64_t quota = 20;
+    std::string boss;   ///< first boss id ("" when none)
+    std::string curse;  ///< a key of CURSES ("" when none)
+    int64_t balls = 3;  ///< customers to launch
+    int64_t nudges = 0;
+    bool kit_given = false;  ///< this start gave the starter kit
+  };
+  /// What a clear or a run's end paid.
+  struct RunPay {
+    bool paid = false;  ///< false when the call was stale and changed nothing
+    int64_t gold = 0;
+    int64_t gems = 0;
+    std::string dish;  ///< the boss dish granted ("" when none)
+  };
+  /// A run is in progress.
+  bool run_active() const { return run_state.active; }
+  /// Session serial of the current run; changes at every run start and run end.
+  uint64_t run_token() const { return run_token_; }
+  /// The record's level, clamped to 1..RUN_MAX_LEVEL.
+  int64_t run_level() const;
+  /// Quota of a level: 20 x 1.2^(l-1) + 10 (l-1), x1.4 on every tenth level, rounded to a
+  /// multiple of 5; 64-bit and saturating at CURRENCY_CAP.
+  static int64_t run_quota(int64_t level);
+  /// Curse key of a boss id ("" for an empty id); the five named bosses carry their own.
+  static std::string run_curse_of_boss(std::string_view boss);
+  /// Curse key of a level ("" when it has no boss).
+  std::string run_curse_for(int64_t level) const;
+  /// Count of a modifier in the record (0 when absent or no run).
+  int64_t run_mod_count(std::string_view mod) const;
+  bool run_has_mod(std::string_view mod) const { return run_mod_count(mod) > 0; }
+  /// Bites one bounce off a foodie of this dish gives (2 + rarity step, +1 for SS, + card level
+  /// / 5 when owned, + 2 per food_plus).
+  int run_foodie_bites(std::string_view dish) const;
+  /// Owned dish ids best first ("sippy" and "nana" when none is owned).
+  std::vector<std::string> run_best_owned_dishes() const;
+  /// Starter kit picks of a level: 2 + 4 per full ten levels before it.
+  static int64_t run_kit_picks(int64_t level);
+  /// Slot indexes 0..grid_n-1 without a piece, ascending.
+  std::vector<int> run_free_slots(int grid_n) const;
+  /// Erases record pieces whose type PIECES lacks; answers how many went.
+  int run_prune_pieces();
+  /// Writes a piece at a slot (overwriting); not saved (the next level start saves).
+  void run_put_piece(int slot, const RunPiece& piece);
+  /// Begins a fresh run on the checkpoint and saves.
+  void run_start_new();
+  /// Sets up the record's level: quota, boss, curse, customers, nudges; gives the starter kit
+  /// once (foodies, then kit offers from `roll`); prunes unknown pieces; saves. Starts a run
+  /// first when none is active.
+  RunLevel run_begin_level(int grid_n, const RunOfferRoll& roll = {});
+  /// Pays a cleared level (gold; on a boss level also gems, the checkpoint and a dish), raises
+  /// run_best and adventure_level, grants experience, saves once. Stale (no run, another run's
+  /// token, another level, already paid) changes nothing.
+  RunPay run_clear_level(uint64_t token, int64_t lvl);
+  /// Moves the record to the next level (after a clear); not saved (the level start saves).
+  bool run_next_level(uint64_t token, int64_t lvl);
+  /// Ends the run on level `lvl`: run_best, the gems, an empty record, saves. Once per run: a
+  /// stale token or no run changes nothing.
+  RunPay run_over(uint64_t token, int64_t lvl);
+  uint64_t run_token_ = 1;    ///< session only: serial of the current run (see run_token)
+  int64_t run_paid_lvl_ = 0;  ///< session only: level of the current run already paid
+  // --- Market, utensils, the progress reset and the guide's tables (Game_market.cpp) ---------
+  // The market sells a fixed set of MARKET_SLOTS offers per six-hour period of UTC Unix time
+  // (periods start at whole multiples of MARKET_PERIOD_S): gold offers first, then gem offers,
+  // the last of them a legendary single. A buy names the period its card was built for, so a
+  // card left open across a boundary never sells the next period's offer by surprise.
+
+  static constexpr int64_t MARKET_PERIOD_S = 21600;  ///< seconds of one offer period
+  static constexpr int MARKET_SLOTS = 8;             ///< offers per period
+  static constexpr int MARKET_GOLD_SLOTS = 4;        ///< of them paid in gold (the first ones)
+  static constexpr double UTENSIL_BONUS_PCT = 0.25;  ///< gold bonus per collected utensil, %
+
+  /// One offer of the market.
+  struct MarketOffer {
+    std::string kind;   ///< "legend" (a legendary single), "card" or "materials"
+    std::string id;     ///< a dish or table id, or "materials"
+    int64_t n = 1;      ///< items it gives
+    int64_t coins = 0;  ///< gold price (0 on a gem offer)
+    int64_t gems = 0;   ///< gem price (0 on a gold offer)
+    bool legend() const { return kind == "legend"; }
+    bool gem_priced() const { return gems > 0; }
+    bool operator==(const MarketOffer&) const = default;
+  };
+  /// What a buy did.
+  enum class MarketBuy {
+    Bought,      ///< charged, granted, recorded and saved
+    Stale,       ///< the card's period is over: nothing changed
+    SoldOut,     ///< the slot was already bought this period
+    NoSlot,      ///< no such slot
+    CantAfford,  ///< the price is not held
+  };
+  /// The number of the period that holds Unix time `unix_s` (floor of unix_s / MARKET_PERIOD_S).
+  static int64_t market_period_at(int64_t unix_s);
+  /// The current period's number (by eng::clock()).
+  int64_t market_period() const;
+  /// Whole seconds until the next period starts (1 .. MARKET_PERIOD_S).
+  static int64_t market_left_at(int64_t unix_s);
+  /// The offers of a period, in display order (the same list every time for one period).
+  static std::vector<MarketOffer> market_offers(int64_t period);
+  /// The current period's offers.
+  std::vector<MarketOffer> market_slots() const;
+  /// True when `slot` is recorded as bought in `period`.
+  bool market_sold(int64_t period, int slot) const;
+  /// Buys offer `slot` of the card built for `period`: refuses a stale period, a slot already
+  /// bought and a price not held; otherwise pays, grants the items, records the slot under the
+  /// period (dropping older periods), saves once and emits state_changed.
+  MarketBuy market_buy(int slot, int64_t period);
+  /// Utensils of the catalogue with at least one copy.
+  int64_t utensils_collected() const;
+  /// Copies of a utensil owned (0 when none).
+  int64_t utensil_count(std::string_view id) const;
+  /// The collection's gold bonus in percent: UTENSIL_BONUS_PCT per collected utensil.
+  double utensil_gold_bonus() const;
+  /// The factor the bonus puts on the Dinner's exit gold (1.0 with none).
+  double utensil_gold_mult() const;
+  /// Grants copies of a utensil; false (nothing changes) for an id outside the catalogue or
+  /// n <= 0. Saves (or marks dirty), emits state_changed.
+  bool utensil_add(const std::string& id, int64_t n = 1, Persist persist = Persist::Save);
+  /// Wipes all progress (every saved field but the friend code, which names the player), the
+  /// hand-off fields, the minigame lock and the running adventure level; saves once and emits
+  /// state_changed. The shell then rebuilds itself to a fresh start.
+  void reset_progress();
+  /// Bites that fill one bar at an account level (what bars_capacity() answers at that level).
+  static int bars_capacity_at(int level);
+  /// Where each material comes from, in the help guide's order: (name, where to get it).
+  static const std::vector<std::pair<std::string, std::string>> MATERIAL_GUIDE;
+  /// The two makers the help guide's credits name.
+  static const std::vector<std::string> CREDITS_MAKERS;
+  /// The community invite that the settings' link opens (a setting of ours: http(s) only).
+  static constexpr const char* COMMUNITY_URL = "https://discord.gg/glimmypot";
 
   // --- Gear, equipment slots and the workshop (Game_inventory.cpp) -------------------------
   // Gear pieces come from the workshop's forge; copies raise a piece's level (GEAR_LVL_STEPS).

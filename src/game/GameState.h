@@ -103,6 +103,9 @@ struct GameState {
   std::map<std::string, int64_t> stats;  ///< award counters ("bounces", "placed" ...)
   std::string friend_code;               ///< this player's code, made on first start
 
+  // --- Collection shelf ------------------------------------------------------------------
+  bool scrolled_bottom = false;  ///< the Collection was once scrolled to its bottom (never reset)
+
   // --- Arcade tries ---------------------------------------------------------------------
   std::map<std::string, int64_t> arcade_used;       ///< minigame key -> tries spent this round
   std::map<std::string, int64_t> arcade_refill_at;  ///< minigame key -> Unix s its tries return
@@ -138,11 +141,48 @@ struct GameState {
   double forge_progress = 0;  ///< seconds gathered toward the next craft
   int64_t smith_forges = 0;   ///< forges made (the workshop's level follows them)
   int64_t pickaxes = 0;       ///< Deep Mine pickaxes (shown by the inventory)
-  /// Utensil id -> copies owned (the inventory counts its keys).
+
+  // --- Market and utensils ----------------------------------------------------------------
+  /// Market slots bought, by period number (as text): only the current period is kept.
+  std::map<std::string, std::vector<int64_t>> market_bought;
+  /// Utensil id -> copies owned (only ids of the catalogue, never a zero count).
   std::map<std::string, int64_t> utensils;
+
+  // --- Crafting kitchen -------------------------------------------------------------------
+  std::set<std::string> dream_claimed;  ///< dream dishes already claimed (each once)
+
+  // --- Capsule machine -------------------------------------------------------------------
+  int64_t gacha_lvl = 1;       ///< machine level (1 upward)
+  int64_t gacha_xp = 0;        ///< pulls into the current machine level
+  int64_t gacha_fin_pity = 0;  ///< pulls since the last card version (0..FIN_PITY)
 
   // --- Time -----------------------------------------------------------------------------
   double time_mark = 0;  ///< wall-clock Unix seconds up to which the timers have run
+
+  // --- Story run (the run record and its counters; Game_run.cpp) ---------------------------
+  /// A piece on a slot of the run board: its type (a key of Game::PIECES) and, for a foodie,
+  /// its dish ("" for every other piece).
+  struct RunPiece {
+    std::string t;
+    std::string id;
+    bool operator==(const RunPiece&) const = default;
+  };
+  /// The saved run. `active` false means no run is in progress (the other fields are then
+  /// meaningless and cleared).
+  struct RunRecord {
+    bool active = false;
+    int64_t lv = 1;                          ///< the level the run is on (1..RUN_MAX_LEVEL)
+    std::map<std::string, RunPiece> pieces;  ///< slot key ("0", "1" ...) -> piece
+    std::map<std::string, int64_t> mods;     ///< modifier id -> count (1 or more)
+    int64_t seed = 0;                        ///< drawn at run start
+    int64_t picks = 0;                       ///< offers taken in this run
+    bool starter = false;                    ///< the starter kit is still owed
+    bool operator==(const RunRecord&) const = default;
+  };
+  RunRecord run_state;    ///< the run in progress (inactive when none)
+  int64_t run_cp = 1;     ///< checkpoint: the level a new run starts on
+  int64_t run_best = 0;   ///< best level reached
+  int64_t run_count = 0;  ///< runs started
 
   bool operator==(const GameState&) const = default;
 };

@@ -248,13 +248,7 @@ int64_t Game::ench_count(std::string_view id, std::string_view kind) const {
   return 0;
 }
 
-int Game::ench_pct(std::string_view id) const {
-  return static_cast<int>(std::min<int64_t>(ench_count(id, "pepper") * 3, 1'000'000));
-}
-
-int Game::ench_life_pct(std::string_view id) const {
-  return static_cast<int>(std::min<int64_t>(ench_count(id, "salt") * 5, 1'000'000));
-}
+// ench_pct and ench_life_pct live with the seasoning rules in Game_kitchen.cpp.
 
 bool Game::table_unlocked(std::string_view id) const {
   const auto& rec = item_info(id);

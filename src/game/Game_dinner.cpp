@@ -12,7 +12,11 @@ int Game::cust_capacity() const {
 }
 
 int Game::bars_capacity() const {
-  return 4 + (std::clamp(account_level, 1, MAX_LEVEL) - 1) / 10;
+  return bars_capacity_at(account_level);
+}
+
+int Game::bars_capacity_at(int level) {
+  return 4 + (std::clamp(level, 1, MAX_LEVEL) - 1) / 10;
 }
 
 int64_t Game::customer_max() const {

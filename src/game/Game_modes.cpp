@@ -54,8 +54,8 @@ bool Game::codex_see_boss(const std::string& id) {
 }
 
 double Game::codex_sat_mult() const {
-  return 1.0 + 0.01 * static_cast<double>(cust_seen.size()) +
-         0.05 * static_cast<double>(boss_seen.size());
+  const CodexCounts c = codex_counts();
+  return 1.0 + 0.01 * static_cast<double>(c.cust) + 0.05 * static_cast<double>(c.boss);
 }
 
 bool Game::tut_has(std::string_view mark) const {

@@ -39,6 +39,16 @@ bool Game::can_pay(const Bundle& cost) const {
 }
 
 bool Game::pay(const Bundle& cost, Persist persist) {
+  if (!_take(cost)) return false;
+  if (!cost.empty()) _persist_and_signal(persist);
+  return true;
+}
+
+void Game::grant(const Bundle& gain, Persist persist) {
+  if (_give(gain)) _persist_and_signal(persist);
+}
+
+bool Game::_take(const Bundle& cost) {
   if (!can_pay(cost)) return false;
   if (cost.empty()) return true;
   GameState& s = *this;
@@ -48,15 +58,10 @@ bool Game::pay(const Bundle& cost, Persist persist) {
     auto it = owned.find(id);
     it->second -= n;  // can_pay proved the copies are held
   }
-  if (persist == Persist::Save)
-    save_game();
-  else
-    mark_dirty();
-  state_changed.emit();
   return true;
 }
 
-void Game::grant(const Bundle& gain, Persist persist) {
+bool Game::_give(const Bundle& gain) {
   bool changed = false;
   GameState& s = *this;
   for (const Slot& sl : SLOTS) {
@@ -67,11 +72,14 @@ void Game::grant(const Bundle& gain, Persist persist) {
   }
   for (const auto& [id, n] : gain.cards)
     if (n > 0 && _add_item_quiet(id, n)) changed = true;
-  if (!changed) return;
-  if (gain.coins > 0) {
+  if (changed && gain.coins > 0) {
     ach_bump("gold_earned", gain.coins);
     reward.emit("gold", gain.coins);
   }
+  return changed;
+}
+
+void Game::_persist_and_signal(Persist persist) {
   if (persist == Persist::Save)
     save_game();
   else

@@ -32,6 +32,10 @@ struct Writer {
     for (const auto& [id, v] : m) j[id] = v;
     o[k] = std::move(j);
   }
+  template <class T, class U>
+  void num_list_map(const char* k, const std::map<std::string, std::vector<T>>& m, U, U) {
+    o[k] = m;
+  }
   void text_map(const char* k, const std::map<std::string, std::string>& m) { o[k] = m; }
   void list_map(const char* k, const std::map<std::string, std::vector<std::string>>& m) {
     o[k] = m;
@@ -174,6 +178,25 @@ struct Reader {
       if (!to_num<T>(it.value(), x, static_cast<T>(lo), static_cast<T>(hi)))
         return fail(k, "not a table of numbers");
       tmp[it.key()] = x;
+    }
+    out = std::move(tmp);
+  }
+  // A table of number lists that is only a record, never progress: a damaged entry or a number
+  // outside [lo, hi] is dropped on its own and the rest of the save loads as usual.
+  template <class T, class U>
+  void num_list_map(const char* k, std::map<std::string, std::vector<T>>& out, U lo, U hi) {
+    const json* v = at(k);
+    if (!v || !v->is_object() || v->size() > SaveCodec::MAX_ENTRIES) return;
+    std::map<std::string, std::vector<T>> tmp;
+    for (auto it = v->begin(); it != v->end(); ++it) {
+      const json& list = it.value();
+      if (!list.is_array() || list.size() > 1000) continue;
+      std::vector<T> dst;
+      for (const auto& e : list)
+        if (e.is_number_integer() && e.get<int64_t>() >= static_cast<int64_t>(lo) &&
+            e.get<int64_t>() <= static_cast<int64_t>(hi))
+          dst.push_back(static_cast<T>(e.get<int64_t>()));
+      tmp[it.key()] = std::move(dst);
     }
     out = std::move(tmp);
   }
@@ -322,11 +345,19 @@ void visit_state(V& v, S& s) {
   v.num("best_streak", s.best_streak, int64_t{0}, CAP);
   v.num_map("stats", s.stats, int64_t{0}, CAP);
   v.text("friend_code", s.friend_code);
+  // Collection shelf
+  v.flag("scrolled_bottom", s.scrolled_bottom);
   v.num_map("arcade_used", s.arcade_used, int64_t{0}, int64_t{1000});
   v.num_map("arcade_refill_at", s.arcade_refill_at, int64_t{0}, static_cast<int64_t>(TIME_CAP));
   v.num("chests_opened", s.chests_opened, int64_t{0}, CAP);
   v.num("chest_hourly_at", s.chest_hourly_at, int64_t{0}, static_cast<int64_t>(TIME_CAP));
   v.num_map("minigame_best", s.minigame_best, int64_t{0}, CAP);
+  v.num_list_map("market_bought", s.market_bought, int64_t{0}, int64_t{Game::MARKET_SLOTS - 1});
+  v.num_map("utensils", s.utensils, int64_t{0}, CAP);
+  // Capsule machine: level, progress and the version pity (clamped; absent in old saves).
+  v.num("gacha_lvl", s.gacha_lvl, int64_t{1}, int64_t{1'000'000});
+  v.num("gacha_xp", s.gacha_xp, int64_t{0}, int64_t{1'000'000});
+  v.num("gacha_fin_pity", s.gacha_fin_pity, int64_t{0}, int64_t{Game::FIN_PITY});
   v.num("time_mark", s.time_mark, 0.0, TIME_CAP);
   // Gear, equipment slots and the workshop (Game::_gear_normalise applies their rules).
   v.num_map("gear", s.gear, int64_t{0}, CAP);
@@ -335,7 +366,6 @@ void visit_state(V& v, S& s) {
   v.num("forge_progress", s.forge_progress, 0.0, 86400.0);
   v.num("smith_forges", s.smith_forges, int64_t{0}, CAP);
   v.num("pickaxes", s.pickaxes, int64_t{0}, CAP);
-  v.num_map("utensils", s.utensils, int64_t{0}, CAP);
   // Quest board (unknown keys are harmless: the board only reads the keys of its tables).
   v.text_set("starter_claimed", s.starter_claimed);
   v.num_map("quest_tier", s.quest_tier, int64_t{0}, int64_t{1000});
@@ -350,6 +380,24 @@ void visit_state(V& v, S& s) {
   v.num("daily_allgames_claimed", s.daily_allgames_claimed, int64_t{0},
         static_cast<int64_t>(TIME_CAP / 86400));
   v.text_set("ach_claimed", s.ach_claimed);
+  // Story run: the record, and its checkpoint and counters.
+  v.obj("run_state", s.run_state, [](auto& w, auto& r) {
+    w.flag("active", r.active);
+    w.num("lv", r.lv, int64_t{1}, Game::RUN_MAX_LEVEL);
+    w.obj_map("pieces", r.pieces, [](auto& pw, auto& p) {
+      pw.text("t", p.t);
+      pw.text("id", p.id);
+    });
+    w.num_map("mods", r.mods, int64_t{0}, int64_t{1000});
+    w.num("seed", r.seed, int64_t{0}, std::numeric_limits<int64_t>::max());
+    w.num("picks", r.picks, int64_t{0}, CAP);
+    w.flag("starter", r.starter);
+  });
+  v.num("run_cp", s.run_cp, int64_t{1}, Game::RUN_MAX_LEVEL);
+  v.num("run_best", s.run_best, int64_t{0}, Game::RUN_MAX_LEVEL);
+  v.num("run_count", s.run_count, int64_t{0}, CAP);
+  // Crafting kitchen: dream dishes claimed
+  v.text_set("dream_claimed", s.dream_claimed);
 }
 
 // Rules between fields, applied after reading (each is idempotent).
@@ -358,6 +406,11 @@ void normalise(GameState& s) {
   int64_t need = Game::xp_need_for(s.account_level);
   s.account_xp = std::min(s.account_xp, s.account_level >= Game::MAX_LEVEL ? need : need - 1);
   s.best_streak = std::max(s.best_streak, s.streak);
+  // Utensils: only catalogue ids with at least one copy count as collected.
+  std::erase_if(s.utensils,
+                [](const auto& e) { return e.second <= 0 || !content::KITCHEN.has(e.first); });
+  // Restaurant upgrades: a level past the max (a hand-edited save) loads as the max
+  for (auto& [key, lvl] : s.resto) lvl = std::min(lvl, Game::RESTO_MAX);
 }
 
 }  // namespace

@@ -26,29 +26,62 @@ bool write_all(int fd, const char* p, size_t n) {
   return true;
 }
 
-// Writes a file and forces it to the disk.
-bool write_synced(const std::string& path, const char* data, size_t n, std::string* err) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    if (err) *err = "cannot create " + path + ": " + std::strerror(errno);
-    return false;
-  }
-  bool ok = write_all(fd, data, n) && ::fsync(fd) == 0;
-  if (!ok && err) *err = "cannot write " + path + ": " + std::strerror(errno);
+bool fsync_path(const std::string& path, int flags) {
+  int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = ::fsync(fd) == 0;
   if (::close(fd) != 0) ok = false;
   return ok;
 }
 
-void sync_dir(const std::string& dir) {
-  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
+class PosixSaveFs final : public SaveFs {
+ public:
+  bool make_dirs(const std::string& dir) override {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    return fs::is_directory(dir, ec);
+  }
+  bool write(const std::string& path, const std::string& bytes, std::string* err) override {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+      if (err) *err = "cannot create " + path + ": " + std::strerror(errno);
+      return false;
+    }
+    bool ok = write_all(fd, bytes.data(), bytes.size());
+    if (!ok && err) *err = "cannot write " + path + ": " + std::strerror(errno);
+    if (::close(fd) != 0) ok = false;
+    return ok;
+  }
+  bool fsync(const std::string& path) override { return fsync_path(path, O_RDONLY); }
+  bool exists(const std::string& path) override {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+  }
+  bool read(const std::string& path, std::string& out) override {
+    return SaveStore::read(path, out);
+  }
+  bool link(const std::string& from, const std::string& to) override {
+    return ::link(from.c_str(), to.c_str()) == 0;
+  }
+  bool rename(const std::string& from, const std::string& to, std::string* err) override {
+    if (::rename(from.c_str(), to.c_str()) == 0) return true;
+    if (err) *err = "cannot replace " + to + ": " + std::strerror(errno);
+    return false;
+  }
+  bool unlink(const std::string& path) override { return ::unlink(path.c_str()) == 0; }
+  bool fsync_dir(const std::string& dir) override {
+    return fsync_path(dir, O_RDONLY | O_DIRECTORY);
+  }
+};
 }  // namespace
 
-SaveStore::SaveStore(std::string dir, std::string name)
-    : dir_(std::move(dir)), name_(std::move(name)) {}
+SaveFs& SaveFs::posix() {
+  static PosixSaveFs fs;
+  return fs;
+}
+
+SaveStore::SaveStore(std::string dir, std::string name, SaveFs* fs)
+    : dir_(std::move(dir)), name_(std::move(name)), fs_(fs ? fs : &SaveFs::posix()) {}
 
 std::string SaveStore::main_path() const {
   return (fs::path(dir_) / name_).string();
@@ -75,35 +108,37 @@ int SaveStore::remove_stale_temps() const {
 }
 
 bool SaveStore::write(const std::string& bytes, std::string* err, Crash crash) {
-  std::error_code ec;
-  fs::create_directories(dir_, ec);
+  fs_->make_dirs(dir_);
   const std::string tmp = temp_path(), main = main_path(), bak = backup_path();
-  if (!write_synced(tmp, bytes.data(), bytes.size(), err)) {
-    ::unlink(tmp.c_str());
+  // 1. The new save, whole and on the disk, under a name of its own.
+  if (!fs_->write(tmp, bytes, err) || !fs_->fsync(tmp)) {
+    if (err && err->empty()) *err = "cannot write " + tmp;
+    fs_->unlink(tmp);
     return false;
   }
   if (crash == Crash::AfterTemp) return false;
-  // The old save becomes the backup: a hard link keeps the save itself in place meanwhile.
-  struct stat st {};
-  if (::stat(main.c_str(), &st) == 0) {
+  // 2. The old save becomes the backup: a hard link keeps the save itself in place meanwhile.
+  if (fs_->exists(main)) {
     const std::string bak_tmp = temp_path();
-    bool linked = ::link(main.c_str(), bak_tmp.c_str()) == 0;
+    bool linked = fs_->link(main, bak_tmp);
     if (!linked) {
       std::string old;
-      linked = read(main, old) && write_synced(bak_tmp, old.data(), old.size(), nullptr);
+      linked = fs_->read(main, old) && fs_->write(bak_tmp, old, nullptr) && fs_->fsync(bak_tmp);
     }
-    if (linked)
-      ::rename(bak_tmp.c_str(), bak.c_str());
-    else
-      ::unlink(bak_tmp.c_str());
+    if (!linked || !fs_->rename(bak_tmp, bak, nullptr)) fs_->unlink(bak_tmp);
   }
   if (crash == Crash::AfterBackup) return false;
-  if (::rename(tmp.c_str(), main.c_str()) != 0) {
-    if (err) *err = "cannot replace " + main + ": " + std::strerror(errno);
-    ::unlink(tmp.c_str());
+  // 3. The new save replaces the old one in one step, and the folder's names reach the disk.
+  if (!fs_->rename(tmp, main, err)) {
+    fs_->unlink(tmp);
     return false;
   }
-  sync_dir(dir_);
+  // Until the folder is synced the rename can still be undone by a power cut, so a failed sync
+  // is a failed save (the caller keeps the state dirty and tries again).
+  if (!fs_->fsync_dir(dir_)) {
+    if (err) *err = "cannot sync the folder " + dir_;
+    return false;
+  }
   return true;
 }
 

@@ -4,6 +4,8 @@
 #pragma once
 #include <string>
 
+#include "game/SaveFs.h"
+
 class SaveStore {
  public:
   /// Where a simulated crash stops a write (tests only).
@@ -14,7 +16,8 @@ class SaveStore {
 
   /// Files of `name` in folder `dir`: the save, "<name>.bak", and temporary files
   /// "<name>.tmp-<pid>-<n>" (unique per write, so two writers never share one).
-  SaveStore(std::string dir, std::string name);
+  /// `fs` is the file system to write through (null: the real one; tests pass their own).
+  SaveStore(std::string dir, std::string name, SaveFs* fs = nullptr);
 
   const std::string& dir() const { return dir_; }
   std::string main_path() const;
@@ -44,4 +47,5 @@ class SaveStore {
  private:
   std::string dir_;
   std::string name_;
+  SaveFs* fs_;
 };

@@ -25,9 +25,9 @@
 #include "engine/TextureRect.h"
 #include "game/Game.h"
 #include "game/GameState.h"
-#include "screens/BoardDraw.h"
-#include "screens/BoardRandom.h"
-#include "screens/BoardSprite.h"
+#include "screens/board/BoardDraw.h"
+#include "screens/board/BoardRandom.h"
+#include "screens/board/BoardSprite.h"
 #include "ui/UILib.h"
 
 using board::rnd;

@@ -27,8 +27,8 @@
 #include "game/Game.h"
 #include "screens/AdvWave.h"
 #include "screens/BattleScreen.h"
-#include "screens/BoardDraw.h"
-#include "screens/BoardRandom.h"
+#include "screens/board/BoardDraw.h"
+#include "screens/board/BoardRandom.h"
 #include "screens/Screen.h"
 #include "ui/UILib.h"
 

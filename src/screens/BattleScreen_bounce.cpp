@@ -19,8 +19,8 @@
 #include "game/Game.h"
 #include "game/GameState.h"
 #include "screens/BattleScreen.h"
-#include "screens/BoardRandom.h"
-#include "screens/BoardSprite.h"
+#include "screens/board/BoardRandom.h"
+#include "screens/board/BoardSprite.h"
 #include "screens/DinnerRules.h"
 #include "ui/UILib.h"
 

@@ -19,8 +19,9 @@
 #include "game/Game.h"
 #include "game/GameState.h"
 #include "screens/BattleScreen.h"
-#include "screens/BoardDraw.h"
-#include "screens/BoardSprite.h"
+#include "screens/board/BoardDraw.h"
+#include "screens/board/BoardSprite.h"
+#include "screens/board/StaggerGrid.h"
 #include "ui/UILib.h"
 
 using eng::Color;
@@ -32,18 +33,14 @@ double BattleScreen::dot_gap_for(double w) {
 }
 
 std::vector<Vec2> BattleScreen::dot_rows_for(double w, double h) {
-  std::vector<Vec2> out;
-  const double g = dot_gap_for(w);
-  const double step = 0.866 * g;
-  const double y_max = h - BOTTOM_KEEPOUT - 26.0;
-  const double x_max = w - WALL_T - LANE_W - 30.0;
-  int r = 0;
-  for (double y = TOPB + 66.0; y <= y_max; y = TOPB + 66.0 + step * ++r) {
-    const double x0 = WALL_T + 36.0 + ((r % 2) ? g / 2.0 : 0.0);
-    int k = 0;
-    for (double x = x0; x <= x_max; x = x0 + g * ++k) out.push_back({x, y});
-  }
-  return out;
+  board::StaggerGrid grid;
+  grid.gap = dot_gap_for(w);
+  grid.row_step = 0.866 * grid.gap;
+  grid.x0 = WALL_T + 36.0;
+  grid.x_max = w - WALL_T - LANE_W - 30.0;
+  grid.y0 = TOPB + 66.0;
+  grid.y_max = h - BOTTOM_KEEPOUT - 26.0;
+  return grid.slots();
 }
 
 bool BattleScreen::entry_covers(const LayoutEntry& e, Vec2 q, double er, Vec2 pos, double gap) {

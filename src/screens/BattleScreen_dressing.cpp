@@ -17,9 +17,11 @@
 #include "engine/Tween.h"
 #include "game/Game.h"
 #include "screens/BattleScreen.h"
-#include "screens/BoardDraw.h"
-#include "screens/BoardRandom.h"
-#include "screens/BoardSprite.h"
+#include "screens/board/BoardDraw.h"
+#include "screens/board/BoardRandom.h"
+#include "screens/board/BoardSprite.h"
+#include "screens/board/NeonMarquee.h"
+#include "screens/board/StarField.h"
 #include "ui/UILib.h"
 
 using board::rnd;
@@ -83,20 +85,8 @@ void BattleScreen::_build_floor(double w, double h) {
     n.draw_polygon({{0, 0.4 * h}, {w, 0.4 * h}, {w, h}, {0, h}}, {top, top, bot, bot});
   });
   sky->set_z_index(FLOOR_Z);
-  struct Star {
-    double x, y, r, phase;
-  };
-  std::vector<Star> stars;
-  stars.reserve(56);
-  for (int i = 0; i < 56; ++i)
-    stars.push_back({rnd(8, w - 8), rnd(8, h - 8), rnd(0.7, 2.0), rnd(0, eng::TAU)});
-  auto* layer = wn->add<BoardDraw>("Stars", [stars](BoardDraw& n) {
-    const double t = clock_s();
-    for (const Star& s : stars) {
-      const float a = static_cast<float>(0.25 + 0.6 * std::abs(std::sin(1.6 * t + s.phase)));
-      n.draw_circle({s.x, s.y}, s.r, {1, 1, 1, a}, 8);
-    }
-  });
+  auto* layer = wn->add<board::StarField>("Stars");
+  layer->scatter(56, w, h, 8, 0.7, 2.0, rnd);
   layer->set_z_index(FLOOR_Z + 1);
   star_layer = layer;
 }
@@ -134,7 +124,7 @@ void BattleScreen::_build_fancy_frame(double w, double h) {
   }
   auto* frame = wn->add<BoardDraw>("FancyFrame", [p0, pin, pout, pockets](BoardDraw& n) {
     const double t = clock_s();
-    const float f = static_cast<float>(0.86 + 0.14 * std::sin(23 * t) * std::sin(7.3 * t));
+    const float f = static_cast<float>(board::neon_flicker(t));
     for (const auto& poly : pockets) n.draw_colored_polygon(poly, GALAXY_WALL);
     n.draw_polyline(p0, Color::hex("231747"), 34);
     const Color core{0.72f, 1.0f, 0.92f, 1.0f};
@@ -149,41 +139,24 @@ void BattleScreen::_build_fancy_frame(double w, double h) {
 
   // Bulbs every 34 px of path length, the first 34 px from the start.
   marquee_bulbs.clear();
-  const auto path = _frame_path(w, h, 0);
-  double carry = 0.0;
   int index = 0;
-  for (size_t k = 1; k < path.size(); ++k) {
-    const Vec2 a = path[k - 1], b = path[k];
-    const double len = a.distance_to(b);
-    double at = 34.0 - carry;
-    while (at <= len) {
-      const Vec2 p = a.lerp(b, len > 0 ? at / len : 0.0);
-      auto* bulb = wn->add<BoardDraw>("Bulb");
-      bulb->set_position(p);
-      bulb->set_z_index(7);
-      bulb->set_meta("mi", index);
-      const Color col = (index % 2 == 0) ? NEON_A : NEON_B;
-      bulb->painter = [this, index, col](BoardDraw& n) {
-        const bool lit = ((index + _marq_step) % 3 == 0) || flash_on;
-        if (lit) {
-          n.draw_circle({0, 0}, 13, col.with_alpha(0.12f), 20);
-          n.draw_circle({0, 0}, 9, col.with_alpha(0.35f), 16);
-          n.draw_circle({0, 0}, 5.2, col, 12);
-          n.draw_circle({-1.5, -1.5}, 1.9, eng::colors::WHITE, 8);
-        } else {
-          n.draw_circle({0, 0}, 5.2, {0, 0, 0, 0.3f}, 12);
-        }
-      };
-      marquee_bulbs.push_back(eng::NodeRef(bulb));
-      ++index;
-      at += 34.0;
-    }
-    carry = len - (at - 34.0);
+  for (const Vec2 p : board::points_along(_frame_path(w, h, 0), 34.0)) {
+    auto* bulb = wn->add<BoardDraw>("Bulb");
+    bulb->set_position(p);
+    bulb->set_z_index(7);
+    bulb->set_meta("mi", index);
+    const Color col = (index % 2 == 0) ? NEON_A : NEON_B;
+    bulb->painter = [this, index, col](BoardDraw& n) {
+      const bool lit = board::chase_lit(index, _marq_step) || flash_on;
+      board::draw_bulb(n, {0, 0}, col, lit, {0, 0, 0, 0.3f});
+    };
+    marquee_bulbs.push_back(eng::NodeRef(bulb));
+    ++index;
   }
 }
 
 void BattleScreen::_marquee_tick() {
-  const int step = static_cast<int>(std::floor(clock_s() * 6.0));
+  const int step = board::chase_step(clock_s());
   const bool flash = _shake_t > 0.15;
   if (step == _marq_step && flash == flash_on) return;
   _marq_step = step;

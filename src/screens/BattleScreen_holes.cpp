@@ -13,7 +13,8 @@
 #include "engine/Tween.h"
 #include "game/Game.h"
 #include "screens/BattleScreen.h"
-#include "screens/BoardDraw.h"
+#include "screens/board/BoardDraw.h"
+#include "screens/board/ExitHoleRow.h"
 #include "ui/UILib.h"
 
 using eng::Color;
@@ -66,6 +67,22 @@ void BattleScreen::_refresh_slots() {
   if (n <= 0) return;
   const double w = bw(), h = bh();
   auto keep = [this](eng::Node* node) { slot_nodes.push_back(eng::NodeRef(node)); };
+  // Posts and triggers: a post box on every inner edge; a guest passes the whole chute before
+  // its trigger hands it to the exit handler.
+  board::ExitHoleRow::Setup setup;
+  for (int i = 0; i < n; ++i) {
+    const HoleSpan s = hole_span(i, n, w);
+    setup.holes.push_back({s.x0, s.x1, s.cx});
+  }
+  setup.post_size = {14, 116};
+  setup.post_y = h - 16;
+  setup.trigger_y = h + 2;
+  setup.trigger_h = 46;
+  setup.trigger_w = [](double sw) { return std::max(8.0, sw - std::min(10.0, 0.3 * sw)); };
+  board::ExitHoleRow row;
+  row.build(
+      wn, setup, [this](eng::PhysicsBody* body, int i) { _on_slot_entered(body, i); }, this);
+  for (const auto& ref : row.nodes()) slot_nodes.push_back(ref);
   for (int i = 0; i < n; ++i) {
     const HoleSpan s = hole_span(i, n, w);
     const int m = _slot_mult(i, n);
@@ -111,20 +128,7 @@ void BattleScreen::_refresh_slots() {
       });
       bulb->set_z_index(6);
       keep(bulb);
-      // A box, not a line, so fast guests are knocked about instead of passing through.
-      auto* body = wn->add<eng::StaticBody>("Divider");
-      body->set_position({x, h - 16});
-      body->add_shape(eng::Shape2D::rectangle({14, 116}));
-      keep(body);
     }
-    // Trigger: a guest passes the whole chute before it exits.
-    auto* area = wn->add<eng::Area>("Exit");
-    area->set_position({s.cx, h + 2});
-    area->add_shape(
-        eng::Shape2D::rectangle({std::max(8.0, s.sw - std::min(10.0, 0.3 * s.sw)), 46}));
-    area->body_entered.connect([this, i](eng::PhysicsBody* body) { _on_slot_entered(body, i); },
-                               this);
-    keep(area);
     // Capsule, glow, pulse and the multiplier.
     const double p = static_cast<double>(i) / std::max(1, n - 1);
     const Color ca = Color::from_hsv(0.472 + 0.167 * p, 0.9, 0.6, 0.33);

@@ -22,8 +22,8 @@
 #include "game/Game.h"
 #include "game/GameState.h"
 #include "screens/BattleScreen.h"
-#include "screens/BoardDraw.h"
-#include "screens/BoardSprite.h"
+#include "screens/board/BoardDraw.h"
+#include "screens/board/BoardSprite.h"
 #include "ui/UILib.h"
 
 using eng::Color;

@@ -14,8 +14,8 @@
 #include "engine/Tween.h"
 #include "game/Game.h"
 #include "screens/BattleScreen.h"
-#include "screens/BoardDraw.h"
-#include "screens/BoardRandom.h"
+#include "screens/board/BoardDraw.h"
+#include "screens/board/BoardRandom.h"
 #include "screens/DinnerRules.h"
 #include "ui/UILib.h"
 
@@ -99,7 +99,7 @@ void BattleScreen::_bars_payout(eng::RigidBody* body, int hole) {
   const int cap = rec->bars_cap > 0 ? rec->bars_cap : DinnerRules::DEFAULT_BARS_CAP;
   const int n = std::max<int>(1, static_cast<int>(g.slot_values().size()));
   const int m = _slot_mult(std::clamp(hole, 0, n - 1), n);
-  const int64_t gold = DinnerRules::bars_gold(cap, m, bars, g.incr_mult());
+  const int64_t gold = DinnerRules::bars_gold(cap, m, bars, g.incr_mult() * g.utensil_gold_mult());
   const Vec2 at = body->position();
   if (bars >= 5) {
     UILib::float_text(world.get(), at + Vec2{-90, -110}, "SATISFIED!", UILib::GOLD, 38);

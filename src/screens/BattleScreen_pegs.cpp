@@ -15,9 +15,9 @@
 #include "engine/Tween.h"
 #include "game/Game.h"
 #include "screens/BattleScreen.h"
-#include "screens/BoardDraw.h"
-#include "screens/BoardRandom.h"
-#include "screens/BoardSprite.h"
+#include "screens/board/BoardDraw.h"
+#include "screens/board/BoardRandom.h"
+#include "screens/board/BoardSprite.h"
 #include "ui/UILib.h"
 
 using board::rnd;

@@ -1,10 +1,19 @@
-// Friends (screen key "friends"). Until its content is built it shows its title and
-// a short note; it builds when it enters the tree and keeps no state.
+// Friends (screen key "friends"): the player's friend code and an add-friend form that only
+// announces the online feature to come; nothing is exchanged with other players. The text field
+// is a real one (the platform's text input and on-screen keyboard while it has focus); its text
+// is neither read nor cleared by ADD FRIEND.
 #pragma once
-#include "screens/TitledScreen.h"
+#include "engine/Control.h"
+#include "screens/Screen.h"
 
-class FriendsScreen : public TitledScreen {
+class FriendsScreen : public eng::Control, public Screen {
  public:
-  FriendsScreen() : TitledScreen("Friends") {}
+  /// The field's placeholder, which shows the form of a code.
+  static constexpr const char* PLACEHOLDER = "Enter a friend code (ZQ-XXXX-XXXX)";
+  /// What ADD FRIEND answers.
+  static constexpr const char* NOTICE = "Friends unlock with the online server update!";
+
+  FriendsScreen();
   const char* kind() const override { return "FriendsScreen"; }
+  void _enter_tree() override;
 };

@@ -1,10 +1,22 @@
-// ?  HELP (screen key "help"). Until its content is built it shows its title and
-// a short note, over a styled scroll list; it builds when it enters the tree and keeps no state.
+// Help (screen key "help"): one scrolling guide to the whole game in eight sections (their
+// words and numbers from HelpGuide), where materials come from, and the makers' panel.
 #pragma once
-#include "screens/TitledScreen.h"
+#include <string>
 
-class HelpScreen : public TitledScreen {
+#include "engine/Control.h"
+#include "screens/Screen.h"
+
+namespace eng {
+class VBoxContainer;
+}
+
+class HelpScreen : public eng::Control, public Screen {
  public:
-  HelpScreen() : TitledScreen("?  HELP", TitledScreen::NOTE, true) {}
+  HelpScreen();
   const char* kind() const override { return "HelpScreen"; }
+  void _enter_tree() override;
+
+  /// Adds one guide section to `column`: the heading over its word-wrapped body.
+  static void _sect(eng::VBoxContainer* column, const std::string& heading, eng::Color color,
+                    const std::string& body);
 };

@@ -71,6 +71,10 @@ void MenuScreen::_enter_tree() {
   set_v_size_flags(eng::SIZE_EXPAND_FILL);
   if (find_child("Scroll")) return;  // re-entering after a move keeps what was built
   _build(ModeMenu::scroll_column(this, 16));
+  // A level-up while Home is shown opens its banners at once.
+  ModeMenu::follow_unlocks(this, [](eng::Control* s) {
+    if (auto* m = dynamic_cast<MenuScreen*>(s)) m->_build(ModeMenu::scroll_column(m, 16));
+  });
 }
 
 void MenuScreen::_build(eng::VBoxContainer* col) {

@@ -7,6 +7,7 @@
 #include "engine/Button.h"
 #include "engine/Label.h"
 #include "engine/MarginContainer.h"
+#include "engine/SceneTree.h"
 #include "engine/ScrollContainer.h"
 #include "engine/TextureRect.h"
 #include "game/Game.h"
@@ -77,42 +78,12 @@ eng::Button* ModeMenu::lockable(eng::Button* banner, std::string_view key) {
 }
 
 eng::TextureRef ModeMenu::art(const std::string& path) {
-  auto ends_with = [&](std::string_view suffix) {
-    return path.size() >= suffix.size() &&
-           std::string_view(path).substr(path.size() - suffix.size()) == suffix;
-  };
-  if (ends_with("ic_pick_deep.svg")) return UILib::pick_tex(true);
-  if (ends_with("ic_pick.svg")) return UILib::pick_tex(false);
-  return path.empty() ? nullptr : UILib::_load_resource(path);
+  return UILib::banner_art(path);
 }
 
 void ModeMenu::fill(eng::Button* banner, const std::string& title, const std::string& sub,
                     int title_px, int sub_px, double art_px, const std::string& art_path) {
-  auto* margin = banner->add<eng::MarginContainer>("Content");
-  margin->set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
-  margin->set_margins(18, 0, 12, 0);
-  margin->set_mouse_filter(eng::MouseFilter::Ignore);
-  auto* row = margin->add<eng::HBoxContainer>("Row");
-  row->set_separation(12);
-  row->set_mouse_filter(eng::MouseFilter::Ignore);
-  auto* words = row->add<eng::VBoxContainer>("Words");
-  words->set_h_size_flags(eng::SIZE_EXPAND_FILL);
-  words->set_v_size_flags(eng::SIZE_SHRINK_CENTER);
-  words->set_separation(0);
-  words->set_mouse_filter(eng::MouseFilter::Ignore);
-  for (auto [text, size, name] :
-       {std::tuple{&title, title_px, "Title"}, std::tuple{&sub, sub_px, "Sub"}}) {
-    eng::Label* l = UILib::put(words, UILib::outline_label(*text, size));
-    l->set_name(name);
-    l->set_horizontal_alignment(eng::HAlign::Left);
-    l->set_mouse_filter(eng::MouseFilter::Ignore);
-  }
-  auto* pic = row->add<eng::TextureRect>("Art");
-  pic->set_texture(art(art_path));
-  pic->set_expand_mode(eng::ExpandMode::IgnoreSize);
-  pic->set_stretch_mode(eng::StretchMode::KeepAspectCentered);
-  pic->set_custom_minimum_size({art_px, 0});
-  pic->set_mouse_filter(eng::MouseFilter::Ignore);
+  UILib::banner_content(banner, title, sub, title_px, sub_px, art_px, art_path);
 }
 
 eng::VBoxContainer* ModeMenu::scroll_column(eng::Control* screen, int separation) {
@@ -125,4 +96,35 @@ eng::VBoxContainer* ModeMenu::scroll_column(eng::Control* screen, int separation
   list->set_h_size_flags(eng::SIZE_EXPAND_FILL);
   list->set_separation(separation);
   return list;
+}
+
+void ModeMenu::follow_unlocks(eng::Control* screen, std::function<void(eng::Control*)> build) {
+  Game* g = Game::get();
+  if (!g || !screen) return;
+  eng::NodeRef ref(screen);
+  g->mode_unlocked.connect(
+      [ref, build](const std::string&) {
+        auto* s = dynamic_cast<eng::Control*>(ref.get());
+        eng::SceneTree* t = eng::SceneTree::current();
+        if (!s || !t || s->has_meta("rebuild_queued")) return;
+        s->set_meta("rebuild_queued", true);
+        t->call_deferred([ref, build] {
+          auto* sc = dynamic_cast<eng::Control*>(ref.get());
+          if (!sc) return;
+          sc->remove_meta("rebuild_queued");
+          double at = 0;
+          if (auto* old = dynamic_cast<eng::ScrollContainer*>(sc->find_child("Scroll"))) {
+            at = old->scroll_vertical();
+            old->set_name("ScrollGone");  // the new one takes the name at once
+            old->queue_free();
+          }
+          build(sc);
+          if (auto* fresh = dynamic_cast<eng::ScrollContainer*>(sc->find_child("Scroll"))) {
+            UILib::deepen_tree(fresh);  // the shell restyled the first build the same way
+            eng::Control::flush_layout();
+            fresh->set_scroll_vertical(at);
+          }
+        });
+      },
+      screen);
 }

@@ -7,6 +7,7 @@
 // the lock face, is dimmed and says "🔒 Accessible from Lv %d" in its subtitle line. A locked
 // banner stays tappable: its press still goes to the shell, which refuses with its own text.
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -53,4 +54,8 @@ class ModeMenu {
   /// A scroll area styled by the toolkit that fills `screen`, holding the column "List" with
   /// `separation` px between rows; answers the column.
   static eng::VBoxContainer* scroll_column(eng::Control* screen, int separation);
+  /// Keeps a menu's banners true to the account level while it is shown: when a mode's lock
+  /// opens, the menu's "Scroll" is built anew by `build` at the end of the frame (once however
+  /// many modes opened), at the same scroll offset. The hook dies with the screen.
+  static void follow_unlocks(eng::Control* screen, std::function<void(eng::Control*)> build);
 };

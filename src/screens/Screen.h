@@ -33,6 +33,8 @@ enum class ScreenHook : unsigned {
   ToggleAutoplay = 1u << 4,  ///< `_toggle_autoplay()`: quick menu row; marks the Dinner
   UpgradeDinner = 1u << 5,   ///< `_upgrade_dinner()`: quick menu row
   ToggleAuto = 1u << 6,      ///< `_toggle_auto()`: quick menu row
+  // Capsule machine: the shell's new-card reveal waits for the screen's own reveal.
+  HoldNewFx = 1u << 7,  ///< `holds_new_fx()`: hold new-card reveals while it answers true
 };
 
 /// Bits of several hooks at once: `hooks(ScreenHook::SkipRun, ScreenHook::OnBack)`.
@@ -64,6 +66,8 @@ class Screen {
   virtual void _upgrade_dinner() {}
   /// Quick menu: switches idle service.
   virtual void _toggle_auto() {}
+  // Capsule machine: true while the screen's own card reveal runs (the shell waits for it).
+  virtual bool holds_new_fx() const { return false; }
 
   /// The screen part of a node (nullptr when the node is gone or no screen).
   static Screen* of(eng::Node* node);
@@ -101,4 +105,8 @@ class ShellApi {
   /// The dossier record of a guest type ("cust") or boss ("boss"), met or not (include
   /// shell/DossierRecord.h to read it).
   virtual DossierRecord vats_info(const std::string& kind, const std::string& id) const = 0;
+  /// After a progress reset: frees everything on the window root but the singleton (this shell,
+  /// its screen, every popup and overlay) and builds a new shell that starts as at launch. The
+  /// calling screen is gone when this returns: call it from a deferred call and return.
+  virtual void restart_fresh() {}
 };

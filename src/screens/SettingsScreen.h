@@ -1,10 +1,26 @@
-// Settings (screen key "settings"). Until its content is built it shows its title and
-// a short note; it builds when it enters the tree and keeps no state.
+// Settings (screen key "settings"): the friend code, the community link (opened in the system's
+// browser; a failure is not reported), the credits and Reset Progress with its confirmation.
+//
+// "Yes, wipe it" wipes the progress through the singleton and then has the shell start afresh
+// (a new shell, every popup gone), so nothing of the old progress stays on screen; both run
+// from the deferred queue because the key that asks for them is freed by them.
 #pragma once
-#include "screens/TitledScreen.h"
+#include <string>
 
-class SettingsScreen : public TitledScreen {
+#include "engine/Control.h"
+#include "screens/Screen.h"
+
+class SettingsScreen : public eng::Control, public Screen {
  public:
-  SettingsScreen() : TitledScreen("Settings") {}
+  /// The credits text under "— Credits —".
+  static std::string credits_text();
+
+  SettingsScreen();
   const char* kind() const override { return "SettingsScreen"; }
+  void _enter_tree() override;
+
+  /// Opens the reset confirmation on the window root.
+  void _confirm_reset();
+  /// "Yes, wipe it": wipes everything and restarts the shell (deferred).
+  static void _wipe(eng::Node* from);
 };

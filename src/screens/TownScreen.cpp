@@ -118,6 +118,14 @@ void TownScreen::_enter_tree() {
   set_h_size_flags(eng::SIZE_EXPAND_FILL);
   set_v_size_flags(eng::SIZE_EXPAND_FILL);
   if (find_child("Scroll")) return;  // re-entering after a move keeps what was built
+  _build();
+  // A level-up while the Plaza is shown opens (and re-sorts) its banners at once.
+  ModeMenu::follow_unlocks(this, [](eng::Control* s) {
+    if (auto* t = dynamic_cast<TownScreen*>(s)) t->_build();
+  });
+}
+
+void TownScreen::_build() {
   eng::VBoxContainer* col = ModeMenu::scroll_column(this, 12);
   eng::Label* title = UILib::put(col, UILib::outline_label("The Plaza", 40, UILib::GOLD));
   title->set_name("Title");

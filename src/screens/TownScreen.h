@@ -40,6 +40,8 @@ class TownScreen : public eng::Control, public Screen {
   TownScreen() : eng::Control("TownScreen") {}
   const char* kind() const override { return "TownScreen"; }
   void _enter_tree() override;
+  /// Builds the scroll column of categories and the teaser.
+  void _build();
 
   /// An entry's sort level: its unlock level (0 when the level table lacks the key) while it has
   /// a rule key whose mode is locked, else 0.

@@ -1,10 +1,40 @@
-// Utensil Collection (screen key "utensils"). Until its content is built it shows its title and
-// a short note; it builds when it enters the tree and keeps no state.
+// Utensil Collection (screen key "utensils"): every utensil of the catalogue as a cell of a
+// five-column grid (ids in plain text order), owned ones on their rarity's colour and the rest as
+// pale ghosts, under a line that counts the collection and states its gold bonus. A tap on a cell
+// opens its detail popup on the window root. The screen only reads: utensils come from chests.
 #pragma once
-#include "screens/TitledScreen.h"
+#include <memory>
+#include <string>
+#include <vector>
 
-class UtensilsScreen : public TitledScreen {
+#include "engine/Control.h"
+#include "screens/Screen.h"
+
+namespace eng {
+class Button;
+}
+
+class UtensilsScreen : public eng::Control, public Screen {
  public:
-  UtensilsScreen() : TitledScreen("Utensil Collection") {}
+  /// Tint of an unowned utensil's picture and cell: the shape still reads.
+  static constexpr eng::Color GHOST{0.72f, 0.68f, 0.88f, 0.8f};
+
+  UtensilsScreen();
   const char* kind() const override { return "UtensilsScreen"; }
+
+  /// The catalogue's ids in the grid's order.
+  static std::vector<std::string> sorted_ids();
+  /// Ids in plain text order ("u10" before "u2").
+  static std::vector<std::string> sort_ids(std::vector<std::string> ids);
+  /// The count line: collected utensils, the catalogue's size and the bonus in percent.
+  static std::string count_text(int64_t collected, int64_t total, double bonus_pct);
+  /// The popup's body text for a utensil and the copies owned.
+  static std::string detail_text(const std::string& id, int64_t owned);
+
+  /// The cell button of one utensil.
+  std::unique_ptr<eng::Button> _cell(const std::string& kid);
+  /// Opens the detail popup of one utensil.
+  void _popup(const std::string& kid);
+
+  void _enter_tree() override;
 };

@@ -210,3 +210,16 @@ void Main::_on_mode_unlocked(const std::string& screen) {
   g->fresh_modes.push_back(screen);
   g->save_game();
 }
+
+// --- Fresh start after a progress reset -------------------------------------------------------
+
+void Main::restart_fresh() {
+  eng::SceneTree* t = tree();
+  if (!t || !t->root()) return;
+  eng::Node* root = t->root();
+  std::vector<eng::Node*> doomed;
+  for (auto& c : root->children())
+    if (c->name() != "Game") doomed.push_back(c.get());
+  for (eng::Node* n : doomed) n->free_now();  // this shell among them: touch no member below
+  root->add<Main>();
+}

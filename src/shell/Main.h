@@ -104,6 +104,9 @@ class Main : public eng::Control, public ShellApi {
   /// changes nothing. The old screen is released at the end of the frame.
   void show_screen(const std::string& key) override;
   eng::Control* nav_button(std::string_view key) const override;
+  /// Progress reset: replaces this shell and everything else on the root but "Game" by a new
+  /// shell (see ShellApi::restart_fresh). `this` is freed by the call.
+  void restart_fresh() override;
 
   // --- Fields other code reads -----------------------------------------------------------------
   /// The screen now shown (gone before the first show_screen).

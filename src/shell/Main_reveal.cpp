@@ -19,6 +19,7 @@
 #include "engine/TextureRect.h"
 #include "engine/Tween.h"
 #include "game/Game.h"
+#include "screens/Screen.h"
 #include "shell/Main.h"
 #include "ui/UILib.h"
 
@@ -75,6 +76,10 @@ void Main::_arm_new_fx() {
 void Main::_new_fx_step() {
   Game* g = _game();
   if (!g || !g->new_fx_ready || g->new_item_queue.empty() || new_fx_.get()) return;
+  // Capsule machine: a roll's own reveal comes first; its new cards are greeted after it.
+  if (Screen::node_has(current_screen(), ScreenHook::HoldNewFx) &&
+      Screen::of(current_screen())->holds_new_fx())
+    return;
   const std::string id = g->new_item_queue.front();
   g->new_item_queue.erase(g->new_item_queue.begin());
   _new_card_fx(id);

@@ -520,6 +520,15 @@ class UILib {
   static std::unique_ptr<eng::Button> mode_banner(const std::string& title, const std::string& sub,
                                                   eng::Color color, const std::string& art_path,
                                                   std::function<void()> cb);
+  /// The words and picture of a banner, over `banner` and letting touches through: the "Words"
+  /// column (labels "Title" of `title_px` and "Sub" of `sub_px`, left-aligned) and the "Art"
+  /// picture (banner_art) `art_px` wide, aspect kept, inside margins of 18 px left, 12 px right.
+  static void banner_content(eng::Button* banner, const std::string& title,
+                             const std::string& sub, int title_px, int sub_px, double art_px,
+                             const std::string& art_path);
+  /// A banner's picture: the embedded light or dark pickaxe for paths ending in "ic_pick.svg"
+  /// or "ic_pick_deep.svg", any other path loaded from the resources (none when empty/missing).
+  static eng::TextureRef banner_art(const std::string& path);
 
   // ----- Effects kit (UILib_fx.cpp) ---------------------------------------------------------
 

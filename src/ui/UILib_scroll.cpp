@@ -141,7 +141,23 @@ std::unique_ptr<eng::Button> UILib::mode_banner(const std::string& title, const 
   b->set_custom_minimum_size({0, 112});
   if (cb) b->pressed.connect([cb = std::move(cb)] { cb(); }, b.get());
   // 2. Words and picture over it, letting touches through.
-  auto* margin = b->add<eng::MarginContainer>("Content");
+  banner_content(b.get(), title, sub, 30, 17, 92, art_path);
+  return b;
+}
+
+eng::TextureRef UILib::banner_art(const std::string& path) {
+  auto ends_with = [&](std::string_view suffix) {
+    return path.size() >= suffix.size() &&
+           std::string_view(path).substr(path.size() - suffix.size()) == suffix;
+  };
+  if (ends_with("ic_pick_deep.svg")) return pick_tex(true);
+  if (ends_with("ic_pick.svg")) return pick_tex(false);
+  return path.empty() ? nullptr : _load_resource(path);
+}
+
+void UILib::banner_content(eng::Button* banner, const std::string& title, const std::string& sub,
+                           int title_px, int sub_px, double art_px, const std::string& art_path) {
+  auto* margin = banner->add<eng::MarginContainer>("Content");
   margin->set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
   margin->set_margins(18, 0, 12, 0);
   margin->set_mouse_filter(eng::MouseFilter::Ignore);
@@ -153,29 +169,17 @@ std::unique_ptr<eng::Button> UILib::mode_banner(const std::string& title, const 
   words->set_v_size_flags(eng::SIZE_SHRINK_CENTER);
   words->set_separation(0);
   words->set_mouse_filter(eng::MouseFilter::Ignore);
-  for (auto [text, size, name] : {std::tuple{&title, 30, "Title"}, std::tuple{&sub, 17, "Sub"}}) {
+  for (auto [text, size, name] :
+       {std::tuple{&title, title_px, "Title"}, std::tuple{&sub, sub_px, "Sub"}}) {
     eng::Label* l = put(words, outline_label(*text, size));
     l->set_name(name);
     l->set_horizontal_alignment(eng::HAlign::Left);
     l->set_mouse_filter(eng::MouseFilter::Ignore);
   }
-  // 3. The picture: the embedded pickaxes for their paths, anything else from the resources.
-  eng::TextureRef tex;
-  auto ends_with = [&](std::string_view suffix) {
-    return art_path.size() >= suffix.size() &&
-           std::string_view(art_path).substr(art_path.size() - suffix.size()) == suffix;
-  };
-  if (ends_with("ic_pick_deep.svg"))
-    tex = pick_tex(true);
-  else if (ends_with("ic_pick.svg"))
-    tex = pick_tex(false);
-  else if (!art_path.empty())
-    tex = _load_resource(art_path);
   auto* pic = row->add<eng::TextureRect>("Art");
-  pic->set_texture(tex);
+  pic->set_texture(banner_art(art_path));
   pic->set_expand_mode(eng::ExpandMode::IgnoreSize);
   pic->set_stretch_mode(eng::StretchMode::KeepAspectCentered);
-  pic->set_custom_minimum_size({92, 0});
+  pic->set_custom_minimum_size({art_px, 0});
   pic->set_mouse_filter(eng::MouseFilter::Ignore);
-  return b;
 }

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "diner_fixture.h"
-#include "screens/BoardDraw.h"
+#include "screens/board/BoardDraw.h"
 
 using eng::Vec2;
 

@@ -10,6 +10,7 @@
 #include "board_fixture.h"
 #include "engine/StaticBody.h"
 #include "game/GameState.h"
+#include "game/ItemDB.h"
 #include "screens/DinnerRules.h"
 #include "screens/GuestHud.h"
 
@@ -56,6 +57,29 @@ TEST_F(Diner2Board, SeatingTakesAWaitingGuestUpToTheCapacity) {
   screen->_toggle_edit();
   tap_board({screen->bw() / 2, 600});
   EXPECT_EQ(screen->wave_out, out);
+}
+
+// Collected utensils raise the gold of every exit by their bonus.
+TEST_F(Diner2Board, CollectedUtensilsRaiseTheExitsGold) {
+  game->account_level = 30;
+  build();
+  int k = 0;
+  for (const auto& row : ItemDB::KITCHEN)
+    if (k++ < 8) game->utensils[row.id] = 1;
+  ASSERT_GT(game->utensil_gold_mult(), 1.0);
+  const int n = static_cast<int>(game->slot_values().size());
+  eng::RigidBody* b = screen->_spawn_ball("");
+  ASSERT_NE(b, nullptr);
+  GuestRecord* rec = screen->_guest(b);
+  rec->bars_cap = 4;
+  rec->bars = 5;
+  rec->super = true;
+  const int64_t coins = game->coins;
+  screen->_on_slot_entered(b, n / 2);
+  const double with = game->incr_mult() * game->utensil_gold_mult();
+  EXPECT_EQ(game->coins - coins, DinnerRules::bars_gold(4, game->hole_mult(n / 2, n), 5, with));
+  EXPECT_GT(game->coins - coins,
+            DinnerRules::bars_gold(4, game->hole_mult(n / 2, n), 5, game->incr_mult()));
 }
 
 TEST_F(Diner2Board, ExitPaysByBarsHoleAndStreak) {

@@ -10,7 +10,7 @@
 #include "board3.h"
 #include "engine/CollisionShape.h"
 #include "engine/PhysicsMaterial.h"
-#include "screens/BoardSprite.h"
+#include "screens/board/BoardSprite.h"
 #include "screens/DinnerRules.h"
 
 using eng::Vec2;

@@ -109,7 +109,7 @@ TEST(Content, IdsAndNumbersTheScreensRelyOn) {
     EXPECT_TRUE(Game::ELEMENTS.has(e));
   for (const char* s : {"blue", "cool", "smart", "chosen"}) EXPECT_TRUE(Game::SKINS.has(s)) << s;
   EXPECT_TRUE(Game::CLASSES.has("sweet"));
-  EXPECT_EQ(Game::FLOORS.size(), 6u);
+  EXPECT_EQ(Game::FLOORS.size(), 8u);
   EXPECT_EQ(Game::FLOORS.row(0).rec.cost, 0);
   EXPECT_EQ(ItemDB::KITCHEN.size(), 180u);
   EXPECT_GE(Game::DISHES.size(), 8u);

@@ -156,7 +156,7 @@ TEST_F(EconomyTest, FinishesAndSeasoning) {
   EXPECT_GT(g.finish_gold_mult("sushio"), 1);
   int base = g.power_of("avoca");
   g.ench["avoca"].pepper = 10;
-  EXPECT_EQ(g.ench_pct("avoca"), 30);
+  EXPECT_EQ(g.ench_pct("avoca"), 100);
   EXPECT_GT(g.power_of("avoca"), base);
 }
 

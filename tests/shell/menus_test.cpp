@@ -115,6 +115,24 @@ TEST_F(Menus, ALockedBannerStaysTappableAndTheShellRefuses) {
   EXPECT_NE(label_with(shell, "Unlocks at Lv 6!"), nullptr);
 }
 
+// A level-up while a menu is shown opens its banners at once: no stale "Lv n" mark stays.
+TEST_F(Menus, BannersFollowALevelUpWhileShown) {
+  for (const char* key : {"home", "town"}) {
+    game->account_level = 5;
+    eng::Node* screen = open(key);
+    ASSERT_NE(banner(screen, "kitchen"), nullptr) << key;
+    EXPECT_TRUE(banner(screen, "kitchen")->has_meta("locked")) << key;
+    while (game->account_level < 6) game->add_xp(50);  // a real rise, which says what opened
+    step(1);
+    ASSERT_EQ(shell->current_screen(), screen) << key;  // the same screen, rebuilt inside
+    eng::Button* kitchen = banner(screen, "kitchen");
+    ASSERT_NE(kitchen, nullptr) << key;
+    EXPECT_FALSE(kitchen->has_meta("locked")) << key;
+    EXPECT_EQ(sub(kitchen).find("Accessible"), std::string::npos) << key;
+    EXPECT_EQ(screen->find_child("ScrollGone", true), nullptr) << key;
+  }
+}
+
 TEST_F(Menus, TheFreshTagGoesAfterTheFirstVisit) {
   game->account_level = 1;
   game->fresh_modes = {"kitchen"};

@@ -745,6 +745,243 @@ def o_gift(s, rng):
     s.path("M64 40 Q40 12 34 28 Q30 40 64 40 Q88 12 94 28 Q98 40 64 40 Z", fill=rib, stroke=INK, sw=4)
 
 
+# Utensils with a shape of their own (each reads as the tool its name says).
+
+
+def o_peeler(s, rng):
+    """A Y-peeler: a handle forking into a frame that holds a slotted blade."""
+    s.shadow(64, 118, 36, 5)
+    with s.group("rotate(25 64 64)"):
+        s.rect(56, 66, 16, 56, rx=8, fill=s.vgrad(_handle_colour(rng)), stroke=INK, sw=OUT)
+        s.path("M64 70 L38 40 L38 14 M64 70 L90 40 L90 14", stroke=INK, sw=11)
+        s.path("M64 70 L38 40 L38 14 M64 70 L90 40 L90 14", stroke=METAL, sw=5)
+        s.rect(34, 10, 60, 16, rx=5, fill=_metal(s), stroke=INK, sw=4.5)
+        s.rect(44, 16, 40, 4, rx=2, fill="#3a3355")
+
+
+def o_pizzacutter(s, rng):
+    """A wheel on a fork at the end of a handle."""
+    s.shadow(64, 118, 44, 5)
+    s.rect(64, 74, 58, 16, rx=8, fill=s.vgrad(_handle_colour(rng)), stroke=INK, sw=OUT, rot=35)
+    s.path("M50 52 L78 80", stroke=INK, sw=12)
+    s.path("M50 52 L78 80", stroke=METAL, sw=6)
+    s.circle(44, 46, 34, fill=_metal(s), stroke=INK, sw=OUT)
+    s.circle(44, 46, 25, stroke=METAL_DK, sw=3)
+    s.circle(44, 46, 7, fill="#3a3355", stroke=INK, sw=3.5)
+    s.path("M24 30 Q32 20 44 18", stroke=WHITE, sw=4, opacity=0.8)
+
+
+def o_corkscrew(s, rng):
+    """A T-handle over a spiral worm."""
+    s.shadow(64, 120, 20, 4)
+    c = rng.choice(WOODS)
+    s.rect(16, 12, 96, 22, rx=11, fill=s.vgrad(c, 0.25, 0.2), stroke=INK, sw=OUT)
+    s.rect(58, 32, 12, 18, fill=_metal(s), stroke=INK, sw=4)
+    d = "M64 50 " + " ".join("Q%d %d 64 %d" % (64 + (18 if i % 2 == 0 else -18), 56 + i * 12, 62 + i * 12) for i in range(5))
+    s.path(d + " L64 122", stroke=INK, sw=9)
+    s.path(d + " L64 122", stroke=METAL, sw=4)
+
+
+def o_cookiecutter(s, rng):
+    """A star-shaped metal cutter standing on its edge, a cookie beside it."""
+    import math
+    s.shadow(64, 116, 50, 6)
+    pts = []
+    for i in range(10):
+        a = -math.pi / 2 + i * math.pi / 5
+        r = 48 if i % 2 == 0 else 22
+        pts.append("%.1f %.1f" % (64 + r * math.cos(a), 64 + r * math.sin(a)))
+    d = "M" + " L".join(pts) + " Z"
+    s.path(d, fill="#f0c27a", stroke=INK, sw=OUT)
+    s.path(d, stroke=_metal(s), sw=8)
+    s.path(d, stroke=INK, sw=2.5)
+    for x, y in ((56, 60), (72, 70), (62, 78)):
+        s.circle(x, y, 3.5, fill="#7a4327")
+
+
+def o_thermometer(s, rng):
+    """A probe thermometer: round dial on a long spike."""
+    s.shadow(64, 120, 24, 4)
+    s.path("M64 70 L64 124", stroke=INK, sw=9)
+    s.path("M64 70 L64 124", stroke=METAL, sw=4)
+    s.circle(64, 42, 34, fill=s.vgrad(_handle_colour(rng)), stroke=INK, sw=OUT)
+    s.circle(64, 42, 25, fill=WHITE, stroke=INK, sw=3.5)
+    for i in range(8):
+        import math
+        a = math.pi * (0.75 + i * 0.21)
+        s.line(64 + 19 * math.cos(a), 42 + 19 * math.sin(a), 64 + 23 * math.cos(a), 42 + 23 * math.sin(a), stroke=INK, sw=2.5)
+    s.line(64, 42, 78, 30, stroke="#ff4d3d", sw=4)
+    s.circle(64, 42, 4, fill=INK)
+
+
+def o_skimmer(s, rng):
+    """A spider skimmer: a wire-mesh basket on a long handle."""
+    def head(s):
+        s.rect(60, 44, 8, 20, fill=METAL, stroke=INK, sw=3.5)
+        s.circle(64, 24, 26, fill="#3a3355", stroke=INK, sw=OUT)
+        for k in range(-2, 3):
+            s.line(64 + k * 9, 2, 64 + k * 9, 46, stroke=METAL, sw=2.5)
+            s.line(42, 24 + k * 9, 86, 24 + k * 9, stroke=METAL, sw=2.5)
+        s.circle(64, 24, 26, stroke=METAL, sw=5)
+        s.circle(64, 24, 26, stroke=INK, sw=2)
+    _long_tool(s, rng, head)
+
+
+def o_canopener(s, rng):
+    """Two handles, a turning key and a toothed wheel."""
+    s.shadow(64, 118, 40, 5)
+    c = _handle_colour(rng)
+    with s.group("rotate(-15 64 64)"):
+        s.rect(44, 54, 14, 68, rx=7, fill=s.vgrad(c), stroke=INK, sw=OUT)
+        s.rect(70, 54, 14, 68, rx=7, fill=s.vgrad(c), stroke=INK, sw=OUT)
+        s.rect(36, 30, 56, 30, rx=10, fill=_metal(s), stroke=INK, sw=OUT)
+        s.circle(52, 44, 9, fill=METAL_DK, stroke=INK, sw=3.5)
+        for i in range(8):
+            import math
+            a = i * math.pi / 4
+            s.circle(52 + 10 * math.cos(a), 44 + 10 * math.sin(a), 2.2, fill=INK)
+        s.rect(86, 10, 14, 40, rx=6, fill=s.vgrad(c), stroke=INK, sw=4.5)
+        s.rect(80, 38, 26, 10, rx=5, fill=_metal(s), stroke=INK, sw=4)
+
+
+def o_garlicpress(s, rng):
+    """Two long levers hinged at a box with holes, a garlic clove beside it."""
+    s.shadow(64, 118, 50, 5)
+    c = _handle_colour(rng)
+    s.path("M40 48 L120 30", stroke=INK, sw=16)
+    s.path("M40 48 L120 30", stroke=c, sw=9)
+    s.path("M40 64 L120 80", stroke=INK, sw=16)
+    s.path("M40 64 L120 80", stroke=c, sw=9)
+    s.rect(10, 36, 40, 40, rx=8, fill=_metal(s), stroke=INK, sw=OUT)
+    for x in (20, 30, 40):
+        for y in (48, 58, 68):
+            s.circle(x, y, 2.4, fill="#3a3355")
+    s.circle(44, 56, 5, fill=METAL_DK, stroke=INK, sw=3)
+    s.path("M22 96 Q30 82 40 96 Q40 108 30 108 Q20 108 22 96 Z", fill="#fff4dc", stroke=INK, sw=3.5)
+
+
+def o_baster(s, rng):
+    """A rubber bulb on a long clear tube."""
+    s.shadow(64, 120, 36, 5)
+    with s.group("rotate(40 64 64)"):
+        s.rect(56, 34, 16, 86, rx=6, fill="#dff4ff", stroke=INK, sw=OUT, opacity=0.9)
+        s.rect(60, 80, 8, 36, rx=3, fill="#e9a040", opacity=0.85)
+        s.rect(54, 30, 20, 10, rx=3, fill=METAL, stroke=INK, sw=3.5)
+        s.ellipse(64, 16, 18, 20, fill=s.vgrad(_handle_colour(rng), 0.25, 0.2), stroke=INK, sw=OUT)
+        s.ellipse(58, 10, 5, 8, fill=WHITE, opacity=0.5)
+
+
+def o_pipingbag(s, rng):
+    """A cone-shaped bag with a metal nozzle and a swirl of cream."""
+    s.shadow(64, 120, 30, 5)
+    c = rng.choice(["#ffffff", "#ffd6e8", "#d6f0ff"])
+    s.path("M18 20 Q64 4 110 20 L72 100 L56 100 Z", fill=s.vgrad(c, 0.1, 0.25), stroke=INK, sw=OUT)
+    s.path("M24 22 Q64 12 104 22", stroke=INK, sw=3)
+    s.path("M30 26 L62 96", stroke=WHITE, sw=4, opacity=0.7)
+    s.path("M54 98 L74 98 L68 116 L60 116 Z", fill=_metal(s), stroke=INK, sw=4)
+    s.path("M58 116 Q64 110 70 116 Q76 124 64 124 Q52 124 58 116 Z", fill="#ffb3d1", stroke=INK, sw=3)
+
+
+def o_measurecup(s, rng):
+    """A clear jug with a handle, a spout and marked lines."""
+    s.shadow(64, 118, 48, 5)
+    s.path("M92 40 Q118 44 114 70 Q110 92 92 92", stroke=INK, sw=14)
+    s.path("M92 40 Q118 44 114 70 Q110 92 92 92", stroke=_handle_colour(rng), sw=7)
+    s.path("M22 70 L98 70 L94 110 Q92 116 86 116 L34 116 Q28 116 26 110 Z", fill="#7ec9ff", opacity=0.8)
+    body = "M14 24 L102 24 L94 110 Q92 116 86 116 L34 116 Q28 116 26 110 Z"
+    s.path(body, fill="#eaf6ff", opacity=0.45)
+    s.path(body, stroke=INK, sw=OUT)
+    s.path("M14 24 L4 16 L22 24", fill=WHITE, stroke=INK, sw=4)
+    for i, y in enumerate((46, 62, 78, 94)):
+        s.line(70, y, 90 if i % 2 == 0 else 82, y, stroke="#ff4d3d", sw=3.5)
+    s.rect(34, 34, 7, 66, rx=3.5, fill=WHITE, opacity=0.6)
+
+
+def o_eggtimer(s, rng):
+    """An hourglass: two glass bulbs in a wooden frame, sand running down."""
+    s.shadow(64, 120, 36, 5)
+    c = rng.choice(WOODS)
+    s.rect(26, 8, 76, 14, rx=6, fill=s.vgrad(c), stroke=INK, sw=OUT)
+    s.rect(26, 106, 76, 14, rx=6, fill=s.vgrad(c), stroke=INK, sw=OUT)
+    for x in (32, 90):
+        s.rect(x, 20, 6, 88, fill=darken(c, 0.15), stroke=INK, sw=3)
+    glass = "M42 22 L86 22 Q86 50 66 64 Q86 78 86 106 L42 106 Q42 78 62 64 Q42 50 42 22 Z"
+    s.path(glass, fill="#eaf6ff", opacity=0.6)
+    s.path("M50 40 L78 40 Q76 52 64 60 Q52 52 50 40 Z", fill="#f2c26b")
+    s.path("M46 104 Q64 80 82 104 Z", fill="#f2c26b")
+    s.line(64, 60, 64, 96, stroke="#f2c26b", sw=2.5)
+    s.path(glass, stroke=INK, sw=4.5)
+
+
+def o_mortar(s, rng):
+    """A stone bowl with a pestle leaning in it."""
+    c = rng.choice(["#b8b0c8", "#9aa3b5", "#c9b79a", "#8a8fa0"])
+    s.shadow(64, 116, 50, 6)
+    s.rect(70, 10, 20, 70, rx=10, fill=s.vgrad(lighten(c, 0.1)), stroke=INK, sw=OUT, rot=30)
+    s.ellipse(64, 58, 50, 13, fill=darken(c, 0.35), stroke=INK, sw=OUT)
+    s.path("M14 58 Q16 102 64 104 Q112 102 114 58 Q64 74 14 58 Z", fill=s.vgrad(c, 0.25, 0.2), stroke=INK, sw=OUT)
+    s.rect(40, 102, 48, 12, rx=5, fill=darken(c, 0.2), stroke=INK, sw=4)
+    for x, y in ((40, 84), (78, 90), (60, 78)):
+        s.circle(x, y, 2.5, fill=darken(c, 0.3))
+
+
+def o_mandoline(s, rng):
+    """A slanted slicing board with a blade across it and folding legs."""
+    s.shadow(64, 118, 54, 5)
+    c = _handle_colour(rng)
+    s.path("M22 114 L40 60 M106 114 L90 60", stroke=INK, sw=8)
+    s.path("M8 92 L120 40 L120 58 L8 110 Z", fill=s.vgrad(c), stroke=INK, sw=OUT)
+    s.path("M40 82 L88 60 L88 68 L40 90 Z", fill=_metal(s), stroke=INK, sw=3.5)
+    s.line(42, 84, 86, 63, stroke=WHITE, sw=2, opacity=0.9)
+    s.path("M70 40 q6 -14 18 -8 q6 10 -6 16 Z", fill="#ff8c42", stroke=INK, sw=3.5)
+
+
+def o_zester(s, rng):
+    """A long narrow rasp on a handle, with a lemon beside it."""
+    s.shadow(64, 118, 46, 5)
+    s.ball(34, 94, 20, 16, color="#ffe14d", sw=4)
+    with s.group("rotate(35 64 64)"):
+        s.rect(56, 78, 16, 46, rx=8, fill=s.vgrad(_handle_colour(rng)), stroke=INK, sw=OUT)
+        s.rect(57, 0, 14, 80, rx=3, fill=_metal(s), stroke=INK, sw=4)
+        for y in range(8, 76, 8):
+            s.line(60, y, 68, y + 3, stroke=METAL_DK, sw=2)
+
+
+def o_scoop(s, rng):
+    """An ice cream scoop holding a round scoop of ice cream."""
+    def head(s):
+        s.rect(60, 46, 8, 18, fill=METAL, stroke=INK, sw=3.5)
+        s.path("M40 30 Q40 52 64 52 Q88 52 88 30 Z", fill=_metal(s), stroke=INK, sw=OUT)
+        s.circle(64, 20, 22, fill=rng.choice(["#ffb3d1", "#fff1c9", "#b8f0c8", "#8a5a3c"]), stroke=INK, sw=OUT)
+        s.ellipse(56, 12, 6, 4, fill=WHITE, opacity=0.6)
+    _long_tool(s, rng, head)
+
+
+def o_spoons(s, rng):
+    """Three measuring spoons of different sizes fanned out on a ring."""
+    s.shadow(64, 118, 46, 5)
+    s.circle(64, 104, 9, stroke=INK, sw=7)
+    s.circle(64, 104, 9, stroke=METAL, sw=3)
+    for ang, r, c in ((-30, 18, "#ff6b6b"), (0, 14, "#5fd4e8"), (30, 11, "#7ec96b")):
+        with s.group("rotate(%d 64 104)" % ang):
+            s.rect(60, 40, 8, 60, rx=4, fill=s.vgrad(c), stroke=INK, sw=4)
+            s.ellipse(64, 40 - r, r, r * 1.1, fill=_metal(s), stroke=INK, sw=4.5)
+
+
+def o_colander(s, rng):
+    """A deep bowl with holes, two side handles and a foot ring."""
+    c = hsl(rng.choice([0, 200, 140, 30, 280]), 0.75, 0.58)
+    s.shadow(64, 116, 52, 6)
+    for x in (4, 102):
+        s.rect(x, 44, 22, 12, rx=6, fill=s.vgrad(c), stroke=INK, sw=4.5)
+    s.path("M16 44 Q18 100 64 102 Q110 100 112 44 Z", fill=s.vgrad(c, 0.25, 0.2), stroke=INK, sw=OUT)
+    s.ellipse(64, 44, 48, 10, fill=darken(c, 0.35), stroke=INK, sw=4.5)
+    for y, xs in ((62, range(32, 100, 12)), (78, range(38, 94, 12)), (92, range(48, 84, 12))):
+        for x in xs:
+            s.circle(x, y, 3, fill="#2a2440")
+    s.rect(40, 100, 48, 12, rx=5, fill=darken(c, 0.2), stroke=INK, sw=4)
+
+
 OBJECTS = {
     "pot": o_pot, "pan": o_pan, "wok": o_wok, "knife": o_knife, "cleaver": o_cleaver, "spoon": o_spoon,
     "ladle": o_ladle, "fork": o_fork, "spatula": o_spatula, "whisk": o_whisk, "tongs": o_tongs,
@@ -756,10 +993,34 @@ OBJECTS = {
     "chair": o_chair, "stool": o_stool, "radio": o_radio, "frame": o_frame,
     "arcadecab": o_arcadecab, "jukebox": o_jukebox, "fridge": o_fridge, "oven": o_oven,
     "candle": o_candle, "umbrella": o_umbrella, "saltpepper": o_saltpepper, "gift": o_gift,
+    "peeler": o_peeler, "pizzacutter": o_pizzacutter, "corkscrew": o_corkscrew,
+    "cookiecutter": o_cookiecutter, "thermometer": o_thermometer, "skimmer": o_skimmer,
+    "canopener": o_canopener, "garlicpress": o_garlicpress, "baster": o_baster,
+    "pipingbag": o_pipingbag, "measurecup": o_measurecup, "eggtimer": o_eggtimer,
+    "mortar": o_mortar, "mandoline": o_mandoline, "zester": o_zester, "scoop": o_scoop,
+    "spoons": o_spoons, "colander": o_colander,
     "watermelon": lambda s, rng: _watermelon(s, rng), "cherry": lambda s, rng: _cherry(s, rng),
 }
 
 OBJECT_WORDS = {
+    "peeler": ["peeler"],
+    "pizzacutter": ["pizza cutter", "pizza wheel"],
+    "corkscrew": ["corkscrew", "cork screw"],
+    "cookiecutter": ["cookie cutter"],
+    "thermometer": ["thermometer", "thermo"],
+    "skimmer": ["skimmer", "spider"],
+    "canopener": ["can opener", "tin opener"],
+    "garlicpress": ["garlic press"],
+    "baster": ["baster"],
+    "pipingbag": ["piping bag", "icing bag"],
+    "measurecup": ["measuring cup", "measuring jug"],
+    "eggtimer": ["egg timer", "hourglass"],
+    "mortar": ["mortar", "pestle"],
+    "mandoline": ["mandoline"],
+    "zester": ["zester"],
+    "scoop": ["ice cream scoop"],
+    "spoons": ["measuring spoons"],
+    "colander": ["colander"],
     "arcadecab": ["arcadecab", "arcade cab", "arcade", "cabinet", "game machine", "pinball"],
     "rollingpin": ["rolling pin", "rollingpin", "rolling"],
     "saltpepper": ["saltpepper", "salt", "shaker", "seasoning"],
@@ -776,7 +1037,7 @@ OBJECT_WORDS = {
     "lamp": ["lamp", "light", "lantern", "chandelier"],
     "candle": ["candle", "candlestick"],
     "umbrella": ["umbrella", "parasol"],
-    "clock": ["clock", "timer", "alarm", "hourglass"],
+    "clock": ["clock", "timer", "alarm"],
     "fridge": ["fridge", "refrigerator", "freezer", "icebox", "cooler"],
     "oven": ["oven", "stove", "range", "grill", "furnace"],
     "toaster": ["toaster", "toast"],
@@ -787,7 +1048,7 @@ OBJECT_WORDS = {
     "pan": ["pan", "skillet", "frying"],
     "pot": ["pot", "cauldron", "casserole", "saucepan", "stockpot", "dutch"],
     "cleaver": ["cleaver", "hatchet", "axe"],
-    "knife": ["knife", "blade", "santoku", "dagger", "slicer", "peeler", "scissors"],
+    "knife": ["knife", "blade", "santoku", "dagger", "slicer", "scissors"],
     "spoon": ["spoon", "scoop", "teaspoon"],
     "ladle": ["ladle", "dipper"],
     "fork": ["fork", "trident"],
@@ -795,15 +1056,15 @@ OBJECT_WORDS = {
     "whisk": ["whisk", "beater", "eggbeater"],
     "tongs": ["tongs", "tweezers", "chopsticks", "pincer"],
     "board": ["cutting board", "chopping board", "board", "tray", "platter"],
-    "grater": ["grater", "zester", "mandoline"],
+    "grater": ["grater"],
     "cup": ["cup", "teacup", "saucer"],
-    "bowl": ["bowl", "basin", "mortar"],
+    "bowl": ["bowl", "basin"],
     "plate": ["plate", "dish", "charger"],
     "jar": ["jar", "jam", "honey", "pickle", "canister", "tin", "can"],
     "bottle": ["bottle", "oil", "vinegar", "sauce", "syrup", "flask", "potion"],
-    "grinder": ["grinder", "mill", "pepper mill", "pestle"],
+    "grinder": ["grinder", "mill", "pepper mill"],
     "scale": ["scale", "weigh", "balance"],
-    "sieve": ["sieve", "strainer", "colander", "sifter", "net"],
+    "sieve": ["sieve", "strainer", "sifter", "net"],
     "mitt": ["mitt", "glove", "oven mitt"],
     "apron": ["apron", "bib"],
     "gift": ["gift", "present", "box", "crate", "chest"],

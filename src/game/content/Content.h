@@ -10,6 +10,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Math.h"
@@ -154,6 +155,7 @@ struct UtensilRec {
   std::string rarity;  ///< a key of RARITIES
   std::string art;     ///< image path
   std::string hint;
+  std::string cat;  ///< its category, a display text ("Baking", "Knives" ...)
   bool found() const { return !id.empty(); }
 };
 
@@ -189,5 +191,45 @@ extern const Table<LockRec> BUILD_LOCKS;
 extern const std::vector<std::string> HIDDEN_ART;
 /// The utensil catalogue (180 utensils).
 extern const Table<UtensilRec> KITCHEN;
+
+// --- Crafting kitchen, dream dishes and restaurant upgrades (crafting.cpp) ---------------------
+
+/// A crafting recipe, keyed by the dish it makes.
+struct RecipeRec {
+  std::string id;
+  /// Ingredient card id -> copies used up, in the order the kitchen lists them.
+  std::vector<std::pair<std::string, int64_t>> cards;
+  int64_t coins = 0;      ///< gold (0 or less: not part of the price)
+  int64_t materials = 0;  ///< materials (0 or less: not part of the price)
+  int64_t essence = 0;    ///< essence (0 or less: not part of the price)
+  bool found() const { return !id.empty(); }
+};
+
+/// A dream dish: no recipe makes it; a finished quest lets the player claim it once.
+struct DreamRec {
+  std::string id;
+  std::string desc;    ///< the quest as the kitchen shows it
+  std::string stat;    ///< what counts: "bounces", "gold_earned", "adventure" or "codex"
+  int64_t target = 1;  ///< the count that finishes the quest
+  int64_t coins = 0;   ///< the claim's price (0 or less: not part of it)
+  int64_t materials = 0;
+  int64_t essence = 0;
+  bool found() const { return !id.empty(); }
+};
+
+/// A permanent restaurant upgrade, bought level by level up to Game::RESTO_MAX.
+struct RestoUpRec {
+  std::string id;
+  std::string name;
+  std::string desc;       ///< long text; "%%" stands for one percent sign
+  int64_t coins = 0;      ///< gold of the first level
+  int64_t materials = 0;  ///< materials of the first level
+  double growth = 1.6;    ///< price factor per level already bought
+  bool found() const { return !id.empty(); }
+};
+
+extern const Table<RecipeRec> RECIPES;
+extern const Table<DreamRec> DREAM_QUESTS;
+extern const Table<RestoUpRec> RESTO_UPS;
 
 }  // namespace content

@@ -3,7 +3,7 @@
 
 namespace content {
 
-// Six floors, one per wallpaper tier (tier = position in this table).
+// Six floors, one per wallpaper tier (tier = position in this table), then two special floors.
 const Table<FloorRec> FLOORS = {
     {"oak", {"", "Oak Planks", 0, 1, 1.00, 1.00}},
     {"slate", {"", "Slate Tiles", 25000, 8, 1.02, 1.03}},
@@ -11,6 +11,9 @@ const Table<FloorRec> FLOORS = {
     {"walnut", {"", "Walnut Parquet", 400000, 20, 1.05, 1.08}},
     {"terracotta", {"", "Terracotta", 1500000, 28, 1.07, 1.11}},
     {"chrome", {"", "Chrome Diner", 5000000, 35, 1.10, 1.15}},
+    // The two special floors: one trait each (their wallpaper is the top tier's).
+    {"rubber", {"", "Rubber Court", 8000000, 40, 1.08, 1.00}},
+    {"velvet", {"", "Velvet Carpet", 12000000, 45, 1.00, 1.05}},
 };
 
 // Account level that opens each locked mode, in the shell's screen order. Keys not listed

@@ -1,4 +1,4 @@
-#include "screens/BoardParticles.h"
+#include "screens/board/BoardParticles.h"
 
 #include <algorithm>
 #include <cmath>

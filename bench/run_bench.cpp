@@ -1,0 +1,128 @@
+// Story Run board benchmark: the real run screen, headless at 1080 x 1920, on a level with its
+// starter foodies and a dozen pieces on the grid. Six customers stay in play: each one that
+// drops into the exit holes comes back at the top of the lane with a fresh push. Runs a fixed
+// number of 60 Hz frames and prints:
+//
+//   us_per_frame=  mean CPU time of one tree iteration without drawing (input, the physics step
+//                  with its contact handlers, the board's per-step work, HUD, tweens, timers)
+//   physics_us=    mean CPU time of the board world's own step within it
+//   peak_rss_mb=   the process's peak resident memory
+//
+//   run_bench [--frames 3600] [--screenshot FILE]
+#include <sys/resource.h>
+#include <time.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/App.h"
+#include "engine/Clock.h"
+#include "engine/Font.h"
+#include "engine/PhysicsWorld.h"
+#include "engine/Random.h"
+#include "engine/RigidBody.h"
+#include "engine/SceneTree.h"
+#include "engine/Shape2D.h"
+#include "game/Game.h"
+#include "screens/RunScreen.h"
+#include "ui/UILib.h"
+
+namespace {
+double thread_cpu_us() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return ts.tv_sec * 1e6 + ts.tv_nsec / 1e3;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  int64_t frames = 3600;
+  std::string shot;
+  for (int i = 1; i < argc; ++i) {
+    if (!std::strcmp(argv[i], "--frames") && i + 1 < argc)
+      frames = std::max<int64_t>(1, std::atoll(argv[++i]));
+    else if (!std::strcmp(argv[i], "--screenshot") && i + 1 < argc)
+      shot = argv[++i];
+  }
+  eng::clock().set_manual(1'800'000'000.0);
+  eng::global_rng().set_seed(42);
+  eng::AppOptions opts;
+  opts.headless = true;
+  opts.canvas_w = 1080;
+  opts.canvas_h = 1920;
+  opts.size_given = true;
+  eng::App app(opts);
+  std::string error;
+  if (!app.init(error)) {
+    std::fprintf(stderr, "run_bench: %s\n", error.c_str());
+    return 1;
+  }
+  eng::install_fallback_fonts();
+  eng::SceneTree& tree = app.tree();
+  Game* game = tree.root()->add<Game>(std::string{});  // never touches the disk
+  game->run_start_new();
+  // A dozen pieces beside the starter foodies, on fixed slots.
+  const char* kinds[] = {"spring", "refresh", "gold", "table",  "spice", "booster",
+                         "ring",   "lock",    "bomb", "magnet", "hole",  "splitter"};
+  for (int i = 0; i < 12; ++i) game->run_state.pieces[std::to_string(8 + 7 * i)] = {kinds[i], ""};
+  UILib::install_font();
+  auto* screen = tree.root()->add<RunScreen>();
+  const double dt = 1.0 / 60.0;
+  for (int i = 0; i < 180 && !screen->built; ++i) {
+    eng::clock().advance(dt);
+    tree.iteration(dt);
+  }
+  if (!screen->built) {
+    std::fprintf(stderr, "run_bench: the board was never built\n");
+    return 1;
+  }
+  eng::PhysicsWorld* world = screen->world.get();
+  const double w = screen->cabinet.w(), h = screen->cabinet.h();
+  eng::Rng rng(7);
+  auto spawn = [&](eng::RigidBody* b) {
+    b->teleport({rng.randf_range(60, screen->cabinet.hw() - 60), 40});
+    b->set_velocity({rng.randf_range(-260, 260), rng.randf_range(0, 200)});
+  };
+  std::vector<eng::RigidBody*> balls;
+  for (int i = 0; i < 6; ++i) {
+    auto* b = world->add<eng::RigidBody>("Customer");
+    b->add_shape(eng::Shape2D::circle(13));
+    b->set_bounce_friction(0.6, 0.3);
+    b->set_bullet(true);
+    b->set_can_sleep(false);
+    b->set_meta("customer", true);
+    b->set_position({80.0 + 50 * i, 40});
+    balls.push_back(b);
+  }
+  double iter_cpu = 0, phys = 0;
+  int64_t exits = 0;
+  for (int64_t f = 0; f < frames; ++f) {
+    for (auto* b : balls)
+      if (b->position().y > h + 20 || b->position().x < -20 || b->position().x > w + 20) {
+        spawn(b);
+        ++exits;
+      }
+    eng::clock().advance(dt);
+    const double c0 = thread_cpu_us();
+    tree.iteration(dt);
+    iter_cpu += thread_cpu_us() - c0;
+    phys += world->last_step_us();
+  }
+  if (!shot.empty()) {
+    app.draw_frame();
+    app.screenshot(shot);
+  }
+  rusage ru{};
+  getrusage(RUSAGE_SELF, &ru);
+  std::printf(
+      "run_bench frames=%lld in_play=%d exits=%lld us_per_frame=%.1f physics_us=%.1f "
+      "peak_rss_mb=%.1f\n",
+      static_cast<long long>(frames), screen->in_play(), static_cast<long long>(exits),
+      iter_cpu / static_cast<double>(frames), phys / static_cast<double>(frames),
+      ru.ru_maxrss / 1024.0);
+  return 0;
+}
