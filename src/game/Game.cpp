@@ -20,6 +20,7 @@ Game::Game(std::string save_dir) : eng::Node("Game"), save_dir_(std::move(save_d
   last_tick_ms_ = eng::clock().msec();
   last_save_ms_ = last_tick_ms_;
   load_game();
+  _gear_normalise();  // gear slots and the forge obey their rules whatever the save held
   if (friend_code.empty()) _on_first_start();
   _catch_up_offline();
 }

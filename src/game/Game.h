@@ -38,6 +38,7 @@
 #include "game/GameState.h"
 #include "game/content/Chests.h"
 #include "game/content/Content.h"
+#include "game/content/Gear.h"  // gear and the workshop
 #include "game/content/RunContent.h"
 
 namespace eng {
@@ -907,6 +908,86 @@ class Game : public eng::Node, public GameState, public GameDinner {
   static const std::vector<std::string> CREDITS_MAKERS;
   /// The community invite that the settings' link opens (a setting of ours: http(s) only).
   static constexpr const char* COMMUNITY_URL = "https://discord.gg/glimmypot";
+
+  // --- Gear, equipment slots and the workshop (Game_inventory.cpp) -------------------------
+  // Gear pieces come from the workshop's forge; copies raise a piece's level (GEAR_LVL_STEPS).
+  // Only equipped gear works: each of the four slots holds one owned piece (a piece sits in one
+  // slot at most), and each equipped piece adds its buff value to the place its text names
+  // (gear_mult). The forge gathers free crafts on the timers' clock (forge_advance, called by
+  // _advance_timers), so it also fills while the workshop is closed and catches up on load;
+  // a wall clock set back gains nothing. Every operation re-checks its own preconditions, saves
+  // once and emits state_changed.
+  static inline const auto& GEAR = content::GEAR;
+  static inline const auto& BUFF_DESC = content::BUFFS;
+  static inline const auto& GEAR_LVL_STEPS = content::GEAR_LVL_STEPS;
+  static constexpr int EQUIP_SLOTS = 4;                  ///< equipment slots
+  static constexpr double FORGE_INTERVAL_S = 1200.0;     ///< base seconds per free craft
+  static constexpr double FORGE_INTERVAL_MIN_S = 120.0;  ///< the fastest a craft can come
+  static constexpr int SMITH_MAX_LEVEL = 20;             ///< the workshop's top level
+  static constexpr double FORGE_TABLE_PCT = 8.0;  ///< chance in percent that a forge makes a table
+  /// The record of a gear key; the empty record for a key the catalogue does not hold.
+  const content::GearRec& gear_info(std::string_view key) const;
+  /// Copies of a piece owned (0 when none).
+  int64_t gear_count(std::string_view key) const;
+  /// A piece's level: the number of steps its copies reach, at least 1.
+  int gear_level(std::string_view key) const;
+  /// The copies at which the next level comes, or 0 at the top level.
+  int64_t gear_next_step(std::string_view key) const;
+  /// The buff value of a piece at its level, whole percent (0 for an unknown key).
+  int gear_buff_value(std::string_view key) const;
+  /// The piece's effect line: its buff text filled with gear_buff_value ("" when unknown).
+  std::string gear_effect_text(std::string_view key) const;
+  /// True when the piece sits in a slot.
+  bool gear_equipped(std::string_view key) const;
+  /// The gear key in a slot ("" when empty or out of range).
+  std::string equipped_at(int slot) const;
+  /// Factor of a buff from the equipped gear: 1 + the sum of their values / 100.
+  double gear_mult(std::string_view buff) const;
+  /// Puts an owned piece into a slot (0..3), moving it out of any other slot; an empty key
+  /// empties the slot. False (nothing changes) for a slot out of range, a key that is not
+  /// owned, or an empty slot asked to empty. Saves and emits state_changed.
+  bool equip(int slot, const std::string& key);
+  /// Gold a sale of one copy pays (by rarity; 0 for an unknown key).
+  int64_t gear_sell_value(std::string_view key) const;
+  /// A copy may be sold: owned, and not the only copy of an equipped piece.
+  bool can_sell_gear(std::string_view key) const;
+  /// Sells one copy: removes it (the key goes when no copy is left) and grants its gold in one
+  /// step. Answers the gold paid; 0 (nothing changes) when can_sell_gear is false.
+  int64_t sell_gear(const std::string& key);
+  /// Selling opens with the plaza's lock ("town"), the lock the inventory's sell hint names.
+  bool market_unlocked() const;
+  /// Crafts the workshop stores at most (3, one more every third workshop level).
+  int64_t forge_capacity() const;
+  /// Seconds per free craft (faster with the workshop level and "forge" gear).
+  double forge_interval_eff() const;
+  /// Whole seconds to the next craft, cut toward zero; 0 when full (never below 0).
+  int64_t forge_seconds_left() const;
+  /// Runs the forge's timer by dt seconds: a craft per interval, up to the capacity.
+  void forge_advance(double dt);
+  /// The workshop's level (1..SMITH_MAX_LEVEL), from the forges made.
+  int smith_level() const;
+  /// Forges toward the next workshop level: (have, need); (0, 0) at the top level.
+  std::pair<int64_t, int64_t> smith_level_progress() const;
+  /// One line of the forge's odds: a rarity code, the name shown and the chance in percent.
+  struct WorkshopRate {
+    std::string rarity;
+    std::string name;
+    double pct = 0;
+  };
+  /// The forge's odds at the current workshop level: one row per gear rarity, then the table.
+  std::vector<WorkshopRate> workshop_rates() const;
+  /// What a forge made: a gear key, or a table's item id; both empty when nothing was made.
+  struct ForgeResult {
+    std::string key;
+    std::string table;
+    bool empty() const { return key.empty() && table.empty(); }
+  };
+  /// Spends one stored craft and grants what it makes (a gear copy, or a table card), saves
+  /// once and emits state_changed; empty (nothing changes) when no craft is stored.
+  ForgeResult smith_forge();
+  /// Brings loaded gear state into its rules: four slots, each an owned piece in one slot only;
+  /// no zero counts; forge stock within the capacity.
+  void _gear_normalise();
 
   // --- Node --------------------------------------------------------------------------------
   void _enter_tree() override;

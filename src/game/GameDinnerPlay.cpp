@@ -45,7 +45,8 @@ double Game::adv_class_sat_mult(std::string_view dish) const {
 // --- Pay ------------------------------------------------------------------------
 
 double Game::incr_mult() const {
-  return 1.0 + 0.1 * static_cast<double>(resto_level(resto, "income"));
+  // Equipped "gold" gear adds to the income upgrade's exit gold.
+  return (1.0 + 0.1 * static_cast<double>(resto_level(resto, "income"))) * gear_mult("gold");
 }
 
 double Game::served_mult() const {

@@ -133,6 +133,15 @@ struct GameState {
   int64_t daily_allgames_claimed = 0;         ///< day stamp of the last play-all prize (0 none)
   std::set<std::string> ach_claimed;          ///< achievement keys claimed (each one a badge)
 
+  // --- Gear, equipment slots and the workshop ----------------------------------------------
+  std::map<std::string, int64_t> gear;  ///< gear key -> copies owned
+  /// The four equipment slots: a gear key each, "" for an empty slot.
+  std::vector<std::string> equipped = {"", "", "", ""};
+  int64_t forge_stock = 1;    ///< free crafts ready in the workshop
+  double forge_progress = 0;  ///< seconds gathered toward the next craft
+  int64_t smith_forges = 0;   ///< forges made (the workshop's level follows them)
+  int64_t pickaxes = 0;       ///< Deep Mine pickaxes (shown by the inventory)
+
   // --- Market and utensils ----------------------------------------------------------------
   /// Market slots bought, by period number (as text): only the current period is kept.
   std::map<std::string, std::vector<int64_t>> market_bought;

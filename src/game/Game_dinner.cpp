@@ -25,7 +25,9 @@ int64_t Game::customer_max() const {
 
 double Game::cust_interval_eff() const {
   int64_t speed = resto.count("speed") ? resto.at("speed") : 0;
-  double s = CUSTOMER_INTERVAL_S * std::pow(0.97, account_level - 1) / (1.0 + 0.1 * speed);
+  // Equipped "line" gear brings guests faster.
+  double s = CUSTOMER_INTERVAL_S * std::pow(0.97, account_level - 1) / (1.0 + 0.1 * speed) /
+             gear_mult("line");
   return std::max(1.5, s);
 }
 

@@ -56,7 +56,7 @@ int64_t Game::xp_need() const {
 
 void Game::add_xp(double amount) {
   if (!(amount > 0) || !std::isfinite(amount)) return;
-  amount = std::min(amount, 1e12);
+  amount = std::min(amount * gear_mult("xp"), 1e12);  // equipped "xp" gear adds its share
   xp_carry += amount;
   double whole_d = std::floor(xp_carry);
   xp_carry = std::clamp(xp_carry - whole_d, 0.0, 0.999999);

@@ -72,6 +72,8 @@ void Game::_advance_timers(double dt) {
   refill(pot_stock, pot_progress, pot_capacity(), pot_interval_eff(), dt);
   // Waiting line: one guest per interval up to the line's size.
   refill(customers, cust_timer, customer_max(), cust_interval_eff(), dt);
+  // The workshop's forge gathers free crafts.
+  forge_advance(dt);
   // Dish rests count down.
   for (auto it = dish_rest.begin(); it != dish_rest.end();) {
     it->second -= dt;
@@ -95,7 +97,8 @@ int64_t Game::pot_seconds_left() const {
 
 double Game::pot_interval_eff() const {
   int64_t up = resto.count("pot_speed") ? resto.at("pot_speed") : 0;
-  return std::max(60.0, POT_INTERVAL_S / (1.0 + 0.15 * static_cast<double>(up)));
+  // Equipped "pot" gear speeds the cooking up.
+  return std::max(60.0, POT_INTERVAL_S / (1.0 + 0.15 * static_cast<double>(up)) / gear_mult("pot"));
 }
 
 std::string Game::roll_card() {

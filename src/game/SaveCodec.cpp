@@ -359,6 +359,13 @@ void visit_state(V& v, S& s) {
   v.num("gacha_xp", s.gacha_xp, int64_t{0}, int64_t{1'000'000});
   v.num("gacha_fin_pity", s.gacha_fin_pity, int64_t{0}, int64_t{Game::FIN_PITY});
   v.num("time_mark", s.time_mark, 0.0, TIME_CAP);
+  // Gear, equipment slots and the workshop (Game::_gear_normalise applies their rules).
+  v.num_map("gear", s.gear, int64_t{0}, CAP);
+  v.texts("equipped", s.equipped);
+  v.num("forge_stock", s.forge_stock, int64_t{0}, int64_t{1000});
+  v.num("forge_progress", s.forge_progress, 0.0, 86400.0);
+  v.num("smith_forges", s.smith_forges, int64_t{0}, CAP);
+  v.num("pickaxes", s.pickaxes, int64_t{0}, CAP);
   // Quest board (unknown keys are harmless: the board only reads the keys of its tables).
   v.text_set("starter_claimed", s.starter_claimed);
   v.num_map("quest_tier", s.quest_tier, int64_t{0}, int64_t{1000});
