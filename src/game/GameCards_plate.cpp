@@ -56,12 +56,15 @@ PlateCost Game::plate_cost(std::string_view kind) const {
 bool Game::plate_buy(const std::string& kind) {
   if (!price_of(kind) || plate_lvl(kind) >= plate_track_max(kind)) return false;
   PlateCost c = plate_cost(kind);
-  if (coins < c.coins || materials < c.materials) return false;
-  coins -= c.coins;
-  materials -= c.materials;
-  plate.tracks[kind] = plate_lvl(kind) + 1;
-  save_game();
-  state_changed.emit();
+  const Bundle price{.coins = c.coins, .materials = c.materials};
+  if (!can_pay(price)) return false;
+  // The track is raised first so that the payment's one save holds it.
+  const int before = plate_lvl(kind);
+  plate.tracks[kind] = before + 1;
+  if (!pay(price)) {
+    plate.tracks[kind] = before;
+    return false;
+  }
   return true;
 }
 

@@ -78,12 +78,14 @@ bool GameDinner::buy_space() {
   Game& g = _self();
   if (g.spaces_owned >= Game::MAX_SPACES) return false;
   const SpaceCost c = space_cost();
-  if (g.account_level < c.level || g.coins < c.coins || g.materials < c.materials) return false;
-  g.coins -= c.coins;
-  g.materials -= c.materials;
+  if (g.account_level < c.level) return false;
+  // The spot is counted first so that the payment's one save holds it; the payment emits
+  // state_changed.
   g.spaces_owned += 1;
-  g.save_game();
-  g.state_changed.emit();
+  if (!g.pay(Bundle{.coins = c.coins, .materials = c.materials})) {
+    g.spaces_owned -= 1;
+    return false;
+  }
   return true;
 }
 

@@ -131,11 +131,8 @@ bool Game::boss_hit(int64_t power) {
   boss_dmg = 0;
   int64_t gems_won = 40 + 10 * static_cast<int64_t>(boss_level);
   ++boss_level;
-  gems = _cap(gems + gems_won);
-  materials = _cap(materials + 10);
   ach_bump("bosses_fed");
-  save_game();
-  state_changed.emit();
+  grant(Bundle{.gems = gems_won, .materials = 10});  // saves once, emits state_changed
   return true;
 }
 
@@ -144,12 +141,8 @@ bool Game::dragon_hit(int64_t power) {
   dragon_dmg = _cap(dragon_dmg + power);
   if (dragon_dmg < dragon_need()) return false;
   dragon_done = true;
-  gems = _cap(gems + DRAGON_GEMS);
-  materials = _cap(materials + 5);
-  essence = _cap(essence + 5);
   ach_bump("bosses_fed");
-  save_game();
-  state_changed.emit();
+  grant(Bundle{.gems = DRAGON_GEMS, .materials = 5, .essence = 5});  // saves once, emits
   return true;
 }
 

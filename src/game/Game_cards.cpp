@@ -133,14 +133,22 @@ bool Game::can_upgrade(std::string_view id) const {
 bool Game::upgrade(const std::string& id) {
   if (!can_upgrade(id)) return false;
   UpgradeReq q = upgrade_req(id);
-  coins -= q.coins;
-  materials -= q.materials;
-  essence -= q.essence;
-  owned[id] -= q.dupes;
+  Bundle price{.coins = q.coins, .materials = q.materials, .essence = q.essence};
+  if (q.dupes > 0) price.cards[id] = q.dupes;
+  // The level is written first so that the payment's one save holds it; can_upgrade proved the
+  // price, and the payment emits state_changed.
+  const auto before = card_lvl.find(id);
+  const bool had = before != card_lvl.end();
+  const int64_t old_lvl = had ? before->second : 0;
   card_lvl[id] = level_of(id) + 1;
   ach_bump("upgrades");
-  save_game();
-  state_changed.emit();
+  if (!pay(price)) {
+    if (had)
+      card_lvl[id] = old_lvl;
+    else
+      card_lvl.erase(id);
+    return false;
+  }
   return true;
 }
 

@@ -238,19 +238,7 @@ void BattleScreen::_finish_build(Vec2 size) {
   // 11. Adventure level.
   if (g.adv_active) {
     _adv_countdown();
-    static const std::unordered_map<std::string, Color> TINTS = {
-        {"desert", {0.92f, 0.78f, 0.38f, 0.32f}}, {"snow", {0.70f, 0.85f, 1.0f, 0.34f}},
-        {"jungle", {0.30f, 0.72f, 0.34f, 0.32f}}, {"volcano", {0.90f, 0.42f, 0.28f, 0.32f}},
-        {"lava", {0.90f, 0.42f, 0.28f, 0.32f}},   {"beach", {0.95f, 0.88f, 0.55f, 0.30f}},
-    };
-    auto it = TINTS.find(g.adv_biome(g.adventure_level));
-    const Color tint = it == TINTS.end() ? Color{0.35f, 0.75f, 0.38f, 0.30f} : it->second;
-    if (auto* w = world.get()) {
-      auto* t = w->add<BoardDraw>("BiomeTint", [tint, size](BoardDraw& n) {
-        n.draw_rect({{0, 0}, size}, tint);
-      });
-      t->set_z_index(-8);
-    }
+    _lay_biome_tint();
     UILib::float_text(this, {this->size().x / 2 - 220, 210},
                       "Adventure: 75% of guests must leave HAPPY!", UILib::GOLD);
   }
@@ -275,6 +263,24 @@ void BattleScreen::_finish_build(Vec2 size) {
       if (self) self->_plate_menu();
     });
   }
+}
+
+void BattleScreen::_lay_biome_tint() {
+  Game& g = _g();
+  eng::Node2D* w = world.get();
+  if (!g.adv_active || !w) return;
+  static const std::unordered_map<std::string, Color> TINTS = {
+      {"desert", {0.92f, 0.78f, 0.38f, 0.32f}}, {"snow", {0.70f, 0.85f, 1.0f, 0.34f}},
+      {"jungle", {0.30f, 0.72f, 0.34f, 0.32f}}, {"volcano", {0.90f, 0.42f, 0.28f, 0.32f}},
+      {"lava", {0.90f, 0.42f, 0.28f, 0.32f}},   {"beach", {0.95f, 0.88f, 0.55f, 0.30f}},
+  };
+  auto it = TINTS.find(g.adv_biome(g.adventure_level));
+  const Color tint = it == TINTS.end() ? Color{0.35f, 0.75f, 0.38f, 0.30f} : it->second;
+  const Vec2 size = board.size;
+  auto* t = w->add<BoardDraw>("BiomeTint", [tint, size](BoardDraw& n) {
+    n.draw_rect({{0, 0}, size}, tint);
+  });
+  t->set_z_index(-8);
 }
 
 void BattleScreen::_first_boot_table() {
@@ -387,6 +393,9 @@ void BattleScreen::_relayout() {
   _build_walls();
   _refresh_slots();
   _refresh_pegs();
+  // The new layer keeps the level's look: the stage banner's first text shrinks the play area
+  // right after the build, so an adventure board is always relaid once.
+  _lay_biome_tint();
 }
 
 // ===== Per-frame driver ==========================================================================
@@ -395,6 +404,7 @@ void BattleScreen::_process(double d) {
   if (built) _board_tick(d);
   if (!built) return;
   _bounds_tick();
+  _tips_tick();
   if (auto* l = queue_lbl.get()) l->set_text(_queue_text());
   _auto_tick(d);
   Game& g = _g();
@@ -492,7 +502,7 @@ void BattleScreen::_bounds_tick() {
     if (b->get_meta("sinking").truthy()) continue;
     // 1. Lost launch: still frozen 1.5 s after birth and never launched.
     if (b->frozen()) {
-      if (!b->get_meta("launched").truthy() && b->has_meta("born") &&
+      if (!_vats_held && !b->get_meta("launched").truthy() && b->has_meta("born") &&
           now - static_cast<uint64_t>(b->get_meta("born").as_int()) > 1500) {
         b->set_freeze(false);
         b->set_meta("launched", true);
@@ -623,5 +633,13 @@ void BattleScreen::_physics_step(double d) {
 
 void BattleScreen::vats_freeze(bool on) {
   if (!built) return;
+  _vats_held = on;
   for (eng::RigidBody* b : _balls()) b->set_freeze(on);
+  if (on) return;
+  // Released: a guest that was seated, or whose launch came, during the hold starts now, with
+  // the launch speed it was given meanwhile (a frozen body keeps it), so the watchdog's late
+  // launch finds nothing to rescue.
+  const int64_t now = static_cast<int64_t>(now_ms());
+  for (eng::RigidBody* b : _balls())
+    if (!b->get_meta("launched").truthy() && b->has_meta("born")) b->set_meta("born", now);
 }

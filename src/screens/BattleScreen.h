@@ -202,6 +202,16 @@ class BattleScreen : public eng::Control, public Screen {
   void _fly_to_collection(eng::Vec2 from, const std::string& art_id);
   /// Sends entry j's pieces back to the Collection and removes it (caller saves and rebuilds).
   void _evict_entry(int j);
+  /// Moves entry j to the free position nearest `prefer` (tried first), then nearest its own;
+  /// false when the board has no free position for it (entry j is then left unchanged).
+  bool _rehome_entry(int j, eng::Vec2 prefer);
+  /// Empties entry j into the Collection (its table and dishes fly home); the spot stays.
+  void _clear_entry(int j);
+  /// Where a spot bought now would stand (snapped, measured as an empty pad); false when the
+  /// board is packed.
+  bool _new_spot_pos(eng::Vec2* out);
+  /// Auto-play's test before buying: a table in stock fits where the next spot would stand.
+  bool _can_fill_new_spot();
   /// Ids on the floor under `kind` ("table" or "dish"; "dish" also reads dish2 and dish3).
   std::vector<std::string> _placed_ids(std::string_view kind, int skip_i = -1) const;
   /// Tables, objects and power-ups that may still be placed.
@@ -280,8 +290,13 @@ class BattleScreen : public eng::Control, public Screen {
   void _bar_point(eng::RigidBody* ball, int amount = 1, const eng::Vec2* at = nullptr);
   /// The five-bar strips over the guests (every frame).
   void _bars_vis_tick();
-  /// The first-visit five-bar tips (once, at the end of the build).
+  /// The first-visit five-bar tips: armed at the end of the build, started by `_tips_tick` once
+  /// the shell has revealed the game (at once without a shell).
   void _bars_tutorial();
+  /// Starts the armed first-visit tips when the game is no longer behind the start-up intro.
+  void _tips_tick();
+  /// Lays the adventure level's biome tint over the floor of the current board layer.
+  void _lay_biome_tint();
   /// The auto-play step (every frame, d in seconds).
   void _autoplay_tick(double d);
   /// The idle-service step (every frame, d in seconds).
@@ -483,6 +498,11 @@ class BattleScreen : public eng::Control, public Screen {
   // --- State (no state survives a visit; every field starts as listed) -------------------------
   /// True once the board is laid; the drivers and the relayout do nothing before.
   bool built = false;
+  /// True while the first-visit tips wait for the shell's reveal.
+  bool _tips_armed = false;
+  /// True while the first-sighting scanner holds the board still: nothing launches or is
+  /// nudged until it lets go, and guests seated meanwhile wait frozen in the lane.
+  bool _vats_held = false;
   /// The clipping control that holds the board and receives board touches.
   eng::Ref<eng::Control> play_area;
   /// The board layer; replaced by a relayout.

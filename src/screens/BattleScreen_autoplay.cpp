@@ -6,7 +6,8 @@
 // layout and never moves the others, and furnishing writes the entry in place. A spot is placed
 // with the small room of an empty pad, so a big table could reach over its neighbours: the AI
 // furnishes a spot only with a table that still keeps clear of them and of the edges there (the
-// placement rules of a dragged piece), so the floor it leaves is always a valid layout.
+// placement rules of a dragged piece), so the floor it leaves is always a valid layout. It buys
+// a spot only when it holds a table that fits there, so its gold never goes on an empty pad.
 #include <cstdio>
 
 #include "engine/Random.h"
@@ -95,7 +96,31 @@ void BattleScreen::_autoplay_build() {
                         UILib::GOLD);
     return;
   }
-  // c. Buy a spot when the gold and the level allow it (the free first spot always).
+  // c. Take the free first spot always. Buy a further spot when the gold, the materials and the
+  //    level allow it, but only one it can fill: every spot on the floor is furnished already,
+  //    and some table still in stock keeps clear of the others where the new spot would stand.
+  if (g.layout.empty()) {
+    _buy_space();
+    return;
+  }
+  for (const LayoutEntry& e : g.layout)
+    if (e.table.empty()) return;
   const SpaceCost cost = g.space_cost();
-  if (g.layout.empty() || (g.coins >= cost.coins && g.account_level >= cost.level)) _buy_space();
+  const bool may_buy = g.can_pay(Bundle{.coins = cost.coins, .materials = cost.materials}) &&
+                       g.account_level >= cost.level && g.spaces_owned < Game::MAX_SPACES;
+  if (may_buy && _can_fill_new_spot()) _buy_space();
+}
+
+bool BattleScreen::_can_fill_new_spot() {
+  Game& g = _g();
+  Vec2 p;
+  if (!_new_spot_pos(&p)) return false;
+  LayoutEntry pad;
+  pad.x = p.x / bw();
+  pad.y = p.y / bh();
+  g.layout.push_back(pad);
+  const int i = static_cast<int>(g.layout.size()) - 1;
+  const bool fills = !_fitting_tables(i, without_empty(_unplaced_tables("", i))).empty();
+  g.layout.pop_back();
+  return fills;
 }

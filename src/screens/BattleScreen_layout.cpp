@@ -191,8 +191,79 @@ void BattleScreen::_evict_entry(int j) {
   _layout_erased(j);
 }
 
+bool BattleScreen::_rehome_entry(int j, Vec2 prefer) {
+  auto& lay = _g().layout;
+  if (j < 0 || j >= static_cast<int>(lay.size())) return false;
+  const Vec2 own = _entry_pos(lay[j]);
+  const Vec2 p0 = _snap_to_dot(prefer);
+  Vec2 best;
+  double best_d = -1.0;
+  if (_valid_pos(j, p0)) {
+    best = p0;
+  } else {
+    // Every point of a 20 px lattice over the placement band, snapped as a drop would be.
+    constexpr double STEP = 20.0;
+    for (double y = _top_keepout(); y <= bh() - BOTTOM_KEEPOUT; y += STEP)
+      for (double x = WALL_T + SIDE_MARGIN; x <= bw() - WALL_T - SIDE_MARGIN; x += STEP) {
+        const Vec2 p = _snap_to_dot({x, y});
+        const double d = p.distance_to(own);
+        if ((best_d < 0 || d < best_d) && _valid_pos(j, p)) {
+          best = p;
+          best_d = d;
+        }
+      }
+    if (best_d < 0) return false;
+  }
+  lay[j].x = best.x / bw();
+  lay[j].y = best.y / bh();
+  return true;
+}
+
+void BattleScreen::_clear_entry(int j) {
+  auto& lay = _g().layout;
+  if (j < 0 || j >= static_cast<int>(lay.size())) return;
+  LayoutEntry& e = lay[j];
+  const Vec2 at = _entry_pos(e);
+  auto& rng = eng::global_rng();
+  for (std::string* d : {&e.dish, &e.dish2, &e.dish3})
+    if (!d->empty()) {
+      _fly_to_collection(at + Vec2{rng.randf_range(-18, 18), rng.randf_range(-26, -6)}, *d);
+      d->clear();
+    }
+  if (!e.table.empty() && e.table != "solo") _fly_to_collection(at, e.table);
+  e.table.clear();
+  e.rot = 0;
+  e.wear = 0;
+  e.broken = false;
+  e.dsel = -1;
+}
+
 // ===== Buying a spot
 // ==============================================================================
+
+bool BattleScreen::_new_spot_pos(Vec2* out) {
+  // Candidates row by row, each snapped to the nearest dot and measured as an empty pad.
+  static constexpr double YS[] = {0.32, 0.44, 0.56, 0.2, 0.15};
+  static constexpr double XS[] = {0.5, 0.3, 0.7, 0.2, 0.8};
+  auto& lay = _g().layout;
+  for (double y : YS) {
+    for (double x : XS) {
+      LayoutEntry e;
+      e.x = x;
+      e.y = y;
+      lay.push_back(e);
+      const int i = static_cast<int>(lay.size()) - 1;
+      const Vec2 p = _snap_to_dot({x * bw(), y * bh()});
+      const bool ok = _valid_pos(i, p);
+      lay.pop_back();
+      if (ok) {
+        if (out) *out = p;
+        return true;
+      }
+    }
+  }
+  return false;
+}
 
 void BattleScreen::_buy_space(bool solo) {
   Game& g = _g();
@@ -201,6 +272,11 @@ void BattleScreen::_buy_space(bool solo) {
   const double scale_before = g.room_scale();
   const bool free_spot = g.layout.empty();
   const double sw = size().x;
+  // A packed board is told before any gold is taken: a spot that cannot stand is never sold.
+  if (!_new_spot_pos(nullptr)) {
+    UILib::float_text(this, {sw / 2 - 70, 120}, "Board is packed!", Color::hex("f07850"));
+    return;
+  }
   if (!free_spot && !g.buy_space()) {
     const SpaceCost c = g.space_cost();
     char buf[64];
@@ -213,24 +289,15 @@ void BattleScreen::_buy_space(bool solo) {
     return;
   }
   if (!free_spot) _space_fx(cap_before, interval_before, scale_before);
-  static constexpr double YS[] = {0.32, 0.44, 0.56, 0.2, 0.15};
-  static constexpr double XS[] = {0.5, 0.3, 0.7, 0.2, 0.8};
-  for (double y : YS) {
-    for (double x : XS) {
-      LayoutEntry e;
-      e.x = x;
-      e.y = y;
-      g.layout.push_back(e);
-      const int i = static_cast<int>(g.layout.size()) - 1;
-      const Vec2 p = _snap_to_dot({x * bw(), y * bh()});
-      if (!_valid_pos(i, p)) {
-        g.layout.pop_back();
-        continue;
-      }
-      LayoutEntry& placed = g.layout[i];
+  {
+    Vec2 p;
+    if (_new_spot_pos(&p)) {
+      LayoutEntry placed;
       placed.x = p.x / bw();
       placed.y = p.y / bh();
       if (solo) placed.table = "solo";
+      g.layout.push_back(placed);
+      const int i = static_cast<int>(g.layout.size()) - 1;
       g.save_game();
       _refresh_pegs();
       _refresh_dots();

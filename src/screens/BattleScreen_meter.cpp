@@ -14,9 +14,9 @@
 #include "engine/Tween.h"
 #include "game/Game.h"
 #include "screens/BattleScreen.h"
+#include "screens/DinnerRules.h"
 #include "screens/board/BoardDraw.h"
 #include "screens/board/BoardRandom.h"
-#include "screens/DinnerRules.h"
 #include "ui/UILib.h"
 
 using board::rnd;
@@ -224,6 +224,16 @@ void BattleScreen::_bars_vis_tick() {
 // ===== First-visit tips =========================================================================
 
 void BattleScreen::_bars_tutorial() {
+  if (_g().tut_has("bars_v75")) return;
+  // The tips wait for the game to show: at start-up the board is built under the intro.
+  _tips_armed = true;
+  _tips_tick();
+}
+
+void BattleScreen::_tips_tick() {
+  if (!_tips_armed) return;
+  if (const ShellApi* shell = ShellApi::find(); shell && shell->booting()) return;
+  _tips_armed = false;
   Game& g = _g();
   if (g.tut_has("bars_v75")) return;
   g.tut_mark("bars_v75");  // adds the mark and saves

@@ -15,12 +15,12 @@
 #include "engine/Tween.h"
 #include "game/Game.h"
 #include "screens/BattleScreen.h"
+#include "screens/GuestHud.h"
+#include "screens/Screen.h"
 #include "screens/board/BoardDraw.h"
 #include "screens/board/BoardParticles.h"
 #include "screens/board/BoardRandom.h"
 #include "screens/board/BoardSprite.h"
-#include "screens/GuestHud.h"
-#include "screens/Screen.h"
 #include "ui/UILib.h"
 
 using board::rnd;
@@ -163,6 +163,7 @@ eng::RigidBody* BattleScreen::_spawn_ball(const std::string& boss_kind) {
       this);
 
   wn->add_child(std::move(owned));
+  if (_vats_held) ball->set_freeze(true);  // seated under the scanner: it waits for the release
 
   if (!walkin) {
     // The lane: a face rises to the top while the plunger fires; the launch follows 0.22 s on.
@@ -186,13 +187,17 @@ eng::RigidBody* BattleScreen::_spawn_ball(const std::string& boss_kind) {
     }
     auto launch = tree()->create_tween(this);
     launch->tween_interval(0.22);
-    launch->tween_callback([ref = eng::Ref<eng::RigidBody>(ball), launch_v] {
-      eng::RigidBody* b = ref.get();
-      if (!b) return;
-      b->set_freeze(false);
-      b->set_meta("launched", true);
-      b->set_velocity(launch_v);
-    });
+    launch->tween_callback(
+        [self = eng::Ref<BattleScreen>(this), ref = eng::Ref<eng::RigidBody>(ball), launch_v] {
+          eng::RigidBody* b = ref.get();
+          BattleScreen* scr = self.get();
+          if (!b || !scr) return;
+          // While the scanner holds the board the guest keeps waiting in the lane; a frozen body
+          // keeps the velocity, so the release sends it off at the launch speed.
+          if (!scr->_vats_held) b->set_freeze(false);
+          b->set_meta("launched", true);
+          b->set_velocity(launch_v);
+        });
     _lane_new_face();
     _plunger_kick();
   }
@@ -237,6 +242,9 @@ void BattleScreen::_vats_spot(const std::string& kind, const std::string& id,
         if (!s || !s->is_inside_tree() || !b) return;
         Game* g = Game::get();
         if (!g) return;
+        // An adventure boss wears an ordinary guest's body: it is sighted as the boss only.
+        const GuestRecord* rec = s->_guest(b);
+        if (kind == "cust" && rec && !rec->adv_boss.empty()) return;
         const bool first = kind == "boss" ? g->codex_see_boss(id) : g->codex_see_cust(id);
         if (!first) return;
         ShellApi* shell = ShellApi::find();

@@ -142,6 +142,7 @@ void BattleScreen::_drop_piece(int i) {
                      !g.layout[victims[0]].table.empty() && g.layout[victims[0]].table != "solo";
   if (joins) {
     // A foodie served onto a table: its dish takes the first free seat, else the first seat.
+    // The foodie's spot was paid for, so it stays where the foodie stood, as an empty pad.
     LayoutEntry& t = g.layout[victims[0]];
     const int seats = t.table == "longboi" ? 3 : 1;
     int seat = 1;
@@ -152,21 +153,57 @@ void BattleScreen::_drop_piece(int i) {
       }
     std::string* dst = seat_of(t, seat);
     if (!dst->empty()) _fly_to_collection(_entry_pos(t), *dst);  // a full table: first seat
-    *dst = me.dish;
-    g.layout.erase(g.layout.begin() + i);
-    _layout_erased(i);
+    *dst = g.layout[i].dish;
+    g.layout[i].dish.clear();
+    g.layout[i].table.clear();
   } else {
-    // Everything it lands on goes back to the Collection. Evict from the highest index down so
-    // the indices still to evict stay valid, and follow the dragged entry's own index as the
-    // entries before it leave.
-    std::sort(victims.begin(), victims.end(), std::greater<int>());
-    int mine = i;
+    // A paid spot never vanishes: every piece it lands on moves to the free position nearest
+    // the dragged piece's old place (a swap when it fits there), else goes back to the
+    // Collection and leaves its spot as an empty pad at the nearest free position. When even a
+    // pad finds no room the drop is refused and nothing changes.
+    const Vec2 home = _entry_pos(g.layout[i]);
+    const std::vector<LayoutEntry> before = g.layout;
+    g.layout[i].x = pos.x / w;
+    g.layout[i].y = pos.y / h;
+    std::vector<int> cleared;
+    bool ok = true;
     for (int j : victims) {
-      _evict_entry(j);
-      if (j < mine) --mine;
+      if (_rehome_entry(j, home)) continue;
+      LayoutEntry pad = g.layout[j];
+      pad.table.clear();
+      pad.dish.clear();
+      pad.dish2.clear();
+      pad.dish3.clear();
+      std::swap(pad, g.layout[j]);  // measure the spot as a pad
+      const bool fits = _rehome_entry(j, home);
+      LayoutEntry moved = g.layout[j];
+      g.layout[j] = pad;  // the full entry again, for the send-back below
+      if (!fits) {
+        ok = false;
+        break;
+      }
+      g.layout[j].x = moved.x;
+      g.layout[j].y = moved.y;
+      cleared.push_back(j);
     }
-    g.layout[mine].x = pos.x / w;
-    g.layout[mine].y = pos.y / h;
+    if (!ok) {
+      g.layout = before;
+      node->set_position(drag_origin);
+      if (auto* area = play_area.get())
+        UILib::float_text(area, drag_origin - Vec2{90, 70}, "No room to move that table!",
+                          Color::hex("f07850"));
+      return;
+    }
+    for (int j : cleared) {
+      // Send the pieces home from where they stood, then leave the empty pad.
+      const LayoutEntry& was = before[j];
+      const double nx = g.layout[j].x, ny = g.layout[j].y;
+      g.layout[j].x = was.x;
+      g.layout[j].y = was.y;
+      _clear_entry(j);
+      g.layout[j].x = nx;
+      g.layout[j].y = ny;
+    }
   }
   g.save_game();
   _refresh_pegs();
@@ -216,15 +253,16 @@ void BattleScreen::_open_table_menu(int i) {
   // 2. Repair: the entry's own wear-out, or a kind that the singleton counts as broken (both
   //    come back to service with one repair).
   if (e.broken || (!e.table.empty() && g.table_broken(e.table))) {
-    if (g.coins < TABLE_FIX_COST) {
+    const Bundle fix = Bundle::of_coins(TABLE_FIX_COST);
+    if (!g.can_pay(fix)) {
       if (area) UILib::float_text(area, at - Vec2{30, 60}, "$\u2715", Color::hex("f07850"), 38);
       return;
     }
-    g.coins -= TABLE_FIX_COST;
+    // The repair is written first; the payment then saves once and emits state_changed.
     e.broken = false;
     e.wear = 0;
     g.table_repair(e.table);
-    g.save_game();
+    if (!g.pay(fix)) return;
     _refresh_pegs();
     char buf[32];
     std::snprintf(buf, sizeof buf, "FIXED! -%dg", TABLE_FIX_COST);

@@ -100,6 +100,8 @@ class ShellApi {
   /// Queues a first-sighting scan of a guest type ("cust") or boss ("boss") around `focus`
   /// (window px).
   virtual void vats_request(const std::string& kind, const std::string& id, eng::Rect2 focus) {}
+  /// True while the start-up intro still hides the game (screens hold their first-visit tips).
+  virtual bool booting() const { return false; }
   /// Runs a scan now (ignored while another is up).
   virtual void vats_run(const std::string& kind, const std::string& id, eng::Rect2 focus) {}
   /// The dossier record of a guest type ("cust") or boss ("boss"), met or not (include

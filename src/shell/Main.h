@@ -116,7 +116,7 @@ class Main : public eng::Control, public ShellApi {
   /// The six tabs by screen key (entries whose tab was freed answer nullptr through get()).
   std::map<std::string, eng::Ref<eng::Button>> nav_buttons;
   /// True until the start-up reveals the game: "Root" hidden, rewards dropped.
-  bool booting() const { return _booting; }
+  bool booting() const override { return _booting; }
   /// The content area "Content".
   eng::MarginContainer* content() const { return content_.get(); }
   /// The effects layer's control "FxLayer" (window px).
@@ -254,8 +254,18 @@ class Main : public eng::Control, public ShellApi {
 
   // --- Quick menu ----------------------------------------------------------------------------
   /// What a quick-menu row does.
-  enum class QuickAction { BuySpace, Autoplay, UpgradeDinner, IdleService, Quests, Awards,
-                           Daily, Adventure, Settings, Help };
+  enum class QuickAction {
+    BuySpace,
+    Autoplay,
+    UpgradeDinner,
+    IdleService,
+    Quests,
+    Awards,
+    Daily,
+    Adventure,
+    Settings,
+    Help
+  };
   /// One quick-menu row: label, key colour, lowest account level that enables it, action.
   struct QuickRow {
     const char* label;

@@ -202,13 +202,19 @@ TEST_F(Diner2Board, ADropThatReplacesPiecesMovesTheDraggedEntry) {
   ASSERT_NE(node, nullptr);
   node->set_position(target);
   screen->_drop_piece(2);
-  ASSERT_EQ(game->layout.size(), 1u);
-  EXPECT_EQ(game->layout[0].table, "bistro");
-  EXPECT_NEAR(game->layout[0].x, snapped.x / screen->bw(), 1e-9);
-  EXPECT_NEAR(game->layout[0].y, snapped.y / screen->bh(), 1e-9);
+  // Every paid spot stays: the two tables it landed on make room, nothing overlaps.
+  ASSERT_EQ(game->layout.size(), 3u);
+  EXPECT_EQ(game->layout[2].table, "bistro");
+  EXPECT_NEAR(game->layout[2].x, snapped.x / screen->bw(), 1e-9);
+  EXPECT_NEAR(game->layout[2].y, snapped.y / screen->bh(), 1e-9);
+  EXPECT_EQ(game->layout[0].table, "roundy");
+  EXPECT_EQ(game->layout[1].table, "picnic");
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(screen->_valid_pos(i, screen->_entry_pos(game->layout[i]))) << i;
+  }
   auto saved = read_save(dir)["state"]["layout"];
-  ASSERT_EQ(saved.size(), 1u);
-  EXPECT_EQ(saved[0]["table"], "bistro");
+  ASSERT_EQ(saved.size(), 3u);
+  EXPECT_EQ(saved[2]["table"], "bistro");
 }
 
 TEST_F(Diner2Board, AFoodieDroppedOnATableServesItsDish) {
@@ -229,8 +235,11 @@ TEST_F(Diner2Board, AFoodieDroppedOnATableServesItsDish) {
   ASSERT_NE(node, nullptr);
   node->set_position(screen->_entry_pos(game->layout[0]));
   screen->_drop_piece(1);
-  ASSERT_EQ(game->layout.size(), 1u);
+  ASSERT_EQ(game->layout.size(), 2u);  // the foodie's spot stays, now an empty pad
   EXPECT_EQ(game->layout[0].dish, "sippy");
+  EXPECT_TRUE(game->layout[1].table.empty());
+  EXPECT_TRUE(game->layout[1].dish.empty());
+  EXPECT_NEAR(game->layout[1].y, 0.35, 1e-9);
 }
 
 TEST_F(Diner2Board, AScriptedWaveEarnsBanksAndSaves) {

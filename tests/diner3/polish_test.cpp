@@ -1,0 +1,111 @@
+// The Dinner's polish rules: every gold change reaches the top bar at once, a paid spot is never
+// lost, auto-play buys only what it fills, and the adventure board keeps its dressing.
+#include <gtest/gtest.h>
+
+#include "diner3/board3.h"
+#include "screens/DinnerRules.h"
+
+// ===== Every currency change reports ============================================================
+
+struct Emits {
+  int n = 0;
+  explicit Emits(Game* g) {
+    g->state_changed.connect([this] { ++n; });
+  }
+};
+
+TEST_F(Board3, TableRepairAndDinnerUpgradeReportTheNewGoldAtOnce) {
+  game->layout = {entry(0.5, 0.5, "roundy")};
+  game->layout[0].broken = true;
+  game->layout[0].wear = DinnerRules::TABLE_HP;
+  build();
+  Emits e(game);
+  game->coins = 1000;
+  screen->_open_table_menu(0);
+  EXPECT_FALSE(game->layout[0].broken);
+  EXPECT_EQ(game->coins, 1000 - BattleScreen::TABLE_FIX_COST);
+  EXPECT_EQ(e.n, 1);
+  EXPECT_FALSE(saved().layout[0].broken);  // the repair and the price in one save
+  EXPECT_EQ(saved().coins, 1000 - BattleScreen::TABLE_FIX_COST);
+
+  const int64_t cost = game->dinner_up_cost();
+  game->coins = cost + 5;
+  e.n = 0;
+  screen->_upgrade_dinner();
+  EXPECT_EQ(game->coins, 5);
+  EXPECT_EQ(e.n, 1);
+  EXPECT_EQ(saved().dinner_lvl, 2);
+  EXPECT_EQ(saved().coins, 5);
+  // A refused upgrade changes nothing and reports nothing.
+  e.n = 0;
+  screen->_upgrade_dinner();
+  EXPECT_EQ(game->dinner_lvl, 2);
+  EXPECT_EQ(e.n, 0);
+}
+
+TEST_F(Board3, BuyingASpotReportsOnceAndIsAllOrNothing) {
+  game->account_level = 60;
+  game->spaces_owned = 4;  // the next spot takes gold and materials
+  const SpaceCost c = game->space_cost();
+  ASSERT_GT(c.materials, 0);
+  Emits e(game);
+  game->coins = c.coins;
+  game->materials = c.materials - 1;
+  EXPECT_FALSE(game->buy_space());
+  EXPECT_EQ(game->coins, c.coins);
+  EXPECT_EQ(game->spaces_owned, 4);
+  EXPECT_EQ(e.n, 0);
+  game->materials = c.materials;
+  EXPECT_TRUE(game->buy_space());
+  EXPECT_EQ(game->coins, 0);
+  EXPECT_EQ(game->materials, 0);
+  EXPECT_EQ(game->spaces_owned, 5);
+  EXPECT_EQ(e.n, 1);
+  EXPECT_EQ(saved().spaces_owned, 5);
+}
+
+// ===== A paid spot stays ========================================================================
+
+TEST_F(Board3, APieceDroppedOnAnotherSwapsPlacesAndNoSpotIsLost) {
+  game->layout = {entry(0.3, 0.5, "roundy", "sushio"), entry(0.7, 0.5, "picnic")};
+  build();
+  const int n = static_cast<int>(game->layout.size());
+  const eng::Vec2 home = screen->_entry_pos(game->layout[1]);
+  auto* node = dynamic_cast<eng::Node2D*>(screen->peg_nodes[1].get());
+  ASSERT_NE(node, nullptr);
+  node->set_position(screen->_entry_pos(game->layout[0]));
+  screen->_drop_piece(1);
+  ASSERT_EQ(static_cast<int>(game->layout.size()), n);
+  // The table it landed on keeps its dish and takes the dragged piece's old place.
+  EXPECT_EQ(game->layout[0].table, "roundy");
+  EXPECT_EQ(game->layout[0].dish, "sushio");
+  const eng::Vec2 moved = screen->_entry_pos(game->layout[0]);
+  EXPECT_EQ(moved, screen->_snap_to_dot(home));
+  EXPECT_EQ(saved().layout.size(), game->layout.size());
+}
+
+// ===== Auto-play buys only what it fills ========================================================
+
+TEST_F(Board3, AutoPlayKeepsItsGoldWhenNoTableIsLeftForANewSpot) {
+  game->account_level = 2;  // below every power-up, which would also furnish a pad
+  game->coins = 100'000;
+  game->materials = 100;
+  game->spaces_owned = 1;
+  game->layout = {entry(0.5, 0.45, "roundy")};
+  game->_add_item("roundy");  // the one table owned already stands
+  build();
+  screen->_autoplay_build();
+  EXPECT_EQ(game->layout.size(), 1u);
+  EXPECT_EQ(game->coins, 100'000);
+  EXPECT_EQ(game->spaces_owned, 1);
+  // An empty spot on the floor: it waits for a table rather than buying another.
+  game->layout.push_back(entry(0.3, 0.7));
+  game->_add_item("picnic");
+  game->_add_item("bistro");
+  screen->_autoplay_build();  // furnishes the pad
+  EXPECT_FALSE(game->layout[1].table.empty());
+  // Now a table is left and every spot is furnished: after any dishes it buys.
+  for (int i = 0; i < 8 && game->layout.size() < 3u; ++i) screen->_autoplay_build();
+  EXPECT_EQ(game->layout.size(), 3u);
+  EXPECT_LT(game->coins, 100'000);
+}
