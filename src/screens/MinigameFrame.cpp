@@ -63,11 +63,11 @@ bool MinigameFrame::refuse_if_busy() {
   return true;
 }
 
-bool MinigameFrame::begin(bool run_now) {
+bool MinigameFrame::begin(bool run_now, bool quiet) {
   Game* g = Game::get();
   if (!g || busy()) return false;
   if (!g->arcade_use(key_)) {
-    say(no_tries_text(g, key_));
+    if (!quiet) say(no_tries_text(g, key_));
     return false;
   }
   g->minigame_active = key_;

@@ -77,8 +77,9 @@ class MinigameFrame {
   /// While busy: shows the busy text and answers true. Otherwise false.
   bool refuse_if_busy();
   /// Spends a try and takes the lock; false (with the cooldown text, nothing else changed)
-  /// when no try is left or a try is already busy. `run_now` false leaves it starting.
-  bool begin(bool run_now = true);
+  /// when no try is left or a try is already busy. `run_now` false leaves it starting;
+  /// `quiet` refuses without the cooldown text (a game whose key already shows it).
+  bool begin(bool run_now = true, bool quiet = false);
   /// A starting try runs from now on.
   void go();
   /// Seconds on the clock.
