@@ -130,6 +130,10 @@ struct GameState {
   int64_t daily_allgames_claimed = 0;         ///< day stamp of the last play-all prize (0 none)
   std::set<std::string> ach_claimed;          ///< achievement keys claimed (each one a badge)
 
+  // --- Utensils ---------------------------------------------------------------------------
+  /// Utensil id -> copies owned (only ids of the catalogue, never a zero count).
+  std::map<std::string, int64_t> utensils;
+
   // --- Time -----------------------------------------------------------------------------
   double time_mark = 0;  ///< wall-clock Unix seconds up to which the timers have run
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/Game.h"
+#include "game/ItemDB.h"
 
 using nlohmann::json;
 
@@ -342,6 +343,7 @@ void visit_state(V& v, S& s) {
   v.num("daily_allgames_claimed", s.daily_allgames_claimed, int64_t{0},
         static_cast<int64_t>(TIME_CAP / 86400));
   v.text_set("ach_claimed", s.ach_claimed);
+  v.num_map("utensils", s.utensils, int64_t{0}, CAP);
 }
 
 // Rules between fields, applied after reading (each is idempotent).
@@ -350,6 +352,9 @@ void normalise(GameState& s) {
   int64_t need = Game::xp_need_for(s.account_level);
   s.account_xp = std::min(s.account_xp, s.account_level >= Game::MAX_LEVEL ? need : need - 1);
   s.best_streak = std::max(s.best_streak, s.streak);
+  // Utensils: only catalogue ids with at least one copy count as owned.
+  std::erase_if(s.utensils,
+                [](const auto& kv) { return kv.second <= 0 || !ItemDB::KITCHEN.has(kv.first); });
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ bool MinigameFrame::begin(bool run_now, bool quiet) {
   g->minigame_active = key_;
   token_ = ++next_token_;
   lock_token_ = token_;
-  time_left_ = g->arcade_time_limit_of(key_, base_);
+  time_left_ = fixed_clock_ ? base_ : g->arcade_time_limit_of(key_, base_);
   state_ = run_now ? State::Running : State::Starting;
   if (eng::Label* l = timer_label()) l->set_modulate({1, 1, 1, 1});
   return true;

@@ -80,6 +80,8 @@ class MinigameFrame {
   /// when no try is left or a try is already busy. `run_now` false leaves it starting;
   /// `quiet` refuses without the cooldown text (a game whose key already shows it).
   bool begin(bool run_now = true, bool quiet = false);
+  /// A game whose clock is always its base time, whatever the best (off by default).
+  void set_fixed_clock(bool on) { fixed_clock_ = on; }
   /// A starting try runs from now on.
   void go();
   /// Seconds on the clock.
@@ -122,6 +124,7 @@ class MinigameFrame {
   std::string busy_text_;
   State state_ = State::Idle;
   double time_left_ = 0;
+  bool fixed_clock_ = false;
   eng::NodeRef label_;
   uint64_t token_ = 0;          // this frame's claim on the lock (0: none)
   static uint64_t lock_token_;  // the claim that took the lock last
