@@ -248,6 +248,9 @@ void CoinPushScreen::_hud() {
 }
 
 void CoinPushScreen::_end() {
+  // The HUD was written before this frame's coins paid; the line it keeps after the round
+  // shows the full total, as the panel does.
+  _hud();
   char line[64];
   std::snprintf(line, sizeof line, "+%lld gold pushed out!", static_cast<long long>(earned_));
   // The gold is already paid coin by coin. The record is settled before the save, so the best

@@ -231,11 +231,17 @@ void MemoryScreen::_paint() {
     box->set_content_margin_all(8);
     for (const char* state : {"normal", "hover", "pressed", "disabled"})
       b->add_theme_stylebox_override(state, box);
+    const bool up = !empty && (matched_[k] || revealed_[k]);
     if (empty)
       b->set_icon(nullptr);
-    else if (matched_[k] || revealed_[k])
+    else if (up)
       b->set_icon(g ? g->art_tex(deck_[k]) : nullptr);
     else
       b->set_icon(UILib::ui_tex(CARD_BACK));
+    // A face-up card names its dish in a tag, so a node dump shows what the player sees.
+    if (up)
+      b->set_meta("face", deck_[k]);
+    else
+      b->remove_meta("face");
   }
 }

@@ -84,6 +84,9 @@ TEST_F(CoinPushTest, EightCoinsPayWhatTheFloatingTextsSayAndEndTheRound) {
   EXPECT_EQ(floated, sum);
   EXPECT_EQ(game->coins, coins + sum);
   EXPECT_EQ(panel_title(), "ROUND OVER!");
+  EXPECT_NE(label_containing("+" + std::to_string(sum) + " gold pushed out!"), nullptr);
+  EXPECT_EQ(s->hud()->text(),
+            "Coins left: 0 \xC2\xB7 earned this round: " + std::to_string(sum) + " gold");
   EXPECT_EQ(game->minigame_best_of("coinpush"), sum);
   EXPECT_EQ(disk().minigame_best["coinpush"], sum);  // the best reaches the save
 }
