@@ -1,5 +1,7 @@
 // The jackpot: outcomes and the winning tier, tier indices, the three results' pay and records,
 // the reels' stop times, and a roll abandoned mid-spin.
+#include <set>
+
 #include "ArcadeFixture.h"
 #include "engine/Button.h"
 #include "engine/Control.h"
@@ -121,4 +123,15 @@ TEST_F(JackpotTest, NoTryLeftDisablesTheKeyAndARollDoesNothing) {
   s->_roll();
   EXPECT_FALSE(s->rolling());
   EXPECT_EQ(label_containing("No tries left"), nullptr);
+}
+
+TEST_F(JackpotTest, TheReelsDrawsChangeNothingButTheDraw) {
+  // A roll asks for 54 tiers; none of them may touch the player's state or the save.
+  const GameState before = *game;
+  const int64_t saves = game->saves_written();
+  std::set<std::string> seen;
+  for (int i = 0; i < 54; ++i) seen.insert(game->chest_tier_roll(J::LUCK).name);
+  EXPECT_EQ(static_cast<const GameState&>(*game), before);
+  EXPECT_EQ(game->saves_written(), saves);
+  EXPECT_GT(seen.size(), 1u);  // still a draw
 }
