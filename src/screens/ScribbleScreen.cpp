@@ -187,6 +187,7 @@ void ScribbleScreen::_check_win() {
 }
 
 void ScribbleScreen::_time_out() {
+  _paint_clock();  // the label keeps its last countdown in this game's form, coverage and all
   char cov[32];
   std::snprintf(cov, sizeof cov, "Coverage: %d%%", static_cast<int>(_coverage() * 100));
   frame_.time_out(TIMEOUT_GOLD, {cov, "Consolation: +10 gold"});

@@ -174,6 +174,7 @@ TEST_F(ScribbleTest, TimeOutConsolesWithoutSavingAndDealsANewPath) {
   EXPECT_EQ(panel_title(), "TIME'S UP!");
   EXPECT_NE(label_containing("Coverage: 25%"), nullptr);
   EXPECT_NE(label_containing("Consolation: +10 gold"), nullptr);
+  EXPECT_EQ(s->frame().timer_label()->text(), "\xE2\x8F\xB1 0s \xC2\xB7 coverage 25%");
   EXPECT_EQ(game->coins, coins + 10);
   EXPECT_EQ(game->minigame_best_of("scribble"), 0);
   EXPECT_TRUE(game->utensils.empty());

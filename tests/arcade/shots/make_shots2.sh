@@ -68,6 +68,19 @@ print(f"{f + 45} quit")
 EOP
 run scribble --frames 2000 --draw-every 10
 
+# Scribble left to run out of time (45 s) after a short stroke.
+cat >"$tmp/scribble_out.txt" <<EOT
+0 level 60
+10 screen scribble
+700 down 972 1034
+702 move 960 1130
+704 move 930 1220
+706 up 930 1220
+3460 shot $out/scribble_timeout.png
+3465 quit
+EOT
+run scribble_out --frames 3500 --draw-every 100
+
 # Coin Push: START, then eight coins dropped across the arena at (38, 353), 1004 x 1272.
 {
   echo "0 level 60"
