@@ -513,6 +513,11 @@ class Game : public eng::Node, public GameState, public GameDinner {
   bool _give(const Bundle& gain);
   void _persist_and_signal(Persist persist);
  public:
+  // Scribble's utensil prize (Game_arcade.cpp).
+  /// Draws `n` utensils of ItemDB::KITCHEN at random and adds a copy of each to `utensils`,
+  /// left to the next save; answers the ids granted (empty when n <= 0 or the catalogue is
+  /// empty).
+  std::vector<std::string> utensil_grant(int n);
 
   // --- Timers and the pot (Game_timers.cpp) --------------------------------------------------
   // The Pot tab's screen (PotScreen, built with the UI controls) only shows and drives these:

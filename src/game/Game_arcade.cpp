@@ -9,7 +9,9 @@
 #include <utility>
 
 #include "engine/Clock.h"
+#include "engine/Random.h"
 #include "game/Game.h"
+#include "game/ItemDB.h"
 
 namespace {
 constexpr std::array<std::pair<std::string_view, int>, 2> TRIES_OTHER_THAN_THREE{{
@@ -121,4 +123,18 @@ std::string Game::arcade_settle(const std::string& key, const Bundle& prize, int
 
 void Game::arcade_consolation(int64_t gold) {
   grant(Bundle::of_coins(gold), Persist::Dirty);
+}
+
+std::vector<std::string> Game::utensil_grant(int n) {
+  // Each utensil is drawn evenly from the whole catalogue (repeats add copies). The grant is
+  // left to the caller's save: Scribble's end of a try saves once for gold, best and utensil.
+  std::vector<std::string> out;
+  const auto& kitchen = ItemDB::KITCHEN;
+  if (n <= 0 || kitchen.empty()) return out;
+  n = std::min(n, 1000);  // a caller's slip never loops for long
+  for (int i = 0; i < n; ++i) {
+    const std::string& id = kitchen.row(eng::global_rng().pick_index(kitchen.size())).id;
+    if (utensil_add(id, 1, Persist::Dirty)) out.push_back(id);
+  }
+  return out;
 }

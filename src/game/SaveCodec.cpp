@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/Game.h"
+#include "game/ItemDB.h"
 
 using nlohmann::json;
 

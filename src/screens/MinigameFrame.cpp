@@ -63,17 +63,17 @@ bool MinigameFrame::refuse_if_busy() {
   return true;
 }
 
-bool MinigameFrame::begin(bool run_now) {
+bool MinigameFrame::begin(bool run_now, bool quiet) {
   Game* g = Game::get();
   if (!g || busy()) return false;
   if (!g->arcade_use(key_)) {
-    say(no_tries_text(g, key_));
+    if (!quiet) say(no_tries_text(g, key_));
     return false;
   }
   g->minigame_active = key_;
   token_ = ++next_token_;
   lock_token_ = token_;
-  time_left_ = g->arcade_time_limit_of(key_, base_);
+  time_left_ = fixed_clock_ ? base_ : g->arcade_time_limit_of(key_, base_);
   state_ = run_now ? State::Running : State::Starting;
   if (eng::Label* l = timer_label()) l->set_modulate({1, 1, 1, 1});
   return true;

@@ -77,8 +77,11 @@ class MinigameFrame {
   /// While busy: shows the busy text and answers true. Otherwise false.
   bool refuse_if_busy();
   /// Spends a try and takes the lock; false (with the cooldown text, nothing else changed)
-  /// when no try is left or a try is already busy. `run_now` false leaves it starting.
-  bool begin(bool run_now = true);
+  /// when no try is left or a try is already busy. `run_now` false leaves it starting;
+  /// `quiet` refuses without the cooldown text (a game whose key already shows it).
+  bool begin(bool run_now = true, bool quiet = false);
+  /// A game whose clock is always its base time, whatever the best (off by default).
+  void set_fixed_clock(bool on) { fixed_clock_ = on; }
   /// A starting try runs from now on.
   void go();
   /// Seconds on the clock.
@@ -121,6 +124,7 @@ class MinigameFrame {
   std::string busy_text_;
   State state_ = State::Idle;
   double time_left_ = 0;
+  bool fixed_clock_ = false;
   eng::NodeRef label_;
   uint64_t token_ = 0;          // this frame's claim on the lock (0: none)
   static uint64_t lock_token_;  // the claim that took the lock last

@@ -6,6 +6,7 @@
 #include "engine/ColorRect.h"
 #include "engine/ProgressBar.h"
 #include "engine/TextureRect.h"
+#include "screens/MemoryScreen.h"
 #include "screens/MiniKitchenScreen.h"
 #include "screens/SudokuScreen.h"
 #include "ui/UILib.h"
@@ -217,8 +218,10 @@ TEST_F(ShellTest, QuitLiftsTheLockAndGoesHome) {
   unlock_all();
   shell->show_screen("memory");
   step(1);
-  dynamic_cast<eng::Button*>(shell->current_screen()->find_child("PlayButton", true))
-      ->pressed.emit();
+  auto* m = dynamic_cast<MemoryScreen*>(shell->current_screen());
+  ASSERT_NE(m, nullptr);
+  m->_flip(0);  // the first card turned starts the try
+  ASSERT_EQ(game->minigame_active, "memory");
   step(1);
   dynamic_cast<eng::Button*>(shell->mg_bar()->find_child("QuitButton", true))->pressed.emit();
   EXPECT_TRUE(game->minigame_active.empty());
