@@ -74,17 +74,50 @@ void MiniKitchenStage::_pan(Vec2 c, Color rim) {
   ellipse(this, c, 104, 42, PAN);
 }
 
-void MiniKitchenStage::_draw() {
+void MiniKitchenStage::_backdrop(Vec2 c) {
   const Vec2 sz = size();
   draw_rect({{0, 0}, sz}, FRAME);
-  // The wall tiles and the counter top along the lower part.
-  for (double y = 0; y < sz.y * 0.7; y += 48) draw_line({0, y}, {sz.x, y}, Color::hex("2f2950"), 2);
-  draw_rect({{0, sz.y * 0.74}, {sz.x, sz.y * 0.26}}, COUNTER);
-  draw_rect({{0, sz.y * 0.72}, {sz.x, 14}}, COUNTER_TOP);
-  draw_line({0, sz.y * 0.72}, {sz.x, sz.y * 0.72}, INK, 3);
+  // The tiled wall, a shelf of jars and two pans on hooks: the scene's frame, never in the way.
+  const double top = c.y - 24;  // the counter's surface starts here, so the scene sits on it
+  for (double y = 48; y < top; y += 48) draw_line({0, y}, {sz.x, y}, Color::hex("2f2950"), 2);
+  const double shelf = std::max(60.0, top * 0.34);
+  const Color jars[] = {Color::hex("7ec96b"), Color::hex("f2a93b"), Color::hex("f26d8d")};
+  for (int k = 0; k < 3; ++k) {
+    const double x = 70 + k * 64, h = 52 + (k % 2) * 14;
+    shape(this, box({x, shelf - h / 2}, 44, h, 0), jars[k], 3);
+    shape(this, box({x, shelf - h - 4}, 50, 10, 0), STEEL, 3);
+  }
+  shape(this, box({170, shelf + 8}, 260, 14, 0), COUNTER_TOP, 3);
+  draw_line({sz.x - 260, shelf - 70}, {sz.x - 50, shelf - 70}, INK, 8);
+  draw_line({sz.x - 260, shelf - 70}, {sz.x - 50, shelf - 70}, STEEL, 4);
+  for (int k = 0; k < 2; ++k) {
+    const Vec2 hook{sz.x - 210 + k * 110, shelf - 70};
+    draw_line(hook, {hook.x, hook.y + 40}, INK, 4);
+    ellipse(this, {hook.x, hook.y + 84}, 38 - k * 6, 38 - k * 6, PAN);
+    ellipse(this, {hook.x, hook.y + 84}, 26 - k * 6, 26 - k * 6, Color::hex("5c5c6e"));
+  }
+  // The counter: a lit surface under the scene and the front face with drawers below it.
+  const double front = c.y + 76;
+  draw_rect({{0, top}, {sz.x, front - top}}, COUNTER_TOP);
+  draw_line({0, top}, {sz.x, top}, INK, 3);
+  draw_rect({{0, front}, {sz.x, std::max(0.0, sz.y - front)}}, COUNTER);
+  draw_line({0, front}, {sz.x, front}, INK, 4);
+  const double dh = std::min(120.0, sz.y - front - 30);
+  if (dh > 30) {
+    const double dw = (sz.x - 80) / 3;
+    for (int k = 0; k < 3; ++k) {
+      const Vec2 at{40 + k * dw + dw / 2, front + 20 + dh / 2};
+      shape(this, box(at, dw - 24, dh, 0), Color::hex("9a6840"), 3);
+      draw_rect({{at.x - 28, at.y - 6}, {56, 12}}, INK);
+    }
+  }
   draw_rect({{0, 0}, sz}, INK, false, 6);
+}
 
+void MiniKitchenStage::_draw() {
+  const Vec2 sz = size();
   const Vec2 c{sz.x / 2, sz.y * 0.58};
+  _backdrop(c);
   const double dw = 86;
   const int step = cook_->step();
   const double p = cook_->phase();
@@ -134,25 +167,30 @@ void MiniKitchenStage::_draw() {
       const double x = c.x - 120 + 240 * p;
       const double a = -0.6 + 1.2 * p;
       const Vec2 s{x, c.y - 150};
+      // Held upside down: the cap points at the pan and the grains fall from it.
       shape(this, box(s, 44, 70, a), Color::hex("f2e3c4"), 4);
-      shape(this, box({s.x + 35 * std::sin(a), s.y - 35 * std::cos(a)}, 44, 16, a), STEEL, 3);
+      const Vec2 cap{s.x - 40 * std::sin(a), s.y + 40 * std::cos(a)};
+      shape(this, box(cap, 46, 14, a), STEEL, 3);
       for (int gk = 0; gk < 7; ++gk) {
-        double fall = std::fmod(p * 7 + gk * 0.37, 1.0);
-        draw_circle({x + (gk - 3) * 6.0, s.y + 45 + fall * 90}, 3.5, Color::hex("3a2a20"));
+        const double fall = std::fmod(p * 7 + gk * 0.37, 1.0);
+        const Vec2 at{cap.x + (gk - 3) * 5.0 + fall * 20 * std::sin(a), cap.y + 10 + fall * 80};
+        draw_circle(at, 4.5, INK);
+        draw_circle(at, 3, Color::hex("fff6e0"));
       }
       break;
     }
-    case 3: {  // sizzle: the flames peak at 0.5
+    case 3: {  // sizzle: the flames peak at 0.5, licking up round the pan
+      draw_line({c.x - 170, c.y + 62}, {c.x + 170, c.y + 62}, INK, 10);
       for (int f = 0; f < 5; ++f) {
-        const double fx = c.x - 100 + f * 50;
+        const double fx = c.x - 150 + f * 75;
         const double flick = 0.85 + 0.15 * std::sin(p * 40 + f * 1.7);
-        const double h = (30 + 80 * peak) * flick;
-        shape(this, {{fx - 20, c.y + 60}, {fx, c.y + 60 - h}, {fx + 20, c.y + 60}}, FLAME_OUT);
-        draw_colored_polygon({{fx - 9, c.y + 60}, {fx, c.y + 60 - h * 0.55}, {fx + 9, c.y + 60}},
+        const double h = (40 + 130 * peak) * flick;
+        shape(this, {{fx - 26, c.y + 58}, {fx, c.y + 58 - h}, {fx + 26, c.y + 58}}, FLAME_OUT);
+        draw_colored_polygon({{fx - 12, c.y + 58}, {fx, c.y + 58 - h * 0.55}, {fx + 12, c.y + 58}},
                              FLAME_IN);
       }
-      _pan(c, rim);
-      _dish({c.x, c.y - 6}, dw * (0.77 + 0.16 * peak));
+      _pan({c.x, c.y - 18}, rim);
+      _dish({c.x, c.y - 24}, dw * (0.77 + 0.16 * peak));
       break;
     }
     default: {  // plate: the dish lands centred at 0.5

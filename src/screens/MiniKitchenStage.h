@@ -19,6 +19,7 @@ class MiniKitchenStage : public eng::Control {
   std::function<void()> on_press;
 
  private:
+  void _backdrop(eng::Vec2 c);
   void _dish(eng::Vec2 c, double width);
   void _pan(eng::Vec2 c, eng::Color rim);
   const MiniKitchenCook* cook_;
