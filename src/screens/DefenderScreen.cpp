@@ -21,7 +21,11 @@
 namespace {
 const eng::Color WARN = eng::Color::hex("f07850");
 const eng::Color NO_ELEM = eng::Color::hex("6b628f");
-const eng::Color ARENA_BG = eng::Color::hex("2b2545");
+const eng::Color ARENA_BG = eng::Color::hex("4a4170");
+const eng::Color ARENA_TILE = eng::Color::hex("544a7c");
+const eng::Color RUNNER = eng::Color::hex("7a3f52");
+const eng::Color RUNNER_EDGE = eng::Color::hex("c9a24a");
+constexpr double TILE = 90;
 const eng::Color TUBE = eng::Color::hex("6b628f");
 const eng::Color TUBE_HOLE = eng::Color::hex("241f38");
 const eng::Color PAD_WOOD = eng::Color::hex("a9744b");
@@ -57,7 +61,16 @@ class DefenderArena : public eng::Control {
   bool has_custom_draw() const override { return true; }
   void _draw() override {
     const eng::Vec2 sz = size();
+    // A checked dining-room floor with a runner from the tube to the way out at the bottom,
+    // light enough that the guests' dark fill bars read against it.
     draw_rect({{0, 0}, sz}, ARENA_BG);
+    for (double y = 0; y < sz.y; y += TILE)
+      for (double x = (static_cast<int>(y / TILE) % 2) * TILE; x < sz.x; x += 2 * TILE)
+        draw_rect({{x, y}, {TILE, TILE}}, ARENA_TILE);
+    draw_rect({{sz.x / 2 - 70, 0}, {140, sz.y}}, RUNNER);
+    draw_line({sz.x / 2 - 70, 0}, {sz.x / 2 - 70, sz.y}, RUNNER_EDGE, 4);
+    draw_line({sz.x / 2 + 70, 0}, {sz.x / 2 + 70, sz.y}, RUNNER_EDGE, 4);
+    draw_rect({{0, sz.y - 12}, {sz.x, 12}}, eng::Color::hex("f07850"));
     draw_rect({{0, 0}, sz}, UILib::INK, false, 4);
     const double tx = sz.x / 2 - 40;
     draw_rect({{tx, 0}, {80, 60}}, TUBE);
