@@ -244,8 +244,13 @@ void BlackjackScreen::_settle() {
     for (int i = 0; i < 10; ++i)
       UILib::spawn_sparkle(this, {rng_.randf_range(40, w), rng_.randf_range(120, 420)}, colour);
   }
-  // Payout and gem in one grant; the save below writes them with the cleared lock.
-  g->grant(Bundle{.coins = r.payout, .gems = r.gems}, Persist::Dirty);
+  // Winnings go straight into the wallet: a returned stake is not gold earned, so nothing here
+  // counts towards the earned-gold tallies. The save below writes them with the cleared lock.
+  if (r.payout > 0) {
+    g->coins = std::min(g->coins + std::min(r.payout, Game::CURRENCY_CAP), Game::CURRENCY_CAP);
+    g->state_changed.emit();
+  }
+  if (r.gems > 0) g->gems = std::min(g->gems + r.gems, Game::CURRENCY_CAP);
   if (g->minigame_active == KEY) g->minigame_active.clear();
   g->save_game();
 

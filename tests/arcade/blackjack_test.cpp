@@ -241,5 +241,6 @@ TEST_F(BlackjackScreenTest, DoubleWinPaysFourTimesTheBet) {
   s->_double();
   EXPECT_FALSE(s->rules().in_hand());
   EXPECT_EQ(game->coins, 1000 - 100 + 200);
+  EXPECT_EQ(game->stats["gold_earned"], 0);  // winnings are table money, not gold earned
 }
 }  // namespace

@@ -155,12 +155,31 @@ TEST_F(MiniKitchenScreenTest, SkipDuringThePausePaysTheJudgedSteps) {
 
 TEST_F(MiniKitchenScreenTest, OneTapJudgesOnceEvenWithTouchAndMouse) {
   auto* s = open_with_dish();
+  eng::Control::flush_layout();
+  auto* stage = dynamic_cast<eng::Control*>(s->find_child("Stage", true));
+  ASSERT_NE(stage, nullptr);
+  const eng::Rect2 r = stage->get_global_rect();
+  // A press on the stage while idle judges nothing and starts nothing.
+  auto press = [&](bool touch) {
+    eng::InputEvent down;
+    down.type = eng::InputType::PointerDown;
+    down.position = {r.position.x + r.size.x / 2, r.position.y + r.size.y / 2};
+    down.pressed = true;
+    down.touch = touch;
+    tree->deliver_input(down);
+  };
+  press(true);
+  EXPECT_FALSE(s->cook().cooking());
   s->_start();
   s->cook_mut()._set_phase(0.5);
-  s->_on_press();
-  s->_on_press();
+  press(true);   // the finger
+  press(false);  // the same tap once more, as the platform's emulated mouse
   EXPECT_EQ(s->cook().results().size(), 1u);
+  EXPECT_EQ(s->cook().perfects(), 1);
   EXPECT_EQ(s->cook().step(), 0);
+  step(20);  // presses during the pause judge nothing either
+  press(true);
+  EXPECT_EQ(s->cook().results().size(), 1u);
 }
 
 TEST_F(MiniKitchenScreenTest, RefusalsAndPreselection) {
