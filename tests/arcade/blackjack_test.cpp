@@ -243,4 +243,29 @@ TEST_F(BlackjackScreenTest, DoubleWinPaysFourTimesTheBet) {
   EXPECT_EQ(game->coins, 1000 - 100 + 200);
   EXPECT_EQ(game->stats["gold_earned"], 0);  // winnings are table money, not gold earned
 }
+TEST_F(BlackjackScreenTest, AHandLeftOpenBySkipStillSettlesAndPays) {
+  BlackjackScreen* s = open_table(500);
+  s->_deal(stack({10, 10, 9, 7}));
+  game->minigame_active.clear();  // the shell's SKIP only lifts the lock
+  step(5);
+  ASSERT_TRUE(s->rules().in_hand());  // the hand stays on the table
+  s->_stand();
+  EXPECT_EQ(s->last().outcome, O::Higher);
+  EXPECT_EQ(game->coins, 450 + 100);
+  EXPECT_TRUE(game->minigame_active.empty());
+  EXPECT_EQ(disk().coins, 550);
+}
+TEST_F(BlackjackScreenTest, AVisitWithoutAHandSavesNothing) {
+  const int64_t saves = game->saves_written();
+  BlackjackScreen* s = open_table(500);
+  s->_set_bet(1000);
+  s->_stand();
+  s->_hit();
+  step(30);
+  s->queue_free();
+  step(1);
+  EXPECT_EQ(game->saves_written(), saves);
+  EXPECT_EQ(game->minigame_best_of("blackjack"), 0);
+  EXPECT_EQ(game->coins, 500);
+}
 }  // namespace
