@@ -272,3 +272,17 @@ TEST_F(DefenderScreenTest, TappingAPadOpensItsPicker) {
   EXPECT_NE(s->picker(), nullptr);
 }
 }  // namespace
+
+namespace {
+TEST_F(DefenderScreenTest, GameSpeedReturnsToNormalWhenTheScreenLeaves) {
+  auto* s = open<DefenderScreen>();
+  auto* speed = dynamic_cast<eng::Button*>(s->find_child("SpeedButton", true));
+  ASSERT_NE(speed, nullptr);
+  speed->pressed.emit();
+  speed->pressed.emit();
+  EXPECT_DOUBLE_EQ(tree->time_scale(), 3.0);
+  s->queue_free();
+  step(1);
+  EXPECT_DOUBLE_EQ(tree->time_scale(), 1.0);
+}
+}  // namespace
