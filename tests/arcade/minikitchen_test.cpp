@@ -236,10 +236,14 @@ TEST_F(MiniKitchenScreenTest, LeavingMidCookDropsItAndThePickerGoesWithTheScreen
 
 TEST_F(ArcadeTest, EmpowermentSurvivesOldAndDamagedSaves) {
   const std::string dish = Game::DISHES.keys().front();
+  const int plain = game->power_of(dish);
   game->fresh_set(dish, 30, 300);
   EXPECT_EQ(game->fresh_pct(dish), 30);
+  EXPECT_GT(game->power_of(dish), plain);    // the empowerment is a power bonus
+  EXPECT_EQ(disk().fresh_pct_of[dish], 30);  // and is on disk at once
   eng::clock().advance(301);
   EXPECT_EQ(game->fresh_pct(dish), 0);
+  EXPECT_EQ(game->power_of(dish), plain);
   // A stamp far in the future (a clock set back, an edited save) lasts at most an hour.
   game->fresh_pct_of[dish] = 50;
   game->fresh_until[dish] = eng::clock().unix_time() + 10'000'000;
