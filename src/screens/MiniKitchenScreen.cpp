@@ -92,7 +92,7 @@ void MiniKitchenScreen::_exit_tree() {
 
 void MiniKitchenScreen::_process(double delta) {
   if (!cook_.cooking()) {
-    _refresh();  // idle: the tries, the empowerment's countdown and START follow the clock
+    _refresh_labels();  // idle: the tries, the empowerment's countdown and START follow the clock
     return;
   }
   if (cook_.advance(delta)) {
@@ -109,6 +109,11 @@ void MiniKitchenScreen::_redraw() {
 }
 
 void MiniKitchenScreen::_refresh() {
+  _refresh_labels();
+  _redraw();
+}
+
+void MiniKitchenScreen::_refresh_labels() {
   Game* g = Game::get();
   const bool cooking = cook_.cooking();
   eng::Label* title = label("Title");
@@ -156,7 +161,6 @@ void MiniKitchenScreen::_refresh() {
     st->set_text(none_left ? "COME BACK TOMORROW" : "START COOKING");
     st->set_disabled(cooking || none_left);
   }
-  _redraw();
 }
 
 void MiniKitchenScreen::_start() {

@@ -55,7 +55,8 @@ class MiniKitchenScreen : public eng::Control, public Screen {
 
  private:
   void _end_cook();
-  void _refresh();
+  void _refresh();         ///< the labels and the stage and bar
+  void _refresh_labels();  ///< the labels only (the idle picture stays as drawn)
   void _redraw();
 
   eng::Rng rng_;

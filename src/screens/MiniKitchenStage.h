@@ -16,6 +16,7 @@ class MiniKitchenStage : public eng::Control {
   bool has_custom_draw() const override { return true; }
   void _draw() override;
   void _gui_input(const eng::InputEvent& ev) override;
+  void _size_changed() override { queue_redraw(); }
   std::function<void()> on_press;
 
  private:
@@ -32,6 +33,7 @@ class MiniKitchenBar : public eng::Control {
   const char* kind() const override { return "MiniKitchenBar"; }
   bool has_custom_draw() const override { return true; }
   void _draw() override;
+  void _size_changed() override { queue_redraw(); }
   /// Where the marker stands now, in the bar's own coordinates.
   eng::Vec2 marker_pos() const;
 
