@@ -519,6 +519,23 @@ class Game : public eng::Node, public GameState, public GameDinner {
   /// empty).
   std::vector<std::string> utensil_grant(int n);
 
+  // --- Mini kitchen (Game_minikitchen.cpp) ---------------------------------------------------
+  // A cooked dish is empowered: a power bonus in whole percent that lasts a number of seconds
+  // of wall-clock time. A stamp can never lie more than FRESH_MAX_S ahead: a clock set back or
+  // an edited save counts only that much, so no bonus lasts for good.
+  static constexpr int64_t FRESH_MAX_S = 3600;  ///< longest empowerment, seconds
+  /// The dish's empowerment now, whole percent (0 when none or run out).
+  int fresh_pct(std::string_view id) const;
+  /// Seconds the dish's empowerment still lasts (0 when none).
+  int64_t fresh_left(std::string_view id) const;
+  /// Empowers a dish with pct percent (0..100) for secs seconds (0..FRESH_MAX_S), replacing an
+  /// older one; pct or secs 0 clears it. Ignored for an id that is not a dish. Saves.
+  void fresh_set(const std::string& id, int64_t pct, int64_t secs);
+  /// The end of a cook as one operation: a paid cook (pct above 0) empowers the dish, grants
+  /// `gold` and counts "cooked"; either way the best becomes max(best, pct). Saves once and
+  /// emits state_changed.
+  void kitchen_settle(const std::string& id, int64_t pct, int64_t secs, int64_t gold);
+
   // --- Timers and the pot (Game_timers.cpp) --------------------------------------------------
   // The Pot tab's screen (PotScreen, built with the UI controls) only shows and drives these:
   // `pot_stock` servings wait (up to pot_capacity()), `pot_progress` seconds of

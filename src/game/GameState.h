@@ -111,6 +111,11 @@ struct GameState {
   std::map<std::string, int64_t> arcade_refill_at;  ///< minigame key -> Unix s its tries return
   std::map<std::string, int64_t> minigame_best;     ///< minigame key -> best result (0..cap)
 
+  // --- Mini kitchen: empowered dishes and the last dish cooked ----------------------------
+  std::map<std::string, int64_t> fresh_pct_of;    ///< dish id -> empowerment, whole percent
+  std::map<std::string, int64_t> fresh_until;     ///< dish id -> Unix s the empowerment ends
+  std::string mk_last_dish;                       ///< dish last chosen in the mini kitchen
+
   // --- Food chests -----------------------------------------------------------------------
   int64_t chests_opened = 0;    ///< chests opened so far
   int64_t chest_hourly_at = 0;  ///< Unix s from which the next free chest & key is counted

@@ -157,6 +157,7 @@ int Game::power_of(std::string_view id) const {
   if (!rec.found()) return 0;
   double p = BASE_POWER[rank_of(rec)] * (1.0 + 0.08 * (level_of(id) - 1));
   p *= 1.0 + ench_pct(id) / 100.0;
+  p *= 1.0 + fresh_pct(id) / 100.0;  // a hand-cooked dish is empowered for a while
   if (has_finish(id, "rainbow")) p *= 1.25;
   p *= badge_power_mult();  // every award badge: +1% attack
   return std::max(1, static_cast<int>(std::lround(std::min(p, 1e9))));

@@ -367,6 +367,10 @@ void visit_state(V& v, S& s) {
   v.num("forge_progress", s.forge_progress, 0.0, 86400.0);
   v.num("smith_forges", s.smith_forges, int64_t{0}, CAP);
   v.num("pickaxes", s.pickaxes, int64_t{0}, CAP);
+  // Mini kitchen (a stamp further ahead than any cook gives is cut down when read by Game).
+  v.num_map("fresh_pct_of", s.fresh_pct_of, int64_t{0}, int64_t{100});
+  v.num_map("fresh_until", s.fresh_until, int64_t{0}, static_cast<int64_t>(TIME_CAP));
+  v.text("mk_last_dish", s.mk_last_dish);
   // Quest board (unknown keys are harmless: the board only reads the keys of its tables).
   v.text_set("starter_claimed", s.starter_claimed);
   v.num_map("quest_tier", s.quest_tier, int64_t{0}, int64_t{1000});

@@ -173,17 +173,23 @@ TEST_F(ShellTest, SkipCallsTheScreensSkipRunWhenItHasOne) {
   step(1);
   auto* mk = dynamic_cast<MiniKitchenScreen*>(shell->current_screen());
   ASSERT_NE(mk, nullptr);
-  dynamic_cast<eng::Button*>(mk->find_child("PlayButton", true))->pressed.emit();
-  mk->_tap_step();
-  mk->_tap_step();
+  const std::string dish = Game::DISHES.keys().front();
+  game->_add_item(dish);
+  mk->_choose(dish);
+  dynamic_cast<eng::Button*>(mk->find_child("StartButton", true))->pressed.emit();
+  mk->cook_mut()._set_phase(0.5);
+  mk->_on_press();  // PERFECT
+  step(60);         // the pause, then the second step
+  mk->cook_mut()._set_phase(0.6);
+  mk->_on_press();  // GOOD
   EXPECT_EQ(game->minigame_active, "minikitchen");
   step(1);
   ASSERT_NE(shell->mg_bar(), nullptr);
   dynamic_cast<eng::Button*>(shell->mg_bar()->find_child("SkipButton", true))->pressed.emit();
   EXPECT_TRUE(game->minigame_active.empty());
   EXPECT_EQ(shell->mg_bar(), nullptr);
-  EXPECT_NE(label_with(tree->root(), "Steps cooked: 2"), nullptr);  // settled as at its end
-  EXPECT_EQ(shell->current_screen(), mk);                           // SKIP never leaves the screen
+  EXPECT_NE(label_with(tree->root(), "1 perfect \xC2\xB7 1 good"), nullptr);  // settled at its end
+  EXPECT_EQ(shell->current_screen(), mk);  // SKIP never leaves the screen
 }
 
 TEST_F(ShellTest, SkipWithoutSkipRunOnlyLiftsTheLock) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Headless screenshots of the framed arcade games: Fooddoku mid-try, solved and timed out,
 # Food Blockfall mid-game, stacked out and refused with no tries left, Food Breaker mid-rush
-# and its end. Each run plays on a fresh save in a temporary folder.
+# and its end, a blackjack hand in play and settled, Dish Defender mid-wave and every Mini
+# Kitchen step's stage. Each run plays on a fresh save in a temporary folder.
 #   tests/arcade/shots/make_shots.sh [BUILD_DIR] [OUT_DIR]
 # The Fooddoku taps solve the puzzle that seed 7 deals on a fresh save; another seed deals
 # another puzzle.
@@ -104,4 +105,65 @@ cat >"$tmp/breaker.txt" <<EOS
 1305 quit
 EOS
 run breaker --frames 1400 --draw-every 10
+
+# The card table, the defender and the mini kitchen play on a save that owns the four suit
+# dishes and some gold.
+seed_save() {
+  mkdir -p "$tmp/$1"
+  cat >"$tmp/$1/glimmy_save.json" <<EOS
+{"game": "glimmy-pot", "version": 1, "state": {"account_level": 60, "coins": 5000,
+ "owned": {"roundy": 1, "burgz": 1, "cuppy": 1, "nana": 1, "steaky": 1}, "mk_last_dish": "burgz"}}
+EOS
+}
+
+# Chef's blackjack: a deal, one hit (the hand in play), then STAND and the settled hand.
+seed_save blackjack
+cat >"$tmp/blackjack.txt" <<EOS
+10 screen blackjack
+500 tap 540 1149
+560 tap 200 1033
+620 shot $out/blackjack_in_play.png
+630 tap 540 1033
+760 shot $out/blackjack_settled.png
+765 quit
+EOS
+run blackjack --frames 800 --draw-every 10
+
+# Dish defender: four pads armed through the picker, then the run in its second wave.
+seed_save defender
+cat >"$tmp/defender.txt" <<EOS
+10 screen defender
+500 tap 198 681
+530 tap 288 686
+560 tap 880 681
+590 tap 288 686
+620 tap 198 1012
+650 tap 288 686
+680 tap 880 1012
+710 tap 288 686
+740 tap 540 1707
+1300 shot $out/defender_mid_wave.png
+1305 quit
+EOS
+run defender --frames 1310 --draw-every 10
+
+# Mini kitchen: idle, then each step's stage just before its tap (PERFECT, PERFECT, GOOD, GOOD,
+# MISS), and the served panel.
+seed_save minikitchen
+{
+  echo "10 screen minikitchen"
+  echo "450 shot $out/minikitchen_idle.png"
+  echo "500 tap 540 1603"
+  f=501
+  # Frames from a step's start to its tap: (0.5 + off) / speed x 60.
+  for s in "chop 35" "stir 30" "season 30" "sizzle 26" "plate 8"; do
+    read -r name n <<<"$s"
+    echo "$((f + n - 3)) shot $out/minikitchen_$name.png"
+    echo "$((f + n)) tap 540 800"
+    f=$((f + n + 52))
+  done
+  echo "$((f + 60)) shot $out/minikitchen_served.png"
+  echo "$((f + 70)) quit"
+} >"$tmp/minikitchen.txt"
+run minikitchen --frames 1000 --draw-every 10
 ls -1 "$out"/*.png
