@@ -96,6 +96,8 @@ void MineScreen::_enter_tree() {
   }
   act->pressed.connect([this] { _on_action(); }, this);
   action_ = eng::NodeRef(act);
+  // During the ready check the key keeps the queue's look (a press does nothing there).
+  if (g && g->tilewar_phase() == "ready") _set_action(QUEUED_TEXT, false);
 
   UILib::help_button(
       this, "TILE-FIGHT",
