@@ -319,12 +319,15 @@ TEST_F(MineTest, APlayerCaptureInTheMatchPopsAMineral) {
   EXPECT_EQ(s->board().captures().count(9), 0u);
   s->_on_tile(8);
   ASSERT_EQ(s->board().captures().at(8).who, 0);
+  // The tile under capture is painted 35 % of the way toward the capturer.
+  const eng::Color want = TileFightView::side_color(-1).lerp(TileFightView::side_color(0), 0.35f);
+  EXPECT_FLOAT_EQ(s->view()->tile_color(8).r, want.r);
+  EXPECT_FLOAT_EQ(s->view()->tile_color(8).b, want.b);
   const GameState before = game->state();
   step(31 * 60);
   EXPECT_EQ(s->board().owner(8), 0);
   const int64_t gained = (game->materials - before.materials) + (game->coins - before.coins) +
                          (game->essence - before.essence) + (game->gems - before.gems);
   EXPECT_GT(gained, 0);
-  // The tile under capture is painted 35 % toward the capturer.
-  EXPECT_EQ(s->view()->tile_color(0), TileFightView::side_color(0));
+  EXPECT_FLOAT_EQ(s->view()->tile_color(8).r, TileFightView::side_color(0).r);
 }
