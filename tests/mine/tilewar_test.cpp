@@ -331,3 +331,27 @@ TEST_F(MineTest, APlayerCaptureInTheMatchPopsAMineral) {
   EXPECT_GT(gained, 0);
   EXPECT_FLOAT_EQ(s->view()->tile_color(8).r, TileFightView::side_color(0).r);
 }
+
+TEST_F(MineTest, MineralsOverManyCapturesComeInTheirShares) {
+  eng::Rng rng(77);
+  int seen[4] = {0, 0, 0, 0};
+  const int n = 20000;
+  for (int k = 0; k < n; ++k) {
+    const double x = rng.randf(), y = rng.randf();
+    ++seen[static_cast<int>(game->tilewar_mineral(x, y).kind)];
+  }
+  const double want[4] = {0.55, 0.25, 0.15, 0.05};
+  for (int k = 0; k < 4; ++k) EXPECT_NEAR(seen[k] / static_cast<double>(n), want[k], 0.015) << k;
+}
+
+TEST_F(MineTest, TheMatchRecordSurvivesASaveRoundTrip) {
+  GameState st;
+  st.tilewar = {"running", 0, 0, 1'700'003'000, owners_with_player_tiles(9), 123.25};
+  st.depth = 321;
+  st.pick_progress = 42.5;
+  GameState back;
+  ASSERT_EQ(SaveCodec::decode(SaveCodec::encode(st, 0), back), DecodeResult::Ok);
+  EXPECT_EQ(back.tilewar, st.tilewar);
+  EXPECT_EQ(back.depth, 321);
+  EXPECT_DOUBLE_EQ(back.pick_progress, 42.5);
+}
