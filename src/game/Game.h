@@ -1011,6 +1011,66 @@ class Game : public eng::Node, public GameState, public GameDinner {
   /// no zero counts; forge stock within the capacity.
   void _gear_normalise();
 
+  // --- Tile-Fight (Game_tilewar.cpp) --------------------------------------------------------
+  // The match record `tilewar` runs on the wall clock: JOIN QUEUE sets the start an hour ahead,
+  // the ready check opens in its last minute, READY! starts an hour-long match and its end pays
+  // the mined materials and one essence per eight tiles. Stamps that stand further ahead than
+  // their phase allows (a clock set back, an edited save) are brought back to the clock, so no
+  // match is paid twice nor frozen for good.
+  static constexpr int64_t TW_QUEUE_WAIT = 3600;  ///< s from joining to the match start
+  static constexpr int64_t TW_MATCH_LEN = 3600;   ///< s a match runs, from READY!
+  static constexpr int64_t TW_READY_WINDOW = 60;  ///< s the ready check stays open
+  static constexpr int TW_TILES = 72;             ///< tiles of the board (8 x 9)
+  static constexpr double TW_MINE_RATE = 0.1;     ///< materials per tile per second
+  static constexpr double TW_ACC_MAX = TW_TILES * TW_MINE_RATE * TW_MATCH_LEN;  ///< 25,920
+  /// What the clock did to the record in one update.
+  enum class TileWarEvent { None, ReadyOpened, ReadyMissed, MatchEnded };
+  /// The pay of a match end.
+  struct TileWarPay {
+    int64_t materials = 0;
+    int64_t essence = 0;
+  };
+  /// The phase of the record: one of the five known names ("idle" for anything else).
+  std::string tilewar_phase() const;
+  /// JOIN QUEUE: from "idle" or "done" the record becomes queued, start now + TW_QUEUE_WAIT,
+  /// and the game is saved. False (nothing changes) in the other phases.
+  bool tilewar_join();
+  /// The phase changes the clock has made due: queued -> ready (saved), ready -> idle after the
+  /// deadline, running -> done with the pay (saved). `pay` receives the pay of a match end.
+  TileWarEvent tilewar_update(TileWarPay* pay = nullptr);
+  /// READY!: from "ready" the record becomes running, the end now + TW_MATCH_LEN, with the
+  /// given fresh board; saved. False (nothing changes) in the other phases.
+  bool tilewar_ready(const std::vector<int64_t>& fresh_owners);
+  /// The board and the mined materials of the running match, kept every frame (no save; the
+  /// autosave and the screen's leaving write them). Ignored outside "running".
+  void tilewar_hold(const std::vector<int64_t>& owners, double acc);
+  /// The pay of a match end: the mined materials cut to whole ones, one essence per 8 tiles.
+  static TileWarPay tilewar_pay(double acc, int tiles);
+  /// True for 72 owner numbers, each -1..3.
+  static bool tilewar_owners_ok(const std::vector<int64_t>& owners);
+  /// One mineral a completed capture pops: what it was, how much, and the floating text.
+  enum class Mineral { Materials, Gold, Essence, Gem };
+  struct MineralPop {
+    Mineral kind = Mineral::Materials;
+    int64_t amount = 0;
+    std::string text;
+  };
+  /// Grants one mineral chosen by two uniform reals in [0, 1): x the find (below 0.55
+  /// materials, below 0.80 gold, below 0.95 essence, else a gem) and y its amount (1 or 2
+  /// materials, 15 to 45 gold). No save; emits state_changed.
+  MineralPop tilewar_mineral(double x, double y);
+
+  // --- Deep mine (Game_deepmine.cpp) ---------------------------------------------------------
+  // Pickaxes regrow on the timers (one per PICK_INTERVAL up to PICK_MAX); each broken block pays
+  // by its kind, multiplied by depth_mult().
+  static constexpr int64_t PICK_MAX = 10;         ///< pickaxes regrow up to this many
+  static constexpr double PICK_INTERVAL = 300.0;  ///< seconds per pickaxe
+  /// The multiplier of block rewards: +1 % per 50 m of depth, at most +200 %.
+  double depth_mult() const;
+  /// Grants the reward of one broken block of `kind` (dirt pays nothing) and answers its
+  /// message ("" when there is nothing to tell). No save: the screen saves after the chain.
+  std::string mine_block_reward(const std::string& kind);
+
   // --- Node --------------------------------------------------------------------------------
   void _enter_tree() override;
   void _exit_tree() override;

@@ -189,5 +189,22 @@ struct GameState {
   int64_t run_best = 0;   ///< best level reached
   int64_t run_count = 0;  ///< runs started
 
+  // --- Tile-Fight and the Deep mine (Game_tilewar.cpp, Game_deepmine.cpp) -------------------
+  /// The Tile-Fight match record. `phase` is "idle", "queued", "ready", "running" or "done"
+  /// (anything else reads as "idle"); the stamps are wall-clock Unix seconds and only mean
+  /// something in the phases that use them.
+  struct TileWarRecord {
+    std::string phase = "idle";
+    int64_t match_start_unix = 0;  ///< queued, ready: the match start time
+    int64_t ready_deadline = 0;    ///< ready: the end of the ready check
+    int64_t match_end_unix = 0;    ///< running: the match end
+    std::vector<int64_t> owners;   ///< running: 72 owner numbers (-1..3); empty otherwise
+    double acc = 0;                ///< running: materials mined so far
+    bool operator==(const TileWarRecord&) const = default;
+  };
+  TileWarRecord tilewar;     ///< the Tile-Fight match record
+  int64_t depth = 0;         ///< Deep Mine depth in metres
+  double pick_progress = 0;  ///< seconds gathered toward the next pickaxe
+
   bool operator==(const GameState&) const = default;
 };

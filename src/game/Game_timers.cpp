@@ -74,6 +74,8 @@ void Game::_advance_timers(double dt) {
   refill(customers, cust_timer, customer_max(), cust_interval_eff(), dt);
   // The workshop's forge gathers free crafts.
   forge_advance(dt);
+  // Deep Mine pickaxes regrow.
+  refill(pickaxes, pick_progress, PICK_MAX, PICK_INTERVAL, dt);
   // Dish rests count down.
   for (auto it = dish_rest.begin(); it != dish_rest.end();) {
     it->second -= dt;

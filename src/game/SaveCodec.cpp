@@ -41,6 +41,7 @@ struct Writer {
   void list_map(const char* k, const std::map<std::string, std::vector<std::string>>& m) {
     o[k] = m;
   }
+  void whole_list(const char* k, const std::vector<int64_t>& v, int64_t, int64_t) { o[k] = v; }
   template <class S, class F>
   void obj(const char* k, const S& s, F&& visit) {
     json j = json::object();
@@ -219,6 +220,20 @@ struct Reader {
     std::map<std::string, std::vector<std::string>> tmp;
     for (auto it = v->begin(); it != v->end(); ++it)
       if (!to_texts(k, it.value(), tmp[it.key()])) return fail(k, "not a table of lists");
+    out = std::move(tmp);
+  }
+  // A list of whole numbers that a screen checks again before use: a list holding anything but
+  // whole numbers in [lo, hi] (or too long) loads as an empty list; the rest of the save loads.
+  void whole_list(const char* k, std::vector<int64_t>& out, int64_t lo, int64_t hi) {
+    const json* v = at(k);
+    if (!v) return;
+    out.clear();
+    if (!v->is_array() || v->size() > SaveCodec::MAX_ENTRIES) return;
+    std::vector<int64_t> tmp;
+    for (const auto& e : *v) {
+      if (!e.is_number_integer() || e.get<int64_t>() < lo || e.get<int64_t>() > hi) return;
+      tmp.push_back(e.get<int64_t>());
+    }
     out = std::move(tmp);
   }
   template <class S, class F>
@@ -403,6 +418,17 @@ void visit_state(V& v, S& s) {
   v.num("run_count", s.run_count, int64_t{0}, CAP);
   // Crafting kitchen: dream dishes claimed
   v.text_set("dream_claimed", s.dream_claimed);
+  // Tile-Fight and the Deep mine: the match record (the screen checks it again), depth, regrowth.
+  v.obj("tilewar", s.tilewar, [](auto& w, auto& t) {
+    w.text("phase", t.phase);
+    w.num("match_start_unix", t.match_start_unix, int64_t{0}, static_cast<int64_t>(TIME_CAP));
+    w.num("ready_deadline", t.ready_deadline, int64_t{0}, static_cast<int64_t>(TIME_CAP));
+    w.num("match_end_unix", t.match_end_unix, int64_t{0}, static_cast<int64_t>(TIME_CAP));
+    w.whole_list("owners", t.owners, int64_t{-1}, int64_t{3});
+    w.num("acc", t.acc, 0.0, Game::TW_ACC_MAX);
+  });
+  v.num("depth", s.depth, int64_t{0}, CAP);
+  v.num("pick_progress", s.pick_progress, 0.0, Game::PICK_INTERVAL);
 }
 
 // Rules between fields, applied after reading (each is idempotent).
