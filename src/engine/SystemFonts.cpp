@@ -24,8 +24,11 @@ const char* const FALLBACK_FILES[] = {
 };
 
 /// Symbols that Unicode shows as text by default but that read better in colour under a thick
-/// outline (chosen side by side in the text gallery).
-const char32_t COLOR_SYMBOLS[] = U"";
+/// outline (chosen side by side in the text gallery): at 20 px under a 6 px outline the outline
+/// skull is a blot and the pick a thin "K", while the colour ones read at once. The others stay
+/// outlines: the colour face lacks the star, check mark, flag and pencil, the heart reads well
+/// either way, and the stopwatch must take its label's colour (a countdown blinks red).
+const char32_t COLOR_SYMBOLS[] = U"\u2620\u26CF";  // ☠ ⛏
 
 }  // namespace
 

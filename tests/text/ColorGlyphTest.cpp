@@ -280,6 +280,10 @@ TEST_F(ColorGlyphs, DrawsUntintedWithTheOutlineAroundIt) {
   style.outline_color = {1, 0, 1, 1};
   const Vec2 pos{20, 10};
   canvas.draw(t, pos, style);
+  // Later frames draw from the atlas: nothing is rasterised again, the colour image included.
+  const int after_first = eng::GlyphAtlas::shared().rasterised();
+  for (int frame = 0; frame < 3; ++frame) canvas.draw(t, pos, style);
+  EXPECT_EQ(eng::GlyphAtlas::shared().rasterised(), after_first);
 
   Box gold = find(canvas, golden);
   Box ring = find(canvas, magenta);
