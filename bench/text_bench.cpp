@@ -21,7 +21,9 @@ class Sink : public eng::Node2D {};
 }  // namespace
 
 int main() {
+  double t_load = now_us();
   auto fallback = eng::install_fallback_fonts();
+  t_load = now_us() - t_load;
   auto body = eng::Font::from_file("/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf");
   if (!body) {
     std::fprintf(stderr, "text_bench: Dosis ExtraBold missing (scripts/install-deps.sh)\n");
@@ -67,6 +69,8 @@ int main() {
   double warm = (now_us() - t0) / N;
 
   auto& atlas = eng::GlyphAtlas::shared();
+  std::printf("fallback chain    %8.0f us  (loading the system faces, colour emoji included)\n",
+              t_load);
   std::printf("shape label       %8.2f us\n", shape);
   std::printf("re-wrap label     %8.2f us\n", relayout);
   std::printf("draw, cold atlas  %8.2f us  (%d glyph images, %d pages, %d evictions)\n", cold,
