@@ -43,6 +43,9 @@ class GlyphAtlas {
   static constexpr int DEFAULT_MAX_PAGES = 8;
   /// Space left between glyphs so filtering never bleeds a neighbour in, px.
   static constexpr int PADDING = 1;
+  /// Largest glyph bitmap edge accepted, px (240 px text with a 28 px outline at 4x
+  /// oversampling stays well below it).
+  static constexpr int MAX_GLYPH_EDGE = 4096;
 
   GlyphAtlas();
   ~GlyphAtlas();
@@ -105,9 +108,9 @@ class GlyphAtlas {
   /// Rasterises into `coverage` (w*h bytes); false when the glyph cannot be loaded.
   bool _rasterise(FontImpl* font, uint32_t glyph, long size_26_6, long outline_26_6, int phase,
                   std::vector<uint8_t>& coverage, int& w, int& h, int& left, int& top);
-  /// A colour face's glyph scaled to `size_26_6`: straight-alpha RGBA (`rgba`, w*h*4 bytes)
-  /// when `silhouette` is false and there is no outline, else coverage (w*h bytes) of its
-  /// alpha grown by the outline.
+  /// (GlyphAtlasColor.cpp) A colour face's glyph scaled to `size_26_6`: straight-alpha RGBA
+  /// (`rgba`, w*h*4 bytes) when `silhouette` is false and there is no outline, else coverage (w*h
+  /// bytes) of its alpha grown by the outline.
   bool _rasterise_color(FontImpl* font, uint32_t glyph, long size_26_6, long outline_26_6,
                         bool silhouette, std::vector<uint8_t>& px, bool& rgba, int& w, int& h,
                         int& left, int& top);
