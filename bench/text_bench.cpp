@@ -21,7 +21,9 @@ class Sink : public eng::Node2D {};
 }  // namespace
 
 int main() {
+  double t_load = now_us();
   auto fallback = eng::install_fallback_fonts();
+  t_load = now_us() - t_load;
   auto body = eng::Font::from_file("/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf");
   if (!body) {
     std::fprintf(stderr, "text_bench: Dosis ExtraBold missing (scripts/install-deps.sh)\n");
@@ -67,10 +69,36 @@ int main() {
   double warm = (now_us() - t0) / N;
 
   auto& atlas = eng::GlyphAtlas::shared();
+  std::printf("fallback chain    %8.0f us  (loading the system faces, colour emoji included)\n",
+              t_load);
   std::printf("shape label       %8.2f us\n", shape);
   std::printf("re-wrap label     %8.2f us\n", relayout);
   std::printf("draw, cold atlas  %8.2f us  (%d glyph images, %d pages, %d evictions)\n", cold,
               atlas.rasterised(), atlas.page_count(), atlas.evictions());
   std::printf("draw, warm atlas  %8.2f us\n", warm);
+
+  // Locked labels: the padlock is a colour bitmap scaled from its strike (plus its dilated
+  // silhouette for the outline and the shadow), once per size; later frames reuse them.
+  const int L = 200;
+  std::vector<eng::ShapedText> locks(L);
+  for (int i = 0; i < L; ++i) {
+    locks[i].set_font(body);
+    locks[i].set_size(18 + (i % 8) * 4);
+    locks[i].set_text("\xF0\x9F\x94\x92 Lv " + std::to_string(i % 40 + 2));
+  }
+  atlas.reset();
+  t0 = now_us();
+  for (auto& l : locks) l.draw(sink, {0, 0}, style);
+  double lock_cold = (now_us() - t0) / L;
+  int lock_images = atlas.rasterised();
+  sink.queue_redraw();
+  sink.update_draw_commands();
+  t0 = now_us();
+  for (auto& l : locks) l.draw(sink, {0, 0}, style);
+  double lock_warm = (now_us() - t0) / L;
+  std::printf("padlock label, cold %6.2f us  (%d glyph images for 8 sizes)\n", lock_cold,
+              lock_images);
+  std::printf("padlock label, warm %6.2f us  (%d new glyph images)\n", lock_warm,
+              atlas.rasterised() - lock_images);
   return 0;
 }

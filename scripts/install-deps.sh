@@ -10,6 +10,7 @@ PACKAGES=(
   nlohmann-json3-dev libgtest-dev googletest libbenchmark-dev
   fonts-dosis
   fonts-noto-core
+  fonts-noto-color-emoji
   fonts-symbola
   woff2
   # Only for redrawing the embedded art by hand (tools/art/make_art.py).

@@ -3,6 +3,7 @@
 #include "engine/Font.h"
 
 #include <hb-ft.h>
+#include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
 #include <fstream>
@@ -44,6 +45,13 @@ FontImpl::~FontImpl() {
 
 bool FontImpl::set_ft_size(long size_26_6) {
   if (!face) return false;
+  if (color) {
+    // One fixed strike: every size is scaled from it (GlyphAtlas).
+    if (ft_size_26_6 == -1) return true;
+    if (FT_Select_Size(face, strike) != 0) return false;
+    ft_size_26_6 = -1;
+    return true;
+  }
   if (size_26_6 == ft_size_26_6) return true;
   if (FT_Set_Char_Size(face, 0, size_26_6, 72, 72) != 0) return false;
   ft_size_26_6 = size_26_6;
@@ -65,14 +73,38 @@ std::shared_ptr<Font> Font::from_bytes(std::vector<uint8_t> bytes, int face_inde
       !face)
     return nullptr;
   im.face = face;
-  // Only outline faces: every size from 8 to 240 px is rasterised from the outlines. Faces that
-  // hold nothing but bitmap strikes (colour emoji) are refused.
-  if (face->num_glyphs <= 0 || !FT_IS_SCALABLE(face) || face->units_per_EM == 0) return nullptr;
+  // Outline faces are rasterised from their outlines at every size. Of the faces that hold
+  // nothing but bitmap strikes only colour ones (emoji) are taken: their largest strike is
+  // scaled to each size. Other bitmap-only faces would give blocky letters and are refused.
+  if (face->num_glyphs <= 0) return nullptr;
+  im.upem = face->units_per_EM;
+  im.ascender = face->ascender;
+  im.descender = face->descender;
+  im.height = face->height;
+  if (!FT_IS_SCALABLE(face)) {
+    // FreeType leaves the em and the vertical metrics of a bitmap-only face unset; its head
+    // and hhea tables still hold them, and HarfBuzz's advances are in the same units.
+    auto* head = static_cast<const TT_Header*>(FT_Get_Sfnt_Table(face, FT_SFNT_HEAD));
+    auto* hhea = static_cast<const TT_HoriHeader*>(FT_Get_Sfnt_Table(face, FT_SFNT_HHEA));
+    if (!head || !hhea || head->Units_Per_EM == 0) return nullptr;
+    im.upem = head->Units_Per_EM;
+    im.ascender = hhea->Ascender;
+    im.descender = hhea->Descender;
+    im.height = hhea->Ascender - hhea->Descender + hhea->Line_Gap;
+    if (!FT_HAS_COLOR(face) || face->num_fixed_sizes <= 0 || !face->available_sizes) return nullptr;
+    im.scalable = false;
+    im.color = true;
+    for (int i = 0; i < face->num_fixed_sizes; ++i)
+      if (face->available_sizes[i].y_ppem > face->available_sizes[im.strike].y_ppem) im.strike = i;
+    im.strike_ppem = face->available_sizes[im.strike].y_ppem / 64.0;
+    if (!(im.strike_ppem > 0) || FT_Select_Size(face, im.strike) != 0) return nullptr;
+    im.ft_size_26_6 = -1;
+  }
   // A Unicode character map is what every lookup goes through.
   if (!face->charmap || face->charmap->encoding != FT_ENCODING_UNICODE) {
     if (FT_Select_Charmap(face, FT_ENCODING_UNICODE) != 0) return nullptr;
   }
-  im.upem = face->units_per_EM;
+  if (im.upem <= 0) return nullptr;
   hb_face_t* hf = hb_ft_face_create_referenced(face);
   im.hb = hb_font_create(hf);
   hb_face_destroy(hf);
@@ -125,19 +157,71 @@ std::shared_ptr<Font> Font::default_font() {
   return g_default;
 }
 
-std::shared_ptr<Font> Font::resolve(const std::shared_ptr<Font>& f, char32_t cp) {
+namespace {
+
+/// Unicode's characters with emoji presentation by default (Emoji_Presentation=Yes), as
+/// sorted, inclusive ranges.
+constexpr char32_t EMOJI_DEFAULT[][2] = {
+    {0x231A, 0x231B},   {0x23E9, 0x23EC},   {0x23F0, 0x23F0},   {0x23F3, 0x23F3},
+    {0x25FD, 0x25FE},   {0x2614, 0x2615},   {0x2648, 0x2653},   {0x267F, 0x267F},
+    {0x2693, 0x2693},   {0x26A1, 0x26A1},   {0x26AA, 0x26AB},   {0x26BD, 0x26BE},
+    {0x26C4, 0x26C5},   {0x26CE, 0x26CE},   {0x26D4, 0x26D4},   {0x26EA, 0x26EA},
+    {0x26F2, 0x26F3},   {0x26F5, 0x26F5},   {0x26FA, 0x26FA},   {0x26FD, 0x26FD},
+    {0x2705, 0x2705},   {0x270A, 0x270B},   {0x2728, 0x2728},   {0x274C, 0x274C},
+    {0x274E, 0x274E},   {0x2753, 0x2755},   {0x2757, 0x2757},   {0x2795, 0x2797},
+    {0x27B0, 0x27B0},   {0x27BF, 0x27BF},   {0x2B1B, 0x2B1C},   {0x2B50, 0x2B50},
+    {0x2B55, 0x2B55},   {0x1F004, 0x1F004}, {0x1F0CF, 0x1F0CF}, {0x1F18E, 0x1F18E},
+    {0x1F191, 0x1F19A}, {0x1F1E6, 0x1F1FF}, {0x1F201, 0x1F201}, {0x1F21A, 0x1F21A},
+    {0x1F22F, 0x1F22F}, {0x1F232, 0x1F236}, {0x1F238, 0x1F23A}, {0x1F250, 0x1F251},
+    {0x1F300, 0x1F320}, {0x1F32D, 0x1F335}, {0x1F337, 0x1F37C}, {0x1F37E, 0x1F393},
+    {0x1F3A0, 0x1F3CA}, {0x1F3CF, 0x1F3D3}, {0x1F3E0, 0x1F3F0}, {0x1F3F4, 0x1F3F4},
+    {0x1F3F8, 0x1F43E}, {0x1F440, 0x1F440}, {0x1F442, 0x1F4FC}, {0x1F4FF, 0x1F53D},
+    {0x1F54B, 0x1F54E}, {0x1F550, 0x1F567}, {0x1F57A, 0x1F57A}, {0x1F595, 0x1F596},
+    {0x1F5A4, 0x1F5A4}, {0x1F5FB, 0x1F64F}, {0x1F680, 0x1F6C5}, {0x1F6CC, 0x1F6CC},
+    {0x1F6D0, 0x1F6D2}, {0x1F6D5, 0x1F6D7}, {0x1F6DC, 0x1F6DF}, {0x1F6EB, 0x1F6EC},
+    {0x1F6F4, 0x1F6FC}, {0x1F7E0, 0x1F7EB}, {0x1F7F0, 0x1F7F0}, {0x1F90C, 0x1F93A},
+    {0x1F93C, 0x1F945}, {0x1F947, 0x1F9FF}, {0x1FA70, 0x1FA7C}, {0x1FA80, 0x1FA88},
+    {0x1FA90, 0x1FABD}, {0x1FABF, 0x1FAC5}, {0x1FACE, 0x1FADB}, {0x1FAE0, 0x1FAE8},
+    {0x1FAF0, 0x1FAF8},
+};
+
+std::u32string g_color_symbols;
+
+}  // namespace
+
+bool Font::prefers_color(char32_t cp) {
+  // Letters, digits and punctuation (everything below the symbol blocks) are text.
+  if (cp < 0x2190) return false;
+  for (char32_t s : g_color_symbols)
+    if (s == cp) return true;
+  auto it = std::upper_bound(std::begin(EMOJI_DEFAULT), std::end(EMOJI_DEFAULT), cp,
+                             [](char32_t c, const char32_t(&r)[2]) { return c < r[0]; });
+  return it != std::begin(EMOJI_DEFAULT) && cp <= (*(it - 1))[1];
+}
+
+void Font::set_color_symbols(std::u32string symbols) {
+  g_color_symbols = std::move(symbols);
+  bump_font_config_generation();
+}
+
+const std::u32string& Font::color_symbols() {
+  return g_color_symbols;
+}
+
+std::shared_ptr<Font> Font::resolve(const std::shared_ptr<Font>& f, char32_t cp, Presentation p) {
   // Chains are short (a handful of faces) and may share members or even loop back (the body
   // font's fallback is the old default, and the body font becomes the default), so each face
-  // is tried once.
+  // is tried once per walk. A walk visits only faces of one kind (colour or outline).
   const Font* seen[32];
   int n_seen = 0;
+  bool want_color = false;
   std::shared_ptr<Font> found;
   auto visit = [&](auto& self, const std::shared_ptr<Font>& x, int depth) -> bool {
     if (!x || depth > 16) return false;
     for (int i = 0; i < n_seen; ++i)
       if (seen[i] == x.get()) return false;
     if (n_seen < 32) seen[n_seen++] = x.get();
-    if (x->has_glyph(cp)) {
+    if (x->impl_->color == want_color && x->has_glyph(cp)) {
       found = x;
       return true;
     }
@@ -145,9 +229,14 @@ std::shared_ptr<Font> Font::resolve(const std::shared_ptr<Font>& f, char32_t cp)
       if (self(self, fb, depth + 1)) return true;
     return false;
   };
-  if (visit(visit, f, 0)) return found;
-  visit(visit, g_default, 0);
-  return found;
+  auto walk = [&](bool color) {
+    want_color = color;
+    n_seen = 0;
+    return visit(visit, f, 0) || visit(visit, g_default, 0);
+  };
+  bool color_first = p == Presentation::Emoji || (p == Presentation::Default && prefers_color(cp));
+  if (walk(color_first) || walk(!color_first)) return found;
+  return nullptr;
 }
 
 void Font::set_oversampling(double factor) {
@@ -163,6 +252,10 @@ bool Font::has_glyph(char32_t cp) const {
   return impl_->face && FT_Get_Char_Index(impl_->face, static_cast<FT_ULong>(cp)) != 0;
 }
 
+bool Font::is_color() const {
+  return impl_->color;
+}
+
 std::string Font::family_name() const {
   return impl_->face && impl_->face->family_name ? impl_->face->family_name : std::string();
 }
@@ -173,18 +266,18 @@ int Font::glyph_count() const {
 
 double Font::ascent(double size) const {
   if (!impl_->face) return size * 0.8;
-  return impl_->face->ascender * size / impl_->upem;
+  return impl_->ascender * size / impl_->upem;
 }
 
 double Font::descent(double size) const {
   if (!impl_->face) return size * 0.2;
-  return -impl_->face->descender * size / impl_->upem;
+  return -impl_->descender * size / impl_->upem;
 }
 
 double Font::line_height(double size) const {
   if (!impl_->face) return size * 1.2;
-  double h = impl_->face->height;
-  double ad = impl_->face->ascender - impl_->face->descender;
+  double h = impl_->height;
+  double ad = impl_->ascender - impl_->descender;
   return std::max(h, ad) * size / impl_->upem;
 }
 

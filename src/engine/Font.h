@@ -1,5 +1,5 @@
-// Fonts made from bytes in memory (OpenType/CFF, TrueType, WOFF2) with fallback chains, and
-// shaped text that draws from a shared glyph atlas.
+// Fonts made from bytes in memory (OpenType/CFF, TrueType, WOFF2, and colour-bitmap emoji faces)
+// with fallback chains, and shaped text that draws from a shared glyph atlas.
 //
 // Contract used by the controls (Label, Button, LineEdit) and the toolkit:
 //   auto f = Font::from_bytes(bytes);             // nullptr when the bytes are not a font
@@ -11,6 +11,13 @@
 // Glyphs come from FreeType (greyscale antialiasing, light hinting) and are kept in one shared
 // atlas keyed by face, pixel size, outline and glyph (GlyphAtlas.h). Shaping is HarfBuzz, per
 // run of characters that one face of the chain draws. Text runs left to right only.
+//
+// Colour faces (bitmap-only emoji fonts such as Noto Color Emoji) sit in the same chains. Their
+// glyphs are scaled from the face's fixed strike, drawn in their own colours (the text colour's
+// alpha still fades them), and outlines and shadows use their dilated silhouette. Which face a
+// symbol takes depends on its presentation: characters that are emoji by default (and any
+// character followed by U+FE0F) look in the colour faces first, every other character looks in
+// the outline faces first (U+FE0E forces that), each falling back to the other kind.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -23,6 +30,13 @@ namespace eng {
 
 class CanvasItem;
 struct FontImpl;
+
+/// Which kind of face a character prefers (see resolve).
+enum class Presentation : uint8_t {
+  Default,  // by the character: colour for emoji-by-default characters, else outline
+  Text,     // outline faces first (the character was followed by U+FE0E)
+  Emoji,    // colour faces first (the character was followed by U+FE0F)
+};
 
 class Font {
  public:
@@ -44,8 +58,19 @@ class Font {
   static std::shared_ptr<Font> default_font();
   /// The face that draws `cp` for text set in `f`: `f`, then its fallbacks depth-first, then
   /// the engine-wide default and its chain (each face once). `f` may be null (the default's
-  /// chain alone). Null when no face of the chain has the character.
-  static std::shared_ptr<Font> resolve(const std::shared_ptr<Font>& f, char32_t cp);
+  /// chain alone). Null when no face of the chain has the character. The walk first visits
+  /// only the faces of the preferred kind (colour faces when the character prefers colour,
+  /// outline faces otherwise) and then, when none of those has it, the other kind.
+  static std::shared_ptr<Font> resolve(const std::shared_ptr<Font>& f, char32_t cp,
+                                       Presentation p = Presentation::Default);
+  /// True when `cp` looks in colour faces first under Presentation::Default: Unicode's
+  /// emoji-by-default characters (the padlock U+1F512 among them) and the extra symbols set
+  /// with set_color_symbols.
+  static bool prefers_color(char32_t cp);
+  /// Symbols that are text by default in Unicode but should still draw in colour when a colour
+  /// face has them (replaces the earlier list; empty by default).
+  static void set_color_symbols(std::u32string symbols);
+  static const std::u32string& color_symbols();
   /// Glyphs are rasterised at size x this factor and drawn at size: set it to the ratio of
   /// output px to canvas px so text stays crisp on scaled screens (default 1). Items drawn
   /// before the change keep their old glyphs until they redraw.
@@ -54,6 +79,8 @@ class Font {
 
   /// True when this face itself (not its fallbacks) has a glyph for the code point.
   bool has_glyph(char32_t cp) const;
+  /// True for a colour face: its glyphs are colour bitmaps from a fixed strike, scaled to size.
+  bool is_color() const;
   /// Family name as the face reports it ("" when the face has no name records).
   std::string family_name() const;
   /// Number of glyphs in the face.
@@ -153,9 +180,10 @@ class ShapedText {
 };
 
 /// Builds the engine-wide fallback chain from the system fonts the install script brings
-/// (Noto Sans, Noto Sans Symbols 2, Noto Sans Symbols, DejaVu Sans, Symbola), makes its head the
-/// default font and answers it; missing files are skipped (null when none is there). Runs its
-/// search once; later calls answer the same head.
+/// (Noto Sans, Noto Sans Symbols 2, Noto Sans Symbols, DejaVu Sans, Symbola, Noto Color Emoji),
+/// makes its head the default font and answers it; missing files are skipped (null when none
+/// is there). Also sets the symbols that draw in colour (set_color_symbols). Runs its search
+/// once; later calls answer the same head.
 std::shared_ptr<Font> install_fallback_fonts();
 
 }  // namespace eng

@@ -32,11 +32,20 @@ struct FontImpl {
   hb_font_t* hb = nullptr;
   int upem = 1000;
   bool scalable = true;
+  /// A colour face: bitmap-only with colour strikes (CBDT, sbix). Its glyphs come from the
+  /// strike `strike` of `strike_ppem` px and are scaled to the size asked.
+  bool color = false;
+  int strike = 0;
+  double strike_ppem = 0;
+  /// Vertical metrics in font units (a bitmap-only face reports none on the FT face, so they
+  /// come from its hhea table).
+  int ascender = 0, descender = 0, height = 0;
   /// Pixel size the FT face is currently set to, in 1/64 px (0: not set yet).
   long ft_size_26_6 = 0;
   std::vector<std::shared_ptr<Font>> fallbacks;
 
-  /// Sets the FreeType face to `size_26_6` (1/64 px) when it is not set to it already.
+  /// Sets the FreeType face to `size_26_6` (1/64 px) when it is not set to it already (a colour
+  /// face selects its strike instead, whatever the size).
   bool set_ft_size(long size_26_6);
 };
 

@@ -16,9 +16,7 @@ namespace eng {
 
 namespace {
 
-/// Largest glyph bitmap edge accepted, px (240 px text with a 28 px outline at 4x
-/// oversampling stays well below it).
-constexpr int MAX_GLYPH_EDGE = 4096;
+constexpr int MAX_GLYPH_EDGE = GlyphAtlas::MAX_GLYPH_EDGE;
 
 struct Coverage {
   std::vector<uint8_t> px;
@@ -233,12 +231,19 @@ bool GlyphAtlas::_place(int w, int h, int& page, int& x, int& y) {
 }
 
 AtlasGlyph GlyphAtlas::get(FontImpl* font, uint32_t glyph, long size_26_6, long outline_26_6,
-                           int phase) {
+                           int phase, bool silhouette) {
   if (!font || size_26_6 <= 0) return {};
   ++tick_;
   phase = std::clamp(phase, 0, SUBPIXEL_STEPS - 1);
   long outline = std::clamp(outline_26_6, 0L, 1L << 24);
-  Key key{font->uid, glyph, static_cast<uint32_t>(size_26_6),
+  // A colour face keeps its colour image and its silhouettes apart by the glyph id's top bit
+  // (glyph ids stay below 65536); it has no sub-pixel variants.
+  uint32_t key_glyph = glyph;
+  if (font->color) {
+    phase = 0;
+    if (silhouette || outline > 0) key_glyph |= 0x80000000u;
+  }
+  Key key{font->uid, key_glyph, static_cast<uint32_t>(size_26_6),
           static_cast<uint32_t>(outline << 2 | phase)};
   auto it = map_.find(key);
   if (it != map_.end()) {
@@ -247,9 +252,13 @@ AtlasGlyph GlyphAtlas::get(FontImpl* font, uint32_t glyph, long size_26_6, long 
   }
   std::vector<uint8_t> cov;
   int w = 0, h = 0, left = 0, top = 0;
+  bool rgba = false;
   Entry e;
   ++rasterised_;
-  if (_rasterise(font, glyph, size_26_6, outline, phase, cov, w, h, left, top) && w > 0 && h > 0) {
+  bool ok = font->color ? _rasterise_color(font, glyph, size_26_6, outline, silhouette, cov, rgba,
+                                           w, h, left, top)
+                        : _rasterise(font, glyph, size_26_6, outline, phase, cov, w, h, left, top);
+  if (ok && w > 0 && h > 0) {
     int page = -1, x = 0, y = 0;
     if (_place(w + 2 * PADDING, h + 2 * PADDING, page, x, y)) {
       Page& p = pages_[page];
@@ -258,10 +267,15 @@ AtlasGlyph GlyphAtlas::get(FontImpl* font, uint32_t glyph, long size_26_6, long 
       int iw = img.width();
       for (int row = 0; row < h; ++row) {
         uint8_t* dst = &px[(static_cast<size_t>(y + PADDING + row) * iw + x + PADDING) * 4];
+        if (rgba) {
+          std::memcpy(dst, &cov[static_cast<size_t>(row) * w * 4], static_cast<size_t>(w) * 4);
+          continue;
+        }
         const uint8_t* src = &cov[static_cast<size_t>(row) * w];
         for (int col = 0; col < w; ++col) dst[col * 4 + 3] = src[col];
       }
       e.page = page;
+      e.glyph.color = rgba;
       e.glyph.page = p.tex;
       e.glyph.src = Rect2(x + PADDING, y + PADDING, w, h);
       p.keys.push_back(key);

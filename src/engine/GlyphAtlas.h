@@ -1,5 +1,8 @@
 // The shared glyph atlas: every glyph that text draws, rasterised once per face, pixel size,
-// outline and glyph, packed into texture pages (white RGB, coverage in alpha).
+// outline and glyph, packed into texture pages. Outline glyphs are coverage (white RGB, coverage
+// in alpha, tinted when drawn); colour glyphs are straight-alpha RGBA scaled from their face's
+// strike, drawn untinted, and their outlines are the alpha silhouette grown by the outline's
+// radius, stored as coverage like any other outline.
 //
 // Pages are filled shelf by shelf and new ones are added until `max_pages`; after that the page
 // used least recently is replaced by a fresh, empty one. The old page's texture is not
@@ -29,6 +32,8 @@ struct AtlasGlyph {
   /// Offset of the bitmap's top-left from the pen position (x right, y down), px.
   int left = 0, top = 0;
   int width = 0, height = 0;
+  /// True for a colour image (RGBA, draw it untinted); false for coverage (tint it).
+  bool color = false;
 };
 
 class GlyphAtlas {
@@ -38,6 +43,9 @@ class GlyphAtlas {
   static constexpr int DEFAULT_MAX_PAGES = 8;
   /// Space left between glyphs so filtering never bleeds a neighbour in, px.
   static constexpr int PADDING = 1;
+  /// Largest glyph bitmap edge accepted, px (240 px text with a 28 px outline at 4x
+  /// oversampling stays well below it).
+  static constexpr int MAX_GLYPH_EDGE = 4096;
 
   GlyphAtlas();
   ~GlyphAtlas();
@@ -55,8 +63,10 @@ class GlyphAtlas {
 
   /// The glyph `glyph` of `font` at `size_26_6` (1/64 px), grown by an outline of
   /// `outline_26_6` (1/64 px, 0 = the plain fill), shifted right by `phase` /
-  /// SUBPIXEL_STEPS px, rasterised on first request.
-  AtlasGlyph get(FontImpl* font, uint32_t glyph, long size_26_6, long outline_26_6, int phase = 0);
+  /// SUBPIXEL_STEPS px, rasterised on first request. For a colour face the plain fill is its
+  /// colour image; `silhouette` (or any outline) asks for its coverage instead (phase unused).
+  AtlasGlyph get(FontImpl* font, uint32_t glyph, long size_26_6, long outline_26_6, int phase = 0,
+                 bool silhouette = false);
 
   /// Drops every page and glyph and sets new limits (tests use tiny pages).
   void reset(int page_size = DEFAULT_PAGE_SIZE, int max_pages = DEFAULT_MAX_PAGES);
@@ -98,6 +108,12 @@ class GlyphAtlas {
   /// Rasterises into `coverage` (w*h bytes); false when the glyph cannot be loaded.
   bool _rasterise(FontImpl* font, uint32_t glyph, long size_26_6, long outline_26_6, int phase,
                   std::vector<uint8_t>& coverage, int& w, int& h, int& left, int& top);
+  /// (GlyphAtlasColor.cpp) A colour face's glyph scaled to `size_26_6`: straight-alpha RGBA
+  /// (`rgba`, w*h*4 bytes) when `silhouette` is false and there is no outline, else coverage (w*h
+  /// bytes) of its alpha grown by the outline.
+  bool _rasterise_color(FontImpl* font, uint32_t glyph, long size_26_6, long outline_26_6,
+                        bool silhouette, std::vector<uint8_t>& px, bool& rgba, int& w, int& h,
+                        int& left, int& top);
   /// Finds room for a w x h box (padding included); answers the page and position.
   bool _place(int w, int h, int& page, int& x, int& y);
   bool _place_in(Page& p, int w, int h, int& x, int& y);

@@ -159,7 +159,12 @@ void ShapedTextImpl::shape_paragraph(Paragraph& para) {
       face_of[i - p0] = face_of[i - p0 - 1];
       continue;
     }
-    auto f = Font::resolve(primary, cps[i]);
+    // A variation selector after the character picks its presentation (U+FE0E text, U+FE0F
+    // emoji); it then shapes in the same face.
+    Presentation pr = Presentation::Default;
+    if (i + 1 < p1 && cps[i + 1] == 0xFE0F) pr = Presentation::Emoji;
+    if (i + 1 < p1 && cps[i + 1] == 0xFE0E) pr = Presentation::Text;
+    auto f = Font::resolve(primary, cps[i], pr);
     face_of[i - p0] = f ? f : primary;
   }
   hb_buffer_t* buf = shared_buffer();
@@ -482,7 +487,10 @@ void ShapedText::draw(CanvasItem& item, Vec2 pos, const TextStyle& style, double
     }
   }
 
-  auto pass = [&](Color color, int outline_size, Vec2 offset) {
+  // Colour glyphs keep their own colours in the fill (only the text colour's alpha fades them);
+  // the shadow and outline passes draw their silhouette, tinted like any glyph.
+  const Color color_fill{1, 1, 1, style.color.a};
+  auto pass = [&](Color color, int outline_size, Vec2 offset, bool fill) {
     if (color.a <= 0) return;
     long outline26 = outline_size > 0 ? to_26_6(outline_size * OUTLINE_REACH * os) : 0;
     for (size_t li = 0; li < im.lines.size(); ++li) {
@@ -499,6 +507,17 @@ void ShapedText::draw(CanvasItem& item, Vec2 pos, const TextStyle& style, double
         double fx = origin.x * os;
         double sx = std::floor(fx), sy = std::round(origin.y * os);
         int phase = 0;
+        FontImpl* fi = g.font->impl();
+        if (fi->color) {
+          // Scaled bitmaps have no sub-pixel variants; every pass rounds alike, so the
+          // silhouette stays centred under the colour glyph.
+          sx = std::round(fx);
+          AtlasGlyph ag = atlas.get(fi, g.glyph, size26, outline26, 0, !fill);
+          if (!ag.page) continue;
+          Rect2 dst{(sx + ag.left) / os, (sy + ag.top) / os, ag.width / os, ag.height / os};
+          item.draw_texture_rect_region(ag.page, dst, ag.src, ag.color ? color_fill : color);
+          continue;
+        }
         if (subpixel) {
           phase = static_cast<int>(std::lround((fx - sx) * GlyphAtlas::SUBPIXEL_STEPS));
           if (phase >= GlyphAtlas::SUBPIXEL_STEPS) {
@@ -508,7 +527,7 @@ void ShapedText::draw(CanvasItem& item, Vec2 pos, const TextStyle& style, double
         } else {
           sx = std::round(fx);
         }
-        AtlasGlyph ag = atlas.get(g.font->impl(), g.glyph, size26, outline26, phase);
+        AtlasGlyph ag = atlas.get(fi, g.glyph, size26, outline26, phase);
         if (!ag.page) continue;
         Rect2 dst{(sx + ag.left) / os, (sy + ag.top) / os, ag.width / os, ag.height / os};
         item.draw_texture_rect_region(ag.page, dst, ag.src, color);
@@ -517,9 +536,9 @@ void ShapedText::draw(CanvasItem& item, Vec2 pos, const TextStyle& style, double
   };
 
   if (style.shadow_color.a > 0)
-    pass(style.shadow_color, style.shadow_outline_size, style.shadow_offset);
-  if (style.outline_size > 0) pass(style.outline_color, style.outline_size, {});
-  pass(style.color, 0, {});
+    pass(style.shadow_color, style.shadow_outline_size, style.shadow_offset, false);
+  if (style.outline_size > 0) pass(style.outline_color, style.outline_size, {}, false);
+  pass(style.color, 0, {}, true);
 }
 
 }  // namespace eng

@@ -1,6 +1,6 @@
 // The engine-wide fallback chain from the system's fonts (scripts/install-deps.sh installs
-// them): a plain sans for letters, then symbol faces for arrows, shapes, stars, check marks,
-// the pick, the stopwatch and the padlock, which the game's own fonts lack.
+// them): a plain sans for letters, then symbol faces for arrows, shapes, stars, check marks and
+// the rest the game's own fonts lack, and the colour emoji face for pictographs (the padlock).
 #include <string>
 
 #include "engine/Font.h"
@@ -10,8 +10,9 @@ namespace eng {
 namespace {
 
 /// Tried in order; the first one found heads the chain and the others follow it. Symbola
-/// covers every symbol the game uses (the padlock U+1F512 included) as outlines, so it closes
-/// the chain; the colour-emoji font is bitmap-only and not used.
+/// covers every symbol the game uses as outlines, so text still draws every symbol without the
+/// colour face. Noto Color Emoji closes the chain; the walk picks it ahead of the outline faces
+/// for emoji (see Font::resolve).
 const char* const FALLBACK_FILES[] = {
     "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf",
     "/usr/share/fonts/truetype/noto/NotoSansSymbols2-Regular.ttf",
@@ -19,7 +20,15 @@ const char* const FALLBACK_FILES[] = {
     "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
     "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf",
     "/usr/share/fonts/truetype/symbola/Symbola.ttf",
+    "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf",
 };
+
+/// Symbols that Unicode shows as text by default but that read better in colour under a thick
+/// outline (chosen side by side in the text gallery): at 20 px under a 6 px outline the outline
+/// skull is a blot and the pick a thin "K", while the colour ones read at once. The others stay
+/// outlines: the colour face lacks the star, check mark, flag and pencil, the heart reads well
+/// either way, and the stopwatch must take its label's colour (a countdown blinks red).
+const char32_t COLOR_SYMBOLS[] = U"\u2620\u26CF";  // ☠ ⛏
 
 }  // namespace
 
@@ -36,6 +45,7 @@ std::shared_ptr<Font> install_fallback_fonts() {
     else
       head->add_fallback(f);
   }
+  Font::set_color_symbols(COLOR_SYMBOLS);
   if (head) Font::set_default(head);
   return head;
 }

@@ -47,6 +47,15 @@ class TextGalleryPage : public Node2D {
         {"★ ♥ ✓ ✕ ⛏ ⏱ ▲ ▶ ← → ‹ › 🔒", 44, 12, true, false, 0},
         {"☠ BOSS: Grumbo   ⚑ 12   ✎ EDIT   ✔ DONE   ↻ ☰ ● ◀ ▼ ▸", 30, 9, false, false, 0},
         {"🔒 Lv 12  ·  Story Road", 36, 11, true, true, 0},
+        // The symbols our texts use under the usual 6 px outline, small and large: as they
+        // draw (the padlock, skull and pick in colour, the rest outlines), then each asked in
+        // colour (U+FE0F) to compare.
+        {"★ ♥ ✓ ☠ ⚑ ⏱ ⛏ ✎ 🔒  as drawn 20 px", 20, 6, true, false, 0},
+        {"★ ♥ ✓ ☠ ⚑ ⏱ ⛏ ✎ 🔒", 48, 6, true, false, 0},
+        {"★\uFE0F ♥\uFE0F ✓\uFE0F ☠\uFE0F ⚑\uFE0F ⏱\uFE0F ⛏\uFE0F ✎\uFE0F 🔒  colour 20 px", 20, 6,
+         true, false, 0},
+        {"★\uFE0F ♥\uFE0F ✓\uFE0F ☠\uFE0F ⚑\uFE0F ⏱\uFE0F ⛏\uFE0F ✎\uFE0F 🔒", 48, 6, true, false,
+         0},
         {"★ STAR UP!  (Tomato Soup)   ‹ ›   ▶▶ x2", 34, 10, true, true, 0},
         {"AV AW AT TA LV Yo va — kerning", 40, 0, false, true, 0},
         {"Wrapped at 600 px: the guests bounce through your tables and dishes and pay at "
