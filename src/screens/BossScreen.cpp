@@ -27,7 +27,8 @@ BossScreen::BossScreen() : eng::Control("BossScreen") {}
 
 std::string BossScreen::reward_text(int64_t level) {
   char buf[128];
-  std::snprintf(buf, sizeof buf, "Reward: %lld gems + %lld gold\nDamage carries over if he escapes!",
+  std::snprintf(buf, sizeof buf,
+                "Reward: %lld gems + %lld gold\nDamage carries over if he escapes!",
                 static_cast<long long>(60 + 20 * level), static_cast<long long>(150 + 50 * level));
   return buf;
 }
@@ -115,9 +116,9 @@ void BossScreen::_build() {
   UILib::put(info, UILib::outline_label("Daily reward: 120 gems + 5 mats + 5 essence", 20))
       ->set_name("DailyReward");
   const bool done = g->dragon_done;
-  eng::Button* feed = UILib::put(
-      col, UILib::big_button(done ? "FEASTED TODAY ✓" : "FEED THE DRAGON!",
-                             done ? FEASTED : DRAGON_RED, 30));
+  eng::Button* feed =
+      UILib::put(col, UILib::big_button(done ? "FEASTED TODAY ✓" : "FEED THE DRAGON!",
+                                        done ? FEASTED : DRAGON_RED, 30));
   feed->set_name("Feed");
   feed->set_disabled(done);
   if (!done)

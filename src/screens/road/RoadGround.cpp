@@ -121,12 +121,14 @@ void RoadGround::_details(int64_t l, double y, eng::Color row) {
     draw_rect({bx, by, 66, 80}, UILib::darkened(row, 0.30));
     draw_rect({bx, by, 66, 80}, UILib::INK, false, 2.5);
     for (int c = 0; c < 4; ++c)
-      for (int r = 0; r < 5; ++r) draw_rect({bx + 8 + 15 * c, by + 8 + 15 * r, 7, 7}, hexc("f5d35a"));
+      for (int r = 0; r < 5; ++r)
+        draw_rect({bx + 8 + 15 * c, by + 8 + 15 * r, 7, 7}, hexc("f5d35a"));
   } else if (k == "cyber") {
     const double b = y + ROW_H - 4;
     for (double x : {40.0, vw - 76}) {
       if (std::abs(x + 28 - nx) < 80) continue;
-      draw_colored_polygon({{x, b}, {x + 52, b}, {x + 60, b - 100}, {x + 8, b - 100}}, hexc("1a2a5c"));
+      draw_colored_polygon({{x, b}, {x + 52, b}, {x + 60, b - 100}, {x + 8, b - 100}},
+                           hexc("1a2a5c"));
       draw_polyline({{x, b}, {x + 52, b}, {x + 60, b - 100}, {x + 8, b - 100}}, hexc("7fb0ff"), 2);
       std::vector<eng::Vec2> zig;
       int i = 0;

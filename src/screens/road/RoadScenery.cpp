@@ -74,11 +74,16 @@ eng::Color BiomeStrip::ground(int64_t l) const {
     return own.lerp(rgb(biome(key(other)).ground), w);
   };
   switch ((l - 1) % 10) {
-    case 0: return l > 10 ? toward(l - 1, 0.44f) : own;
-    case 1: return l > 10 ? toward(l - 2, 0.22f) : own;
-    case 8: return toward(l + 2, 0.22f);
-    case 9: return toward(l + 1, 0.44f);
-    default: return own;
+    case 0:
+      return l > 10 ? toward(l - 1, 0.44f) : own;
+    case 1:
+      return l > 10 ? toward(l - 2, 0.22f) : own;
+    case 8:
+      return toward(l + 2, 0.22f);
+    case 9:
+      return toward(l + 1, 0.44f);
+    default:
+      return own;
   }
 }
 
@@ -120,7 +125,8 @@ eng::TextureRef clean_tex(const eng::TextureRef& tex) {
 
 // --- Prop sets -------------------------------------------------------------------------------
 
-PropCache::PropCache(std::string dir, Loader loader) : dir_(std::move(dir)), loader_(std::move(loader)) {
+PropCache::PropCache(std::string dir, Loader loader)
+    : dir_(std::move(dir)), loader_(std::move(loader)) {
   if (!loader_)
     loader_ = [](const std::string& path) -> eng::TextureRef {
       return UILib::_resource_exists(path) ? UILib::_load_resource(path) : nullptr;
@@ -142,7 +148,9 @@ const std::vector<eng::TextureRef>& PropCache::set(std::string_view name) {
 // --- Occupied rectangles ---------------------------------------------------------------------
 
 namespace {
-int64_t band_of(double y) { return static_cast<int64_t>(std::floor(y / ROW_H)); }
+int64_t band_of(double y) {
+  return static_cast<int64_t>(std::floor(y / ROW_H));
+}
 }  // namespace
 
 void PlacedRects::add(const eng::Rect2& r) {
