@@ -1,7 +1,7 @@
 // Story Road benchmark, headless at 1080 x 1920 with the whole shell running:
 //   * map build: the CPU time of making the road's map canvas (ground, trail, props, embers,
-//     effects and nodes) for checkpoint 1 and checkpoint 1000, with the prop sets loaded and
-//     cleaned afresh (a visit's cold cache) and with them already cached;
+//     effects and nodes) and adding it to the tree, for checkpoint 1 and checkpoint 1000, with the
+//     prop sets loaded and cleaned afresh (a visit's cold cache) and with them already cached;
 //   * scroll: the Story Road screen open at checkpoint 1000, scrolled a little every frame; one
 //     sample is the CPU time of one frame (process, tweens, the sway updater, layout), drawing
 //     left out.
@@ -10,7 +10,7 @@
 //   build cp=C cold_median_ms=M warm_median_ms=W levels=N props=P
 //   scroll cp=1000 median_ms=M worst_ms=W frames=F
 //
-//   road_bench [--reps 15]
+//   road_bench [--reps 15] [--build-only]
 #include <time.h>
 
 #include <algorithm>
@@ -44,9 +44,13 @@ double median(std::vector<double> v) {
 
 int main(int argc, char** argv) {
   int reps = 15;
-  for (int i = 1; i < argc; ++i)
+  bool scroll_too = true;
+  for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--reps") && i + 1 < argc)
       reps = std::clamp(std::atoi(argv[++i]), 1, 1000);
+    else if (!std::strcmp(argv[i], "--build-only"))
+      scroll_too = false;
+  }
   eng::clock().set_manual(1'800'000'000.0);
   eng::global_rng().set_seed(42);
   eng::AppOptions opts;
@@ -86,10 +90,11 @@ int main(int argc, char** argv) {
         road::PropCache fresh;
         road::PropCache& cache = pass == 0 ? fresh : shared;
         const double t0 = thread_cpu_ms();
-        auto m = std::make_unique<road::RoadMap>(*game, 1080, cache);
+        auto* m = tree.root()->add_child(std::make_unique<road::RoadMap>(*game, 1080, cache));
         (pass == 0 ? cold : warm).push_back(thread_cpu_ms() - t0);
-        props = m->scenery().props.size();
-        levels = m->count();
+        props = static_cast<road::RoadMap*>(m)->scenery().props.size();
+        levels = static_cast<road::RoadMap*>(m)->count();
+        tree.root()->remove_child(m);  // freed here, off the clock
       }
     }
     std::printf("build cp=%lld cold_median_ms=%.2f warm_median_ms=%.2f levels=%lld props=%zu\n",
@@ -98,6 +103,7 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
   }
 
+  if (!scroll_too) return 0;
   game->run_cp = 1000;
   shell->show_screen("adventure");
   for (int i = 0; i < 5; ++i) frame();

@@ -94,6 +94,10 @@ TEST_F(RoadTest, ARunOnSeventeenWithCheckpointElevenContinuesFromTheGoldNode) {
   EXPECT_EQ(button(s, "NewRun")->text(), "NEW RUN (from Lv 11)");
   road::RoadMap* m = s->map();
   EXPECT_EQ(m->count(), 111);
+  // The scenery came with it: its props and the effects of its sections.
+  for (const char* fx : {"Sun", "RainCloud", "Snowfall", "Bat", "StormCloud"})
+    EXPECT_NE(named(m, fx), nullptr) << fx;
+  EXPECT_GT(m->scenery().props.size(), 50u);
   EXPECT_FALSE(m->node(11)->disabled());
   EXPECT_TRUE(m->node(17)->disabled());
   // Boss nodes below the checkpoint read as cleared checkpoints, those above as bosses.

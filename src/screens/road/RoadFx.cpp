@@ -116,6 +116,7 @@ void add_cloud(eng::Node* map, eng::Vec2 pos, double darkness, uint64_t seed, bo
     c.draw_polyline({{2, 16}, {-6, 28}, {4, 32}, {-4, 44}, {3, 54}}, hexc("ffe45e"), 3);
   });
   bolt->set_modulate({1, 1, 1, 0});
+  if (!bolt->tree()) return;
   auto tw = bolt->tree()->create_tween(bolt);
   tw->set_loops(0);
   tw->tween_interval(rng.randf_range(2.0, 5.0));

@@ -60,7 +60,19 @@ void RoadMap::_build_props() {
                 wind.randf_range(1.0, 1.8), wind.randf_range(1.0, 1.8));
     props->add_child(std::move(s));
   }
-  eng::Node* layer = add_child(std::move(props));
+  props_ = eng::NodeRef(props.get());
+  add_child(std::move(props));
+}
+
+void RoadMap::_enter_tree() {
+  if (fx_built_) return;
+  fx_built_ = true;
+  _build_fx();
+}
+
+void RoadMap::_build_fx() {
+  eng::Node* layer = props_.get();
+  if (!layer) return;
   for (int64_t l = 1; l <= count(); ++l)
     if (auto c = lava_lake(*strip_, l, vw_)) {
       add_lava_particles(layer, *c);

@@ -1,7 +1,7 @@
 // The canvas of the Story Road: levels 1 to the checkpoint + 100, bottom layer first the ground
 // of every row with the trail, the props, the lava embers, the ambient effects and the level
-// nodes. Everything is built at once when the map is made; one updater node rocks the props and
-// pulses the boss and current nodes.
+// nodes. Everything is built at once when the map is made (the animated embers and effects as it
+// enters the tree); one updater node rocks the props and pulses the boss and current nodes.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -25,6 +25,9 @@ class RoadMap : public eng::Control {
   RoadMap(const Game& g, double vw, PropCache& cache);
   ~RoadMap() override;
   const char* kind() const override { return "RoadMap"; }
+  /// The embers and ambient effects animate with the tree's tweens: they are added the first
+  /// time the map enters a tree.
+  void _enter_tree() override;
 
   int64_t checkpoint() const { return cp_; }
   int64_t count() const { return strip_->count(); }
@@ -40,6 +43,7 @@ class RoadMap : public eng::Control {
 
  private:
   void _build_props();
+  void _build_fx();
   void _build_nodes(const Game& g);
   int64_t cp_;
   double vw_;
@@ -47,6 +51,8 @@ class RoadMap : public eng::Control {
   Scenery scenery_;
   eng::NodeRef driver_;
   eng::NodeRef nodes_;
+  eng::NodeRef props_;
+  bool fx_built_ = false;
   int lakes_ = 0;
 };
 
