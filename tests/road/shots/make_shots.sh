@@ -33,13 +33,13 @@ shot() {  # name, checkpoint, run level, boss cooldown, frames, script lines...
   printf '%s\n' "$@" >"$save/s.txt"
   run --frames "$frames" --script "$save/s.txt" --screenshot "$out/$name.png" >/dev/null
 }
-shot map_cp1 1 0 0 60 "5 screen adventure"
-shot map_cp11_run17 11 17 0 60 "5 screen adventure"
-shot preview 11 17 0 90 "5 screen adventure" "30 down ${NODE_X:-616} ${NODE_Y:-900}" "70 shot $out/preview.png"
+shot map_cp1 1 0 0 460 "400 screen adventure"
+shot map_cp11_run17 11 17 0 460 "400 screen adventure"
+shot preview 11 17 0 480 "400 screen adventure" "430 down ${NODE_X:-355} ${NODE_Y:-818}"
 biomes=(grass_a grass_b swamp desert rocky ice jungle volcanic candy city cyber)
 for k in "${!biomes[@]}"; do
-  shot "biome_${biomes[$k]}" $((10 * k + 9)) 0 0 90 "5 screen adventure"
+  shot "biome_${biomes[$k]}" $((10 * k + 9)) 0 0 460 "400 screen adventure"
 done
-shot boss_ready 1 0 0 40 "5 screen boss"
-shot boss_cooling 1 0 754 40 "5 screen boss"
+shot boss_ready 1 0 0 440 "400 screen boss"
+shot boss_cooling 1 0 754 440 "400 screen boss"
 ls -1 "$out"/*.png
