@@ -7,7 +7,7 @@
 //     left out.
 // Prints one line per figure:
 //
-//   build cp=C cold_median_ms=M warm_median_ms=W levels=N props=P
+//   build cp=C cold_median_ms=M warm_median_ms=W plan_median_ms=S levels=N props=P
 //   scroll cp=1000 median_ms=M worst_ms=W frames=F
 //
 //   road_bench [--reps 15] [--build-only]
@@ -27,6 +27,7 @@
 #include "engine/ScrollContainer.h"
 #include "game/Game.h"
 #include "screens/AdventureScreen.h"
+#include "screens/road/RoadGeometry.h"
 #include "screens/road/RoadMap.h"
 #include "shell/Main.h"
 
@@ -81,7 +82,7 @@ int main(int argc, char** argv) {
 
   for (int64_t cp : {int64_t{1}, int64_t{1000}}) {
     game->run_cp = cp;
-    std::vector<double> cold, warm;
+    std::vector<double> cold, warm, plan;
     size_t props = 0;
     int64_t levels = 0;
     road::PropCache shared;
@@ -96,10 +97,18 @@ int main(int argc, char** argv) {
         levels = static_cast<road::RoadMap*>(m)->count();
         tree.root()->remove_child(m);  // freed here, off the clock
       }
+      // The scenery plan alone (biome strip, placement and effects), warm cache.
+      const double t0 = thread_cpu_ms();
+      const road::BiomeStrip strip(road::level_count(cp),
+                                   [&](int64_t l) { return game->adv_biome(l); });
+      const road::Scenery sc = road::plan_scenery(strip, 1080, shared);
+      plan.push_back(thread_cpu_ms() - t0);
     }
-    std::printf("build cp=%lld cold_median_ms=%.2f warm_median_ms=%.2f levels=%lld props=%zu\n",
-                static_cast<long long>(cp), median(cold), median(warm),
-                static_cast<long long>(levels), props);
+    std::printf(
+        "build cp=%lld cold_median_ms=%.2f warm_median_ms=%.2f plan_median_ms=%.2f levels=%lld "
+        "props=%zu\n",
+        static_cast<long long>(cp), median(cold), median(warm), median(plan),
+        static_cast<long long>(levels), props);
     std::fflush(stdout);
   }
 
