@@ -129,12 +129,16 @@ void LevelNode::_down() {
   const uint64_t serial = ++press_serial_;
   eng::SceneTree* t = tree();
   if (!t) return;
-  // The timer may outlive the node (and the screen): it holds only a weak reference.
-  t->create_timer(HOLD_S, [ref = eng::NodeRef(this), serial] {
-    auto* n = static_cast<LevelNode*>(ref.get());
-    if (!n || !n->held_ || n->press_serial_ != serial) return;
-    if (n->on_hold) n->on_hold();
-  });
+  // The timer may outlive the node (and the screen): it holds only a weak reference. Like the
+  // press stamp it runs on unscaled time, so the game speed key does not shorten a hold.
+  t->create_timer(
+      HOLD_S,
+      [ref = eng::NodeRef(this), serial] {
+        auto* n = static_cast<LevelNode*>(ref.get());
+        if (!n || !n->held_ || n->press_serial_ != serial) return;
+        if (n->on_hold) n->on_hold();
+      },
+      true);
 }
 
 }  // namespace road
