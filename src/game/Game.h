@@ -861,6 +861,24 @@ class Game : public eng::Node, public GameState, public GameDinner {
   RunPay run_over(uint64_t token, int64_t lvl);
   uint64_t run_token_ = 1;    ///< session only: serial of the current run (see run_token)
   int64_t run_paid_lvl_ = 0;  ///< session only: level of the current run already paid
+  // --- Boss challenge timers (Game_boss.cpp) ---------------------------------------------------
+  // Grumbo may be challenged once per BOSS_COOLDOWN_S of wall-clock time; Dragoni's daily event
+  // starts afresh on each local day. Like the arcade timers, a stamp further ahead than one
+  // cooldown (clock set back, edited save) counts as run out, so no challenge locks for good.
+  static constexpr int64_t BOSS_COOLDOWN_S = 1800;  ///< seconds between two Grumbo challenges
+  /// Whole seconds until Grumbo can be challenged again (0 when ready).
+  int64_t boss_cooldown_left() const;
+  /// A Grumbo challenge may start now.
+  bool boss_ready() const { return boss_cooldown_left() <= 0; }
+  /// Spends the challenge: starts the cooldown and saves; false (nothing changes) when not ready.
+  bool boss_challenge_used();
+  /// Starts a new day's Dragoni event (fed food and feasted flag cleared) when the local day
+  /// has moved on since the last one; a day a little behind (clock set back) keeps today's.
+  void _ensure_dragon();
+  /// Seconds to the daily reset (local midnight).
+  int64_t seconds_to_reset() const;
+  /// "H:MM:SS" for a count of seconds (negative reads as 0).
+  static std::string fmt_hms(int64_t seconds);
   // --- Market, utensils, the progress reset and the guide's tables (Game_market.cpp) ---------
   // The market sells a fixed set of MARKET_SLOTS offers per six-hour period of UTC Unix time
   // (periods start at whole multiples of MARKET_PERIOD_S): gold offers first, then gem offers,

@@ -2,8 +2,10 @@
 #include "game/GameDinner.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 #include "engine/Random.h"
 #include "game/Game.h"
@@ -121,7 +123,10 @@ Craving GameDinner::random_craving() const {
 // ===== Adventure level on the Dinner ============================================================
 
 namespace {
-constexpr const char* BIOMES[] = {"meadow", "desert", "snow", "jungle", "volcano", "beach"};
+// The Story Road's biomes in road order, ten levels each, then round again (the road paints
+// its bands from these keys; the Dinner tints its board by them).
+constexpr const char* BIOMES[] = {"grass_a", "grass_b",  "swamp", "desert", "rocky", "ice",
+                                  "jungle",  "volcanic", "candy", "city",   "cyber"};
 
 size_t level_index(int64_t level, size_t n) {
   // A fixed scramble of the level number, so neighbouring levels differ.
@@ -132,12 +137,17 @@ size_t level_index(int64_t level, size_t n) {
 
 std::string GameDinner::adv_biome(int64_t level) const {
   const int64_t band = (std::max<int64_t>(1, level) - 1) / 10;
-  return BIOMES[band % 6];
+  return BIOMES[static_cast<size_t>(band) % std::size(BIOMES)];
 }
 
 std::string GameDinner::adv_level_desc(int64_t level) const {
+  // "grass_a" reads "Grass A": underscores to blanks, every word capitalised.
   std::string b = adv_biome(level);
-  if (!b.empty()) b[0] = static_cast<char>(b[0] - 'a' + 'A');
+  for (size_t i = 0; i < b.size(); ++i) {
+    if (b[i] == '_') b[i] = ' ';
+    if (i == 0 || b[i - 1] == ' ')
+      b[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(b[i])));
+  }
   char buf[64];
   std::snprintf(buf, sizeof buf, "Lv %lld %s", static_cast<long long>(level), b.c_str());
   return buf;

@@ -71,8 +71,9 @@ class GameDinner {
 
   // --- Adventure level on the Dinner
   // --------------------------------------------------------------
-  /// The biome name of a Story Road level ("meadow", "desert", "snow", "jungle", "volcano",
-  /// "beach"; ten levels each, then round again).
+  /// The biome key of a Story Road level (one of the road's eleven: "grass_a", "grass_b",
+  /// "swamp", "desert", "rocky", "ice", "jungle", "volcanic", "candy", "city", "cyber"; ten
+  /// levels each in that order, then round again).
   std::string adv_biome(int64_t level) const;
   /// A short description of the level ("Lv 12 Snow").
   std::string adv_level_desc(int64_t level) const;

@@ -188,6 +188,9 @@ struct GameState {
   int64_t run_cp = 1;     ///< checkpoint: the level a new run starts on
   int64_t run_best = 0;   ///< best level reached
   int64_t run_count = 0;  ///< runs started
+  // Boss challenge timers
+  int64_t boss_next_at = 0;  ///< Unix second from which Grumbo may be challenged (0: ready)
+  int64_t dragon_day = 0;    ///< local day stamp of the current Dragoni event (0: none yet)
 
   // --- Tile-Fight and the Deep mine (Game_tilewar.cpp, Game_deepmine.cpp) -------------------
   /// The Tile-Fight match record. `phase` is "idle", "queued", "ready", "running" or "done"

@@ -416,6 +416,9 @@ void visit_state(V& v, S& s) {
   v.num("run_cp", s.run_cp, int64_t{1}, Game::RUN_MAX_LEVEL);
   v.num("run_best", s.run_best, int64_t{0}, Game::RUN_MAX_LEVEL);
   v.num("run_count", s.run_count, int64_t{0}, CAP);
+  // Boss challenge timers
+  v.num("boss_next_at", s.boss_next_at, int64_t{0}, std::numeric_limits<int64_t>::max());
+  v.num("dragon_day", s.dragon_day, int64_t{0}, std::numeric_limits<int64_t>::max());
   // Crafting kitchen: dream dishes claimed
   v.text_set("dream_claimed", s.dream_claimed);
   // Tile-Fight and the Deep mine: the match record (the screen checks it again), depth, regrowth.

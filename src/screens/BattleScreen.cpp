@@ -270,9 +270,15 @@ void BattleScreen::_lay_biome_tint() {
   eng::Node2D* w = world.get();
   if (!g.adv_active || !w) return;
   static const std::unordered_map<std::string, Color> TINTS = {
-      {"desert", {0.92f, 0.78f, 0.38f, 0.32f}}, {"snow", {0.70f, 0.85f, 1.0f, 0.34f}},
-      {"jungle", {0.30f, 0.72f, 0.34f, 0.32f}}, {"volcano", {0.90f, 0.42f, 0.28f, 0.32f}},
-      {"lava", {0.90f, 0.42f, 0.28f, 0.32f}},   {"beach", {0.95f, 0.88f, 0.55f, 0.30f}},
+      {"desert", {0.92f, 0.78f, 0.38f, 0.32f}},
+      {"snow", {0.70f, 0.85f, 1.0f, 0.34f}},
+      {"jungle", {0.30f, 0.72f, 0.34f, 0.32f}},
+      {"volcano", {0.90f, 0.42f, 0.28f, 0.32f}},
+      {"lava", {0.90f, 0.42f, 0.28f, 0.32f}},
+      {"beach", {0.95f, 0.88f, 0.55f, 0.30f}},
+      // "ice" and "volcanic" are the Story Road's keys for the snow and volcano grounds.
+      {"ice", {0.70f, 0.85f, 1.0f, 0.34f}},
+      {"volcanic", {0.90f, 0.42f, 0.28f, 0.32f}},
   };
   auto it = TINTS.find(g.adv_biome(g.adventure_level));
   const Color tint = it == TINTS.end() ? Color{0.35f, 0.75f, 0.38f, 0.30f} : it->second;

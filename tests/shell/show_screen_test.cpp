@@ -301,7 +301,8 @@ TEST_F(ShellTest, ScreensReachTheShellByName) {
 }
 
 // Every screen the player can reach has a control that opens it: the tabs, the banners of the
-// home menu and the plaza, and the Story Road's PLAY; only the three parked screens have none.
+// home menu and the plaza, and the Story Road's LET'S GO!; only the three parked screens have
+// none.
 TEST_F(ShellTest, EveryReachableScreenHasAControlThatOpensIt) {
   unlock_all();
   std::set<std::string> opened;
@@ -334,7 +335,7 @@ TEST_F(ShellTest, EveryReachableScreenHasAControlThatOpensIt) {
   shell->show_screen("adventure");
   step(1);
   press_and_check(
-      dynamic_cast<eng::Button*>(shell->current_screen()->find_child("PlayButton", true)), "run");
+      dynamic_cast<eng::Button*>(shell->current_screen()->find_child("Go", true)), "run");
   // The quests and the guide are reached from the quick menu.
   for (int i = 0; i < static_cast<int>(Main::QUICK_ROWS.size()); ++i) {
     shell->show_screen("home");
