@@ -7,6 +7,7 @@
 #include "engine/Button.h"
 #include "engine/ColorRect.h"
 #include "engine/Label.h"
+#include "engine/ResourceLoader.h"
 #include "engine/SceneTree.h"
 #include "engine/TextureRect.h"
 #include "engine/Tween.h"
@@ -16,6 +17,7 @@
 
 namespace {
 constexpr const char* GRUMBO_ART = "assets/customers/grumbo.svg";
+constexpr int GRUMBO_RASTER_PX = 640;
 constexpr const char* DRAGONI_ART = "assets/customers/dragoni.svg";
 
 std::string dragon_line(const Game& g) {
@@ -62,7 +64,8 @@ void BossScreen::_build() {
   UILib::put(col, UILib::outline_label(buf, 30))->set_name("Difficulty");
 
   auto* art = col->add<eng::TextureRect>("Grumbo");
-  art->set_texture(UILib::ui_tex(GRUMBO_ART));
+  // Grumbo stands some 600 px tall: he is rasterised at that size, not at the icon size.
+  art->set_texture(eng::load_texture(GRUMBO_ART, 0, GRUMBO_RASTER_PX));
   art->set_expand_mode(eng::ExpandMode::IgnoreSize);
   art->set_stretch_mode(eng::StretchMode::KeepAspectCentered);
   art->set_custom_minimum_size({0, 300});

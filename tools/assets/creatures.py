@@ -446,35 +446,38 @@ def grumbo():
     s = Svg(256, 128)
     c = "#8a6ad8"
     s.shadow(64, 122, 56, 5)
-    # Ears
-    for sgn in (-1, 1):
-        s.ellipse(64 + sgn * 54, 62, 12, 18, fill=s.vgrad(c), stroke=INK, sw=OUT, rot=sgn * 15)
-        s.ellipse(64 + sgn * 54, 62, 5, 10, fill=lighten(c, 0.35), rot=sgn * 15)
-    d = "M16 66 Q12 18 64 14 Q116 18 112 66 Q114 112 64 116 Q14 112 16 66 Z"
-    s.path(d, fill=s.vgrad(c, 0.25, 0.2))
-    s.path(crescent_d(64, 66, 48, 50, -8, -10), fill=shade_of(c, 0.2), opacity=0.6)
-    s.ellipse(36, 32, 12, 6, fill=WHITE, opacity=0.5, rot=-30)
-    s.path(d, stroke=INK, sw=OUT)
-    # Little chef hat, askew
-    with s.group("rotate(14 78 18)"):
-        s.rect(64, 14, 30, 12, rx=4, fill="#f2f2f8", stroke=INK, sw=4)
-        s.path("M64 16 Q54 4 66 0 Q70 -10 80 -4 Q92 -10 94 2 Q104 6 94 16 Z", fill=WHITE, stroke=INK, sw=4)
-    # Heavy brow and grumpy eyes
-    s.path("M26 46 Q44 36 60 50 M68 50 Q84 36 102 46", stroke=INK, sw=8)
-    for sgn in (-1, 1):
-        s.ellipse(64 + sgn * 20, 58, 9, 7, fill=WHITE, stroke=INK, sw=3.5)
-        s.circle(64 + sgn * 18, 59, 4, fill=INK)
-    # Nose
-    s.ellipse(64, 72, 12, 9, fill=shade_of(c, 0.15), stroke=INK, sw=4)
-    s.ellipse(60, 69, 3, 2, fill=WHITE, opacity=0.6)
-    # Underbite with tusks
-    s.path("M32 88 Q64 80 96 88 Q92 108 64 108 Q36 108 32 88 Z", fill="#4a1e3a", stroke=INK, sw=4.5)
-    s.poly([(40, 92), (48, 90), (44, 76)], fill="#fff6dc", stroke=INK, sw=3)
-    s.poly([(88, 92), (80, 90), (84, 76)], fill="#fff6dc", stroke=INK, sw=3)
-    s.path("M50 104 Q64 96 78 104 Q72 108 64 108 Q56 108 50 104 Z", fill="#ff7a8a")
-    # Drool
-    s.path("M94 96 Q98 106 99 112 A5 5 0 1 1 90 112 Q91 104 94 96 Z", fill="#8fdcff", stroke=INK, sw=3)
-    s.ellipse(30, 82, 7, 4, fill="#ff5d7a", opacity=0.45)
-    s.ellipse(98, 82, 7, 4, fill="#ff5d7a", opacity=0.45)
+    # The ears and the hat reach past the 128 box: the figure is drawn at 86 % about the
+    # middle so that nothing is cut at the picture's edge.
+    with s.group("translate(9 10) scale(0.86)"):
+        # Ears
+        for sgn in (-1, 1):
+            s.ellipse(64 + sgn * 54, 62, 12, 18, fill=s.vgrad(c), stroke=INK, sw=OUT, rot=sgn * 15)
+            s.ellipse(64 + sgn * 54, 62, 5, 10, fill=lighten(c, 0.35), rot=sgn * 15)
+        d = "M16 66 Q12 18 64 14 Q116 18 112 66 Q114 112 64 116 Q14 112 16 66 Z"
+        s.path(d, fill=s.vgrad(c, 0.25, 0.2))
+        s.path(crescent_d(64, 66, 48, 50, -8, -10), fill=shade_of(c, 0.2), opacity=0.6)
+        s.ellipse(36, 32, 12, 6, fill=WHITE, opacity=0.5, rot=-30)
+        s.path(d, stroke=INK, sw=OUT)
+        # Little chef hat, askew
+        with s.group("rotate(14 78 18)"):
+            s.rect(64, 14, 30, 12, rx=4, fill="#f2f2f8", stroke=INK, sw=4)
+            s.path("M64 16 Q54 4 66 0 Q70 -10 80 -4 Q92 -10 94 2 Q104 6 94 16 Z", fill=WHITE, stroke=INK, sw=4)
+        # Heavy brow and grumpy eyes
+        s.path("M26 46 Q44 36 60 50 M68 50 Q84 36 102 46", stroke=INK, sw=8)
+        for sgn in (-1, 1):
+            s.ellipse(64 + sgn * 20, 58, 9, 7, fill=WHITE, stroke=INK, sw=3.5)
+            s.circle(64 + sgn * 18, 59, 4, fill=INK)
+        # Nose
+        s.ellipse(64, 72, 12, 9, fill=shade_of(c, 0.15), stroke=INK, sw=4)
+        s.ellipse(60, 69, 3, 2, fill=WHITE, opacity=0.6)
+        # Underbite with tusks
+        s.path("M32 88 Q64 80 96 88 Q92 108 64 108 Q36 108 32 88 Z", fill="#4a1e3a", stroke=INK, sw=4.5)
+        s.poly([(40, 92), (48, 90), (44, 76)], fill="#fff6dc", stroke=INK, sw=3)
+        s.poly([(88, 92), (80, 90), (84, 76)], fill="#fff6dc", stroke=INK, sw=3)
+        s.path("M50 104 Q64 96 78 104 Q72 108 64 108 Q56 108 50 104 Z", fill="#ff7a8a")
+        # Drool
+        s.path("M94 96 Q98 106 99 112 A5 5 0 1 1 90 112 Q91 104 94 96 Z", fill="#8fdcff", stroke=INK, sw=3)
+        s.ellipse(30, 82, 7, 4, fill="#ff5d7a", opacity=0.45)
+        s.ellipse(98, 82, 7, 4, fill="#ff5d7a", opacity=0.45)
     _ = star_points
     return s
