@@ -790,6 +790,14 @@ class Game : public eng::Node, public GameState, public GameDinner {
   RunPay run_over(uint64_t token, int64_t lvl);
   uint64_t run_token_ = 1;    ///< session only: serial of the current run (see run_token)
   int64_t run_paid_lvl_ = 0;  ///< session only: level of the current run already paid
+  // --- Story run offers and tutorial (Game_run_offers.cpp) ---------------------------------
+  static inline const auto& MODS = content::MODS;
+  /// A taken modifier offer: its count + 1 (MODS ids only; not saved, the level start saves).
+  void run_take_mod(const std::string& id);
+  /// One offer taken in this run (not saved).
+  void run_note_pick();
+  /// The first-run tutorial's flag: false when already seen; else marks it and saves.
+  bool run_tutorial_claim();
   // --- Market, utensils, the progress reset and the guide's tables (Game_market.cpp) ---------
   // The market sells a fixed set of MARKET_SLOTS offers per six-hour period of UTC Unix time
   // (periods start at whole multiples of MARKET_PERIOD_S): gold offers first, then gem offers,

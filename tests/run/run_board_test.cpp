@@ -205,7 +205,15 @@ TEST_F(RunBoard, ClearPaysAndMovesOn) {
   screen->add_score(20);
   seconds(1.0);
   EXPECT_EQ(game->coins, coins + 12);
+  // The rewards overlay waits for a card or SKIP.
   seconds(1.2);
+  EXPECT_EQ(screen->lvl, 1);
+  ASSERT_TRUE(screen->overlay.valid());
+  auto* skip = dynamic_cast<eng::Button*>(screen->overlay->find_child("Skip", true));
+  ASSERT_NE(skip, nullptr);
+  skip->pressed.emit();
+  frames(1);
+  EXPECT_EQ(game->coins, coins + 12 + 10);
   EXPECT_EQ(screen->lvl, 2);
   EXPECT_EQ(screen->quota, 35);
   EXPECT_EQ(screen->score, 0);

@@ -1,0 +1,548 @@
+#include "screens/run/RunCustomers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/Clock.h"
+#include "engine/Label2D.h"
+#include "engine/PhysicsWorld.h"
+#include "engine/Random.h"
+#include "engine/ResourceLoader.h"
+#include "engine/SceneTree.h"
+#include "engine/Shape2D.h"
+#include "engine/Sprite2D.h"
+#include "engine/StaticBody.h"
+#include "engine/Tween.h"
+#include "game/Bundle.h"
+#include "game/Game.h"
+#include "screens/RunScreen.h"
+#include "screens/board/BoardDraw.h"
+#include "ui/UILib.h"
+
+using eng::Color;
+using eng::Vec2;
+
+namespace {
+
+const Color ORANGE = Color::hex("ff8a3d");
+const Color RED = Color::hex("ff5a4d");
+const Color PINK = Color::hex("ff8fc8");
+const Color CREAM = Color::hex("fff4dc");
+constexpr int TAG_Z = 50;
+constexpr int POP_Z = 60;
+
+uint64_t now_ms() {
+  return eng::clock().msec();
+}
+
+Vec2 rotated(Vec2 v, double a) {
+  const double c = std::cos(a), s = std::sin(a);
+  return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+std::string fmt(const char* f, long long v) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, f, v);
+  return buf;
+}
+
+}  // namespace
+
+// ===== Pure rules ================================================================================
+
+int64_t RunCustomers::appetite(int64_t level) {
+  return sat::add(10, sat::mul(2, std::max<int64_t>(1, level)));
+}
+
+int64_t RunCustomers::exit_pay(int64_t bites, int64_t hole_mult, int64_t app) {
+  const int64_t pay = sat::mul(std::max<int64_t>(0, bites), std::max<int64_t>(0, hole_mult));
+  return bites >= app ? sat::mul(pay, 2) : pay;
+}
+
+double RunCustomers::dot_regen_s(bool fast_regen, bool slow_curse) {
+  return DOT_REGEN * (fast_regen ? 0.5 : 1.0) * (slow_curse ? 3.0 : 1.0);
+}
+
+int64_t RunCustomers::gold_peg_pay(int64_t level, bool gold_rush) {
+  const int64_t base = sat::add(2, std::max<int64_t>(1, level));
+  // x1.5 with halves taken up: (3 base + 1) / 2 in whole numbers.
+  return gold_rush ? sat::mul(base, 3) / 2 + (base % 2) : base;
+}
+
+double RunCustomers::launch_speed(double power) {
+  return 1300.0 + 450.0 * std::clamp(power, 0.0, 1.0);
+}
+
+// ===== Customers =================================================================================
+
+std::vector<RunBall*> RunCustomers::balls() const {
+  std::vector<RunBall*> out;
+  if (auto* w = s_.world.get())
+    for (const auto& c : w->children())
+      if (auto* b = dynamic_cast<RunBall*>(c.get()); b && !b->gone && !b->is_queued_for_deletion())
+        out.push_back(b);
+  return out;
+}
+
+int RunCustomers::in_play() const {
+  return static_cast<int>(balls().size());
+}
+
+bool RunCustomers::launch() {
+  if (!s_.built || !s_.waiting_ball || s_.balls_left <= 0 || s_.level_over || in_play() > 0)
+    return false;
+  --s_.balls_left;
+  s_.waiting_ball = false;
+  const double w = s_.cabinet.w(), h = s_.cabinet.h();
+  RunBall* b = spawn({w - 25, h - 60});
+  b->set_velocity({0, -launch_speed(lane_power)});
+  if (s_.has_mod("ball_save")) gate_t = std::max(gate_t, BALL_SAVE_S);
+  if (Game* g = Game::get()) g->sfx("boing", -6, 0.8);
+  s_._update_hud();
+  return true;
+}
+
+RunBall* RunCustomers::spawn(Vec2 at) {
+  auto* w = s_.world.get();
+  if (!w) return nullptr;
+  auto* b = w->add<RunBall>();
+  b->set_position(at);
+  b->add_shape(eng::Shape2D::circle(BALL_R));
+  b->set_mass(1.0);
+  b->set_can_sleep(false);
+  b->set_bullet(true);
+  b->set_contact_monitor(true, 4);
+  b->set_bounce_friction(0.45 * (s_.has_mod("bouncy") ? 1.15 : 1.0), 0.3);
+  b->set_meta("customer", true);
+  b->mult = s_.has_mod("start_mult") ? 2 : 1;
+  b->set_z_index(10);
+  b->body_entered.connect(
+      [this, ref = eng::Ref<RunBall>(b)](eng::PhysicsBody* other) {
+        if (auto* me = ref.get()) on_hit(other, me);
+      },
+      b);
+  // A cream disc under the face, so a customer without art still reads as one.
+  b->add<BoardDraw>("Disc", [](BoardDraw& d) {
+    d.draw_circle({0, 0}, BALL_R + 1.5, UILib::INK, 20);
+    d.draw_circle({0, 0}, BALL_R, CREAM, 20);
+  });
+  if (Game* g = Game::get()) {
+    const auto pool = g->cust_pool();
+    if (!pool.empty()) {
+      const std::string& art =
+          Game::CUSTOMER_TYPES[pool[eng::global_rng().pick_index(pool.size())]].art;
+      if (!art.empty() && eng::resource_exists(art))
+        if (auto tex = eng::load_texture(art, static_cast<int>(2.3 * BALL_R * 2)))
+          if (tex->width() > 0) {
+            auto* face = b->add<eng::Sprite2D>("Face");
+            face->set_texture(tex);
+            const double k = 2.3 * BALL_R / tex->width();
+            face->set_scale({k, k});
+          }
+    }
+  }
+  auto* tag = w->add<eng::Label2D>("Tag");
+  if (auto f = UILib::bubbly_font()) tag->set_font(f);
+  tag->set_font_size(15);
+  tag->set_color(CREAM);
+  tag->set_outline(6, UILib::INK);
+  tag->set_alignment(eng::HAlign::Left, eng::VAlign::Top);
+  tag->set_position(at + Vec2{-45, -36});
+  tag->set_z_index(TAG_Z);
+  b->tag = tag;
+  return b;
+}
+
+void RunCustomers::bite(RunBall* b, int64_t n, Vec2 at, Color col) {
+  if (n <= 0 || !b || b->gone) return;
+  if (s_.has_mod("glimmy") && eng::global_rng().randf() < 0.15) {
+    n = sat::mul(n, 2);
+    col = RunCabinet::NEON_B;
+  }
+  b->bites = sat::add(b->bites, n);
+  const int64_t points = sat::mul(n, b->mult);
+  const double dx = eng::global_rng().randf_range(-10, 4);
+  pop(at + Vec2{dx, -22}, fmt("+%lld", points),
+      12 + 3 * static_cast<int>(std::min<int64_t>(points, 6)), col);
+  s_.add_score(points);  // runs the end check when the quota is reached
+}
+
+void RunCustomers::pop(Vec2 at, const std::string& text, int size, Color col) {
+  auto* w = s_.world.get();
+  if (!w) return;
+  auto* l = w->add<eng::Label2D>("Pop");
+  if (auto f = UILib::bubbly_font()) l->set_font(f);
+  l->set_font_size(size);
+  l->set_color(col);
+  l->set_outline(std::max(4, size / 3), UILib::INK);
+  l->set_text(text);
+  l->set_position(at);
+  l->set_z_index(POP_Z);
+  auto tw = s_.tree()->create_tween(l);
+  tw->tween_property(l, "position:y", at.y - 26, 0.5).ease(eng::Ease::Out);
+  tw->parallel().tween_property(l, "modulate:a", 0.0, 0.35).delay(0.2);
+  tw->tween_callback([ref = eng::NodeRef(l)] {
+    if (auto* n = ref.get()) n->queue_free();
+  });
+}
+
+bool RunCustomers::cooldown_ok(RunBall* b, const eng::Node* node, double secs) {
+  const uint64_t t = now_ms();
+  auto it = b->hit_ms.find(node);
+  if (it != b->hit_ms.end() && t < it->second + static_cast<uint64_t>(secs * 1000.0)) return false;
+  b->hit_ms[node] = t;
+  return true;
+}
+
+void RunCustomers::pop_dot(int slot, double secs) {
+  auto it = s_.pieces.dots().find(slot);
+  if (it == s_.pieces.dots().end()) return;
+  auto* dot = dynamic_cast<eng::StaticBody*>(it->second.get());
+  if (!dot) return;
+  regen_[slot] = secs;
+  dot->set_enabled(false);
+  dot->set_modulate({1, 1, 1, 0.12f});
+}
+
+double RunCustomers::dot_left(int slot) const {
+  auto it = regen_.find(slot);
+  return it == regen_.end() ? 0.0 : it->second;
+}
+
+// ===== Hits, zones, holes ========================================================================
+
+void RunCustomers::on_hit(eng::PhysicsBody* body, RunBall* b) {
+  if (!body || !b || b->gone || s_.level_over) return;
+  if (body->get_meta("dot", false).truthy()) {
+    const int slot = static_cast<int>(body->get_meta("slot", -1).as_int());
+    if (dot_popped(slot) || !cooldown_ok(b, body, 0.2)) return;
+    const int64_t n = s_.curse == "stingy"
+                          ? 0
+                          : sat::add(1, Game::get() ? Game::get()->run_mod_count("dot_plus") : 0);
+    pop_dot(slot, dot_regen_s(s_.has_mod("fast_regen"), s_.curse == "slow"));
+    if (Game* g = Game::get()) g->sfx("pop", -18, eng::global_rng().randf_range(1.3, 1.6));
+    bite(b, n, body->position(), RunCabinet::NEON_A);
+    return;
+  }
+  if (body->get_meta("plate", false).truthy()) {
+    if (cooldown_ok(b, body, 0.12)) s_._hit_plate(b);
+    return;
+  }
+  if (body->get_meta("piece", std::string{}).as_string().empty()) return;
+  if (!cooldown_ok(b, body, 0.15)) return;
+  _hit_piece(body, b);
+}
+
+static void flash(eng::Node* piece) {
+  auto* look = piece ? dynamic_cast<eng::Node2D*>(piece->find_child("PieceLook", false)) : nullptr;
+  if (!look || !look->tree()) return;
+  look->set_scale({1.3, 1.3});
+  auto tw = look->tree()->create_tween(look);
+  tw->tween_property(look, "scale", Vec2{1, 1}, 0.15);
+}
+
+void RunCustomers::_hit_piece(eng::Node* piece, RunBall* b) {
+  Game* g = Game::get();
+  const std::string t = piece->get_meta("piece", std::string{}).as_string();
+  const Vec2 at = static_cast<eng::Node2D*>(piece)->position();
+  flash(piece);
+  if (t == "foodie") {
+    const std::string dish = piece->get_meta("dish", std::string{}).as_string();
+    if (g) g->sfx("tasty", -14, eng::global_rng().randf_range(1.0, 1.25));
+    bite(b, g ? g->run_foodie_bites(dish) : 2, at, RunCabinet::NEON_B);
+  } else if (t == "spring") {
+    b->set_velocity({0.4 * b->velocity().x, -1050});
+    if (g) g->sfx("boing", -8, 1.6);
+    bite(b, 1, at, RunCabinet::NEON_A);
+  } else if (t == "spice") {
+    b->mult = sat::add(b->mult, 1);
+    pop(at + Vec2{0, -20}, "\u00d7+1", 18, RED);
+  } else if (t == "gold") {
+    const int64_t coins = gold_peg_pay(s_.lvl, s_.has_mod("gold_rush"));
+    // Through the economy core; the next save point of the run persists it.
+    if (g) g->grant(Bundle::of_coins(coins), Persist::Dirty);
+    pop(at + Vec2{0, -34}, fmt("+%lldg", coins), 18, RunCabinet::NEON_B);
+    bite(b, 3, at, RunCabinet::NEON_B);
+  } else if (t == "refresh") {
+    for (auto& [slot, left] : regen_) left = 0;
+    bite(b, 1, at, RunCabinet::NEON_A);
+  } else if (t == "table") {
+    bite(b, 4, at, RunCabinet::NEON_V);
+  } else if (t == "bomb") {
+    if (piece->get_meta("cooldown", 0.0).as_real() > 0) return;  // cooling: the flash only
+    piece->set_meta("cooldown", BOMB_COOLDOWN);
+    bite(b, 6, at, ORANGE);
+    explode(at);
+  } else if (t == "magnet") {
+    bite(b, 2, at, RunCabinet::NEON_A);
+  } else if (t == "lock") {
+    gate_t = std::max(gate_t, GATE_LOCK_S);
+    pop(at + Vec2{0, -20}, "LOCK!", 18, Color::hex("5fd4e8"));
+    bite(b, 1, at, RunCabinet::NEON_A);
+  } else if (t == "splitter") {
+    _split(b);
+  }
+}
+
+void RunCustomers::_split(RunBall* b) {
+  if (b->split || in_play() >= MAX_BALLS) return;
+  b->split = true;
+  const Vec2 v = b->velocity();
+  RunBall* c = spawn(b->position() + Vec2{14, -6});
+  if (!c) return;
+  c->split = true;
+  c->mult = b->mult;
+  c->set_velocity(rotated(v, 0.6));
+  b->set_velocity(rotated(v, -0.6));
+  pop(b->position() + Vec2{0, -24}, "SPLIT!", 18, Color::hex("5fd4e8"));
+}
+
+void RunCustomers::on_zone(eng::PhysicsBody* body, int slot) {
+  auto* b = dynamic_cast<RunBall*>(body);
+  if (!b || b->gone || s_.level_over) return;
+  auto it = s_.pieces.pieces().find(slot);
+  if (it == s_.pieces.pieces().end()) return;
+  auto* zone = dynamic_cast<eng::Node2D*>(it->second.get());
+  if (!zone) return;
+  const std::string t = zone->get_meta("piece", std::string{}).as_string();
+  const Vec2 at = zone->position();
+  if (t == "booster") {
+    if (!cooldown_ok(b, zone, 0.4)) return;
+    b->set_velocity(rotated({0, -1}, zone->rotation()) * 1100.0);
+    flash(zone);
+    bite(b, 1, at, Color::hex("5fd4e8"));
+  } else if (t == "ring") {
+    if (!b->rings.insert(slot).second) return;
+    b->mult = sat::mul(b->mult, 2);
+    pop(at + Vec2{0, -24}, "MULT \u00d72", 18, RunCabinet::NEON_V);
+    flash(zone);
+  } else if (t == "hole") {
+    cash_out(b, 3, at);
+  } else if (t == "portal") {
+    const auto& ps = s_.pieces.portal_slots();
+    if (ps.size() < 2 || !cooldown_ok(b, zone, 0.8)) return;
+    const int exit_slot = slot == ps[0] ? ps[1] : ps[0];
+    auto ex = s_.pieces.pieces().find(exit_slot);
+    if (ex == s_.pieces.pieces().end()) return;
+    auto* exit = dynamic_cast<eng::Node2D*>(ex->second.get());
+    if (!exit) return;  // the partner vanished
+    b->hit_ms[exit] = now_ms();
+    b->teleport_to = exit->position();
+    flash(zone);
+    flash(exit);
+    bite(b, 3, at, Color::hex("5fa8ff"));
+  }
+}
+
+void RunCustomers::on_hole(eng::PhysicsBody* body, int i) {
+  auto* b = dynamic_cast<RunBall*>(body);
+  if (!b || b->gone || s_.level_over) return;
+  const int64_t app = appetite(s_.lvl);
+  const bool satisfied = b->bites >= app;
+  const int64_t pay = exit_pay(b->bites, s_._hole_mult(i), app);
+  const Vec2 at = b->position();
+  b->gone = true;
+  b->set_meta("customer", false);
+  if (pay > 0) s_.score = sat::add(s_.score, pay);
+  Game* g = Game::get();
+  if (satisfied) {
+    pop(at + Vec2{0, -50}, "SATISFIED!", 24, RunCabinet::NEON_B);
+    if (g) g->sfx("sogood", -3, 1.0);
+    if (auto* w = s_.world.get()) UILib::particles(w, at, RunCabinet::NEON_B, 14);
+  } else if (g) {
+    g->sfx("tasty", -8, 1.0);
+  }
+  pop(at + Vec2{0, -24}, fmt("+%lld", pay), satisfied ? 26 : 18,
+      satisfied ? RunCabinet::NEON_B : RunCabinet::NEON_A);
+  _leave(b, false);
+  s_._update_hud();
+  s_._check_end();
+}
+
+void RunCustomers::cash_out(RunBall* b, double factor, Vec2 at) {
+  if (!b || b->gone) return;
+  b->gone = true;
+  b->set_meta("customer", false);
+  const double k = std::max(0.0, factor - 1.0);
+  const int64_t bonus =
+      static_cast<int64_t>(std::min(9.0e18, static_cast<double>(sat::mul(b->bites, b->mult)) * k));
+  if (bonus > 0) {
+    s_.score = sat::add(s_.score, bonus);
+    pop(at + Vec2{0, -26}, fmt("BONUS +%lld", bonus), 22, RunCabinet::NEON_B);
+    if (Game* g = Game::get()) g->sfx("sogood", -6, 1.0);
+  } else if (!s_.level_over) {
+    pop(at + Vec2{0, -26}, "BYE", 20, PINK);
+  }
+  _leave(b, true);
+  s_._update_hud();
+  s_._check_end();
+}
+
+void RunCustomers::cash_out_all() {
+  for (RunBall* b : balls()) cash_out(b, 1, b->position());
+}
+
+void RunCustomers::remove_all() {
+  if (auto* w = s_.world.get())
+    for (const auto& c : w->children())
+      if (auto* b = dynamic_cast<RunBall*>(c.get())) {
+        b->gone = true;
+        b->set_meta("customer", false);
+        if (auto* t = b->tag.get()) t->queue_free();
+        b->queue_free();
+      }
+}
+
+void RunCustomers::_leave(RunBall* b, bool shrink) {
+  if (auto* t = b->tag.get()) t->queue_free();
+  b->tag = {};
+  b->set_freeze(true);
+  b->set_enabled(false);
+  auto tw = s_.tree()->create_tween(b);
+  if (shrink)
+    tw->tween_property(b, "scale", Vec2{0.2, 0.2}, 0.25);
+  else
+    tw->tween_property(b, "modulate:a", 0.0, 0.25);
+  tw->tween_callback([ref = eng::NodeRef(b)] {
+    if (auto* n = ref.get()) n->queue_free();
+  });
+}
+
+void RunCustomers::explode(Vec2 at) {
+  auto* w = s_.world.get();
+  if (!w) return;
+  UILib::ripple(w, at, ORANGE, 0.3, 3.2, 0.4);
+  UILib::particles(w, at, ORANGE, 14);
+  if (Game* g = Game::get()) g->sfx("pop", -2, 0.6);
+  for (RunBall* b : balls()) {
+    const Vec2 d = b->position() - at;
+    const double len = d.length();
+    if (len >= 150) continue;
+    const Vec2 dir = len > 1e-6 ? d / len : Vec2{0, -1};
+    b->set_velocity(b->velocity() + dir * 600.0);
+  }
+  for (const auto& [slot, ref] : s_.pieces.dots()) {
+    auto* dot = dynamic_cast<eng::Node2D*>(ref.get());
+    if (dot && !dot_popped(slot) && dot->position().distance_to(at) < 110) pop_dot(slot, DOT_REGEN);
+  }
+}
+
+// ===== Per step ==================================================================================
+
+void RunCustomers::step_meter(double dt) {
+  // The power meter sweeps empty to full in about 0.71 s and back.
+  lane_power += lane_dir * dt * 1.4;
+  if (lane_power > 1) {
+    lane_power = 1;
+    lane_dir = -1;
+  } else if (lane_power < 0) {
+    lane_power = 0;
+    lane_dir = 1;
+  }
+}
+
+void RunCustomers::step(double dt, int step_index) {
+  (void)step_index;
+  if (gate_t > 0) gate_t = std::max(0.0, gate_t - dt);
+  if ((gate_t > 0) != s_.cabinet.exit_lock()) s_.cabinet.set_exit_lock(gate_t > 0);
+  for (auto it = regen_.begin(); it != regen_.end();) {
+    it->second -= dt;
+    if (it->second > 0) {
+      ++it;
+      continue;
+    }
+    auto d = s_.pieces.dots().find(it->first);
+    if (d != s_.pieces.dots().end())
+      if (auto* dot = dynamic_cast<eng::StaticBody*>(d->second.get())) {
+        dot->set_enabled(true);
+        dot->set_modulate({1, 1, 1, 1});
+      }
+    it = regen_.erase(it);
+  }
+  std::vector<Vec2> magnets;
+  for (const auto& [slot, ref] : s_.pieces.pieces()) {
+    auto* p = ref.get();
+    if (!p) continue;
+    const double cd = p->get_meta("cooldown", 0.0).as_real();
+    if (cd > 0) p->set_meta("cooldown", std::max(0.0, cd - dt));
+    if (p->get_meta("piece", std::string{}).as_string() == "magnet")
+      magnets.push_back(static_cast<eng::Node2D*>(p)->position());
+  }
+  const double w = s_.cabinet.w(), h = s_.cabinet.h(), hw = s_.cabinet.hw();
+  const double app = static_cast<double>(appetite(s_.lvl));
+  const bool wind = s_.curse == "wind";
+  const double wind_f = 160.0 * std::sin(static_cast<double>(now_ms()) / 900.0);
+  auto& rng = eng::global_rng();
+  for (RunBall* b : balls()) {
+    if (b->teleport_to) {
+      b->teleport(*b->teleport_to);
+      b->teleport_to.reset();
+    }
+    Vec2 p = b->position();
+    if (p.x < -30 || p.x > w + 30 || p.y < -60 || p.y > h + 80) {
+      b->teleport({hw / 2, 90});
+      b->set_velocity({rng.randf_range(-80, 80), 60});
+      p = b->position();
+    }
+    Vec2 v = b->velocity();
+    const double speed = v.length();
+    if (speed > MAX_SPEED) {
+      v = v * (MAX_SPEED / speed);
+      b->set_velocity(v);
+    }
+    if (wind) b->apply_force({wind_f, 0});
+    for (const Vec2& m : magnets) {
+      const Vec2 d = m - p;
+      const double len = d.length();
+      if (len < 150 && len > 4) b->apply_force(d / len * 520.0);
+    }
+    if (auto* tag = b->tag.get()) {
+      tag->set_position(p + Vec2{-45, -36});
+      tag->set_text(static_cast<double>(b->bites) >= app
+                        ? fmt("\u2605 \u00d7%lld", b->mult)
+                        : fmt("%lld", b->bites) + "/" + fmt("%lld", static_cast<long long>(app)) +
+                              " \u00d7" + fmt("%lld", b->mult));
+    }
+    if (v.length() < 15) {
+      b->still_s += dt;
+      if (b->still_s > 2.5) {
+        b->still_s = 0;
+        const double dir = p.x < hw / 2 ? 1.0 : -1.0;
+        b->set_velocity({dir * rng.randf_range(180, 260), -200});
+      }
+    } else {
+      b->still_s = 0;
+    }
+    if (p.x > hw && p.y > h - 90 && b->velocity().length() < 20) b->set_velocity({0, -1200});
+  }
+  if (auto* f = fx_.get()) f->queue_redraw();
+}
+
+void RunCustomers::build_fx(eng::Node* fx) {
+  if (!fx) return;
+  auto* d = fx->add<BoardDraw>("Effects", [this](BoardDraw& bd) { _draw_fx(bd); });
+  fx_ = d;
+}
+
+void RunCustomers::_draw_fx(BoardDraw& d) const {
+  const double w = s_.cabinet.w(), h = s_.cabinet.h(), hw = s_.cabinet.hw();
+  const double t = static_cast<double>(now_ms());
+  if (gate_t > 0) {
+    const float k = static_cast<float>(0.6 + 0.4 * std::sin(t / 80.0));
+    d.draw_line({0, h - 48}, {hw, h - 48}, RunCabinet::NEON_A.with_alpha(0.25f * k), 12);
+    d.draw_line({0, h - 48}, {hw, h - 48}, RunCabinet::NEON_A.with_alpha(k), 3);
+  }
+  if (s_.waiting_ball && s_.balls_left > 0 && !s_.level_over) {
+    const double cx = w - RunCabinet::LANE_W / 2, bottom = h - 80;
+    d.draw_rect({cx - 6, bottom - 150, 12, 150}, Color::hex("1a0f33"));
+    const double fill = 150 * std::clamp(lane_power, 0.0, 1.0);
+    const Color col = RunCabinet::NEON_A.lerp(RunCabinet::NEON_P, static_cast<float>(lane_power));
+    d.draw_rect({cx - 6, bottom - fill, 12, fill}, col);
+    d.draw_circle({w - 25, h - 60}, BALL_R, CREAM, 20);
+  }
+  for (const auto& [slot, ref] : s_.pieces.pieces())
+    if (auto* p = dynamic_cast<eng::Node2D*>(ref.get());
+        p && p->get_meta("piece", std::string{}).as_string() == "magnet")
+      d.draw_arc(p->position(), 150, 0, eng::TAU, 48, Color::hex("e8e8f0").with_alpha(0.12f), 2);
+}
