@@ -86,15 +86,22 @@ void RunScreen::_build() {
   if (built) return;
   Game& g = _g();
   const Vec2 s = size();
-  const double w = std::max(200.0, s.x - 2 * INSET_X);
-  const double h = std::max(400.0, s.y - INSET_TOP - INSET_BOTTOM);
+  // The board is laid out in units of a phone board BOARD_REF_W wide; a wider screen shows the
+  // same board larger (its layer scaled), so every speed, size and grid step of the rules keeps
+  // its feel at any resolution: a launch always clears the lane, a pop stays readable.
+  // The side and bottom insets scale with it; the exit pits below the board then stay on screen.
+  board_scale = std::max(1.0, s.x / (BOARD_REF_W + 2 * INSET_X));
+  const double k = board_scale;
+  const double w = std::max(200.0, s.x / k - 2 * INSET_X);
+  const double h = std::max(400.0, (s.y - INSET_TOP) / k - INSET_BOTTOM - 14 * (k - 1));
   auto* back = add<eng::ColorRect>("Backdrop");
   back->set_color(Color::hex("0a0712"));
   back->set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
   back->set_mouse_filter(eng::MouseFilter::Ignore);
   // The board's own physics world is the board layer: gravity set on it never leaks.
   auto* wld = add<eng::PhysicsWorld>("World");
-  wld->set_position({INSET_X, INSET_TOP});
+  wld->set_position({INSET_X * k, INSET_TOP});
+  wld->set_scale({board_scale, board_scale});
   world = wld;
   hole_n = RunCabinet::hole_count(g.slots_owned);
   cabinet.hole_mult = [this](int i) { return _hole_mult(i); };
@@ -494,7 +501,8 @@ void RunScreen::_place_mode() {
       adopt(col, UILib::outline_label("(tap a lit piece to REPLACE it)", 16, RunCabinet::NEON_A));
   hint->set_mouse_filter(eng::MouseFilter::Ignore);
   panel->set_size({std::min(s.x - 40, 420.0), 80});
-  panel->set_position({s.x / 2 - std::min(s.x - 40, 420.0) / 2, INSET_TOP + cabinet.h() / 2 - 40});
+  panel->set_position(
+      {s.x / 2 - std::min(s.x - 40, 420.0) / 2, INSET_TOP + board_scale * cabinet.h() / 2 - 40});
   // Pulsing rings on every slot, on the board layer so they sit on the slots exactly.
   if (auto* f = fx.get()) {
     auto* rings = f->add<BoardDraw>("PlaceRings");

@@ -44,6 +44,9 @@ class RunScreen : public eng::Control, public Screen {
  public:
   /// Board rectangle insets in screen px: left, top, right, bottom.
   static constexpr double INSET_X = 22, INSET_TOP = 104, INSET_BOTTOM = 18;
+  /// Width of the board in its own units; wider screens scale the board layer up (board_scale).
+  static constexpr double BOARD_REF_W = 500;
+  double board_scale = 1;                       ///< screen px per board unit
   static constexpr double CLEAR_DELAY_S = 0.9;  ///< quota reached -> clear
   static constexpr double OVER_DELAY_S = 0.8;   ///< last customer gone below quota -> run over
   static constexpr double HEAVY_GRAVITY = 1.35;
