@@ -91,6 +91,12 @@ class RunScreen : public eng::Control, public Screen {
   eng::Control* _make_overlay(const std::string& name, bool dim);
   /// Frees the open overlay, if any.
   void _close_overlay();
+  /// The run the board plays (0 once it is over): delayed work checks it before acting.
+  uint64_t run_token() const { return token_; }
+  /// True when `ov` is the open overlay (not freed, not replaced).
+  bool overlay_is(const eng::Node* ov) const {
+    return ov && overlay.get() == ov && !ov->is_queued_for_deletion();
+  }
   /// Adds bites to the level score (the customer rules call it) and checks the quota.
   void add_score(int64_t bites);
   /// Customers on the board that have not left (bodies tagged "customer").

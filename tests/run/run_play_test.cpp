@@ -408,6 +408,49 @@ TEST_F(RunPlay, WidePlateTakenTwiceCountsTwoAndWidensOnce) {
   EXPECT_EQ(game->run_state.mods.count("no_such_mod"), 0u);
 }
 
+TEST_F(RunPlay, OverlayButtonsActOnceAndOnlyOnTheirOwnOverlay) {
+  game->account_level = 20;
+  build();
+  screen->add_score(screen->quota);
+  seconds(1.0);
+  ASSERT_TRUE(screen->overlay_is(screen->overlay.get()));
+  // Find a piece card: a double tap takes it once and leaves place mode open.
+  int card = -1;
+  for (size_t i = 0; i < screen->offers.shown().size(); ++i)
+    if (screen->offers.shown()[i].kind == "piece") card = static_cast<int>(i);
+  EXPECT_GE(card, 0);  // the seeded roll holds a piece
+  if (card >= 0) {
+    auto* b = dynamic_cast<eng::Button*>(
+        screen->overlay->find_child("Offer" + std::to_string(card), true));
+    ASSERT_NE(b, nullptr);
+    b->pressed.emit();
+    b->pressed.emit();
+    frame();
+    EXPECT_EQ(game->run_state.picks, 1);
+    ASSERT_TRUE(screen->overlay.valid());
+    EXPECT_EQ(screen->overlay->name(), "PlaceMode");
+    EXPECT_EQ(screen->place_queue.size(), screen->offers.shown()[card].id == "portal" ? 2u : 1u);
+  }
+  // GIVE UP RUN tapped twice: the second tap leaves the RUN OVER overlay standing.
+  screen->pause.open();
+  auto* give_up = dynamic_cast<eng::Button*>(screen->overlay->find_child("GIVE UP RUN", true));
+  give_up->pressed.emit();
+  give_up->pressed.emit();
+  frame();
+  ASSERT_TRUE(screen->overlay.valid());
+  EXPECT_EQ(screen->overlay->name(), "RunOver");
+}
+
+TEST_F(RunPlay, TutorialLinesStopWithTheRunTheyBelongTo) {
+  build();
+  screen->give_up();
+  seconds(15);
+  for (const auto& c : screen->world->children())
+    if (auto* l = dynamic_cast<eng::Label2D*>(c.get())) {
+      for (const auto& line : RunTutorial::LINES) EXPECT_NE(l->text(), line.text);
+    }
+}
+
 // ----- Pause menu and tutorial ---------------------------------------------------------------
 
 TEST_F(RunPlay, PauseMenuTextsAndGiveUp) {

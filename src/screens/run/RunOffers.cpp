@@ -169,10 +169,11 @@ void RunOffers::show(int64_t gold, int64_t gems, bool boss_level) {
   skip_btn->set_size({300, 72});
   skip_btn->set_position({s.x / 2 - 150, y0 + 520});
   skip_btn->pressed.connect(
-      [this] {
-        // The button lives in the overlay it closes: the step waits for the deferred queue.
-        s_.tree()->call_deferred([self = eng::Ref<RunScreen>(&s_)] {
-          if (auto* r = self.get()) r->offers.skip();
+      [this, ov_ref = eng::NodeRef(ov)] {
+        // The button lives in the overlay it closes: the step waits for the deferred queue, and
+        // acts only while its own overlay is still the open one (a second tap does nothing).
+        s_.tree()->call_deferred([self = eng::Ref<RunScreen>(&s_), ov_ref] {
+          if (auto* r = self.get(); r && r->overlay_is(ov_ref.get())) r->offers.skip();
         });
       },
       ov);
@@ -232,9 +233,9 @@ eng::Button* RunOffers::_card(eng::Control* parent, const RunOfferCard& o, doubl
   dl->set_position({10, 196});
   dl->set_size({w - 20, 96});
   b->pressed.connect(
-      [this, o] {
-        s_.tree()->call_deferred([self = eng::Ref<RunScreen>(&s_), o] {
-          if (auto* r = self.get()) r->offers.take(o);
+      [this, o, ov_ref = eng::NodeRef(parent)] {
+        s_.tree()->call_deferred([self = eng::Ref<RunScreen>(&s_), o, ov_ref] {
+          if (auto* r = self.get(); r && r->overlay_is(ov_ref.get())) r->offers.take(o);
         });
       },
       parent);

@@ -34,9 +34,11 @@ void RunPause::open() {
     b->set_position({s.x / 2 - 130, y0 + 170 + 80.0 * i});
     const std::string label = labels[i];
     b->pressed.connect(
-        [this, label] {
-          s_.tree()->call_deferred([self = eng::Ref<RunScreen>(&s_), label] {
-            if (auto* r = self.get()) r->pause.choose(label);
+        [this, label, ov_ref = eng::NodeRef(ov)] {
+          // Acts only while the menu is still the open overlay: a rewards or RUN OVER overlay
+          // that replaced it, or a second tap, is left alone.
+          s_.tree()->call_deferred([self = eng::Ref<RunScreen>(&s_), label, ov_ref] {
+            if (auto* r = self.get(); r && r->overlay_is(ov_ref.get())) r->pause.choose(label);
           });
         },
         ov);
