@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
   // A dozen pieces beside the starter foodies, on fixed slots.
   const char* kinds[] = {"spring", "refresh", "gold",   "table", "spice",    "booster", "ring",
                          "lock",   "bomb",    "magnet", "hole",  "splitter", "portal",  "portal"};
-  for (int i = 0; i < 14; ++i) game->run_state.pieces[std::to_string(8 + 7 * i)] = {kinds[i], ""};
+  for (int i = 0; i < 14; ++i) game->run_state.pieces[std::to_string(8 + 5 * i)] = {kinds[i], ""};
   UILib::install_font();
   auto* screen = tree.root()->add<RunScreen>();
   const double dt = 1.0 / 60.0;

@@ -254,8 +254,8 @@ void RunScreen::_run_over() {
 }
 
 void RunScreen::_show_run_over(int64_t reached, int64_t gems) {
-  const Vec2 s = size();
-  eng::Control* ov = _make_overlay("RunOver", true);
+  const Vec2 s = overlay_size();
+  eng::Control* ov = _overlay_layer(_make_overlay("RunOver", true));
   auto line = [ov, s](const std::string& text, int px, Color c, double y) {
     auto* l = adopt(ov, UILib::outline_label(text, px, c));
     l->set_position({0, y});
@@ -317,6 +317,16 @@ eng::Control* RunScreen::_make_overlay(const std::string& name, bool dim) {
   overlay = ov;
   _update_hud();
   return ov;
+}
+
+eng::Control* RunScreen::_overlay_layer(eng::Control* ov) {
+  // The overlay's texts and buttons are laid out for the board's reference width and scaled
+  // with the board, so they keep their proportions on a wide screen.
+  auto* layer = ov->add<eng::Control>("Content");
+  layer->set_size(overlay_size());
+  layer->set_scale({board_scale, board_scale});
+  layer->set_mouse_filter(eng::MouseFilter::Ignore);
+  return layer;
 }
 
 void RunScreen::give_up() {

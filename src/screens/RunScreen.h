@@ -93,9 +93,14 @@ class RunScreen : public eng::Control, public Screen {
   void _close_overlay();
   /// The run the board plays (0 once it is over): delayed work checks it before acting.
   uint64_t run_token() const { return token_; }
-  /// True when `ov` is the open overlay (not freed, not replaced).
+  /// Adds the layer that holds an overlay's texts and buttons, scaled as the board is.
+  eng::Control* _overlay_layer(eng::Control* ov);
+  /// The size an overlay's layer lays out in (the screen in board-scaled units).
+  eng::Vec2 overlay_size() const { return size() / board_scale; }
+  /// True when `ov` is the open overlay or its layer (not freed, not replaced).
   bool overlay_is(const eng::Node* ov) const {
-    return ov && overlay.get() == ov && !ov->is_queued_for_deletion();
+    const eng::Node* open = overlay.get();
+    return ov && open && (ov == open || ov->parent() == open) && !open->is_queued_for_deletion();
   }
   /// Adds bites to the level score (the customer rules call it) and checks the quota.
   void add_score(int64_t bites);

@@ -458,7 +458,7 @@ TEST_F(RunPlay, PauseMenuTextsAndGiveUp) {
   screen->pause.open();
   ASSERT_TRUE(screen->overlay.valid());
   std::vector<std::string> texts;
-  for (const auto& c : screen->overlay->children())
+  for (const auto& c : screen->overlay->find_child("Content", false)->children())
     if (auto* l = dynamic_cast<eng::Label*>(c.get())) texts.push_back(l->text());
   ASSERT_GE(texts.size(), 2u);
   const std::vector<std::string> want = {

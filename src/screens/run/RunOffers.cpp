@@ -135,8 +135,8 @@ void RunOffers::show(int64_t gold, int64_t gems, bool boss_level) {
   if (!g) return;
   eng::Rng rng(static_cast<uint64_t>(eng::global_rng().randi_range(0, 2'147'483'647)));
   shown_ = roll(3, rng, g->account_level);
-  eng::Control* ov = s_._make_overlay("Rewards", true);
-  const Vec2 s = s_.size();
+  eng::Control* ov = s_._overlay_layer(s_._make_overlay("Rewards", true));
+  const Vec2 s = s_.overlay_size();
   const double y0 = s.y * 0.16;
   char buf[160];
   if (boss_level) {

@@ -10,8 +10,8 @@ using eng::Color;
 using eng::Vec2;
 
 void RunPause::open() {
-  eng::Control* ov = s_._make_overlay("Pause", true);
-  const Vec2 s = s_.size();
+  eng::Control* ov = s_._overlay_layer(s_._make_overlay("Pause", true));
+  const Vec2 s = s_.overlay_size();
   const double y0 = s.y * 0.30;
   auto line = [ov, s](const std::string& text, int px, Color c, double y) {
     auto l = UILib::outline_label(text, px, c);

@@ -45,3 +45,6 @@ shot run_wait 470 3 "400 screen run"
 shot run_play 900 3 "400 screen run" "470 tap 963 1717" "520 shot $out/run_play_a.png" \
   "560 shot $out/run_play_b.png" "620 shot $out/run_play_c.png" "700 shot $out/run_play_d.png" \
   "800 shot $out/run_play_e.png"
+shot run_pause 520 3 "400 screen run" "470 tap 1019 185"
+shot run_rewards 960 1 "400 screen run" "470 tap 963 1717"
+shot run_over 620 3 "400 screen run" "470 tap 1019 185" "500 tap 541 1354"
