@@ -122,6 +122,26 @@ TEST_F(RunPlay, LaunchFiresOneCustomerUpTheLaneAtTheMetersSpeed) {
   EXPECT_DOUBLE_EQ(screen->customers.gate_t, 0.0);  // no Exit Lock held
 }
 
+TEST_F(RunPlay, CustomerRestingAtTheLanesFootIsRelaunchedIntoTheField) {
+  for (const char* curse : {"", "heavy"}) {
+    SetUp();
+    game->run_start_new();
+    build();
+    screen->curse = curse;
+    if (std::string(curse) == "heavy") screen->world->set_gravity({0, 980 * 1.35});
+    screen->quota = 100000;
+    const double hw = screen->cabinet.hw(), h = screen->cabinet.h();
+    RunBall* b = screen->customers.spawn({screen->cabinet.w() - 25, h + 40});
+    bool left_lane = false;
+    for (int i = 0; i < 240 && !left_lane; ++i) {
+      frame();
+      left_lane = b->position().x < hw - 20;
+    }
+    EXPECT_TRUE(left_lane) << "curse " << curse;
+    TearDown();
+  }
+}
+
 TEST_F(RunPlay, ExitHolePaysBitesTimesHoleNotTheMult) {
   build();
   int hot = -1;

@@ -74,6 +74,14 @@ double RunCustomers::launch_speed(double power) {
   return 1300.0 + 450.0 * std::clamp(power, 0.0, 1.0);
 }
 
+double RunCustomers::lane_relaunch_speed(double y, double gravity) {
+  // 1200 clears the lane of a short board only; a taller board, or heavy gravity, needs the
+  // speed that rises from y past the divider's top (y = 150) with a margin, so a customer at
+  // the lane's foot never bounces up and down it for ever.
+  const double rise = std::max(0.0, y - 100.0);
+  return std::max(1200.0, 1.1 * std::sqrt(2.0 * std::max(0.0, gravity) * rise));
+}
+
 // ===== Customers =================================================================================
 
 std::vector<RunBall*> RunCustomers::balls() const {
@@ -474,6 +482,7 @@ void RunCustomers::step(double dt, int step_index) {
   const bool wind = s_.curse == "wind";
   const double wind_f = 160.0 * std::sin(static_cast<double>(now_ms()) / 900.0);
   auto& rng = eng::global_rng();
+  const double gravity = s_.world ? s_.world->gravity().y : eng::PhysicsWorld::DEFAULT_GRAVITY.y;
   for (RunBall* b : balls()) {
     if (b->teleport_to) {
       b->teleport(*b->teleport_to);
@@ -514,7 +523,8 @@ void RunCustomers::step(double dt, int step_index) {
     } else {
       b->still_s = 0;
     }
-    if (p.x > hw && p.y > h - 90 && b->velocity().length() < 20) b->set_velocity({0, -1200});
+    if (p.x > hw && p.y > h - 90 && b->velocity().length() < 20)
+      b->set_velocity({0, -lane_relaunch_speed(p.y, gravity)});
   }
   if (auto* f = fx_.get()) f->queue_redraw();
 }

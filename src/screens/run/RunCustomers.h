@@ -68,6 +68,10 @@ class RunCustomers {
   /// Launch speed up the lane for a meter of 0..1: 1300 .. 1750.
   static double launch_speed(double power);
 
+  /// Lane relaunch speed of a customer resting at height y of the lane: 1200, or more when that
+  /// would not carry it over the divider under this gravity.
+  static double lane_relaunch_speed(double y, double gravity);
+
   explicit RunCustomers(RunScreen& s) : s_(s) {}
 
   /// The customers in play.
