@@ -183,11 +183,7 @@ void RunScreen::_launch() {
 }
 
 int RunScreen::in_play() const {
-  int n = 0;
-  if (auto* w = world.get())
-    for (const auto& c : w->children())
-      if (!c->is_queued_for_deletion() && c->get_meta("customer", false).truthy()) ++n;
-  return n;
+  return customers.in_play();
 }
 
 void RunScreen::_check_end() {

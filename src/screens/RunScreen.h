@@ -104,7 +104,7 @@ class RunScreen : public eng::Control, public Screen {
   }
   /// Adds bites to the level score (the customer rules call it) and checks the quota.
   void add_score(int64_t bites);
-  /// Customers on the board that have not left (bodies tagged "customer").
+  /// Customers on the board that have not left.
   int in_play() const;
   /// Fires the next customer up the lane (LAUNCH, space).
   void _launch();

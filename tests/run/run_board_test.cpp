@@ -61,11 +61,8 @@ struct RunBoard : testing::Test {
     return n;
   }
   eng::RigidBody* customer(Vec2 pos, Vec2 v = {}) {
-    auto* b = screen->world->add<eng::RigidBody>("Customer");
-    b->set_position(pos);
-    b->add_shape(eng::Shape2D::circle(12));
+    eng::RigidBody* b = screen->customers.spawn(pos);
     b->set_velocity(v);
-    b->set_meta("customer", true);
     return b;
   }
   /// A press at a board point, delivered as the window would.

@@ -85,11 +85,14 @@ double RunCustomers::lane_relaunch_speed(double y, double gravity) {
 // ===== Customers =================================================================================
 
 std::vector<RunBall*> RunCustomers::balls() const {
+  // The customers spawned, in spawn order; those gone or freed drop out of the list here.
   std::vector<RunBall*> out;
-  if (auto* w = s_.world.get())
-    for (const auto& c : w->children())
-      if (auto* b = dynamic_cast<RunBall*>(c.get()); b && !b->gone && !b->is_queued_for_deletion())
-        out.push_back(b);
+  std::erase_if(live_, [](const eng::Ref<RunBall>& r) {
+    const RunBall* b = r.get();
+    return !b || b->gone || b->is_queued_for_deletion();
+  });
+  out.reserve(live_.size());
+  for (const auto& r : live_) out.push_back(r.get());
   return out;
 }
 
@@ -115,6 +118,7 @@ RunBall* RunCustomers::spawn(Vec2 at) {
   auto* w = s_.world.get();
   if (!w) return nullptr;
   auto* b = w->add<RunBall>();
+  live_.push_back(eng::Ref<RunBall>(b));
   b->set_position(at);
   b->add_shape(eng::Shape2D::circle(BALL_R));
   b->set_mass(1.0);

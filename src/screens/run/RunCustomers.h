@@ -125,6 +125,7 @@ class RunCustomers {
   void _split(RunBall* b);
   void _draw_fx(BoardDraw& d) const;
   RunScreen& s_;
-  std::map<int, double> regen_;  ///< popped dot slots -> seconds left
+  std::map<int, double> regen_;                  ///< popped dot slots -> seconds left
+  mutable std::vector<eng::Ref<RunBall>> live_;  ///< customers spawned and not yet seen gone
   eng::Ref<BoardDraw> fx_;
 };
