@@ -224,6 +224,22 @@ TEST_F(RunPlay, DotsPopForTheirTimeAndStingyGivesNothing) {
   EXPECT_DOUBLE_EQ(screen->customers.dot_left(40), 7.0);
 }
 
+TEST_F(RunPlay, GlimmyDoublesAboutOneBiteInSevenButNeverTheExitPay) {
+  game->run_start_new();
+  game->run_state.mods["glimmy"] = 1;
+  build();
+  screen->quota = int64_t{1} << 40;
+  RunBall* b = ball();
+  const int N = 4000;
+  for (int i = 0; i < N; ++i) screen->customers.bite(b, 1, {100, 100}, RunCabinet::NEON_A);
+  const double doubled = static_cast<double>(b->bites - N) / N;
+  EXPECT_NEAR(doubled, 0.15, 0.02);
+  EXPECT_EQ(screen->score, b->bites);  // mult 1: a point per bite eaten
+  const int64_t before = screen->score;
+  screen->customers.on_hole(b, 0);
+  EXPECT_EQ(screen->score - before, 2 * b->bites * screen->_hole_mult(0));
+}
+
 TEST_F(RunPlay, BombBlastsThenCoolsDownForEightSeconds) {
   game->run_start_new();
   game->run_state.mods["fast_regen"] = 1;
