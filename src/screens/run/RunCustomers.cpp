@@ -126,10 +126,11 @@ RunBall* RunCustomers::spawn(Vec2 at) {
   b->set_bullet(true);
   b->set_contact_monitor(true, 4);
   // Bouncy Board: x1.15 here, on the dots and on the pieces. Two bounces add up and clamp at 1,
-  // so against dots (0.55), pegs (0.6), the Big Table, the plate and another customer the sum is
-  // already 1 and nothing changes; it shows on the walls and ceiling (0.45 -> 0.52), the lane
-  // divider (0.65 -> 0.72), the deflector (0.75 -> 0.82), the corner cut (0.85 -> 0.92) and
-  // the Trampoline's pad (0.65 -> 0.75, though its hit sets the speed anyway).
+  // so against dots (0.55), pegs and foodies (0.6), the Big Table, the plate and the exit-lock
+  // bar the sum is already 1 and nothing changes; it shows on the walls and ceiling (0.45 ->
+  // 0.52), the lane divider (0.65 -> 0.72), the deflector (0.75 -> 0.82), the corner cut (0.85
+  // -> 0.92), between two customers (0.9 -> 1) and on the Trampoline's pad (0.65 -> 0.75, though
+  // its hit sets the speed anyway).
   b->set_bounce_friction(0.45 * (s_.has_mod("bouncy") ? 1.15 : 1.0), 0.3);
   b->set_meta("customer", true);
   b->mult = s_.has_mod("start_mult") ? 2 : 1;
