@@ -354,6 +354,30 @@ TEST_F(RunPlay, QuotaBiteRemovesEveryCustomerSilently) {
   EXPECT_EQ(screen->score, screen->quota);
 }
 
+TEST_F(RunPlay, LevelLostByPlayWhenTheLastCustomerLeavesBelowQuota) {
+  build();
+  const int launches = static_cast<int>(screen->balls_left);
+  ASSERT_GT(launches, 0);
+  for (int i = 0; i < launches; ++i) {
+    ASSERT_TRUE(screen->customers.launch()) << "launch " << i;
+    frame();
+    RunBall* b = screen->customers.balls().at(0);
+    screen->customers.on_hole(b, 0);  // straight out, no bites: pays 0
+    EXPECT_TRUE(pop_shown("+0"));
+    frame();
+    frame();
+    if (i + 1 < launches) {
+      EXPECT_TRUE(screen->waiting_ball);
+    }
+  }
+  EXPECT_TRUE(screen->level_over);
+  seconds(1.0);
+  EXPECT_FALSE(game->run_active());
+  ASSERT_TRUE(screen->overlay.valid());
+  EXPECT_EQ(screen->overlay->name(), "RunOver");
+  EXPECT_FALSE(screen->customers.launch());
+}
+
 TEST_F(RunPlay, PlayedLevelClearsAndThreeCardsShow) {
   game->account_level = 20;
   build();
