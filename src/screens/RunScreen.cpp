@@ -486,8 +486,10 @@ void RunScreen::_place_mode() {
   const Vec2 s = size();
   eng::Control* ov = _make_overlay("PlaceMode", false);  // takes every touch; no dim
   ov->gui_input.connect(
-      [this](const eng::InputEvent& ev) {
-        if (ev.type == eng::InputType::PointerDown) _place_press(ev.position);
+      [this, ov](const eng::InputEvent& ev) {
+        // The event comes in the overlay's own px; the board wants canvas px.
+        if (ev.type == eng::InputType::PointerDown)
+          _place_press(ov->global_transform().xform(ev.position));
       },
       ov);
   const Game::RunPiece& head = place_queue.front();

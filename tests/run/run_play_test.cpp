@@ -396,6 +396,33 @@ TEST_F(RunPlay, PlayedLevelClearsAndThreeCardsShow) {
   EXPECT_EQ(game->run_state.picks, 1);
 }
 
+TEST_F(RunPlay, WideScreenScalesTheBoardAndPlaceModeTapsLandOnTheirSlot) {
+  // A screen twice the reference width, set below a 100 px bar as the shell sets it.
+  tree->set_canvas_size({1088, 1600});
+  auto* holder = tree->root()->add<eng::Control>("Holder");
+  holder->set_position({0, 100});
+  holder->set_size({1088, 1500});
+  screen = holder->add<RunScreen>();
+  for (int i = 0; i < 30 && !screen->built; ++i) frame();
+  ASSERT_TRUE(screen->built);
+  EXPECT_DOUBLE_EQ(screen->board_scale, 2.0);
+  EXPECT_DOUBLE_EQ(screen->cabinet.w(), 500.0);
+  screen->place_queue = {{"magnet", ""}};
+  screen->_place_mode();
+  const Vec2 at = screen->world->global_transform().xform(screen->grid[3]);
+  eng::InputEvent ev;
+  ev.type = eng::InputType::PointerDown;
+  ev.position = at;
+  ev.pressed = true;
+  tree->push_input(ev);
+  ev.type = eng::InputType::PointerUp;
+  ev.pressed = false;
+  tree->push_input(ev);
+  frame();
+  ASSERT_TRUE(game->run_state.pieces.count("3"));
+  EXPECT_EQ(game->run_state.pieces.at("3").t, "magnet");
+}
+
 // ----- Offers --------------------------------------------------------------------------------
 
 TEST(RunOfferRoll, OddsOverManySeededDraws) {

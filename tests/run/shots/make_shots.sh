@@ -48,3 +48,4 @@ shot run_play 900 3 "400 screen run" "470 tap 963 1717" "520 shot $out/run_play_
 shot run_pause 520 3 "400 screen run" "470 tap 1019 185"
 shot run_rewards 960 1 "400 screen run" "470 tap 963 1717"
 shot run_over 620 3 "400 screen run" "470 tap 1019 185" "500 tap 541 1354"
+shot run_place 1000 1 "400 screen run" "470 tap 963 1717" "960 tap 202 1068"
