@@ -1,7 +1,7 @@
 // Story Run board benchmark: the real run screen, headless at 1080 x 1920, on a level with its
-// starter foodies and a dozen pieces on the grid. Six customers stay in play: each one that
-// drops into the exit holes comes back at the top of the lane with a fresh push. Runs a fixed
-// number of 60 Hz frames and prints:
+// starter foodies and every piece kind on the grid. Six customers stay in play under every
+// hit, zone and exit rule: each one that leaves is replaced at the top with a fresh push. Runs a
+// fixed number of 60 Hz frames and prints:
 //
 //   us_per_frame=  mean CPU time of one tree iteration without drawing (input, the physics step
 //                  with its contact handlers, the board's per-step work, HUD, tweens, timers)
@@ -66,9 +66,9 @@ int main(int argc, char** argv) {
   Game* game = tree.root()->add<Game>(std::string{});  // never touches the disk
   game->run_start_new();
   // A dozen pieces beside the starter foodies, on fixed slots.
-  const char* kinds[] = {"spring", "refresh", "gold", "table",  "spice", "booster",
-                         "ring",   "lock",    "bomb", "magnet", "hole",  "splitter"};
-  for (int i = 0; i < 12; ++i) game->run_state.pieces[std::to_string(8 + 7 * i)] = {kinds[i], ""};
+  const char* kinds[] = {"spring", "refresh", "gold",   "table", "spice",    "booster", "ring",
+                         "lock",   "bomb",    "magnet", "hole",  "splitter", "portal",  "portal"};
+  for (int i = 0; i < 14; ++i) game->run_state.pieces[std::to_string(8 + 5 * i)] = {kinds[i], ""};
   UILib::install_font();
   auto* screen = tree.root()->add<RunScreen>();
   const double dt = 1.0 / 60.0;
@@ -81,31 +81,25 @@ int main(int argc, char** argv) {
     return 1;
   }
   eng::PhysicsWorld* world = screen->world.get();
-  const double w = screen->cabinet.w(), h = screen->cabinet.h();
   eng::Rng rng(7);
-  auto spawn = [&](eng::RigidBody* b) {
-    b->teleport({rng.randf_range(60, screen->cabinet.hw() - 60), 40});
-    b->set_velocity({rng.randf_range(-260, 260), rng.randf_range(0, 200)});
+  // The real customers with every rule on: six in play, each one that leaves is replaced at
+  // the top with a fresh push; the level never ends (its quota is out of reach).
+  screen->quota = int64_t{1} << 60;
+  screen->customers.gate_t = 0;
+  auto top_up = [&] {
+    int64_t n = 0;
+    while (screen->customers.in_play() < 6) {
+      RunBall* b = screen->customers.spawn({rng.randf_range(60, screen->cabinet.hw() - 60), 40});
+      b->set_velocity({rng.randf_range(-260, 260), rng.randf_range(0, 200)});
+      ++n;
+    }
+    return n;
   };
-  std::vector<eng::RigidBody*> balls;
-  for (int i = 0; i < 6; ++i) {
-    auto* b = world->add<eng::RigidBody>("Customer");
-    b->add_shape(eng::Shape2D::circle(13));
-    b->set_bounce_friction(0.6, 0.3);
-    b->set_bullet(true);
-    b->set_can_sleep(false);
-    b->set_meta("customer", true);
-    b->set_position({80.0 + 50 * i, 40});
-    balls.push_back(b);
-  }
+  top_up();
   double iter_cpu = 0, phys = 0;
   int64_t exits = 0;
   for (int64_t f = 0; f < frames; ++f) {
-    for (auto* b : balls)
-      if (b->position().y > h + 20 || b->position().x < -20 || b->position().x > w + 20) {
-        spawn(b);
-        ++exits;
-      }
+    exits += top_up();
     eng::clock().advance(dt);
     const double c0 = thread_cpu_us();
     tree.iteration(dt);

@@ -879,6 +879,14 @@ class Game : public eng::Node, public GameState, public GameDinner {
   int64_t seconds_to_reset() const;
   /// "H:MM:SS" for a count of seconds (negative reads as 0).
   static std::string fmt_hms(int64_t seconds);
+  // --- Story run offers and tutorial (Game_run_offers.cpp) ---------------------------------
+  static inline const auto& MODS = content::MODS;
+  /// A taken modifier offer: its count + 1 (MODS ids only; not saved, the level start saves).
+  void run_take_mod(const std::string& id);
+  /// One offer taken in this run (not saved).
+  void run_note_pick();
+  /// The first-run tutorial's flag: false when already seen; else marks it and saves.
+  bool run_tutorial_claim();
   // --- Market, utensils, the progress reset and the guide's tables (Game_market.cpp) ---------
   // The market sells a fixed set of MARKET_SLOTS offers per six-hour period of UTC Unix time
   // (periods start at whole multiples of MARKET_PERIOD_S): gold offers first, then gem offers,

@@ -36,7 +36,22 @@ T* adopt(eng::Node* parent, std::unique_ptr<T> child) {
 
 }  // namespace
 
-RunScreen::RunScreen() : eng::Control("RunScreen") {}
+RunScreen::RunScreen() : eng::Control("RunScreen") {
+  // The starter kit rolls its offers as a clear does, one at a time.
+  kit_roll = [] {
+    Game::RunOffer out;
+    Game* g = Game::get();
+    if (!g) return out;
+    eng::Rng rng(static_cast<uint64_t>(eng::global_rng().randi_range(0, 2'147'483'647)));
+    const auto got = RunOffers::roll(1, rng, g->account_level);
+    if (got.empty()) return out;
+    out.kind = got[0].kind == "mod" ? Game::RunOffer::Kind::Mod : Game::RunOffer::Kind::Piece;
+    out.id = got[0].id;
+    out.dish = got[0].dish;
+    return out;
+  };
+  on_cleared = [this](const Game::RunPay& pay) { offers.show(pay.gold, pay.gems, !boss.empty()); };
+}
 
 Game& RunScreen::_g() const {
   Game* g = Game::get();
@@ -71,27 +86,35 @@ void RunScreen::_build() {
   if (built) return;
   Game& g = _g();
   const Vec2 s = size();
-  const double w = std::max(200.0, s.x - 2 * INSET_X);
-  const double h = std::max(400.0, s.y - INSET_TOP - INSET_BOTTOM);
+  // The board is laid out in units of a phone board BOARD_REF_W wide; a wider screen shows the
+  // same board larger (its layer scaled), so every speed, size and grid step of the rules keeps
+  // its feel at any resolution: a launch always clears the lane, a pop stays readable.
+  // The side and bottom insets scale with it; the exit pits below the board then stay on screen.
+  board_scale = std::max(1.0, s.x / (BOARD_REF_W + 2 * INSET_X));
+  const double k = board_scale;
+  const double w = std::max(200.0, s.x / k - 2 * INSET_X);
+  const double h = std::max(400.0, (s.y - INSET_TOP) / k - INSET_BOTTOM - 14 * (k - 1));
   auto* back = add<eng::ColorRect>("Backdrop");
   back->set_color(Color::hex("0a0712"));
   back->set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
   back->set_mouse_filter(eng::MouseFilter::Ignore);
   // The board's own physics world is the board layer: gravity set on it never leaks.
   auto* wld = add<eng::PhysicsWorld>("World");
-  wld->set_position({INSET_X, INSET_TOP});
+  wld->set_position({INSET_X * k, INSET_TOP});
+  wld->set_scale({board_scale, board_scale});
   world = wld;
   hole_n = RunCabinet::hole_count(g.slots_owned);
   cabinet.hole_mult = [this](int i) { return _hole_mult(i); };
   cabinet.build(
-      wld, w, h, hole_n, [](eng::PhysicsBody*, int) { /* the customers' exits hook in here */ },
-      this);
+      wld, w, h, hole_n, [this](eng::PhysicsBody* b, int i) { customers.on_hole(b, i); }, this);
   grid = RunCabinet::grid_for(w, h);
   pieces.owner = this;
+  pieces.on_zone = [this](eng::PhysicsBody* b, int slot) { customers.on_zone(b, slot); };
   plate.build(wld, cabinet.hw(), h);
   auto* fxl = wld->add<eng::Node2D>("Fx");
   fxl->set_z_index(FX_Z);
   fx = fxl;
+  customers.build_fx(fxl);
   _build_hud();
   tree()->input_hook.connect([this](const eng::InputEvent& ev) { _on_input(ev); }, this);
   set_physics_process(true);
@@ -101,11 +124,7 @@ void RunScreen::_build() {
 
 void RunScreen::_build_hud() {
   hud.build(
-      this, size(), INSET_X, INSET_BOTTOM, [] { /* the pause menu opens here */ },
-      [this] {
-        if (on_launch) on_launch();
-      },
-      this);
+      this, size(), INSET_X, INSET_BOTTOM, [this] { pause.open(); }, [this] { _launch(); }, this);
   launch_btn = hud.launch_button();
   close_btn = hud.close_button();
 }
@@ -146,6 +165,7 @@ void RunScreen::_begin_level() {
   waiting_ball = true;
   _update_hud();
   _level_banner();
+  tutorial.run();
 }
 
 void RunScreen::add_score(int64_t bites) {
@@ -154,12 +174,16 @@ void RunScreen::add_score(int64_t bites) {
   if (score >= quota) _check_end();
 }
 
+void RunScreen::_launch() {
+  if (on_launch) {
+    on_launch();
+    return;
+  }
+  if (!overlay) customers.launch();
+}
+
 int RunScreen::in_play() const {
-  int n = 0;
-  if (auto* w = world.get())
-    for (const auto& c : w->children())
-      if (!c->is_queued_for_deletion() && c->get_meta("customer", false).truthy()) ++n;
-  return n;
+  return customers.in_play();
 }
 
 void RunScreen::_check_end() {
@@ -169,9 +193,7 @@ void RunScreen::_check_end() {
   if (score >= quota) {
     level_over = true;
     // Every customer in play leaves at once, unpaid and silent.
-    if (auto* w = world.get())
-      for (const auto& c : w->children())
-        if (c->get_meta("customer", false).truthy()) c->queue_free();
+    customers.cash_out_all();
     tree()->create_timer(CLEAR_DELAY_S, [self = eng::Ref<RunScreen>(this), token, level] {
       if (auto* s = self.get(); s && s->token_ == token && s->lvl == level) s->_level_cleared();
     });
@@ -212,9 +234,7 @@ void RunScreen::_level_cleared() {
 
 void RunScreen::_next_level() {
   if (!_g().run_next_level(token_, lvl)) return;
-  if (auto* w = world.get())
-    for (const auto& c : w->children())
-      if (c->get_meta("customer", false).truthy()) c->queue_free();
+  customers.remove_all();
   _begin_level();
 }
 
@@ -230,12 +250,8 @@ void RunScreen::_run_over() {
 }
 
 void RunScreen::_show_run_over(int64_t reached, int64_t gems) {
-  const Vec2 s = size();
-  auto* ov = add<eng::ColorRect>("RunOver");
-  ov->set_color({0.02f, 0.01f, 0.05f, 0.78f});
-  ov->set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
-  ov->set_z_index(80);
-  overlay = ov;
+  const Vec2 s = overlay_size();
+  eng::Control* ov = _overlay_layer(_make_overlay("RunOver", true));
   auto line = [ov, s](const std::string& text, int px, Color c, double y) {
     auto* l = adopt(ov, UILib::outline_label(text, px, c));
     l->set_position({0, y});
@@ -281,9 +297,46 @@ void RunScreen::_show_run_over(int64_t reached, int64_t gems) {
       this);
 }
 
+eng::Control* RunScreen::_make_overlay(const std::string& name, bool dim) {
+  _close_overlay();
+  eng::Control* ov = nullptr;
+  if (dim) {
+    auto* c = add<eng::ColorRect>(name);
+    c->set_color({0.04f, 0.01f, 0.07f, 0.82f});  // near-black violet
+    ov = c;
+  } else {
+    ov = add<eng::Control>(name);
+  }
+  ov->set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
+  ov->set_mouse_filter(eng::MouseFilter::Stop);
+  ov->set_z_index(80);
+  overlay = ov;
+  _update_hud();
+  return ov;
+}
+
+eng::Control* RunScreen::_overlay_layer(eng::Control* ov) {
+  // The overlay's texts and buttons are laid out for the board's reference width and scaled
+  // with the board, so they keep their proportions on a wide screen.
+  auto* layer = ov->add<eng::Control>("Content");
+  layer->set_size(overlay_size());
+  layer->set_scale({board_scale, board_scale});
+  layer->set_mouse_filter(eng::MouseFilter::Ignore);
+  return layer;
+}
+
+void RunScreen::give_up() {
+  if (!built || !_g().run_active()) return;
+  balls_left = 0;
+  customers.remove_all();
+  level_over = true;
+  _run_over();
+}
+
 void RunScreen::_close_overlay() {
   if (auto* o = overlay.get()) o->queue_free();
   overlay = {};
+  _update_hud();
 }
 
 // ===== Board =====================================================================================
@@ -303,8 +356,12 @@ void RunScreen::_reset_plate() {
 
 void RunScreen::_hit_plate(eng::RigidBody* b) {
   bool broke = false;
+  const Vec2 at = plate.position();
   if (!plate.hit(b, broke)) return;
-  add_score(1);
+  if (auto* ball = dynamic_cast<RunBall*>(b))
+    customers.bite(ball, 1, at, RunCabinet::NEON_A);
+  else
+    add_score(1);
   _g().sfx("boing", -10, 1.2);
   if (broke)
     if (auto* f = fx.get()) {
@@ -320,7 +377,9 @@ void RunScreen::_physics_process(double dt) {
     key_hold_ -= dt;
     if (key_hold_ <= 0) key_left_ = key_right_ = false;
   }
+  customers.step_meter(dt);
   plate.step(dt, key_left_, key_right_);
+  customers.step(dt, step_);
   cabinet.step(step_);
   cabinet.redraw_holes();
   pieces.step(step_);
@@ -372,13 +431,13 @@ void RunScreen::_on_input(const eng::InputEvent& ev) {
       key_left_ = ev.key == eng::EditKey::Left;
       key_right_ = !key_left_;
       key_hold_ = 0.12;
-    } else if (ev.key == eng::EditKey::Enter && on_launch) {
-      on_launch();
+    } else if (ev.key == eng::EditKey::Enter) {
+      _launch();
     }
     return;
   }
   if (ev.type == InputType::Text && ev.text == " ") {
-    if (on_launch) on_launch();
+    _launch();
     return;
   }
   // Mouse events that the platform makes from touches never get here: the app drops them.
@@ -415,6 +474,7 @@ std::vector<int> RunScreen::_free_slots() const {
 }
 
 void RunScreen::_refresh_board() {
+  customers.clear_dots();
   pieces.rebuild(world.get(), grid, _g());
 }
 
@@ -423,16 +483,13 @@ void RunScreen::_place_mode() {
     _next_level();
     return;
   }
-  _close_overlay();
   const Vec2 s = size();
-  auto* ov = add<eng::Control>("PlaceMode");
-  ov->set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
-  ov->set_mouse_filter(eng::MouseFilter::Stop);  // takes every touch; no dim
-  ov->set_z_index(70);
-  overlay = ov;
+  eng::Control* ov = _make_overlay("PlaceMode", false);  // takes every touch; no dim
   ov->gui_input.connect(
-      [this](const eng::InputEvent& ev) {
-        if (ev.type == eng::InputType::PointerDown) _place_press(ev.position);
+      [this, ov](const eng::InputEvent& ev) {
+        // The event comes in the overlay's own px; the board wants canvas px.
+        if (ev.type == eng::InputType::PointerDown)
+          _place_press(ov->global_transform().xform(ev.position));
       },
       ov);
   const Game::RunPiece& head = place_queue.front();
@@ -452,7 +509,8 @@ void RunScreen::_place_mode() {
       adopt(col, UILib::outline_label("(tap a lit piece to REPLACE it)", 16, RunCabinet::NEON_A));
   hint->set_mouse_filter(eng::MouseFilter::Ignore);
   panel->set_size({std::min(s.x - 40, 420.0), 80});
-  panel->set_position({s.x / 2 - std::min(s.x - 40, 420.0) / 2, INSET_TOP + cabinet.h() / 2 - 40});
+  panel->set_position(
+      {s.x / 2 - std::min(s.x - 40, 420.0) / 2, INSET_TOP + board_scale * cabinet.h() / 2 - 40});
   // Pulsing rings on every slot, on the board layer so they sit on the slots exactly.
   if (auto* f = fx.get()) {
     auto* rings = f->add<BoardDraw>("PlaceRings");

@@ -23,9 +23,13 @@
 #include "game/Game.h"
 #include "screens/Screen.h"
 #include "screens/run/RunCabinet.h"
+#include "screens/run/RunCustomers.h"
 #include "screens/run/RunHud.h"
+#include "screens/run/RunOffers.h"
+#include "screens/run/RunPause.h"
 #include "screens/run/RunPieces.h"
 #include "screens/run/RunPlate.h"
+#include "screens/run/RunTutorial.h"
 
 namespace eng {
 class Button;
@@ -40,6 +44,9 @@ class RunScreen : public eng::Control, public Screen {
  public:
   /// Board rectangle insets in screen px: left, top, right, bottom.
   static constexpr double INSET_X = 22, INSET_TOP = 104, INSET_BOTTOM = 18;
+  /// Width of the board in its own units; wider screens scale the board layer up (board_scale).
+  static constexpr double BOARD_REF_W = 500;
+  double board_scale = 1;                       ///< screen px per board unit
   static constexpr double CLEAR_DELAY_S = 0.9;  ///< quota reached -> clear
   static constexpr double OVER_DELAY_S = 0.8;   ///< last customer gone below quota -> run over
   static constexpr double HEAVY_GRAVITY = 1.35;
@@ -77,10 +84,30 @@ class RunScreen : public eng::Control, public Screen {
   void _next_level();
   /// Ends the run at once (the pause menu's GIVE UP RUN); once per run.
   void _run_over();
+  /// GIVE UP RUN: no customers left to launch, every customer removed unpaid, the run over.
+  void give_up();
+  /// Opens a full-screen overlay that takes every touch (dimmed, or clear for place mode),
+  /// closing the open one first.
+  eng::Control* _make_overlay(const std::string& name, bool dim);
+  /// Frees the open overlay, if any.
+  void _close_overlay();
+  /// The run the board plays (0 once it is over): delayed work checks it before acting.
+  uint64_t run_token() const { return token_; }
+  /// Adds the layer that holds an overlay's texts and buttons, scaled as the board is.
+  eng::Control* _overlay_layer(eng::Control* ov);
+  /// The size an overlay's layer lays out in (the screen in board-scaled units).
+  eng::Vec2 overlay_size() const { return size() / board_scale; }
+  /// True when `ov` is the open overlay or its layer (not freed, not replaced).
+  bool overlay_is(const eng::Node* ov) const {
+    const eng::Node* open = overlay.get();
+    return ov && open && (ov == open || ov->parent() == open) && !open->is_queued_for_deletion();
+  }
   /// Adds bites to the level score (the customer rules call it) and checks the quota.
   void add_score(int64_t bites);
-  /// Customers on the board that have not left (bodies tagged "customer").
+  /// Customers on the board that have not left.
   int in_play() const;
+  /// Fires the next customer up the lane (LAUNCH, space).
+  void _launch();
   /// The starter kit's offer roll (the offers' rules set it; empty rolls nothing).
   Game::RunOfferRoll kit_roll;
   /// After a paid clear: the offers (their rules set it); by default straight to the next level.
@@ -112,6 +139,10 @@ class RunScreen : public eng::Control, public Screen {
   void _place_press(eng::Vec2 canvas_p);
 
   RunCabinet cabinet;
+  RunCustomers customers{*this};
+  RunOffers offers{*this};
+  RunPause pause{*this};
+  RunTutorial tutorial{*this};
   RunPlate plate;
   RunPieces pieces;
   RunHud hud;
@@ -132,7 +163,6 @@ class RunScreen : public eng::Control, public Screen {
   void _build_hud();
   RunHud::View _hud_view() const;
   void _show_run_over(int64_t reached, int64_t gems);
-  void _close_overlay();
   eng::Vec2 _to_board(eng::Vec2 canvas_p) const;
   uint64_t token_ = 0;  // the run the delayed ends belong to
   int step_ = 0;

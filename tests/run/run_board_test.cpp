@@ -61,11 +61,8 @@ struct RunBoard : testing::Test {
     return n;
   }
   eng::RigidBody* customer(Vec2 pos, Vec2 v = {}) {
-    auto* b = screen->world->add<eng::RigidBody>("Customer");
-    b->set_position(pos);
-    b->add_shape(eng::Shape2D::circle(12));
+    eng::RigidBody* b = screen->customers.spawn(pos);
     b->set_velocity(v);
-    b->set_meta("customer", true);
     return b;
   }
   /// A press at a board point, delivered as the window would.
@@ -205,7 +202,15 @@ TEST_F(RunBoard, ClearPaysAndMovesOn) {
   screen->add_score(20);
   seconds(1.0);
   EXPECT_EQ(game->coins, coins + 12);
+  // The rewards overlay waits for a card or SKIP.
   seconds(1.2);
+  EXPECT_EQ(screen->lvl, 1);
+  ASSERT_TRUE(screen->overlay.valid());
+  auto* skip = dynamic_cast<eng::Button*>(screen->overlay->find_child("Skip", true));
+  ASSERT_NE(skip, nullptr);
+  skip->pressed.emit();
+  frames(1);
+  EXPECT_EQ(game->coins, coins + 12 + 10);
   EXPECT_EQ(screen->lvl, 2);
   EXPECT_EQ(screen->quota, 35);
   EXPECT_EQ(screen->score, 0);

@@ -29,6 +29,19 @@ struct CurseRec {
   bool found() const { return !id.empty(); }
 };
 
+/// A run modifier: a rule change held for the rest of a run.
+struct ModRec {
+  std::string id;
+  std::string name;   ///< shown name ("Juicy Dots")
+  int rarity = 0;     ///< 0..3, the offers' rarity scale
+  int level = 1;      ///< account level from which it can be offered
+  std::string desc;   ///< the offer card's text
+  std::string glyph;  ///< drawn on its card ("+1")
+  bool found() const { return !id.empty(); }
+};
+
+/// The 13 run modifiers, by id, in the order the offers walk them.
+extern const Table<ModRec> MODS;
 /// The 14 run pieces, by id.
 extern const Table<PieceRec> PIECES;
 /// The 5 curses, by key, in the order the curse choice indexes.

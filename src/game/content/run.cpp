@@ -46,6 +46,24 @@ const Table<PieceRec> PIECES = {
      piece("Portal Pair", 3, 14, ZONE, "5fa8ff", "Two linked tubes: in one, out the other (+3).")},
 };
 
+const Table<ModRec> MODS = {
+    {"dot_plus", {"", "Juicy Dots", 0, 1, "White dots give +1 more bite.", "+1"}},
+    {"wide_plate", {"", "Wide Plate", 0, 1, "Your plate is 25% wider.", "<->"}},
+    {"sturdy", {"", "Sturdy Plate", 0, 2, "Your plate survives 8 more hits.", "HP"}},
+    {"fast_regen", {"", "Quick Regrow", 0, 3, "Popped dots come back twice as fast.", "R2"}},
+    {"bouncy", {"", "Bouncy Board", 0, 4, "Everything is 15% bouncier.", "BNC"}},
+    {"food_plus", {"", "Chef's Kiss", 1, 5, "Every foodie gives +2 more bites.", "+2"}},
+    {"gold_rush", {"", "Gold Rush", 1, 5, "+50% gold from the whole run.", "$$"}},
+    {"ball_save",
+     {"", "Exit Lock", 1, 6, "The exit holes stay locked for the first 6 s of each customer.",
+      "LOCK"}},
+    {"hole_plus", {"", "Golden Holes", 1, 7, "Every exit hole pays +1 x.", "x+1"}},
+    {"extra_ball", {"", "+1 Customer", 2, 8, "One more customer every level.", "+1"}},
+    {"glimmy", {"", "Glimmy Bite", 2, 10, "15% chance any bite counts double.", "777"}},
+    {"start_mult", {"", "Appetiser", 2, 12, "Every customer starts at x2 MULT.", "x2"}},
+    {"tilt", {"", "Nudge", 1, 9, "Swipe up anywhere to NUDGE the board (3 per level).", "NDG"}},
+};
+
 const Table<CurseRec> CURSES = {
     {"heavy", {"", "HEAVY", "Gravity x1.35"}},
     {"stingy", {"", "STINGY", "White dots give no bites"}},

@@ -82,7 +82,9 @@ void RunPieces::rebuild(eng::Node2D* layer, const std::vector<Vec2>& grid, Game&
       pieces_[slot] = eng::NodeRef(n);
       if (it->second.t == "portal") portals_.push_back(slot);
     } else {
-      dots_[slot] = eng::NodeRef(_make_dot(layer, grid[i], bouncy));
+      auto* dot = _make_dot(layer, grid[i], bouncy);
+      dot->set_meta("slot", slot);
+      dots_[slot] = eng::NodeRef(dot);
     }
   }
 }
