@@ -473,6 +473,8 @@ class BattleScreen : public eng::Control, public Screen {
   bool _adv_over = false;
   /// Sends every customer ball still on the board off without pay (the level's end).
   void _adv_dismiss_guests();
+  /// Where the texts of a guest leaving at board point `at` start: above the exit-hole row.
+  eng::Vec2 _exit_text_at(eng::Vec2 at) const;
   /// The loss line of the result card: the full-wave form, or the early-loss form when guests
   /// were still to come (so "0 of 6" never reads as if all six had been served).
   static std::string adv_loss_line(int64_t prog, int64_t missed, int64_t total, int64_t target);

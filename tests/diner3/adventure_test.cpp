@@ -370,3 +370,29 @@ TEST(AdvLossLine, FullWaveAndEarlyLossReadDifferently) {
   for (const Case& c : cases)
     EXPECT_EQ(BattleScreen::adv_loss_line(c.prog, c.missed, c.total, c.target), c.want);
 }
+
+TEST_F(Board3, ExitTextsRiseAboveTheHoleRowAndStayOnTheCanvas) {
+  game->adventure_level = 1;
+  game->adv_start();
+  build();
+  for (int f = 0; f < 60 * 6 && guests().empty(); ++f) frame();
+  ASSERT_FALSE(guests().empty());
+  eng::RigidBody* b = guests()[0];
+  // At the far left of the hole row: the text would start left of the canvas and on the holes.
+  b->teleport({BattleScreen::WALL_T + 14, screen->bh() - 30});
+  screen->_on_slot_entered(b, 0);
+  eng::Control* floater = nullptr;
+  for (const auto& c : screen->world->children()) {
+    if (c->name() != "Floater") continue;
+    for (const auto& k : c->children())
+      if (auto* l = dynamic_cast<eng::Label*>(k.get()); l && l->text().starts_with("left unhappy"))
+        floater = dynamic_cast<eng::Control*>(c.get());
+  }
+  ASSERT_NE(floater, nullptr);
+  const eng::Rect2 r = floater->get_global_rect();
+  const eng::Vec2 board_top_left = screen->world->global_position();
+  EXPECT_GE(r.position.x, 0.0);
+  EXPECT_LE(r.position.x + r.size.x, tree->canvas_size().x);
+  EXPECT_LE(r.position.y + r.size.y,
+            board_top_left.y + screen->bh() - BattleScreen::BOTTOM_KEEPOUT);
+}
