@@ -3,8 +3,9 @@
 // in on their own; auto-play stands still during a level). Headless and deterministic: every run
 // gets a fresh singleton saving into a temporary folder, a manual clock and a seeded generator.
 //
-//   adventure_bench [--levels N] [--seeds N] [--account L] [--trace]
+//   adventure_bench [--levels N] [--seeds N] [--account L] [--trace] [--full]
 //
+// --full plays the same levels on a late account's eight-table floor instead, for comparison.
 // --trace also prints every guest as it leaves (satisfaction, need, bounces, bars).
 //
 // Prints one line per level:
@@ -23,6 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -48,6 +50,15 @@ constexpr Spot FLOOR[] = {
     {0.28, 0.62, "picnic", "cuppy"},
     {0.72, 0.62, "bistro", "sippy"},
 };
+
+/// For comparison (--full): the eight-table floor of a late account, tables and dishes up to S.
+constexpr Spot FULL_FLOOR[] = {
+    {0.50, 0.30, "royal", "matchi"}, {0.24, 0.40, "roundy", "sushio"},
+    {0.76, 0.40, "bistro", "cuppy"}, {0.40, 0.52, "glassy", "boba"},
+    {0.66, 0.60, "marble", "ramo"},  {0.22, 0.66, "picnic", "pizzo"},
+    {0.48, 0.74, "neon", "macaro"},  {0.78, 0.78, "desko", "lobsto"},
+};
+bool g_full = false;
 
 struct RunResult {
   bool won = false;
@@ -75,7 +86,10 @@ RunResult play_level(int level, uint64_t seed, int account) {
     g->tut_seen = {"free_table_v79", "bars_v75", "edit_v81"};
     g->account_level = account;
     g->layout.clear();
-    for (const Spot& s : FLOOR) {
+    const Spot* floor = g_full ? FULL_FLOOR : FLOOR;
+    const size_t spots = g_full ? std::size(FULL_FLOOR) : std::size(FLOOR);
+    for (size_t i = 0; i < spots; ++i) {
+      const Spot& s = floor[i];
       g->_add_item(s.table);
       g->_add_item(s.dish);
       g->card_lvl[s.table] = 2;
@@ -137,7 +151,10 @@ int main(int argc, char** argv) {
   const int levels = std::clamp(arg_int(argc, argv, "--levels", 10), 1, 100);
   const int seeds = std::clamp(arg_int(argc, argv, "--seeds", 10), 1, 1000);
   const int account = std::clamp(arg_int(argc, argv, "--account", 5), 1, Game::MAX_LEVEL);
-  for (int i = 1; i < argc; ++i) g_trace = g_trace || std::strcmp(argv[i], "--trace") == 0;
+  for (int i = 1; i < argc; ++i) {
+    g_trace = g_trace || std::strcmp(argv[i], "--trace") == 0;
+    g_full = g_full || std::strcmp(argv[i], "--full") == 0;
+  }
   int all_wins = 0;
   for (int level = 1; level <= levels; ++level) {
     int wins = 0, left = 0, fed = 0;
