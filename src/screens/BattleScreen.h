@@ -176,6 +176,9 @@ class BattleScreen : public eng::Control, public Screen {
   /// A number pop at a board point: text, font size, colour and an optional coin after it.
   void _num_pop(eng::Vec2 pos, const std::string& txt, int fs, eng::Color col,
                 bool with_coin = false);
+  /// Where and when (clock ms) the number pops of the last moments started, so a pop that
+  /// starts over another one steps up above it instead of piling on it.
+  std::vector<std::pair<eng::Vec2, uint64_t>> _recent_pops;
 
   // --- Exit holes ------------------------------------------------------------------------------
   /// Frees the hole row and builds it again from the singleton's current holes.
