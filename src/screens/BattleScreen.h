@@ -176,6 +176,9 @@ class BattleScreen : public eng::Control, public Screen {
   /// A number pop at a board point: text, font size, colour and an optional coin after it.
   void _num_pop(eng::Vec2 pos, const std::string& txt, int fs, eng::Color col,
                 bool with_coin = false);
+  /// Where and when (clock ms) the number pops of the last moments started, so a pop that
+  /// starts over another one steps up above it instead of piling on it.
+  std::vector<std::pair<eng::Vec2, uint64_t>> _recent_pops;
 
   // --- Exit holes ------------------------------------------------------------------------------
   /// Frees the hole row and builds it again from the singleton's current holes.
@@ -417,7 +420,7 @@ class BattleScreen : public eng::Control, public Screen {
   /// The sweeping boss banner; `on_gone` runs when it has gone (2.0 s later, with the screen).
   void _boss_banner(const std::string& boss_id, std::function<void()> on_gone);
   /// The level's result card on the window root; tap: home; after a win the next level in 3 s.
-  void _show_result(bool victory);
+  void _show_result(bool victory, int64_t missed = 0);
   /// Seats an adventure boss made from an ordinary guest and starts its behaviour.
   eng::RigidBody* _spawn_adv_boss(const std::string& boss_id);
   /// Throws one frost hand from the boss to side -1 (left) or +1 (right).
@@ -466,6 +469,18 @@ class BattleScreen : public eng::Control, public Screen {
   std::vector<bool> _adv_banner_shown;
   /// The countdown label and the adventure key (weak; may be gone).
   eng::NodeRef _adv_count_lbl, _adv_key;
+  /// True while the result card of the level played on this board is up: the guests still on
+  /// the board were sent off, nobody is seated, and nobody bounces, eats or pays (a boss whose
+  /// banner was already running may still drop; it leaves without pay). Cleared when the card
+  /// goes (the back button leaves the player on the board).
+  bool _adv_over = false;
+  /// Sends every customer ball still on the board off without pay (the level's end).
+  void _adv_dismiss_guests();
+  /// Where the texts of a guest leaving at board point `at` start: above the exit-hole row.
+  eng::Vec2 _exit_text_at(eng::Vec2 at) const;
+  /// The loss line of the result card: the full-wave form, or the early-loss form when guests
+  /// were still to come (so "0 of 6" never reads as if all six had been served).
+  static std::string adv_loss_line(int64_t prog, int64_t missed, int64_t total, int64_t target);
 
   // ===== Plate menu (BattleScreen_plate.cpp) ====================================================
   /// One upgrade track of the plate as the menu shows it.

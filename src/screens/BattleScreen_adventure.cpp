@@ -27,9 +27,9 @@
 #include "game/Game.h"
 #include "screens/AdvWave.h"
 #include "screens/BattleScreen.h"
+#include "screens/Screen.h"
 #include "screens/board/BoardDraw.h"
 #include "screens/board/BoardRandom.h"
-#include "screens/Screen.h"
 #include "ui/UILib.h"
 
 using board::rnd;
@@ -255,12 +255,39 @@ void BattleScreen::_adv_check_end() {
 void BattleScreen::_adv_finish(bool won) {
   Game& g = _g();
   if (!g.adv_active) return;
+  const int64_t missed = g.adv_missed;
   g.adv_complete(won);
+  _adv_over = true;
   _adv_cleanup();
-  _show_result(won);
+  _adv_dismiss_guests();
+  _show_result(won, missed);
 }
 
-void BattleScreen::_show_result(bool victory) {
+void BattleScreen::_adv_dismiss_guests() {
+  for (eng::RigidBody* ball : _balls()) {
+    if (ball->has_meta("done") || ball->get_meta("sinking").truthy()) continue;
+    ball->set_meta("done", true);
+    _sink(ball);
+  }
+}
+
+std::string BattleScreen::adv_loss_line(int64_t prog, int64_t missed, int64_t total,
+                                        int64_t target) {
+  char buf[200];
+  const long long wave = std::max<int64_t>(1, total);
+  if (prog + missed < total) {
+    // Lost before the wave was through: say how many left unhappy, not "of the whole wave".
+    std::snprintf(buf, sizeof buf,
+                  "%lld of %lld guests left unhappy - %lld happy can't be reached.",
+                  static_cast<long long>(missed), wave, static_cast<long long>(target));
+  } else {
+    std::snprintf(buf, sizeof buf, "Only %lld of %lld left happy - 75%% (%lld) were needed.",
+                  static_cast<long long>(prog), wave, static_cast<long long>(target));
+  }
+  return buf;
+}
+
+void BattleScreen::_show_result(bool victory, int64_t missed) {
   eng::SceneTree* t = tree();
   if (!t) return;
   Game& g = _g();
@@ -272,8 +299,9 @@ void BattleScreen::_show_result(bool victory) {
   card->set_mouse_filter(eng::MouseFilter::Stop);
   card->set_self_modulate({1, 1, 1, 0});
   card->tree_exiting.connect(
-      [lref = eng::NodeRef(layer)] {
+      [lref = eng::NodeRef(layer), self = eng::Ref<BattleScreen>(this)] {
         if (auto* l = lref.get()) l->queue_free();
+        if (auto* s = self.get()) s->_adv_over = false;
       },
       layer);
   auto* center = card->add<eng::CenterContainer>("Center");
@@ -292,12 +320,16 @@ void BattleScreen::_show_result(bool victory) {
   if (victory) {
     std::snprintf(buf, sizeof buf, "Perfect service! Rewards collected.");
   } else {
-    std::snprintf(buf, sizeof buf, "Only %lld of %lld left happy - 75%% (%lld) were needed.",
-                  static_cast<long long>(g.adv_prog),
-                  static_cast<long long>(std::max<int64_t>(1, g.adv_total)),
-                  static_cast<long long>(g.adv_target));
+    std::snprintf(buf, sizeof buf, "%s",
+                  adv_loss_line(g.adv_prog, missed, g.adv_total, g.adv_target).c_str());
   }
   put_label(col, buf, 24, eng::colors::WHITE)->set_name("Line");
+  if (!victory && g.adv_prog + missed < g.adv_total) {
+    std::snprintf(buf, sizeof buf, "%lld happy so far, %lld guests still to serve.",
+                  static_cast<long long>(g.adv_prog),
+                  static_cast<long long>(g.adv_total - g.adv_prog - missed));
+    put_label(col, buf, 22, Color::hex("dcd7ef"))->set_name("EarlyLine");
+  }
   put_label(col, "tap anywhere to continue", 20, Color::hex("9a8fd0"));
   // 5. Animations; confetti after a win, across the whole window.
   auto tw = t->create_tween(card);

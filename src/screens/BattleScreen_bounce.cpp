@@ -19,9 +19,9 @@
 #include "game/Game.h"
 #include "game/GameState.h"
 #include "screens/BattleScreen.h"
+#include "screens/DinnerRules.h"
 #include "screens/board/BoardRandom.h"
 #include "screens/board/BoardSprite.h"
-#include "screens/DinnerRules.h"
 #include "ui/UILib.h"
 
 using board::away_from;
@@ -75,6 +75,8 @@ void BattleScreen::_on_ball_hit(eng::PhysicsBody* body, eng::RigidBody* ball) {
   if (!built || !body || !ball || body->is_queued_for_deletion()) return;
   GuestRecord* rec = _guest(ball);
   if (!rec || ball->get_meta("sinking").truthy()) return;
+  // Under a level's result card nobody eats or pays.
+  if (_adv_over) return;
   Game& g = _g();
 
   // 1. A dot has its own rule.

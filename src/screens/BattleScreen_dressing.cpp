@@ -1,6 +1,7 @@
 // Board dressing: the night-sky floor with twinkling stars, the neon frame with its chase of
 // marquee bulbs, the boost lane with its plunger and guest face, light trails behind every moving
 // body, the screen shake and the number pops. None of it takes part in play.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -323,6 +324,20 @@ void BattleScreen::_num_pop(Vec2 pos, const std::string& txt, int fs, Color col,
   // Clamp so pops never sit on the frame or the lane.
   pos.x = std::clamp(pos.x, WALL_T + 8, std::max(WALL_T + 8, bw() - WALL_T - LANE_W - 64));
   pos.y = std::clamp(pos.y, TOPB + 8, std::max(TOPB + 8, bh() - 70));
+  // Several pops at one spot at once (bites, a star, a coin) stack upwards instead of piling.
+  {
+    const uint64_t now = eng::clock().msec();
+    std::erase_if(_recent_pops,
+                  [now](const auto& p) { return now < p.second || now - p.second > 600; });
+    const double step = fs + 6.0;
+    auto near = [&](Vec2 q) {
+      return std::any_of(_recent_pops.begin(), _recent_pops.end(), [&](const auto& p) {
+        return std::abs(p.first.x - q.x) < 40.0 && std::abs(p.first.y - q.y) < step;
+      });
+    };
+    for (int k = 0; k < 6 && near(pos) && pos.y - step >= TOPB + 8; ++k) pos.y -= step;
+    _recent_pops.emplace_back(pos, now);
+  }
   const Vec2 pivot{static_cast<double>(fs), 0.6 * fs};
   auto* pop = wn->add<BoardDraw>("NumPop");
   pop->set_z_index(50);

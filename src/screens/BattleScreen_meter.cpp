@@ -65,6 +65,12 @@ void BattleScreen::_bar_point(eng::RigidBody* ball, int amount, const Vec2* at) 
 
 // ===== Exit =====================================================================================
 
+Vec2 BattleScreen::_exit_text_at(Vec2 at) const {
+  // A guest in a hole sits on the hole row; its texts rise from the band above the row so
+  // they never cover the holes' multipliers.
+  return {at.x, std::min(at.y, bh() - BOTTOM_KEEPOUT - 40.0)};
+}
+
 void BattleScreen::_on_slot_entered(eng::Node* body, int hole) {
   auto* ball = dynamic_cast<eng::RigidBody*>(body);
   if (!ball || ball->is_queued_for_deletion() || ball->has_meta("done")) return;
@@ -75,10 +81,14 @@ void BattleScreen::_on_slot_entered(eng::Node* body, int hole) {
     return;
   }
   ball->set_meta("done", true);
+  if (_adv_over) {  // the level on this board is over: guests leave without pay
+    _sink(ball);
+    return;
+  }
   if (!rec->boss.empty()) {
     const bool dragon = rec->boss == "dragon";
     UILib::float_text(
-        world.get(), ball->position() + Vec2{-150, -80},
+        world.get(), _exit_text_at(ball->position()) + Vec2{-150, -80},
         dragon ? "Dragoni flies off... damage saved!" : "Grumbo waddles off... damage saved!",
         Color::hex("9a8fd0"));
     _sink(ball);
@@ -102,7 +112,8 @@ void BattleScreen::_bars_payout(eng::RigidBody* body, int hole) {
   const int64_t gold = DinnerRules::bars_gold(cap, m, bars, g.incr_mult() * g.utensil_gold_mult());
   const Vec2 at = body->position();
   if (bars >= 5) {
-    UILib::float_text(world.get(), at + Vec2{-90, -110}, "SATISFIED!", UILib::GOLD, 38);
+    UILib::float_text(world.get(), _exit_text_at(at) + Vec2{-90, -110}, "SATISFIED!", UILib::GOLD,
+                      38);
     g.sfx("sogood", -1.0, 1.05);
   }
   g.earn_coins(gold);

@@ -205,6 +205,14 @@ void BattleScreen::_draw_neon_table(eng::Node2D* node) {
   }
   node->draw_circle({0, 0}, r + 3, UILib::INK, 40);
   node->draw_circle({0, 0}, r, Color::hex("1b1430"), 40);
+  // The table's own art fills the ring, so a bare table (the free starter one above all) reads
+  // as that table and not as a dark hole on the dark board; a dish lies over it.
+  if (auto art = _g().art_tex(node->get_meta("tid").as_string())) {
+    const double side = 2.3 * r;
+    const double k = side / _tex_long(art);
+    const Vec2 sz{art->width() * k, art->height() * k};
+    node->draw_texture_rect(art, eng::Rect2{sz * -0.5, sz});
+  }
   std::vector<Vec2> ring;
   for (int k = 0; k <= 24; ++k)
     ring.push_back(Vec2::from_angle(eng::deg_to_rad(15.0 * k)) * (r - 2));

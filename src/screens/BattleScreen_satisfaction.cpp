@@ -13,10 +13,10 @@
 #include "engine/Tween.h"
 #include "game/Game.h"
 #include "screens/BattleScreen.h"
-#include "screens/board/BoardRandom.h"
-#include "screens/board/BoardSprite.h"
 #include "screens/DinnerRules.h"
 #include "screens/GuestHud.h"
+#include "screens/board/BoardRandom.h"
+#include "screens/board/BoardSprite.h"
 #include "ui/UILib.h"
 
 using board::rnd;
@@ -89,6 +89,7 @@ void BattleScreen::_adv_exit(eng::RigidBody* ball, int hole) {
   Game& g = _g();
   eng::Node* fxp = world.get();
   const Vec2 at = ball->position();
+  const Vec2 tat = _exit_text_at(at);  // the exit's texts start above the hole row
   const double need = DinnerRules::need_of(g.sat_need(), rec->needmult);
   double ratio = need > 0 ? rec->sat / need : 0.0;
   const auto values = g.slot_values();
@@ -101,7 +102,7 @@ void BattleScreen::_adv_exit(eng::RigidBody* ball, int hole) {
     rec->sat *= 1.25;
     ratio = need > 0 ? rec->sat / need : 0.0;
     stage = rec->bstage = _stage_for(ratio);
-    UILib::float_text(fxp, at + Vec2{-120, -80}, "CENTRE HOLE!  +50%g  +25% full",
+    UILib::float_text(fxp, tat + Vec2{-120, -80}, "CENTRE HOLE!  +50%g  +25% full",
                       Color::hex("f5c93d"));
     UILib::ripple(fxp, at, UILib::GOLD, 0.35, 2.2, 0.55);
     if (ratio >= 1.0)
@@ -116,7 +117,7 @@ void BattleScreen::_adv_exit(eng::RigidBody* ball, int hole) {
     const bool lost = g.adv_miss();
     std::snprintf(buf, sizeof buf, "left unhappy...  %lld/%lld happy",
                   static_cast<long long>(g.adv_prog), static_cast<long long>(g.adv_target));
-    UILib::float_text(fxp, at + Vec2{-110, -60}, buf, Color::hex("9a8fd0"));
+    UILib::float_text(fxp, tat + Vec2{-110, -60}, buf, Color::hex("9a8fd0"));
     _sink(ball);
     if (lost)
       _adv_finish(false);
@@ -135,7 +136,7 @@ void BattleScreen::_adv_exit(eng::RigidBody* ball, int hole) {
   if (stage >= 1) {
     const std::string bonus = g.sat_tier_bonus(stage);
     if (!bonus.empty()) {
-      UILib::float_text(fxp, at + Vec2{-60, -100}, bonus, Color::hex("ff7ad9"));
+      UILib::float_text(fxp, tat + Vec2{-60, -100}, bonus, Color::hex("ff7ad9"));
       _burst(at, Color::hex("ff7ad9"));
     }
   }
@@ -155,7 +156,7 @@ void BattleScreen::_adv_exit(eng::RigidBody* ball, int hole) {
       return;
     }
     const bool lost = g.adv_miss();
-    UILib::float_text(fxp, at + Vec2{-60, -70}, "storms out!", Color::hex("f07850"));
+    UILib::float_text(fxp, tat + Vec2{-60, -70}, "storms out!", Color::hex("f07850"));
     _sink(ball);
     if (lost)
       _adv_finish(false);
@@ -196,7 +197,7 @@ void BattleScreen::_adv_exit(eng::RigidBody* ball, int hole) {
 
   // 8. A happy guest.
   payout += 25;
-  UILib::float_text(fxp, at + Vec2{-60, -60}, "HAPPY! +10 XP", UILib::GOLD);
+  UILib::float_text(fxp, tat + Vec2{-60, -60}, "HAPPY! +10 XP", UILib::GOLD);
   if (stage >= 2 && rec->adv_boss.empty() && eng::global_rng().chance(0.5)) {
     const int pick = static_cast<int>(eng::global_rng().randi_range(0, 4));
     int64_t amount = 1;
@@ -228,7 +229,7 @@ void BattleScreen::_adv_exit(eng::RigidBody* ball, int hole) {
     g.save_game();  // gifts are written directly: persist them now
     g.state_changed.emit();
     std::snprintf(buf, sizeof buf, "TIP! +%lld %s", static_cast<long long>(amount), word);
-    UILib::float_text(fxp, at + Vec2{-60, -100}, buf, Color::hex("8fe6ff"));
+    UILib::float_text(fxp, tat + Vec2{-60, -100}, buf, Color::hex("8fe6ff"));
   }
   if (rec->adv_boss == "yeti") {
     g.gems += 1500;
@@ -254,22 +255,22 @@ void BattleScreen::_adv_exit(eng::RigidBody* ball, int hole) {
                         Color::hex("ff7ad9"), 30);
   }
   const std::string reward = g.adv_customer_reward();
-  if (!reward.empty()) UILib::float_text(fxp, at + Vec2{-50, -130}, reward, UILib::GOLD);
+  if (!reward.empty()) UILib::float_text(fxp, tat + Vec2{-50, -130}, reward, UILib::GOLD);
   g.adv_happy();
   _adv_check_end();
 
   // 9.-12. Golden plates, the pay, a bonus drop and the fade.
   if (rec->fin_gold > 1.0) {
     payout = DinnerRules::round_half(payout * rec->fin_gold);
-    UILib::float_text(fxp, at + Vec2{-80, -150}, "GOLDEN PLATE!", Color::hex("ffcb2e"), 30);
+    UILib::float_text(fxp, tat + Vec2{-80, -150}, "GOLDEN PLATE!", Color::hex("ffcb2e"), 30);
   }
   g.earn_coins(payout);
   std::snprintf(buf, sizeof buf, "+%lld gold!", static_cast<long long>(payout));
-  UILib::float_text(fxp, at + Vec2{-50, -40}, buf, UILib::GOLD);
+  UILib::float_text(fxp, tat + Vec2{-50, -40}, buf, UILib::GOLD);
   const std::string drop = g.bonus_drop();
   if (!drop.empty()) {
     std::snprintf(buf, sizeof buf, "+1 %s!", drop.c_str());
-    UILib::float_text(fxp, at + Vec2{-40, -170}, buf, Color::hex("c88ae0"));
+    UILib::float_text(fxp, tat + Vec2{-40, -170}, buf, Color::hex("c88ae0"));
   }
   _xp_particles(at);
   _sink(ball);

@@ -35,6 +35,8 @@ namespace {
 constexpr double DOUBLE_TAP_S = 0.45;
 /// Travel in px after which a press on a piece becomes a drag.
 constexpr double DRAG_PX = 12.0;
+/// Room a picker tile keeps above and below its column: the chunky border and a little air.
+constexpr double TILE_PAD = 10.0;
 
 double now_s() {
   return static_cast<double>(eng::clock().msec()) / 1000.0;
@@ -437,6 +439,10 @@ eng::Button* BattleScreen::_pick_tile(const std::string& id, std::function<void(
       }
     add_line(line, 12, Color::hex("dcd7ef"));
   }
+  // The tile grows to hold its column (art and every text line, with the border's room), never
+  // below its 150 px, so no line hides under the next row.
+  const double inner = colm->get_combined_minimum_size().y;
+  tile->set_custom_minimum_size({0, std::max(150.0, inner + 2.0 * TILE_PAD)});
   return tile;
 }
 

@@ -1,6 +1,7 @@
 // Floating text: the stamp table, the icon its words choose, and the floater itself.
 #include <algorithm>
 
+#include "engine/Clock.h"
 #include "engine/Font.h"
 #include "engine/Label.h"
 #include "engine/SceneTree.h"
@@ -46,6 +47,72 @@ UILib::Stamped UILib::_apply_stamp(std::string_view text, int size) {
 }
 
 namespace {
+
+/// A floater that started moments ago: where it started on the canvas.
+struct RecentFloater {
+  eng::NodeRef node;
+  eng::Rect2 rect;
+  uint64_t ms = 0;
+};
+
+/// Floaters started within this many ms count as starting "together".
+constexpr uint64_t TOGETHER_MS = 900;
+/// Gap kept between the canvas edges and a floater (and its 1.14 pop), px.
+constexpr double EDGE_PAD = 8.0;
+
+std::vector<RecentFloater>& recent_floaters() {
+  static std::vector<RecentFloater> list;
+  return list;
+}
+
+/// Where a floater of `size` (parent units) asked for at `pos` really starts: stepped aside
+/// below (or above) floaters that started over the same spot moments ago, then kept inside the
+/// canvas for its whole rise of `rise` px (`left_out`: how far its icon reaches out on the
+/// left). Answers the position in parent units.
+eng::Vec2 place_floater(eng::Node* parent, eng::Node* holder, eng::Vec2 pos, eng::Vec2 size,
+                        double rise, double left_out) {
+  auto* ci = dynamic_cast<eng::CanvasItem*>(parent);
+  const eng::Transform2D xf = ci ? ci->global_transform() : eng::Transform2D{};
+  const eng::Vec2 canvas = parent->tree() ? parent->tree()->canvas_size() : eng::Vec2{1080, 1920};
+  const eng::Vec2 gs{xf.basis_xform({size.x, 0}).length(), xf.basis_xform({0, size.y}).length()};
+  const double grise = xf.basis_xform({0, rise}).length();
+  const double pad = EDGE_PAD + 0.07 * std::max(gs.x, gs.y);
+  const double min_y = pad + grise, max_y = std::max(min_y, canvas.y - gs.y - pad);
+  const double min_x = pad + xf.basis_xform({left_out, 0}).length(),
+               max_x = std::max(min_x, canvas.x - gs.x - pad);
+  auto clamp_in = [&](eng::Vec2 p) {
+    return eng::Vec2{std::clamp(p.x, min_x, max_x), std::clamp(p.y, min_y, max_y)};
+  };
+
+  const uint64_t now = eng::clock().msec();
+  auto& list = recent_floaters();
+  std::erase_if(list, [&](const RecentFloater& r) {
+    eng::Node* n = r.node.get();
+    return !n || n->is_queued_for_deletion() || now < r.ms || now - r.ms > TOGETHER_MS;
+  });
+  auto taken = [&](eng::Vec2 p) {
+    const eng::Rect2 me{p, gs};
+    return std::any_of(list.begin(), list.end(),
+                       [&](const RecentFloater& r) { return r.rect.intersects(me); });
+  };
+  const eng::Vec2 start = clamp_in(xf.xform(pos));
+  eng::Vec2 g = start;
+  // Step down a line at a time; when the canvas ends first, step up from the start instead.
+  const double step = gs.y + 4.0;
+  for (int k = 1; k <= 8 && taken(g); ++k) {
+    const eng::Vec2 down = clamp_in(start + eng::Vec2{0, step * k});
+    const eng::Vec2 up = clamp_in(start - eng::Vec2{0, step * k});
+    if (!taken(down) && down.y > g.y - 0.5 && start.y + step * k <= max_y) {
+      g = down;
+    } else if (!taken(up)) {
+      g = up;
+    } else {
+      g = down;
+    }
+  }
+  list.push_back({eng::NodeRef(holder), eng::Rect2{g, gs}, now});
+  return xf.inverse().xform(g);
+}
 
 bool has_any(const std::string& s, std::initializer_list<std::string_view> words) {
   return std::any_of(words.begin(), words.end(),
@@ -107,10 +174,13 @@ void UILib::float_text(eng::Node* parent, eng::Vec2 pos, const std::string& text
   const eng::Vec2 lsz = label->get_combined_minimum_size();
   label->set_position({0, 0});
   label->set_size(lsz);
+  const double rise = msg.size >= 44 ? 110 : 74;
+  eng::TextureRef icon_tex = _float_icon(msg.text);
+  pos = place_floater(parent, holder, pos, lsz, rise, icon_tex ? 0.62 * 1.45 * fs : 0.0);
   holder->set_position(pos);
   holder->set_size(lsz);
 
-  if (eng::TextureRef tex = _float_icon(msg.text)) {
+  if (eng::TextureRef tex = icon_tex) {
     const double side = 1.45 * fs;
     auto* icon = holder->add<eng::TextureRect>("Icon");
     icon->set_texture(tex);
@@ -133,7 +203,7 @@ void UILib::float_text(eng::Node* parent, eng::Vec2 pos, const std::string& text
       .ease(eng::Ease::Out);
   pop->tween_property(holder, "scale", eng::Vec2{1, 1}, 0.10).trans(eng::Trans::Sine);
 
-  const double rise = big ? 110 : 74, rise_s = big ? 1.15 : 0.85, fade_at = big ? 0.75 : 0.28;
+  const double rise_s = big ? 1.15 : 0.85, fade_at = big ? 0.75 : 0.28;
   auto drift = tree->create_tween(holder);
   drift->set_parallel(true);
   drift->tween_property(holder, "position:y", pos.y - rise, rise_s);

@@ -227,7 +227,9 @@ TEST_F(Board3, ALostLevelShowsItsDefeatCardUntilTapped) {
   EXPECT_EQ(game->adv_missed, 2);
   EXPECT_EQ(game->adventure_level, 1);
   EXPECT_EQ(label_text(card, "Headline"), "DEFEAT");
-  EXPECT_EQ(label_text(card, "Line"), "Only 0 of 6 left happy - 75% (5) were needed.");
+  // Ended early: the card does not read as if all six had been served.
+  EXPECT_EQ(label_text(card, "Line"), "2 of 6 guests left unhappy - 5 happy can't be reached.");
+  EXPECT_EQ(label_text(card, "EarlyLine"), "0 happy so far, 4 guests still to serve.");
   EXPECT_EQ(card->find_child("NextLine", true), nullptr);
   seconds(5);
   ASSERT_NE(tree->root()->find_child("AdvResult"), nullptr);  // stays
@@ -306,4 +308,107 @@ TEST_F(Board3, BossesAreAnnouncedThenDroppedAndTheirLootIsSaved) {
   EXPECT_EQ(disk.gems, game->gems);
   EXPECT_EQ(disk.chests, game->chests);
   EXPECT_EQ(disk.keys, game->keys);
+}
+
+TEST_F(Board3, NobodyEatsPaysOrIsSeatedUnderTheDefeatCard) {
+  game->layout = {entry(0.5, 0.45, "roundy", "burgz"), entry(0.3, 0.62, "picnic", "cuppy")};
+  game->spaces_owned = 2;
+  for (const char* id : {"roundy", "picnic", "burgz", "cuppy"}) game->_add_item(id);
+  game->adventure_level = 1;
+  game->adv_start();
+  build();
+  for (int f = 0; f < 60 * 12 && guests().size() < 3; ++f) frame();
+  auto gs = guests();
+  ASSERT_GE(gs.size(), 3u);
+  // Super guests at full happiness: every bite and bounce of theirs would pay.
+  for (eng::RigidBody* b : gs) {
+    GuestRecord* rec = screen->_guest(b);
+    rec->super = true;
+    rec->bars = 5;
+    rec->happy_lv = 10;
+  }
+  screen->_on_slot_entered(gs[0], 0);
+  screen->_on_slot_entered(gs[1], 0);
+  ASSERT_NE(tree->root()->find_child("AdvResult"), nullptr);
+  const int64_t coins = game->coins;
+  // The guests still on the board were sent off at the finish.
+  for (size_t i = 2; i < gs.size(); ++i) {
+    EXPECT_TRUE(gs[i]->has_meta("done"));
+    EXPECT_TRUE(gs[i]->get_meta("sinking").truthy());
+  }
+  // A guest that comes in after the finish (a boss whose banner was running) neither eats nor
+  // pays, by bounce or by exit.
+  eng::RigidBody* late = screen->_spawn_ball("");
+  ASSERT_NE(late, nullptr);
+  GuestRecord* lrec = screen->_guest(late);
+  lrec->super = true;
+  lrec->bars = 5;
+  lrec->happy_lv = 10;
+  screen->_on_ball_hit(peg(0), late);
+  EXPECT_EQ(lrec->bounces, 0);
+  screen->_on_slot_entered(late, 2);
+  seconds(3);
+  EXPECT_EQ(game->coins, coins);
+  // Nobody is seated while the card is up, by tap or idle service.
+  game->customers = 5;
+  screen->_drop_customer();
+  frames(2);
+  for (eng::RigidBody* b : guests()) EXPECT_TRUE(b->has_meta("done"));
+  EXPECT_EQ(game->customers, 5);
+}
+
+TEST(AdvLossLine, FullWaveAndEarlyLossReadDifferently) {
+  struct Case {
+    int64_t prog, missed, total, target;
+    const char* want;
+  } cases[] = {
+      {5, 5, 10, 8, "Only 5 of 10 left happy - 75% (8) were needed."},
+      {0, 0, 0, 0, "Only 0 of 1 left happy - 75% (0) were needed."},
+      {0, 2, 6, 5, "2 of 6 guests left unhappy - 5 happy can't be reached."},
+      {3, 3, 9, 7, "3 of 9 guests left unhappy - 7 happy can't be reached."},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(BattleScreen::adv_loss_line(c.prog, c.missed, c.total, c.target), c.want);
+}
+
+TEST_F(Board3, ExitTextsRiseAboveTheHoleRowAndStayOnTheCanvas) {
+  game->adventure_level = 1;
+  game->adv_start();
+  build();
+  for (int f = 0; f < 60 * 6 && guests().empty(); ++f) frame();
+  ASSERT_FALSE(guests().empty());
+  eng::RigidBody* b = guests()[0];
+  // At the far left of the hole row: the text would start left of the canvas and on the holes.
+  b->teleport({BattleScreen::WALL_T + 14, screen->bh() - 30});
+  screen->_on_slot_entered(b, 0);
+  eng::Control* floater = nullptr;
+  for (const auto& c : screen->world->children()) {
+    if (c->name() != "Floater") continue;
+    for (const auto& k : c->children())
+      if (auto* l = dynamic_cast<eng::Label*>(k.get()); l && l->text().starts_with("left unhappy"))
+        floater = dynamic_cast<eng::Control*>(c.get());
+  }
+  ASSERT_NE(floater, nullptr);
+  const eng::Rect2 r = floater->get_global_rect();
+  const eng::Vec2 board_top_left = screen->world->global_position();
+  EXPECT_GE(r.position.x, 0.0);
+  EXPECT_LE(r.position.x + r.size.x, tree->canvas_size().x);
+  EXPECT_LE(r.position.y + r.size.y,
+            board_top_left.y + screen->bh() - BattleScreen::BOTTOM_KEEPOUT);
+}
+
+TEST_F(Board3, NumberPopsAtOneSpotStackInsteadOfPiling) {
+  build();
+  const eng::Vec2 at{400, 600};
+  for (const char* t : {"+2", "\u26052", "+4"}) screen->_num_pop(at, t, 20, eng::colors::WHITE);
+  std::vector<double> ys;
+  for (eng::Node* n : named("NumPop")) ys.push_back(dynamic_cast<eng::Node2D*>(n)->position().y);
+  ASSERT_EQ(ys.size(), 3u);
+  std::sort(ys.begin(), ys.end());
+  EXPECT_GE(ys[1] - ys[0], 20.0);
+  EXPECT_GE(ys[2] - ys[1], 20.0);
+  // A moment later the spot is free again.
+  seconds(1.0);
+  screen->_num_pop(at, "+1", 20, eng::colors::WHITE);
+  EXPECT_DOUBLE_EQ(dynamic_cast<eng::Node2D*>(named("NumPop").back())->position().y, ys[2]);
 }
