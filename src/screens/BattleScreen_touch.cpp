@@ -370,15 +370,7 @@ void BattleScreen::_quick_pick(const std::string& title, const std::vector<std::
       layer);
   col->add_child(std::unique_ptr<eng::Node>(none));
 
-  auto* scroll = col->add<eng::ScrollContainer>("Scroll");
-  scroll->set_v_size_flags(eng::SIZE_EXPAND_FILL);
-  scroll->set_h_size_flags(eng::SIZE_EXPAND_FILL);
-  UILib::style_scroll(scroll);
-  auto* grid = scroll->add<eng::GridContainer>("Grid");
-  grid->set_columns(3);
-  grid->set_h_separation(10);
-  grid->set_v_separation(10);
-  grid->set_h_size_flags(eng::SIZE_EXPAND_FILL);
+  auto* grid = UILib::scroll_grid(col, 3);
   for (const std::string& id : options) {
     eng::Button* tile = _pick_tile(id, [pick, close, id] {
       close();

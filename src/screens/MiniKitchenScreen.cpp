@@ -290,14 +290,7 @@ void MiniKitchenScreen::_open_picker() {
   col->set_offsets(30, 200, -30, -160);
   col->set_separation(12);
   UILib::put(col, UILib::outline_label("Which dish are we cooking?", 32, UILib::GOLD));
-  auto* scroll = col->add<eng::ScrollContainer>("Scroll");
-  scroll->set_v_size_flags(eng::SIZE_EXPAND_FILL);
-  UILib::style_scroll(scroll);
-  auto* grid = scroll->add<eng::GridContainer>("Grid");
-  grid->set_columns(3);
-  grid->set_h_separation(10);
-  grid->set_v_separation(10);
-  grid->set_h_size_flags(eng::SIZE_EXPAND_FILL);
+  auto* grid = UILib::scroll_grid(col, 3);
   eng::Ref<MiniKitchenScreen> self(this);
   for (const std::string& id : offer) {
     auto* tile = grid->add<eng::Button>("Pick_" + id);

@@ -47,6 +47,7 @@ class PanelContainer;
 class VBoxContainer;
 class HBoxContainer;
 class ScrollContainer;
+class GridContainer;
 class CanvasLayer;
 class ColorRect;
 }  // namespace eng
@@ -506,6 +507,9 @@ class UILib {
   /// Styles a scroll list: 42 px drag threshold, a 26 px bar with rounded grabber and track,
   /// and a SmoothScroll child for the fling after release.
   static void style_scroll(eng::ScrollContainer* list);
+  /// A styled scroll list "Scroll" that fills the rest of `column`, holding a grid "Grid" of
+  /// `columns` columns with 10 px gaps across its width (the pickers' tile grids).
+  static eng::GridContainer* scroll_grid(eng::Node* column, int columns);
   /// A centred row of five 34 px stars (2 px apart) for a card: lit stars in the tier colour,
   /// the rest dim. `game` may be nullptr (no stars).
   static std::unique_ptr<eng::HBoxContainer> star_row(const Game* game, const std::string& id,
@@ -523,9 +527,8 @@ class UILib {
   /// The words and picture of a banner, over `banner` and letting touches through: the "Words"
   /// column (labels "Title" of `title_px` and "Sub" of `sub_px`, left-aligned) and the "Art"
   /// picture (banner_art) `art_px` wide, aspect kept, inside margins of 18 px left, 12 px right.
-  static void banner_content(eng::Button* banner, const std::string& title,
-                             const std::string& sub, int title_px, int sub_px, double art_px,
-                             const std::string& art_path);
+  static void banner_content(eng::Button* banner, const std::string& title, const std::string& sub,
+                             int title_px, int sub_px, double art_px, const std::string& art_path);
   /// A banner's picture: the embedded light or dark pickaxe for paths ending in "ic_pick.svg"
   /// or "ic_pick_deep.svg", any other path loaded from the resources (none when empty/missing).
   static eng::TextureRef banner_art(const std::string& path);

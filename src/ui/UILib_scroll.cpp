@@ -5,6 +5,7 @@
 #include "engine/Button.h"
 #include "engine/CenterContainer.h"
 #include "engine/ColorRect.h"
+#include "engine/GridContainer.h"
 #include "engine/Label.h"
 #include "engine/MarginContainer.h"
 #include "engine/PanelContainer.h"
@@ -37,6 +38,19 @@ int UILib::star_tier(int stars) {
 
 int UILib::stars_lit(int stars) {
   return std::clamp(stars - 5 * star_tier(stars), 0, 5);
+}
+
+eng::GridContainer* UILib::scroll_grid(eng::Node* column, int columns) {
+  auto* scroll = column->add<eng::ScrollContainer>("Scroll");
+  scroll->set_v_size_flags(eng::SIZE_EXPAND_FILL);
+  scroll->set_h_size_flags(eng::SIZE_EXPAND_FILL);
+  style_scroll(scroll);
+  auto* grid = scroll->add<eng::GridContainer>("Grid");
+  grid->set_columns(columns);
+  grid->set_h_separation(10);
+  grid->set_v_separation(10);
+  grid->set_h_size_flags(eng::SIZE_EXPAND_FILL);
+  return grid;
 }
 
 void UILib::style_scroll(eng::ScrollContainer* list) {

@@ -14,12 +14,6 @@ namespace road {
 namespace {
 constexpr double PI = std::numbers::pi;
 
-eng::Color hexc(const char* h, float a = 1) {
-  eng::Color c = eng::Color::hex(h);
-  c.a = a;
-  return c;
-}
-
 // A square of side s turned 45 degrees about the origin.
 void diamond(eng::CanvasItem& ci, double s, eng::Color c) {
   const double r = s * std::numbers::sqrt2 / 2;
@@ -66,7 +60,7 @@ void swing(eng::Node2D* n, const char* prop, eng::TweenValue a, eng::TweenValue 
 
 void add_sun(eng::Node* map, eng::Vec2 pos) {
   auto* sun = add_node<Painted>(map, "Sun", [](eng::CanvasItem& c) {
-    const eng::Color ray = hexc("ffe9a0", 0.85f);
+    const eng::Color ray = eng::Color::hex("ffe9a0").with_alpha(0.85f);
     for (int i = 0; i < 10; ++i) {
       const double a = 2 * PI * i / 10;
       c.draw_colored_polygon({{34 * std::cos(a - 0.07), 34 * std::sin(a - 0.07)},
@@ -75,8 +69,8 @@ void add_sun(eng::Node* map, eng::Vec2 pos) {
                              ray);
     }
     c.draw_circle({0, 0}, 30, UILib::INK);
-    c.draw_circle({0, 0}, 26, hexc("ffd75e"));
-    c.draw_circle({-10, -10}, 5, hexc("fff4c8"));
+    c.draw_circle({0, 0}, 26, eng::Color::hex("ffd75e"));
+    c.draw_circle({-10, -10}, 5, eng::Color::hex("fff4c8"));
     c.draw_circle({-8, -3}, 3, UILib::INK);
     c.draw_circle({8, -3}, 3, UILib::INK);
     c.draw_arc({0, 4}, 9, 0.15 * PI, 0.85 * PI, 12, UILib::INK, 2.5);
@@ -100,7 +94,8 @@ void add_cloud(eng::Node* map, eng::Vec2 pos, double darkness, uint64_t seed, bo
   cloud->set_position(pos);
   swing(cloud, "position:x", pos.x + 26, pos.x - 26, rng.randf_range(2.5, 4.0),
         rng.randf_range(2.5, 4.0));
-  const eng::Color drop_c = lava ? hexc("ff3a12") : hexc("9fd4ff", 0.8f);
+  const eng::Color drop_c =
+      lava ? eng::Color::hex("ff3a12") : eng::Color::hex("9fd4ff").with_alpha(0.8f);
   const eng::Vec2 drop_sz = lava ? eng::Vec2{4, 13} : eng::Vec2{3, 12};
   for (int i = 0; i < 5; ++i) {
     auto* drop = add_node<Painted>(cloud, "Drop", [drop_c, drop_sz](eng::CanvasItem& c) {
@@ -113,7 +108,7 @@ void add_cloud(eng::Node* map, eng::Vec2 pos, double darkness, uint64_t seed, bo
   }
   if (darkness <= 0.55) return;
   auto* bolt = add_node<Painted>(cloud, "Lightning", [](eng::CanvasItem& c) {
-    c.draw_polyline({{2, 16}, {-6, 28}, {4, 32}, {-4, 44}, {3, 54}}, hexc("ffe45e"), 3);
+    c.draw_polyline({{2, 16}, {-6, 28}, {4, 32}, {-4, 44}, {3, 54}}, eng::Color::hex("ffe45e"), 3);
   });
   bolt->set_modulate({1, 1, 1, 0});
   if (!bolt->tree()) return;
@@ -154,8 +149,8 @@ void add_bat(eng::Node* map, eng::Vec2 pos, uint64_t seed) {
     c.draw_colored_polygon({{-6, -4}, {-4, -12}, {-1, -5}}, UILib::INK);
     c.draw_colored_polygon({{6, -4}, {4, -12}, {1, -5}}, UILib::INK);
     c.draw_circle({0, 0}, 7, UILib::INK);
-    c.draw_circle({-2.5, -1}, 1.5, hexc("ff9a3c"));
-    c.draw_circle({2.5, -1}, 1.5, hexc("ff9a3c"));
+    c.draw_circle({-2.5, -1}, 1.5, eng::Color::hex("ff9a3c"));
+    c.draw_circle({2.5, -1}, 1.5, eng::Color::hex("ff9a3c"));
   });
   bat->set_position(pos);
   swing(bat, "scale", eng::Vec2{1, 0.6}, eng::Vec2{1, 1}, 0.18, 0.18);
@@ -211,7 +206,7 @@ void SwayDriver::_process(double delta) {
 void add_lava_particles(eng::Node* map, eng::Vec2 centre) {
   eng::Rng& rng = eng::global_rng();  // embers need not repeat between visits
   for (int i = 0; i < 4; ++i) {
-    const eng::Color col = i % 2 ? hexc("f07850") : hexc("f5c93d");
+    const eng::Color col = i % 2 ? eng::Color::hex("f07850") : eng::Color::hex("f5c93d");
     auto* e = add_node<Painted>(map, "Ember", [col](eng::CanvasItem& c) { diamond(c, 5, col); });
     const eng::Vec2 start = centre + eng::Vec2{rng.randf_range(-26, 26), 0};
     e->set_position(start);

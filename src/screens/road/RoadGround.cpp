@@ -11,11 +11,6 @@ namespace road {
 
 namespace {
 constexpr double PI = std::numbers::pi;
-eng::Color hexc(const char* h, float a = 1) {
-  eng::Color c = eng::Color::hex(h);
-  c.a = a;
-  return c;
-}
 // A disc squashed vertically about `centre` to `squash` of its height.
 void oval(eng::CanvasItem* ci, eng::Vec2 c, double r, double squash, eng::Color col) {
   std::vector<eng::Vec2> pts;
@@ -70,8 +65,8 @@ void RoadGround::_details(int64_t l, double y, eng::Color row) {
     if (!rng.chance(0.4)) return;
     const double r = rng.randf_range(34, 60), x = rng.randf_range(80, vw - 80);
     const double r2 = rng.randf_range(10, 16);
-    oval(this, {x, ny}, r, 0.45, hexc("6b7280"));
-    oval(this, {x - 8, ny - 6 * 0.45}, r2, 0.45, hexc("7d8794"));
+    oval(this, {x, ny}, r, 0.45, eng::Color::hex("6b7280"));
+    oval(this, {x - 8, ny - 6 * 0.45}, r2, 0.45, eng::Color::hex("7d8794"));
   } else if (k == "ice") {
     for (int i = 0; i < 7; ++i) {
       const double r = rng.randf_range(1.5, 3), x = rng.randf_range(4, vw - 4);
@@ -91,10 +86,10 @@ void RoadGround::_details(int64_t l, double y, eng::Color row) {
     }
   } else if (k == "volcanic") {
     if (auto c = lava_lake(strip_, l, vw)) {
-      oval(this, *c, 52, 0.42, hexc("ff2a10", 0.4f));
-      oval(this, *c, 40, 0.42, hexc("d61a10"));
-      oval(this, *c, 24, 0.42, hexc("f2401a"));
-      oval(this, {c->x + 6, c->y + 4 * 0.42}, 11, 0.42, hexc("ffb020"));
+      oval(this, *c, 52, 0.42, eng::Color::hex("ff2a10").with_alpha(0.4f));
+      oval(this, *c, 40, 0.42, eng::Color::hex("d61a10"));
+      oval(this, *c, 24, 0.42, eng::Color::hex("f2401a"));
+      oval(this, {c->x + 6, c->y + 4 * 0.42}, 11, 0.42, eng::Color::hex("ffb020"));
     }
   } else if (k == "candy") {
     for (int kk = 0; kk < 4; ++kk) {
@@ -103,15 +98,16 @@ void RoadGround::_details(int64_t l, double y, eng::Color row) {
       if (kk % 2 == 0) {
         draw_rect({x - 1.5, cy, 3, 18}, UILib::CREAM);
         draw_circle({x, cy}, 10, UILib::INK);
-        draw_circle({x, cy}, 8, kk == 0 ? hexc("ff5d8f") : hexc("f5c93d"));
+        draw_circle({x, cy}, 8, kk == 0 ? eng::Color::hex("ff5d8f") : eng::Color::hex("f5c93d"));
         draw_arc({x, cy}, 5, 0, 2 * PI, 20, {1, 1, 1, 1}, 1.5);
       } else {
         draw_circle({x, cy}, 6, UILib::INK);
-        draw_circle({x, cy}, 4.5, hexc("ff5d8f"));
+        draw_circle({x, cy}, 4.5, eng::Color::hex("ff5d8f"));
       }
     }
   } else if (k == "jungle") {
-    const eng::Color cols[3] = {hexc("5a8a3a"), hexc("46702c"), hexc("7a5a2a")};
+    const eng::Color cols[3] = {eng::Color::hex("5a8a3a"), eng::Color::hex("46702c"),
+                                eng::Color::hex("7a5a2a")};
     for (int i = 0; i < 8; ++i) {
       const double h = rng.randf_range(8, 14), x = rng.randf_range(6, vw - 6);
       draw_rect({x, y + rng.randf_range(6, 92), 3, h}, cols[i % 3]);
@@ -122,28 +118,29 @@ void RoadGround::_details(int64_t l, double y, eng::Color row) {
     draw_rect({bx, by, 66, 80}, UILib::INK, false, 2.5);
     for (int c = 0; c < 4; ++c)
       for (int r = 0; r < 5; ++r)
-        draw_rect({bx + 8 + 15 * c, by + 8 + 15 * r, 7, 7}, hexc("f5d35a"));
+        draw_rect({bx + 8 + 15 * c, by + 8 + 15 * r, 7, 7}, eng::Color::hex("f5d35a"));
   } else if (k == "cyber") {
     const double b = y + ROW_H - 4;
     for (double x : {40.0, vw - 76}) {
       if (std::abs(x + 28 - nx) < 80) continue;
       draw_colored_polygon({{x, b}, {x + 52, b}, {x + 60, b - 100}, {x + 8, b - 100}},
-                           hexc("1a2a5c"));
-      draw_polyline({{x, b}, {x + 52, b}, {x + 60, b - 100}, {x + 8, b - 100}}, hexc("7fb0ff"), 2);
+                           eng::Color::hex("1a2a5c"));
+      draw_polyline({{x, b}, {x + 52, b}, {x + 60, b - 100}, {x + 8, b - 100}},
+                    eng::Color::hex("7fb0ff"), 2);
       std::vector<eng::Vec2> zig;
       int i = 0;
       for (double zy = b - 100 + 6; zy <= b - 6; zy += 12, ++i) {
         const double lean = (b - zy) / 100 * 8;  // follows the tower's lean
         zig.push_back({x + 30 + lean + (i % 2 ? -7 : 7), zy});
       }
-      draw_polyline(zig, hexc("5fe0ff"), 2);
+      draw_polyline(zig, eng::Color::hex("5fe0ff"), 2);
     }
   }
 }
 
 void RoadGround::_trail() {
   const int64_t count = strip_.count();
-  const eng::Color cream = hexc("d8c9a3");
+  const eng::Color cream = eng::Color::hex("d8c9a3");
   for (int64_t l = 1; l < count; ++l) {
     const eng::Vec2 a{node_x(l, vw_), lvl_y(l, count)};
     const eng::Vec2 b{node_x(l + 1, vw_), lvl_y(l + 1, count)};
