@@ -15,45 +15,14 @@
 #include "engine/Shape2D.h"
 #include "engine/StaticBody.h"
 #include "game/Game.h"
+#include "run/RunFixture.h"
 #include "screens/RunScreen.h"
 
 using eng::Vec2;
 
 namespace {
 
-struct RunBoard : testing::Test {
-  std::unique_ptr<eng::SceneTree> tree;
-  Game* game = nullptr;
-  RunScreen* screen = nullptr;
-
-  void SetUp() override {
-    eng::clock().set_manual(1'750'000'000.0);
-    eng::global_rng().set_seed(11);
-    tree = std::make_unique<eng::SceneTree>();
-    game = tree->root()->add<Game>(std::string{});
-  }
-  void TearDown() override {
-    screen = nullptr;
-    game = nullptr;
-    tree.reset();
-    eng::clock().set_real();
-  }
-  void frame() {
-    eng::clock().advance(1.0 / 60.0);
-    tree->iteration(1.0 / 60.0);
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) frame();
-  }
-  void seconds(double s) { frames(static_cast<int>(std::ceil(s * 60.0))); }
-  /// Builds the screen on a canvas whose board is 500 x 1000.
-  RunScreen* build(double w = 544, double h = 1122) {
-    tree->set_canvas_size({w, h});
-    screen = tree->root()->add<RunScreen>();
-    for (int i = 0; i < 30 && !screen->built; ++i) frame();
-    EXPECT_TRUE(screen->built);
-    return screen;
-  }
+struct RunBoard : RunFixture {
   int named(const std::string& name) const {
     int n = 0;
     for (const auto& c : screen->world->children())

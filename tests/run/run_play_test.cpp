@@ -16,43 +16,15 @@
 #include "engine/SceneTree.h"
 #include "engine/StaticBody.h"
 #include "game/Game.h"
+#include "run/RunFixture.h"
 #include "screens/RunScreen.h"
 
 using eng::Vec2;
 
 namespace {
 
-struct RunPlay : testing::Test {
-  std::unique_ptr<eng::SceneTree> tree;
-  Game* game = nullptr;
-  RunScreen* screen = nullptr;
-
-  void SetUp() override {
-    eng::clock().set_manual(1'750'000'000.0);
-    eng::global_rng().set_seed(5);
-    tree = std::make_unique<eng::SceneTree>();
-    game = tree->root()->add<Game>(std::string{});
-  }
-  void TearDown() override {
-    screen = nullptr;
-    game = nullptr;
-    tree.reset();
-    eng::clock().set_real();
-  }
-  void frame() {
-    eng::clock().advance(1.0 / 60.0);
-    tree->iteration(1.0 / 60.0);
-  }
-  void seconds(double s) {
-    for (int i = 0; i < static_cast<int>(std::ceil(s * 60.0)); ++i) frame();
-  }
-  RunScreen* build() {
-    tree->set_canvas_size({544, 1122});
-    screen = tree->root()->add<RunScreen>();
-    for (int i = 0; i < 30 && !screen->built; ++i) frame();
-    EXPECT_TRUE(screen->built);
-    return screen;
-  }
+struct RunPlay : RunFixture {
+  RunPlay() { seed = 5; }
   /// A piece of type t on slot 30 (board rebuilt).
   eng::Node* piece(const std::string& t, int slot = 30) {
     game->run_state.pieces[std::to_string(slot)] = {t, ""};
