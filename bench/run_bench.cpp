@@ -16,9 +16,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "BenchApp.h"
 #include "engine/App.h"
 #include "engine/Clock.h"
 #include "engine/Font.h"
@@ -48,20 +50,9 @@ int main(int argc, char** argv) {
     else if (!std::strcmp(argv[i], "--screenshot") && i + 1 < argc)
       shot = argv[++i];
   }
-  eng::clock().set_manual(1'800'000'000.0);
-  eng::global_rng().set_seed(42);
-  eng::AppOptions opts;
-  opts.headless = true;
-  opts.canvas_w = 1080;
-  opts.canvas_h = 1920;
-  opts.size_given = true;
-  eng::App app(opts);
-  std::string error;
-  if (!app.init(error)) {
-    std::fprintf(stderr, "run_bench: %s\n", error.c_str());
-    return 1;
-  }
-  eng::install_fallback_fonts();
+  std::unique_ptr<eng::App> app_ptr = bench::start_app("run_bench");
+  if (!app_ptr) return 1;
+  eng::App& app = *app_ptr;
   eng::SceneTree& tree = app.tree();
   Game* game = tree.root()->add<Game>(std::string{});  // never touches the disk
   game->run_start_new();
