@@ -98,22 +98,27 @@ TEST_F(PhysicsTest, HandlerMayFreeBothBodiesNow) {
   EXPECT_TRUE(world->bodies().empty());
 }
 
-// A handler that frees the whole board (the world with every body in it) ends the delivery:
-// the other bodies that touched the floor in the same step hear nothing from a dying world.
-TEST_F(PhysicsTest, HandlerThatFreesTheWorldEndsTheDelivery) {
+// A handler that frees the whole board (the world with every body in it) ends the world's
+// part in the frame: the other bodies that touched the floor in the same step hear nothing, and
+// the frame's later steps (four a frame here) do not run, so not even a body the handler drops
+// onto the floor of the dying world is reported.
+TEST_F(PhysicsTest, HandlerThatFreesTheWorldEndsItsSteps) {
   floor_at(0);
-  int calls = 0;
+  int calls = 0, late = 0;
   for (double x : {-200.0, 0.0, 200.0}) {
     RigidBody* b = ball({x, -40});
     b->body_entered.connect([&](PhysicsBody*) {
       ++calls;
       world->queue_free();
+      RigidBody* dropped = ball({400, -12});  // already on the floor
+      dropped->body_entered.connect([&](PhysicsBody*) { ++late; });
     });
   }
   Ref<PhysicsWorld> alive(world);
-  for (int i = 0; i < 60 && alive.valid(); ++i) steps(1);
+  for (int i = 0; i < 60 && alive.valid(); ++i) tree.iteration(4.0 / 60.0);
   EXPECT_FALSE(alive.valid());
   EXPECT_EQ(calls, 1);
+  EXPECT_EQ(late, 0);
 }
 
 // A paused world holds every body still and reports nothing, however many frames run; once
