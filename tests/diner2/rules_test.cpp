@@ -203,6 +203,38 @@ TEST(DinnerBounce, PowerChain) {
   EXPECT_TRUE(R::bounce_power(with(dish(10), [](auto& i) { i.resting = true; })).exhausted);
 }
 
+// However the factors stack up (a strong dish, love, both crits, a big level factor), every
+// power the chain answers stops at a billion and never wraps round to a negative number.
+TEST(DinnerBounce, PowerStopsAtItsCap) {
+  constexpr int CAP = 1'000'000'000;
+  struct Case {
+    const char* what;
+    int dish_power;
+    bool beloved, crits;
+    double level_sat_mult;
+    int elem, boss, power;
+  };
+  const Case cases[] = {
+      {"just under the cap", CAP / 2, true, false, 1.0, CAP, CAP, CAP},
+      {"love past the cap", 2'000'000'000, true, false, 1.0, CAP, CAP, CAP},
+      {"crits past the cap", 400'000'000, false, true, 1.0, 400'000'000, CAP, CAP},
+      {"level factor past the cap", 300'000'000, false, false, 5.0, 300'000'000, 300'000'000, CAP},
+      {"everything at once", 2'000'000'000, true, true, 3.0, CAP, CAP, CAP},
+  };
+  for (const Case& c : cases) {
+    R::PowerIn in;
+    in.has_dish = true;
+    in.dish_power = c.dish_power;
+    in.beloved = c.beloved;
+    in.fire_crit = in.holo_crit = c.crits;
+    in.level_sat_mult = c.level_sat_mult;
+    const auto out = R::bounce_power(in);
+    EXPECT_EQ(out.power_elem, c.elem) << c.what;
+    EXPECT_EQ(out.power_boss, c.boss) << c.what;
+    EXPECT_EQ(out.power, c.power) << c.what;
+  }
+}
+
 TEST(DinnerBounce, GravityPushAndBites) {
   EXPECT_DOUBLE_EQ(R::grav(0, 1.0), 1.0);
   EXPECT_NEAR(R::grav(100, 1.0), 1.1, 1e-12);
@@ -306,7 +338,16 @@ TEST(DinnerObjects, SpiceBurnAndRobotBar) {
   EXPECT_FALSE(b.full);
   EXPECT_EQ(b.msg, "50 / 100 bounces!");
   EXPECT_TRUE(R::robot_bar(51).msg.empty());
-  b = R::robot_bar(101);
-  EXPECT_TRUE(b.full);
-  EXPECT_DOUBLE_EQ(b.bar_w, 48);
+  // The bar fills on the hundredth bounce itself, not the one after.
+  struct Case {
+    int n;
+    bool full;
+    double bar_w;
+  };
+  const Case cases[] = {{0, false, 0}, {99, false, 47.52}, {100, true, 48}, {101, true, 48}};
+  for (const Case& c : cases) {
+    b = R::robot_bar(c.n);
+    EXPECT_EQ(b.full, c.full) << c.n;
+    EXPECT_NEAR(b.bar_w, c.bar_w, 1e-9) << c.n;
+  }
 }

@@ -1,6 +1,8 @@
-// Audio on the dummy driver: every cue, jingle and the music play without a device or fail
-// quietly; resampling keeps lengths right.
+// Audio on the dummy driver: known sounds play on every channel, unknown ones and a closed
+// device are refused; resampling keeps lengths right.
 #include "engine/Audio.h"
+
+#include <cstdlib>
 
 #include "GameFixture.h"
 
@@ -12,18 +14,30 @@ TEST(Audio, ResampleChangesLengthByPitch) {
   EXPECT_NEAR(eng::Audio::db_to_gain(-6.0), 0.501, 0.01);
 }
 
-TEST(Audio, EveryCuePlaysOrIsSilent) {
-  Game g;
-  for (const char* cue : {"click", "pop", "boing", "sogood", "tasty", "levelup", "coin", "chime",
-                          "charge", "epic", "legendary", "no-such-cue"})
-    g.sfx(cue, -6.0, 1.3);
-  g.sfx("click", -9.0, 0.55);
-  g.sfx("click", -9.0, 1.9);
-  g.start_audio();
-  g.start_audio();
-  g.card_music("SS");
-  g.card_music("??");
-  g.card_music_for("sushio");
+// On the dummy driver the device opens: a registered sound plays at any pitch and on the music
+// and jingle channels, an unknown name is refused, and only one device may be open at a time.
+// Once closed, nothing plays.
+TEST(Audio, OpenDevicePlaysKnownSoundsOnly) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  eng::Audio a;
+  a.add_sound("click", eng::Pcm{22050, std::vector<float>(2205, 0.1f)});
+  ASSERT_TRUE(a.open());
+  EXPECT_GT(a.device_rate(), 0);
+  EXPECT_TRUE(a.has_sound("click"));
+  for (double pitch : {0.55, 1.0, 1.3, 1.9}) EXPECT_TRUE(a.play("click", -6.0, pitch)) << pitch;
+  EXPECT_FALSE(a.play("no-such-cue"));
+  EXPECT_TRUE(a.play_music("click", -12.0, true));
+  EXPECT_FALSE(a.play_music("no-such-cue"));
+  EXPECT_TRUE(a.play_jingle("click", -4.0));
+  EXPECT_FALSE(a.play_jingle("no-such-cue"));
+  eng::Audio second;
+  EXPECT_FALSE(second.open()) << "a second device while one is open";
+  a.close();
+  EXPECT_FALSE(a.is_open());
+  EXPECT_EQ(a.device_rate(), 0);
+  EXPECT_FALSE(a.play("click"));
+  EXPECT_FALSE(a.play_jingle("click"));
+  EXPECT_TRUE(second.open()) << "the device is free again";
 }
 
 TEST(Audio, ClosedAudioIsQuiet) {

@@ -115,6 +115,27 @@ TEST_F(SaveFaults, SaveFolderThatIsAFileIsUnreachable) {
   EXPECT_EQ(read_file(file), "x");
 }
 
+// A read stops at its cap: a file over it is refused as too big (and what the caller had is
+// left alone), one at the cap is read whole. The cap is small here so the files stay small.
+TEST_F(SaveFaults, ReadOverItsCapIsRefusedAsTooBig) {
+  constexpr size_t CAP = 100000;  // more than one read buffer, so the check must run per chunk
+  struct Case {
+    size_t size;
+    bool ok;
+  };
+  const Case cases[] = {
+      {0, true}, {CAP - 1, true}, {CAP, true}, {CAP + 1, false}, {4 * CAP, false}};
+  const std::string path = dir() + "/capped";
+  for (const Case& c : cases) {
+    write_file(path, std::string(c.size, 'x'));
+    std::string out = "before";
+    SaveStore::ReadStatus st{};
+    EXPECT_EQ(SaveStore::read(path, out, &st, CAP), c.ok) << c.size;
+    EXPECT_EQ(st, c.ok ? SaveStore::ReadStatus::Ok : SaveStore::ReadStatus::TooBig) << c.size;
+    EXPECT_EQ(out, c.ok ? std::string(c.size, 'x') : "before") << c.size;
+  }
+}
+
 // A write that fails tells the player once (not on every retry); a later success clears it.
 TEST_F(SaveFaults, FailingWriteRaisesTheNoticeOnce) {
   auto g = make();

@@ -376,3 +376,72 @@ TEST_F(InputTest, ALiftedFingerLeavesNoHover) {
   EXPECT_EQ(a->b->draw_mode(), ButtonDrawMode::Normal);
   EXPECT_EQ(a->exited, 1);
 }
+
+// A release the platform never sent (the window lost the finger, a dialog took it) must not
+// leave the old press stuck: the next press on the same pointer ends it first.
+TEST_F(InputTest, LostReleaseEndsTheOldPressOnTheNextPress) {
+  auto a = button(tree->root(), {0, 0, 100, 100}, "A");
+  auto b = button(tree->root(), {200, 0, 100, 100}, "B");
+  down({50, 50});
+  ASSERT_TRUE(a->b->is_pressing());
+  down({250, 50});  // no release came for A
+  EXPECT_FALSE(a->b->is_pressing());
+  EXPECT_EQ(a->up, 1);
+  EXPECT_EQ(GuiInput::capture(), b->b);
+  up({250, 50});
+  EXPECT_EQ(b->pressed, 1);
+  EXPECT_EQ(a->pressed, 0);
+  EXPECT_EQ(a->b->draw_mode(), ButtonDrawMode::Normal);
+  // The same on one button: the second press restarts it, one release fires it once.
+  down({50, 50});
+  down({50, 50});
+  up({50, 50});
+  EXPECT_EQ(a->pressed, 1);
+  EXPECT_EQ(a->down, a->up);
+}
+
+// The wheel scrolls a list from over its buttons, but never through a control that blocks the
+// pointer on top of it (a dimmed popup): what is under a popup stays where it was.
+TEST_F(InputTest, WheelScrollsUnderButtonsButNotThroughABlockingLayer) {
+  auto* sc = tree->root()->add<ScrollContainer>("List");
+  sc->set_rect({0, 0, 400, 300});
+  auto* col = sc->add<VBoxContainer>();
+  col->set_separation(0);
+  std::vector<std::unique_ptr<Counted>> rows;
+  for (int i = 0; i < 10; ++i) {
+    rows.push_back(button(col, {}, "Row"));
+    rows.back()->b->set_custom_minimum_size({0, 100});
+  }
+  Control::flush_layout();
+  ASSERT_EQ(sc->max_v_scroll(), 700);
+  auto wheel = [&](Vec2 at, double notches) {
+    InputEvent ev;
+    ev.type = InputType::Wheel;
+    ev.position = at;
+    ev.delta = {0, notches};
+    tree->deliver_input(ev);
+  };
+  wheel({100, 150}, -1);  // over a row, which stops pointer presses
+  EXPECT_EQ(sc->scroll_vertical(), ScrollContainer::WHEEL_STEP);
+
+  struct Case {
+    const char* what;
+    MouseFilter filter;
+    bool scrolls;
+  };
+  const Case cases[] = {
+      {"a blocking layer keeps the wheel", MouseFilter::Stop, false},
+      {"a passing layer hands nothing to a sibling beneath", MouseFilter::Pass, false},
+      {"an ignored layer is not there for the pointer", MouseFilter::Ignore, true},
+  };
+  for (const Case& c : cases) {
+    auto* dim = tree->root()->add<Panel>("Dim");
+    dim->set_rect({0, 0, 400, 300});
+    dim->set_mouse_filter(c.filter);
+    const double before = sc->scroll_vertical();
+    wheel({100, 150}, -1);
+    EXPECT_EQ(sc->scroll_vertical() != before, c.scrolls) << c.what;
+    EXPECT_EQ(rows[1]->down + rows[2]->down, 0) << c.what;
+    dim->free_now();
+  }
+}

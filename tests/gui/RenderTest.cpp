@@ -213,9 +213,16 @@ TEST_P(RenderTest, ListOfButtonsBatchesIntoAFewSubmissions) {
   draw();
   int merged = renderer->last_submissions();
   EXPECT_EQ(merged, 1) << "untextured faces share one submission";
+  // With captions, faces and glyphs take turns: merged, the faces still go together and the
+  // glyphs together; unmerged, every change of texture submits.
+  for (auto& c : col->children()) static_cast<Button*>(c.get())->set_text("Go");
+  draw();
+  const int with_text = renderer->last_submissions();
   renderer->set_merge_batches(false);
   draw();
-  EXPECT_GE(renderer->last_submissions(), 1);
+  const int unmerged = renderer->last_submissions();
+  EXPECT_LE(with_text, 2);
+  EXPECT_GE(unmerged, 12) << "a face and a caption for each of the six buttons";
 }
 
 TEST_P(RenderTest, SpritesFlipAndScrollBarsDrawAboveContent) {

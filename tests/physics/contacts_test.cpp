@@ -98,6 +98,63 @@ TEST_F(PhysicsTest, HandlerMayFreeBothBodiesNow) {
   EXPECT_TRUE(world->bodies().empty());
 }
 
+// A handler that frees the whole board (the world with every body in it) ends the world's
+// part in the frame: the other bodies that touched the floor in the same step hear nothing, and
+// the frame's later steps (four a frame here) do not run, so not even a body the handler drops
+// onto the floor of the dying world is reported.
+TEST_F(PhysicsTest, HandlerThatFreesTheWorldEndsItsSteps) {
+  floor_at(0);
+  int calls = 0, late = 0;
+  for (double x : {-200.0, 0.0, 200.0}) {
+    RigidBody* b = ball({x, -40});
+    b->body_entered.connect([&](PhysicsBody*) {
+      ++calls;
+      world->queue_free();
+      RigidBody* dropped = ball({400, -12});  // already on the floor
+      dropped->body_entered.connect([&](PhysicsBody*) { ++late; });
+    });
+  }
+  Ref<PhysicsWorld> alive(world);
+  for (int i = 0; i < 60 && alive.valid(); ++i) tree.iteration(4.0 / 60.0);
+  EXPECT_FALSE(alive.valid());
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(late, 0);
+}
+
+// A paused world holds every body still and reports nothing, however many frames run; once
+// resumed it carries on from where it stopped.
+TEST_F(PhysicsTest, PausedWorldHoldsStillAndStaysQuiet) {
+  floor_at(0);
+  RigidBody* b = ball({0, -60});
+  b->set_velocity({120, 0});
+  Log in;
+  in.hook(b->body_entered);
+  world->set_paused(true);
+  steps(60);
+  EXPECT_EQ(b->position(), Vec2(0, -60));
+  EXPECT_EQ(world->steps_run(), 0u);
+  EXPECT_TRUE(in.bodies.empty());
+  world->set_paused(false);
+  steps(60);
+  EXPECT_EQ(world->steps_run(), 60u);
+  EXPECT_GT(b->position().x, 50);
+  EXPECT_EQ(in.bodies.size(), 1u);  // landed on the floor
+}
+
+// A body asleep on the floor wakes when the gravity changes: turned upwards, it falls up.
+TEST_F(PhysicsTest, GravityChangeWakesSleepingBodies) {
+  floor_at(0);
+  RigidBody* b = ball({0, -13});
+  b->set_can_sleep(true);
+  for (int i = 0; i < 600 && !b->is_sleeping(); ++i) steps(1);
+  ASSERT_TRUE(b->is_sleeping());
+  const double rest_y = b->position().y;
+  world->set_gravity({0, -980});
+  EXPECT_FALSE(b->is_sleeping());
+  steps(30);
+  EXPECT_LT(b->position().y, rest_y - 100);
+}
+
 // A body freed in a handler stays readable until the end of the frame but is never simulated
 // again, even by a second step in the same frame.
 TEST_F(PhysicsTest, QueuedBodyIsNotSimulatedAgain) {

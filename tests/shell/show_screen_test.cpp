@@ -295,9 +295,25 @@ TEST_F(ShellTest, ScreensReachTheShellByName) {
   EXPECT_EQ(api->itut_step(), -1);
   EXPECT_EQ(api->nav_button("cards"), shell->nav_buttons["cards"].get());
   EXPECT_EQ(api->nav_button("boss"), nullptr);
-  api->tutorial_notify("anything");
-  api->set_tut_rect("x", {0, 0, 1, 1});
+}
+
+// The game has no interactive tutorial: the hooks the screens call for one change nothing, not
+// the screen, not the tree (no overlay, no focus frame), not the state to save.
+TEST_F(ShellTest, TutorialHooksChangeNothing) {
+  ShellApi* api = ShellApi::find();
+  ASSERT_NE(api, nullptr);
+  const std::string screen = shell->current_screen_name();
+  const int nodes = count(tree->root(), [](eng::Node*) { return true; });
+  const bool dirty = game->is_dirty();
+  for (const char* ev : {"seat", "table_dish", "plate_dish", "equip", "forge_do", "no-such"})
+    api->tutorial_notify(ev);
+  api->set_tut_rect("anvil", {10, 20, 300, 200});
   api->season_tut_start();
+  step(2);
+  EXPECT_EQ(api->itut_step(), -1);
+  EXPECT_EQ(shell->current_screen_name(), screen);
+  EXPECT_EQ(count(tree->root(), [](eng::Node*) { return true; }), nodes);
+  EXPECT_EQ(game->is_dirty(), dirty);
 }
 
 // Every screen the player can reach has a control that opens it: the tabs, the banners of the
@@ -334,8 +350,8 @@ TEST_F(ShellTest, EveryReachableScreenHasAControlThatOpensIt) {
   }
   shell->show_screen("adventure");
   step(1);
-  press_and_check(
-      dynamic_cast<eng::Button*>(shell->current_screen()->find_child("Go", true)), "run");
+  press_and_check(dynamic_cast<eng::Button*>(shell->current_screen()->find_child("Go", true)),
+                  "run");
   // The quests and the guide are reached from the quick menu.
   for (int i = 0; i < static_cast<int>(Main::QUICK_ROWS.size()); ++i) {
     shell->show_screen("home");

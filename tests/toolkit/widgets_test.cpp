@@ -140,11 +140,45 @@ TEST_F(Widgets, PopTextSparkleToastAndRippleFreeThemselves) {
   EXPECT_EQ(screen->child_count(), 0);  // pop (0.98 s), sparkle (0.5 s), ripple (0.46 s)
   wait(2.4);
   EXPECT_FALSE(tree.root()->find_child("AchievementToast"));  // 3.3 s in all
+}
 
-  UILib::pop_text(nullptr, {0, 0}, "x");
-  UILib::spawn_sparkle(nullptr, {0, 0});
-  UILib::ripple(nullptr, {0, 0});
-  UILib::float_text(nullptr, {0, 0}, "x");
+// An effect asked for on no parent, or on one that is not in a tree (a screen already taken
+// down), adds nothing; on a live parent each adds its nodes.
+TEST_F(Widgets, EffectsNeedALiveParent) {
+  struct Case {
+    const char* what;
+    void (*make)(eng::Node* parent);
+  };
+  const Case cases[] = {
+      {"pop_text",
+       [](eng::Node* p) {
+         UILib::pop_text(p, {0, 0}, "x");
+       }},
+      {"spawn_sparkle",
+       [](eng::Node* p) {
+         UILib::spawn_sparkle(p, {0, 0});
+       }},
+      {"ripple",
+       [](eng::Node* p) {
+         UILib::ripple(p, {0, 0});
+       }},
+      {"float_text",
+       [](eng::Node* p) {
+         UILib::float_text(p, {0, 0}, "x");
+       }},
+  };
+  for (const Case& c : cases) {
+    const int root_before = tree.root()->child_count();
+    c.make(nullptr);
+    EXPECT_EQ(tree.root()->child_count(), root_before) << c.what;
+    auto detached = std::make_unique<eng::Control>("Gone");
+    c.make(detached.get());
+    EXPECT_EQ(detached->child_count(), 0) << c.what << " on a parent outside the tree";
+    eng::Control* live = screen->add<eng::Control>("Live");
+    c.make(live);
+    EXPECT_GT(live->child_count(), 0) << c.what << " on a live parent";
+    live->free_now();
+  }
 }
 
 TEST_F(Widgets, FloatingTextStampsSizesAndLifetimes) {
@@ -206,7 +240,7 @@ TEST_F(Widgets, WallpaperFollowsTheFloorTier) {
   screen->add<eng::Control>("Sibling");
   auto* wall = dynamic_cast<eng::TextureRect*>(UILib::wood_bg(screen));
   ASSERT_TRUE(wall);
-  EXPECT_EQ(screen->child(0), wall);  // behind every sibling
+  EXPECT_EQ(screen->child(0), wall);           // behind every sibling
   EXPECT_EQ(wall->z_index(), eng::Z_MIN + 1);  // beneath any depth a screen draws at
   EXPECT_EQ(wall->mouse_filter(), eng::MouseFilter::Ignore);
   EXPECT_EQ(wall->stretch_mode(), eng::StretchMode::Tile);
