@@ -12,7 +12,7 @@
 namespace road {
 
 namespace {
-constexpr double PI = std::numbers::pi;
+using eng::PI;
 
 eng::Color hexc(const char* h, float a = 1) {
   eng::Color c = eng::Color::hex(h);

@@ -1,7 +1,6 @@
 #include "screens/road/RoadGround.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "engine/Random.h"
 #include "screens/road/RoadGeometry.h"
@@ -10,7 +9,7 @@
 namespace road {
 
 namespace {
-constexpr double PI = std::numbers::pi;
+using eng::PI;
 eng::Color hexc(const char* h, float a = 1) {
   eng::Color c = eng::Color::hex(h);
   c.a = a;
