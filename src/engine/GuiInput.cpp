@@ -185,6 +185,7 @@ Control* GuiInput::control_at(Vec2 p) {
   State& s = _st();
   SceneTree* t = s.tree ? s.tree : SceneTree::current();
   if (!t) return nullptr;
+  // The router's own layer (tooltips, the drag preview) is drawn but never hit.
   std::vector<Candidate> list;
   collect(t->root(), s.top_layer.get(), list);
   std::stable_sort(list.begin(), list.end(), [](const Candidate& a, const Candidate& b) {

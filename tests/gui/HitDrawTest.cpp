@@ -82,6 +82,9 @@ class HitDrawTest : public ::testing::Test {
     ColorRect* ghost = rect(root, "Ghost", {40, 48, 24, 16}, {1, 1, 0, 1});
     ghost->set_self_modulate({1, 1, 1, 0});
     rect(ghost, "GhostKid", {8, 4, 8, 8}, {1, 0, 1, 1});
+    // Raised by its z-index over a later sibling: on top both drawn and hit.
+    rect(root, "Raised", {0, 48, 16, 16}, {0, 1, 1, 1})->set_z_index(1);
+    rect(root, "Later", {0, 48, 24, 16}, {1, 0.5f, 0, 1});
   }
 
   std::string hit(Vec2 p) const {
@@ -120,7 +123,9 @@ TEST_F(HitDrawTest, TheControlHitIsTheOneDrawnThere) {
       {16, 20, "Catcher", black},             // the child, above the clip
       {52, 56, "GhostKid", {1, 0, 1, 1}},     // shown child of a self-transparent control
       {42, 50, "Ghost", black},               // it draws nothing but still catches
-      {4, 60, "Catcher", black},              // the catcher itself
+      {8, 56, "Raised", {0, 1, 1, 1}},        // z-index over tree order
+      {20, 56, "Later", {1, 0.5f, 0, 1}},     // where only the later sibling is
+      {30, 60, "Catcher", black},             // the catcher itself
   };
   for (const Probe& p : probes) {
     SCOPED_TRACE(testing::Message() << "at " << p.x << "," << p.y);
