@@ -182,6 +182,8 @@ class UILib {
   static constexpr eng::Color PILL_MAROON = eng::Color::rgb8(0x5c, 0x3b, 0x39);
   /// Level hexagon badge.
   static constexpr eng::Color HEX_BLUE = eng::Color::rgb8(0x6a, 0xa9, 0xd8);
+  /// Lilac keys (the gift and the achievements' stamps).
+  static constexpr eng::Color LILAC = eng::Color::rgb8(0xc8, 0x8a, 0xe0);
 
   // ===== Icon paths (relative resource paths) ================================================
 
@@ -506,6 +508,9 @@ class UILib {
   /// Styles a scroll list: 42 px drag threshold, a 26 px bar with rounded grabber and track,
   /// and a SmoothScroll child for the fling after release.
   static void style_scroll(eng::ScrollContainer* list);
+  /// The drag dead zone of a card shelf, px: small, so a drag that starts on a card still
+  /// scrolls.
+  static constexpr double SHELF_DEADZONE = 8.0;
   /// A centred row of five 34 px stars (2 px apart) for a card: lit stars in the tier colour,
   /// the rest dim. `game` may be nullptr (no stars).
   static std::unique_ptr<eng::HBoxContainer> star_row(const Game* game, const std::string& id,

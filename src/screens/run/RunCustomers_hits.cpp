@@ -20,6 +20,7 @@
 #include "screens/RunScreen.h"
 #include "screens/board/BoardDraw.h"
 #include "screens/run/RunCustomers.h"
+#include "screens/run/RunCustomersLook.h"
 #include "ui/UILib.h"
 
 using eng::Color;
@@ -27,12 +28,12 @@ using eng::Vec2;
 
 namespace {
 
-const Color ORANGE = Color::hex("ff8a3d");
-const Color RED = Color::hex("ff5a4d");
-const Color PINK = Color::hex("ff8fc8");
-const Color CREAM = Color::hex("fff4dc");
-constexpr int TAG_Z = 50;
-constexpr int POP_Z = 60;
+using run_look::CREAM;
+using run_look::ORANGE;
+using run_look::PINK;
+using run_look::POP_Z;
+using run_look::RED;
+using run_look::TAG_Z;
 
 uint64_t now_ms() {
   return eng::clock().msec();
