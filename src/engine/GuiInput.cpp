@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/CanvasWalk.h"
 #include "engine/Control.h"
 #include "engine/Label.h"
 #include "engine/PanelContainer.h"
@@ -49,43 +50,24 @@ GuiInput::State& GuiInput::_st() {
 
 namespace {
 
-// Every control that could be under the pointer, in draw order.
+// Every control that could be under the pointer, in draw order: the renderer's own walk, so a
+// control is a candidate exactly when it is drawn (see CanvasWalk.h).
 struct Candidate {
   Control* control;
   Transform2D xf;
-  std::optional<Rect2> clip;
+  std::optional<Rect2> clip;  // canvas px
   int layer, z, order;
 };
 
-void collect(Node* n, int layer, const Transform2D& base, const Transform2D& parent_xf,
-             bool parent_is_canvas, int parent_z, std::optional<Rect2> clip, const Node* skip,
-             std::vector<Candidate>& out, int& order) {
-  if (n->is_queued_for_deletion() || n == skip) return;
-  if (auto* cl = dynamic_cast<CanvasLayer*>(n)) {
-    if (!cl->visible()) return;
-    Transform2D lx = cl->transform();
-    for (auto& c : cl->children())
-      collect(c.get(), cl->layer(), lx, lx, false, 0, std::nullopt, skip, out, order);
-    return;
-  }
-  auto* ci = dynamic_cast<CanvasItem*>(n);
-  if (!ci) {
-    for (auto& c : n->children())
-      collect(c.get(), layer, base, base, false, 0, std::nullopt, skip, out, order);
-    return;
-  }
-  if (!ci->visible()) return;
-  Transform2D xf =
-      ci->compose_with_parent(parent_is_canvas ? parent_xf : base, ci->local_transform());
-  int z = std::clamp(ci->z_as_relative() ? parent_z + ci->z_index() : ci->z_index(), Z_MIN, Z_MAX);
-  if (auto* c = dynamic_cast<Control*>(ci)) out.push_back({c, xf, clip, layer, z, order++});
-  if (ci->clip_children()) {
-    if (auto lr = ci->clip_rect_local()) {
-      Rect2 r = xf.xform_rect(*lr);
-      clip = clip ? clip->intersection(r) : r;
-    }
-  }
-  for (auto& c : ci->children()) collect(c.get(), layer, base, xf, true, z, clip, skip, out, order);
+void collect(Node* root, const Node* skip, std::vector<Candidate>& out) {
+  int order = 0;
+  CanvasWalk::walk(
+      root, Vec2{1, 1}, skip,
+      [&](const CanvasVisit& v) {
+        if (auto* c = dynamic_cast<Control*>(v.item))
+          out.push_back({c, v.xform, v.clip, v.layer, v.z, order++});
+      },
+      [](const CanvasVisit&) {});
 }
 
 InputEvent local_event(const InputEvent& ev, Control* c) {
@@ -203,9 +185,9 @@ Control* GuiInput::control_at(Vec2 p) {
   State& s = _st();
   SceneTree* t = s.tree ? s.tree : SceneTree::current();
   if (!t) return nullptr;
+  // The router's own layer (tooltips, the drag preview) is drawn but never hit.
   std::vector<Candidate> list;
-  int order = 0;
-  collect(t->root(), 0, {}, {}, false, 0, std::nullopt, s.top_layer.get(), list, order);
+  collect(t->root(), s.top_layer.get(), list);
   std::stable_sort(list.begin(), list.end(), [](const Candidate& a, const Candidate& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
     if (a.z != b.z) return a.z < b.z;

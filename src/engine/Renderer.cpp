@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "engine/CanvasWalk.h"
 #include "engine/Texture.h"
 
 namespace eng {
@@ -72,53 +73,25 @@ void* Renderer::_gpu_texture(Texture* t) {
 
 namespace {
 
-Rect2 aabb_of(const Transform2D& xf, Rect2 r, Vec2 scale) {
-  Rect2 b = xf.xform_rect(r);
-  return {b.position.x * scale.x, b.position.y * scale.y, b.size.x * scale.x, b.size.y * scale.y};
-}
-
 Uint8 to8(float c) {
   return static_cast<Uint8>(std::clamp(c, 0.f, 1.f) * 255.f + 0.5f);
 }
 
 }  // namespace
 
-void Renderer::_collect(Node* n, int layer, const Transform2D& base, const Transform2D& parent_xf,
-                        const Color& parent_mod, std::optional<Rect2> clip, bool parent_is_canvas,
-                        int parent_z) {
-  if (n->is_queued_for_deletion()) return;
-  if (auto* cl = dynamic_cast<CanvasLayer*>(n)) {
-    if (!cl->visible()) return;
-    Transform2D lx = cl->transform();
-    for (auto& c : cl->children())
-      _collect(c.get(), cl->layer(), lx, lx, Color{}, std::nullopt, false, 0);
-    return;
-  }
-  auto* ci = dynamic_cast<CanvasItem*>(n);
-  if (!ci) {
-    for (auto& c : n->children())
-      _collect(c.get(), layer, base, base, Color{}, std::nullopt, false, 0);
-    return;
-  }
-  if (!ci->visible()) return;
-  Color mod = (parent_is_canvas ? parent_mod : Color{}) * ci->modulate();
-  if (mod.a <= 0.001f) return;  // nothing of it or its children shows
-  Transform2D xf =
-      ci->compose_with_parent(parent_is_canvas ? parent_xf : base, ci->local_transform());
-  int z = ci->z_as_relative() ? (parent_is_canvas ? parent_z : 0) + ci->z_index() : ci->z_index();
-  z = std::clamp(z, Z_MIN, Z_MAX);
-  ci->update_draw_commands();
-  entries_.push_back({ci, xf, mod * ci->self_modulate(), clip, layer, z, order_++, false});
-  if (ci->clip_children()) {
-    if (auto lr = ci->clip_rect_local()) {
-      Rect2 r = aabb_of(xf, *lr, scale_);
-      clip = clip ? clip->intersection(r) : r;
-      entries_.back().clip = clip;
-    }
-  }
-  for (auto& c : ci->children()) _collect(c.get(), layer, base, xf, mod, clip, true, z);
-  if (!ci->draw_over_commands().empty())
-    entries_.push_back({ci, xf, mod * ci->self_modulate(), clip, layer, z, order_++, true});
+void Renderer::_collect(Node* root) {
+  CanvasWalk::walk(
+      root, scale_, nullptr,
+      [this](const CanvasVisit& v) {
+        v.item->update_draw_commands();
+        entries_.push_back({v.item, v.xform, v.modulate * v.item->self_modulate(), v.clip, v.layer,
+                            v.z, order_++, false});
+      },
+      [this](const CanvasVisit& v) {
+        if (!v.item->draw_over_commands().empty())
+          entries_.push_back({v.item, v.xform, v.modulate * v.item->self_modulate(), v.clip,
+                              v.layer, v.z, order_++, true});
+      });
 }
 
 bool Renderer::Batch::overlaps(const Rect2& r) const {
@@ -285,7 +258,7 @@ void Renderer::draw_tree(Node* root, Vec2 canvas_size, Vec2 output_px, Color cle
   submissions_ = 0;
   vertices_ = indices_ = 0;
   batch_count_ = 0;
-  _collect(root, 0, Transform2D{}, Transform2D{}, Color{}, std::nullopt, false, 0);
+  _collect(root);
   std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
     if (a.z != b.z) return a.z < b.z;
@@ -303,7 +276,7 @@ void Renderer::draw_tree(Node* root, Vec2 canvas_size, Vec2 output_px, Color cle
   if (software_raster()) soft_.begin_queued(ow, oh, to8(clear.r), to8(clear.g), to8(clear.b));
 
   for (auto& e : entries_) {
-    if (e.modulate.a <= 0.001f) continue;
+    if (!CanvasWalk::shows(e.modulate.a)) continue;
     if (e.clip && (e.clip->size.x <= 0 || e.clip->size.y <= 0)) continue;
     bool item_add = e.item->blend_mode() == BlendMode::Add;
     const auto& cmds = e.over ? e.item->draw_over_commands() : e.item->draw_commands();

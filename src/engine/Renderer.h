@@ -80,9 +80,8 @@ class Renderer {
     bool overlaps(const Rect2& r) const;
     void add_region(const Rect2& r);
   };
-  void _collect(Node* n, int layer, const Transform2D& base, const Transform2D& parent_xf,
-                const Color& parent_mod, std::optional<Rect2> clip, bool parent_is_canvas,
-                int parent_z);
+  /// Fills `entries_` from the shared canvas walk (CanvasWalk.h): hit testing sees the same.
+  void _collect(Node* root);
   void _emit(const DrawCmd& cmd, const Entry& e, Color mod, BlendMode blend);
   void _submit(Batch& b);
   void* _gpu_texture(Texture* t);

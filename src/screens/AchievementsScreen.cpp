@@ -20,7 +20,6 @@ constexpr Color GREEN = Color::rgb8(0x7e, 0xc9, 0x6b);
 constexpr Color ORANGE = Color::rgb8(0xf2, 0xa9, 0x3b);
 constexpr Color YELLOW = Color::rgb8(0xf5, 0xc9, 0x3d);
 constexpr Color BLUE = Color::rgb8(0x8e, 0xcf, 0xf0);
-constexpr Color LILAC = Color::rgb8(0xc8, 0x8a, 0xe0);
 // Section dividers.
 constexpr Color DIV_LINES = Color::rgb8(0xc0, 0x6a, 0x2a);
 constexpr Color DIV_DONE = Color::rgb8(0x4f, 0x9a, 0x45);
@@ -218,8 +217,8 @@ void AchievementsScreen::_build_daily(Game& g) {
   _add({.name = "Gift",
         .title = fmt("Login Gift \u00b7 Day %lld streak", streak),
         .desc = fmt("%lld gold, %lld gems, %lld materials", gift.coins, gift.gems, gift.materials),
-        .stamp = LILAC,
-        .claim = LILAC,
+        .stamp = UILib::LILAC,
+        .claim = UILib::LILAC,
         .state = taken ? ClaimState::Done : ClaimState::Ready,
         .finished = taken,
         .on_claim = [this, streak] {

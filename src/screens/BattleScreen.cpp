@@ -25,6 +25,7 @@
 #include "engine/TextureRect.h"
 #include "game/Game.h"
 #include "game/GameState.h"
+#include "screens/DinnerRules.h"
 #include "screens/board/BoardDraw.h"
 #include "screens/board/BoardRandom.h"
 #include "screens/board/BoardSprite.h"
@@ -44,11 +45,11 @@ const std::array<Color, 5> BattleScreen::SAT_COLORS = {Color::hex("7ec96b"), Col
                                                        Color::hex("f07850"), Color::hex("ff7ad9"),
                                                        Color::hex("8ecff0")};
 const std::array<BattleScreen::BubbleStage, 5> BattleScreen::BUBBLE_STAGES = {{
-    {1.0, "assets/ui/ic_thumb.svg"},
-    {1.3, "assets/ui/bub_smile.svg"},
-    {1.6, "assets/ui/bub_heart.svg"},
-    {2.0, "assets/ui/bub_love.svg"},
-    {2.4, "assets/ui/bub_drool.svg"},
+    {DinnerRules::STAGE_FROM[0], "assets/ui/ic_thumb.svg"},
+    {DinnerRules::STAGE_FROM[1], "assets/ui/bub_smile.svg"},
+    {DinnerRules::STAGE_FROM[2], "assets/ui/bub_heart.svg"},
+    {DinnerRules::STAGE_FROM[3], "assets/ui/bub_love.svg"},
+    {DinnerRules::STAGE_FROM[4], "assets/ui/bub_drool.svg"},
 }};
 
 double BattleScreen::table_r(std::string_view id) {

@@ -62,18 +62,16 @@ class BattleScreen : public eng::Control, public Screen {
   static constexpr double SIDE_MARGIN = 10.0;
   /// Band above the bottom edge where no table stands, no dot grows and no tap seats.
   static constexpr double BOTTOM_KEEPOUT = 160.0;
-  /// A table breaks when its wear (one per guest bounce) reaches this.
-  static constexpr int TABLE_HP = 35;
   /// Gold to repair a broken table.
   static constexpr int TABLE_FIX_COST = 200;
   /// Speed factor applied on every bounce.
   static constexpr double BOUNCE_GAIN = 1.001;
   /// Speed ceiling of a guest, px/s.
   static constexpr double BOUNCE_MAX = 3400.0;
-  /// Satisfaction cap as a multiple of the need.
-  static constexpr double OVERFILL = 2.5;
   /// Radius of a white dot.
   static constexpr double DOT_R = 9.5;
+  /// Raster width of a boss face picture, px (drawn smaller, so it stays crisp).
+  static constexpr int BOSS_FACE_PX = 160;
   /// Seconds a hit dot sleeps before it grows back.
   static constexpr double DOT_REGEN = 10.0;
   /// Fill of the board's sky.
@@ -91,7 +89,8 @@ class BattleScreen : public eng::Control, public Screen {
     double threshold;
     const char* picture;
   };
-  /// Satisfaction stages of the guest's bubble, lowest first.
+  /// Satisfaction stages of the guest's bubble, lowest first (thresholds are
+  /// DinnerRules::STAGE_FROM; wear and the satisfaction cap live in DinnerRules too).
   static const std::array<BubbleStage, 5> BUBBLE_STAGES;
   /// Base radius of a table or furniture id (`TABLE_R`); 38 for any id not listed.
   static double table_r(std::string_view id);

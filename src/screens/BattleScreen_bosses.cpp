@@ -28,8 +28,6 @@ using eng::Vec2;
 
 namespace {
 
-/// Raster width of a boss face picture, px (drawn smaller, so it stays crisp).
-constexpr int BOSS_FACE_PX = 160;
 /// Width of an ordinary guest's face, px: BALL_R x 1.3 x 2.2.
 constexpr double GUEST_FACE_W = BattleScreen::BALL_R * 1.3 * 2.2;
 
@@ -88,12 +86,12 @@ eng::RigidBody* BattleScreen::_spawn_adv_boss(const std::string& boss_id) {
   } else if (boss_id == "cook") {
     _cook_pulse(ball);
   } else if (boss_id == "yeti") {
-    use_face(eng::load_texture("assets/ui/yeti.svg", BOSS_FACE_PX));
+    use_face(eng::load_texture("assets/ui/yeti.svg", BattleScreen::BOSS_FACE_PX));
     ball->set_modulate(eng::colors::WHITE);
     _spawn_yeti_hand(ball, -1);
     _spawn_yeti_hand(ball, 1);
   } else if (boss_id == "dragon") {
-    use_face(eng::load_texture("assets/customers/dragoni.svg", BOSS_FACE_PX));
+    use_face(eng::load_texture("assets/customers/dragoni.svg", BattleScreen::BOSS_FACE_PX));
     _dragon_fire_loop(ball);
   } else if (boss_id == "bramblo") {
     if (auto head = UILib::_bramblo_tex()) {

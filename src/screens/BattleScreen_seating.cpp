@@ -31,7 +31,6 @@ namespace {
 
 /// Raster size of guest faces and HUD pictures, px (drawn smaller, so they stay crisp).
 constexpr int FACE_PX = 96;
-constexpr int BOSS_FACE_PX = 160;
 
 /// A board picture `width` px wide with its top-left corner at `at` (centred when `centred`).
 BoardSprite* add_picture(eng::Node* parent, const char* name, eng::TextureRef tex, double width,
@@ -121,7 +120,8 @@ eng::RigidBody* BattleScreen::_spawn_ball(const std::string& boss_kind) {
     else if (!Game::CUSTOMERS.empty())
       art = Game::CUSTOMERS[eng::global_rng().pick_index(Game::CUSTOMERS.size())];
   }
-  auto face_tex = art.empty() ? nullptr : eng::load_texture(art, walkin ? BOSS_FACE_PX : FACE_PX);
+  auto face_tex =
+      art.empty() ? nullptr : eng::load_texture(art, walkin ? BattleScreen::BOSS_FACE_PX : FACE_PX);
   auto* face = ball->add<BoardSprite>("Face", face_tex);
   if (face_tex && face_tex->width() > 0) {
     const double k = 2.2 * r / face_tex->width();

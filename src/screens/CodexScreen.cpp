@@ -17,7 +17,6 @@ using eng::Color;
 using eng::MouseFilter;
 
 namespace {
-constexpr double SHELF_DEADZONE = 8.0;
 const Color UNLOGGED_FACE = Color::hex("2b2542");
 }  // namespace
 
@@ -61,7 +60,7 @@ void CodexScreen::_build() {
   auto* scroll = col->add<eng::ScrollContainer>("Scroll");
   scroll->set_v_size_flags(eng::SIZE_EXPAND_FILL);
   UILib::style_scroll(scroll);
-  scroll->set_scroll_deadzone(SHELF_DEADZONE);
+  scroll->set_scroll_deadzone(UILib::SHELF_DEADZONE);
   scroll_ = eng::Ref<eng::ScrollContainer>(scroll);
   auto* grid = scroll->add<eng::GridContainer>("Grid");
   grid->set_columns(3);

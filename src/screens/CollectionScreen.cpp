@@ -15,11 +15,6 @@
 using eng::Color;
 using eng::MouseFilter;
 
-namespace {
-// The drag dead zone of the shelf: small, so a drag that starts on a card still scrolls.
-constexpr double SHELF_DEADZONE = 8.0;
-}  // namespace
-
 const std::vector<CollectionScreen::Tab>& CollectionScreen::tabs() {
   static const std::vector<Tab> t = {{ShelfFilter::TAB_DISHES, "DISHES", Color::hex("b56bff")},
                                      {ShelfFilter::TAB_TABLES, "TABLES", Color::hex("c88ae0")},
@@ -124,7 +119,7 @@ void CollectionScreen::_build() {
   auto* scroll = col->add<eng::ScrollContainer>("Scroll");
   scroll->set_v_size_flags(eng::SIZE_EXPAND_FILL);
   UILib::style_scroll(scroll);
-  scroll->set_scroll_deadzone(SHELF_DEADZONE);
+  scroll->set_scroll_deadzone(UILib::SHELF_DEADZONE);
   scroll_ = eng::Ref<eng::ScrollContainer>(scroll);
   auto* grid = scroll->add<eng::GridContainer>("Grid");
   grid->set_mouse_filter(MouseFilter::Pass);

@@ -15,7 +15,6 @@
 using eng::Color;
 
 namespace {
-constexpr Color LILAC = Color::rgb8(0xc8, 0x8a, 0xe0);
 constexpr Color SPENT = Color::rgb8(0x6b, 0x62, 0x8f);
 constexpr Color READY = Color::rgb8(0x7e, 0xc9, 0x6b);
 
@@ -88,7 +87,7 @@ void DailyScreen::_refresh() {
 
   const int64_t streak = g->gift_streak();
   const bool taken = g->gift_taken();
-  auto* gift = key(list_, "Gift", _gift_caption(streak, taken), taken ? SPENT : LILAC,
+  auto* gift = key(list_, "Gift", _gift_caption(streak, taken), taken ? SPENT : UILib::LILAC,
                    UILib::IC_GEM, !taken);
   gift->pressed.connect(
       [this] {

@@ -18,7 +18,7 @@ const Color STEEL = Color::hex("c9ccd6");
 const Color BOARD = Color::hex("d9a86c");
 const Color FLAME_OUT = Color::hex("f07850");
 const Color FLAME_IN = Color::hex("ffd24a");
-constexpr double PI = 3.14159265358979;
+using eng::PI;
 const Color INK = UILib::INK;
 
 // A filled polygon with an ink outline.

@@ -183,6 +183,8 @@ class UILib {
   static constexpr eng::Color PILL_MAROON = eng::Color::rgb8(0x5c, 0x3b, 0x39);
   /// Level hexagon badge.
   static constexpr eng::Color HEX_BLUE = eng::Color::rgb8(0x6a, 0xa9, 0xd8);
+  /// Lilac keys (the gift and the achievements' stamps).
+  static constexpr eng::Color LILAC = eng::Color::rgb8(0xc8, 0x8a, 0xe0);
 
   // ===== Icon paths (relative resource paths) ================================================
 
@@ -510,6 +512,9 @@ class UILib {
   /// A styled scroll list "Scroll" that fills the rest of `column`, holding a grid "Grid" of
   /// `columns` columns with 10 px gaps across its width (the pickers' tile grids).
   static eng::GridContainer* scroll_grid(eng::Node* column, int columns);
+  /// The drag dead zone of a card shelf, px: small, so a drag that starts on a card still
+  /// scrolls.
+  static constexpr double SHELF_DEADZONE = 8.0;
   /// A centred row of five 34 px stars (2 px apart) for a card: lit stars in the tier colour,
   /// the rest dim. `game` may be nullptr (no stars).
   static std::unique_ptr<eng::HBoxContainer> star_row(const Game* game, const std::string& id,

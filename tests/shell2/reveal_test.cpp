@@ -77,7 +77,7 @@ TEST_F(RevealTest, ACardStaysByItsRarityAndATapEndsItAtOnce) {
   EXPECT_NE(label_with(shell->new_fx(), "RARITY  E"), nullptr);
   EXPECT_NEAR(until_closed(), frames_for(1.56), 2);
 
-  game->new_item_queue = {"cuppy", "donette"};
+  game->new_item_queue = {"cuppy", "donette", "nosuchcard"};
   step(1);
   ASSERT_EQ(showing(), "CUPPY");
   step(10);
@@ -85,9 +85,16 @@ TEST_F(RevealTest, ACardStaysByItsRarityAndATapEndsItAtOnce) {
   EXPECT_EQ(shell->new_fx(), nullptr);
   step(1);
   EXPECT_EQ(showing(), "DONETTE");
-  // A press on the card itself does not close it.
-  tap({540, 0.52 * 1920});
-  EXPECT_EQ(showing(), "DONETTE");
+  // Before the card fades in nothing is drawn there: a press on its spot lands on the screen.
+  const eng::Vec2 card_spot{540, 0.52 * 1920};
+  tap(card_spot);
+  EXPECT_EQ(shell->new_fx(), nullptr);
+  step(1);
+  EXPECT_EQ(showing(), "NOSUCHCARD");
+  // A press on the card itself, once it shows, does not close it.
+  step(frames_for(0.2));
+  tap(card_spot);
+  EXPECT_EQ(showing(), "NOSUCHCARD");
 }
 
 TEST_F(RevealTest, ARevealFreedByOtherMeansCountsAsEnded) {

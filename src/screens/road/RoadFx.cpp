@@ -12,7 +12,7 @@
 namespace road {
 
 namespace {
-constexpr double PI = std::numbers::pi;
+using eng::PI;
 
 // A square of side s turned 45 degrees about the origin.
 void diamond(eng::CanvasItem& ci, double s, eng::Color c) {

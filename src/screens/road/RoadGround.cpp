@@ -1,7 +1,6 @@
 #include "screens/road/RoadGround.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "engine/Random.h"
 #include "screens/road/RoadGeometry.h"
@@ -10,7 +9,7 @@
 namespace road {
 
 namespace {
-constexpr double PI = std::numbers::pi;
+using eng::PI;
 // A disc squashed vertically about `centre` to `squash` of its height.
 void oval(eng::CanvasItem* ci, eng::Vec2 c, double r, double squash, eng::Color col) {
   std::vector<eng::Vec2> pts;
