@@ -152,15 +152,14 @@ void BattleScreen::_dot_hit(eng::StaticBody* dot, eng::RigidBody* ball) {
 void BattleScreen::_dots_tick(double d) {
   if (dot_regen.empty()) return;
   std::vector<uint64_t> woken;
+  // A sleeping dot costs one subtraction a frame; it is looked up only when it wakes (a dot
+  // freed meanwhile simply leaves the list then).
   for (auto& [id, left] : dot_regen) {
-    auto* dot = dynamic_cast<eng::StaticBody*>(eng::detail::lookup_node(id));
-    if (!dot) {
-      woken.push_back(id);
-      continue;
-    }
     left -= d;
     if (left > 0) continue;
     woken.push_back(id);
+    auto* dot = dynamic_cast<eng::StaticBody*>(eng::detail::lookup_node(id));
+    if (!dot) continue;
     tree()->call_deferred([ref = eng::Ref<eng::StaticBody>(dot)] {
       if (auto* n = ref.get()) set_shapes_disabled(n, false);
     });
