@@ -90,6 +90,7 @@ void Node::move_child(Node* child, int index) {
   children_.erase(children_.begin() + from);
   children_.insert(children_.begin() + index, std::move(p));
   _children_changed();
+  if (tree_) tree_->_order_changed();
   for (auto& c : children_) c->_on_tree_order_changed();
 }
 
@@ -167,6 +168,18 @@ std::string Node::path() const {
     out += (*it)->name_;
   }
   return out;
+}
+
+void Node::set_process(bool on) {
+  if (process_ == on) return;
+  process_ = on;
+  if (tree_) tree_->_order_changed();
+}
+
+void Node::set_physics_process(bool on) {
+  if (physics_process_ == on) return;
+  physics_process_ = on;
+  if (tree_) tree_->_order_changed();
 }
 
 void Node::_mark_queued() {

@@ -104,10 +104,10 @@ class Node {
   // --- Callbacks ------------------------------------------------------------------------------
   /// Per-frame processing; the tree calls _process(delta) on nodes that asked for it, in tree
   /// order, with delta in seconds scaled by the time scale.
-  void set_process(bool on) { process_ = on; }
+  void set_process(bool on);
   bool is_processing() const { return process_; }
   /// Fixed-rate processing (60 Hz scaled), called before each physics step, in tree order.
-  void set_physics_process(bool on) { physics_process_ = on; }
+  void set_physics_process(bool on);
   bool is_physics_processing() const { return physics_process_; }
   virtual void _enter_tree() {}
   virtual void _ready() {}

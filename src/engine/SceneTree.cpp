@@ -122,10 +122,20 @@ void SceneTree::_collect(Node* n, bool physics, std::vector<NodeRef>& out) const
   for (auto& c : n->children()) _collect(c.get(), physics, out);
 }
 
+void SceneTree::_refresh_lists() {
+  if (!lists_dirty_) return;
+  lists_dirty_ = false;
+  process_list_.clear();
+  physics_list_.clear();
+  _collect(root_.get(), false, process_list_);
+  _collect(root_.get(), true, physics_list_);
+}
+
 void SceneTree::_run_fixed_step(double step) {
   ++physics_frame_;
-  std::vector<NodeRef> list;
-  _collect(root_.get(), true, list);
+  _refresh_lists();
+  // A copy: nodes added or freed during the pass change the kept list, not this one.
+  const std::vector<NodeRef> list = physics_list_;
   for (auto& r : list) {
     Node* n = r.get();
     if (n && n->is_inside_tree() && n->is_physics_processing()) n->_physics_process(step);
@@ -138,8 +148,8 @@ void SceneTree::_run_fixed_step(double step) {
 }
 
 void SceneTree::_run_process(double dt) {
-  std::vector<NodeRef> list;
-  _collect(root_.get(), false, list);
+  _refresh_lists();
+  const std::vector<NodeRef> list = process_list_;
   for (auto& r : list) {
     Node* n = r.get();
     if (n && n->is_inside_tree() && n->is_processing()) n->_process(dt);
@@ -244,11 +254,13 @@ void SceneTree::add_physics_stepper(Node* owner, std::function<void(double)> fn)
 }
 
 void SceneTree::_queue_delete(Node* n) {
+  lists_dirty_ = true;
   free_queue_.push_back(n);
   pending_free_.insert(n);
 }
 
 void SceneTree::_forget_queued(Node* n) {
+  lists_dirty_ = true;
   if (pending_free_.erase(n)) std::erase(free_queue_, n);
 }
 
@@ -257,11 +269,13 @@ void SceneTree::_delete_orphan(Node* n) {
 }
 
 void SceneTree::_node_added(Node* n) {
+  lists_dirty_ = true;
   ++nodes_in_tree_;
   node_added.emit(n);
 }
 
 void SceneTree::_node_removed(Node* n) {
+  lists_dirty_ = true;
   if (nodes_in_tree_) --nodes_in_tree_;
   node_removed.emit(n);
 }

@@ -144,6 +144,9 @@ class SceneTree {
   void _forget_queued(Node* n);
   void _node_added(Node* n);
   void _node_removed(Node* n);
+  /// The tree's order or a node's processing flags changed: the lists of nodes to process
+  /// are gathered again before the next pass.
+  void _order_changed() { lists_dirty_ = true; }
 
  private:
   void _run_fixed_step(double dt);
@@ -180,6 +183,11 @@ class SceneTree {
   bool quit_requested_ = false;
   int exit_code_ = 0;
   size_t nodes_in_tree_ = 0;
+  // The nodes that process and physics-process, in tree order, kept between passes so an
+  // unchanged tree is not walked every frame (a board holds hundreds of idle nodes).
+  std::vector<NodeRef> process_list_, physics_list_;
+  bool lists_dirty_ = true;
+  void _refresh_lists();
   double last_fixed_us_ = 0, last_process_us_ = 0;
   SceneTree* previous_ = nullptr;
 };

@@ -5,6 +5,7 @@
 // Sections: constants and tables; entering the tree and the build; board geometry; relayout;
 // per-frame driver; bounds watchdog; physics-step driver; screen contract.
 #include "screens/BattleScreen.h"
+#include "screens/board/DotHalos.h"
 
 #include <algorithm>
 #include <cmath>
@@ -444,6 +445,7 @@ void BattleScreen::_board_tick(double d) {
   _wave_tick();
   _bars_vis_tick();
   _marquee_tick();
+  if (auto* h = dot_halos.get()) h->queue_redraw();
   _star_redraw += d;
   if (_star_redraw > 0.08) {
     _star_redraw = 0.0;

@@ -42,6 +42,9 @@ struct LayoutEntry;
 class Game;
 class AdvWave;  // the adventure level's schedule (AdvWave.h)
 class BoardParticles;
+namespace board {
+class DotHalos;  // the dots' halo layer (board/DotHalos.h)
+}
 
 class BattleScreen : public eng::Control, public Screen {
  public:
@@ -533,6 +536,8 @@ class BattleScreen : public eng::Control, public Screen {
   std::vector<eng::NodeRef> slot_nodes;
   /// Every dot body.
   std::vector<eng::NodeRef> dot_nodes;
+  /// The layer that draws every dot's twinkling halo (redrawn each frame).
+  eng::Ref<board::DotHalos> dot_halos;
   /// Sleeping dot id -> seconds until it grows back.
   std::unordered_map<uint64_t, double> dot_regen;
   /// Every grid position of the last build, covered or not.

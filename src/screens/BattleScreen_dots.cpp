@@ -21,6 +21,7 @@
 #include "screens/BattleScreen.h"
 #include "screens/board/BoardDraw.h"
 #include "screens/board/BoardSprite.h"
+#include "screens/board/DotHalos.h"
 #include "screens/board/StaggerGrid.h"
 #include "ui/UILib.h"
 
@@ -79,11 +80,16 @@ void BattleScreen::_build_dots() {
   for (const auto& ref : dot_nodes)
     if (auto* n = ref.get()) n->queue_free();
   dot_nodes.clear();
+  if (auto* h = dot_halos.get()) h->queue_free();
+  dot_halos = {};
   dot_regen.clear();
   dot_grid = _dot_rows();
   eng::Node2D* wn = world.get();
   if (!wn) return;
-  auto ring = UILib::ring_tex();
+  // One node draws every halo, under the dots' cores; it goes with the dots on a rebuild.
+  auto* halos = wn->add<board::DotHalos>("Halos", UILib::ring_tex());
+  halos->set_start(board::DotHalos::now());
+  dot_halos = eng::Ref<board::DotHalos>(halos);
   const Color core = Color::hex("fffdf2");
   for (const Vec2& pos : dot_grid) {
     if (_dot_covered(pos)) continue;
@@ -92,15 +98,8 @@ void BattleScreen::_build_dots() {
     dot->set_meta("dot", true);
     dot->add_shape(eng::Shape2D::circle(DOT_R));
     dot->set_bounce_friction(0.8, eng::PhysicsMaterial::DEFAULT_FRICTION);
-    // Halo: the soft ring, twinkling on its own beat.
-    auto* halo = dot->add<BoardSprite>("Halo", ring);
-    halo->set_scale({0.26, 0.26});
-    halo->set_modulate({1, 1, 1, 0.5f});
-    auto tw = tree()->create_tween(halo);
-    tw->set_loops(0);
-    tw->tween_interval(eng::global_rng().randf_range(0.0, 1.4));
-    tw->tween_property(halo, "modulate:a", 0.2, 0.8).trans(eng::Trans::Sine);
-    tw->tween_property(halo, "modulate:a", 0.6, 0.8).trans(eng::Trans::Sine);
+    // Halo: the soft ring, twinkling on its own beat (drawn by the shared halo layer).
+    if (halos) halos->add(dot, eng::global_rng().randf_range(0.0, 1.4));
     // Core and glint.
     auto* face = dot->add<BoardDraw>("Core", [core](BoardDraw& d) {
       std::vector<Vec2> disc, glint;
@@ -153,15 +152,14 @@ void BattleScreen::_dot_hit(eng::StaticBody* dot, eng::RigidBody* ball) {
 void BattleScreen::_dots_tick(double d) {
   if (dot_regen.empty()) return;
   std::vector<uint64_t> woken;
+  // A sleeping dot costs one subtraction a frame; it is looked up only when it wakes (a dot
+  // freed meanwhile simply leaves the list then).
   for (auto& [id, left] : dot_regen) {
-    auto* dot = dynamic_cast<eng::StaticBody*>(eng::detail::lookup_node(id));
-    if (!dot) {
-      woken.push_back(id);
-      continue;
-    }
     left -= d;
     if (left > 0) continue;
     woken.push_back(id);
+    auto* dot = dynamic_cast<eng::StaticBody*>(eng::detail::lookup_node(id));
+    if (!dot) continue;
     tree()->call_deferred([ref = eng::Ref<eng::StaticBody>(dot)] {
       if (auto* n = ref.get()) set_shapes_disabled(n, false);
     });
