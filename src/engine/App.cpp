@@ -320,6 +320,8 @@ bool App::init(std::string& error) {
     _update_canvas_size();
   }
   renderer_ = std::make_unique<Renderer>(sdl_renderer_);
+  if (auto* hs = static_cast<SDL_Surface*>(surface_); hs && !SDL_MUSTLOCK(hs))
+    renderer_->set_frame_target(hs->pixels, hs->pitch, hs->w, hs->h);
   // A focused text field asks for the platform's text input (the on-screen keyboard).
   GuiInput::text_input_hook = [](bool on) {
     if (on)

@@ -6,7 +6,7 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
-#include <fstream>
+#include <filesystem>
 
 #include "engine/FontImpl.h"
 
@@ -61,6 +61,54 @@ bool FontImpl::set_ft_size(long size_26_6) {
 Font::Font() : impl_(std::make_unique<FontImpl>()) {}
 Font::~Font() = default;
 
+namespace {
+
+/// Reads the metrics of the face `im.face` and puts HarfBuzz over it; false when the face is
+/// of no use for text.
+bool adopt_face(FontImpl& im) {
+  FT_Face face = im.face;
+  // Outline faces are rasterised from their outlines at every size. Of the faces that hold
+  // nothing but bitmap strikes only colour ones (emoji) are taken: their largest strike is
+  // scaled to each size. Other bitmap-only faces would give blocky letters and are refused.
+  if (face->num_glyphs <= 0) return false;
+  im.upem = face->units_per_EM;
+  im.ascender = face->ascender;
+  im.descender = face->descender;
+  im.height = face->height;
+  if (!FT_IS_SCALABLE(face)) {
+    // FreeType leaves the em and the vertical metrics of a bitmap-only face unset; its head
+    // and hhea tables still hold them, and HarfBuzz's advances are in the same units.
+    auto* head = static_cast<const TT_Header*>(FT_Get_Sfnt_Table(face, FT_SFNT_HEAD));
+    auto* hhea = static_cast<const TT_HoriHeader*>(FT_Get_Sfnt_Table(face, FT_SFNT_HHEA));
+    if (!head || !hhea || head->Units_Per_EM == 0) return false;
+    im.upem = head->Units_Per_EM;
+    im.ascender = hhea->Ascender;
+    im.descender = hhea->Descender;
+    im.height = hhea->Ascender - hhea->Descender + hhea->Line_Gap;
+    if (!FT_HAS_COLOR(face) || face->num_fixed_sizes <= 0 || !face->available_sizes) return false;
+    im.scalable = false;
+    im.color = true;
+    for (int i = 0; i < face->num_fixed_sizes; ++i)
+      if (face->available_sizes[i].y_ppem > face->available_sizes[im.strike].y_ppem) im.strike = i;
+    im.strike_ppem = face->available_sizes[im.strike].y_ppem / 64.0;
+    if (!(im.strike_ppem > 0) || FT_Select_Size(face, im.strike) != 0) return false;
+    im.ft_size_26_6 = -1;
+  }
+  // A Unicode character map is what every lookup goes through.
+  if (!face->charmap || face->charmap->encoding != FT_ENCODING_UNICODE) {
+    if (FT_Select_Charmap(face, FT_ENCODING_UNICODE) != 0) return false;
+  }
+  if (im.upem <= 0) return false;
+  hb_face_t* hf = hb_ft_face_create_referenced(face);
+  im.hb = hb_font_create(hf);
+  hb_face_destroy(hf);
+  hb_font_set_scale(im.hb, im.upem, im.upem);
+  im.uid = g_next_uid++;
+  return true;
+}
+
+}  // namespace
+
 std::shared_ptr<Font> Font::from_bytes(std::vector<uint8_t> bytes, int face_index) {
   FT_Library lib = freetype_library();
   if (!lib || bytes.empty() || bytes.size() > MAX_FONT_BYTES || face_index < 0) return nullptr;
@@ -73,56 +121,27 @@ std::shared_ptr<Font> Font::from_bytes(std::vector<uint8_t> bytes, int face_inde
       !face)
     return nullptr;
   im.face = face;
-  // Outline faces are rasterised from their outlines at every size. Of the faces that hold
-  // nothing but bitmap strikes only colour ones (emoji) are taken: their largest strike is
-  // scaled to each size. Other bitmap-only faces would give blocky letters and are refused.
-  if (face->num_glyphs <= 0) return nullptr;
-  im.upem = face->units_per_EM;
-  im.ascender = face->ascender;
-  im.descender = face->descender;
-  im.height = face->height;
-  if (!FT_IS_SCALABLE(face)) {
-    // FreeType leaves the em and the vertical metrics of a bitmap-only face unset; its head
-    // and hhea tables still hold them, and HarfBuzz's advances are in the same units.
-    auto* head = static_cast<const TT_Header*>(FT_Get_Sfnt_Table(face, FT_SFNT_HEAD));
-    auto* hhea = static_cast<const TT_HoriHeader*>(FT_Get_Sfnt_Table(face, FT_SFNT_HHEA));
-    if (!head || !hhea || head->Units_Per_EM == 0) return nullptr;
-    im.upem = head->Units_Per_EM;
-    im.ascender = hhea->Ascender;
-    im.descender = hhea->Descender;
-    im.height = hhea->Ascender - hhea->Descender + hhea->Line_Gap;
-    if (!FT_HAS_COLOR(face) || face->num_fixed_sizes <= 0 || !face->available_sizes) return nullptr;
-    im.scalable = false;
-    im.color = true;
-    for (int i = 0; i < face->num_fixed_sizes; ++i)
-      if (face->available_sizes[i].y_ppem > face->available_sizes[im.strike].y_ppem) im.strike = i;
-    im.strike_ppem = face->available_sizes[im.strike].y_ppem / 64.0;
-    if (!(im.strike_ppem > 0) || FT_Select_Size(face, im.strike) != 0) return nullptr;
-    im.ft_size_26_6 = -1;
-  }
-  // A Unicode character map is what every lookup goes through.
-  if (!face->charmap || face->charmap->encoding != FT_ENCODING_UNICODE) {
-    if (FT_Select_Charmap(face, FT_ENCODING_UNICODE) != 0) return nullptr;
-  }
-  if (im.upem <= 0) return nullptr;
-  hb_face_t* hf = hb_ft_face_create_referenced(face);
-  im.hb = hb_font_create(hf);
-  hb_face_destroy(hf);
-  hb_font_set_scale(im.hb, im.upem, im.upem);
-  im.uid = g_next_uid++;
+  if (!adopt_face(im)) return nullptr;
   return font;
 }
 
 std::shared_ptr<Font> Font::from_file(const std::string& path, int face_index) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return nullptr;
-  in.seekg(0, std::ios::end);
-  std::streamoff len = in.tellg();
-  if (len <= 0 || static_cast<uint64_t>(len) > MAX_FONT_BYTES) return nullptr;
-  in.seekg(0, std::ios::beg);
-  std::vector<uint8_t> bytes(static_cast<size_t>(len));
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), len)) return nullptr;
-  return from_bytes(std::move(bytes), face_index);
+  // FreeType opens the file itself and maps it rather than reading it: only the pages of the
+  // glyphs and tables in use count against memory (the colour emoji face is about 11 MB, of
+  // which a game's few pictographs touch a sliver).
+  FT_Library lib = freetype_library();
+  if (!lib || path.empty() || face_index < 0) return nullptr;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return nullptr;
+  uintmax_t len = std::filesystem::file_size(path, ec);
+  if (ec || len == 0 || len > MAX_FONT_BYTES) return nullptr;
+  std::shared_ptr<Font> font(new Font());
+  FontImpl& im = *font->impl_;
+  FT_Face face = nullptr;
+  if (FT_New_Face(lib, path.c_str(), face_index, &face) != 0 || !face) return nullptr;
+  im.face = face;
+  if (!adopt_face(im)) return nullptr;
+  return font;
 }
 
 int Font::face_count(const std::vector<uint8_t>& bytes) {

@@ -27,7 +27,8 @@ struct FontImpl {
 
   /// Unique id for atlas keys (never reused in a run, unlike addresses).
   uint32_t uid = 0;
-  std::vector<uint8_t> bytes;  // kept alive: FreeType reads the face from them
+  std::vector<uint8_t> bytes;  // kept alive: FreeType reads the face from them (empty for a
+                               // face FreeType opened from its file)
   FT_Face face = nullptr;
   hb_font_t* hb = nullptr;
   int upem = 1000;

@@ -248,6 +248,25 @@ void Renderer::_submit(Batch& b) {
   indices_ += b.indices.size();
 }
 
+void Renderer::_trim_batches() {
+  // Batches keep their buffers from frame to frame, so a steady frame allocates nothing. One
+  // busy frame (a shelf of hundreds of cards) must not pin its buffers for the rest of the
+  // run, though: when what is held exceeds twice this frame's need plus some slack, unused
+  // batches are dropped and the used ones shrunk to fit.
+  size_t used = 0, held = 0;
+  for (size_t i = 0; i < batches_.size(); ++i) {
+    const Batch& b = batches_[i];
+    held += b.verts.capacity() + b.indices.capacity() * sizeof(int);
+    if (i < batch_count_) used += b.verts.size() + b.indices.size() * sizeof(int);
+  }
+  if (held <= 2 * used + BATCH_SLACK_BYTES) return;
+  batches_.resize(batch_count_);
+  for (auto& b : batches_) {
+    b.verts.shrink_to_fit();
+    b.indices.shrink_to_fit();
+  }
+}
+
 void Renderer::draw_tree(Node* root, Vec2 canvas_size, Vec2 output_px, Color clear) {
   auto* sr = static_cast<SDL_Renderer*>(r_);
   const auto t_start = std::chrono::steady_clock::now();
@@ -295,8 +314,18 @@ void Renderer::draw_tree(Node* root, Vec2 canvas_size, Vec2 output_px, Color cle
   geometry_us_ =
       std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t_start).count();
   if (software_raster()) soft_.finish();  // the batches stay alive until here
+  _trim_batches();
   SDL_RenderSetClipRect(sr, nullptr);
-  if (software_raster() && ow > 0 && oh > 0) {
+  if (software_raster() && ow > 0 && oh > 0 && target_pixels_ && target_w_ == ow &&
+      target_h_ == oh) {
+    // Straight into the renderer's surface: the same bytes a copy through a texture gives,
+    // without a third frame-sized buffer.
+    const uint8_t* src = soft_.pixels().data();
+    auto* dst = static_cast<uint8_t*>(target_pixels_);
+    const size_t row = static_cast<size_t>(ow) * 4;
+    for (int y = 0; y < oh; ++y)
+      std::memcpy(dst + static_cast<size_t>(y) * target_pitch_, src + row * y, row);
+  } else if (software_raster() && ow > 0 && oh > 0) {
     // Copy the frame to the renderer in one call.
     if (!frame_tex_ || frame_w_ != ow || frame_h_ != oh) {
       if (frame_tex_) SDL_DestroyTexture(static_cast<SDL_Texture*>(frame_tex_));

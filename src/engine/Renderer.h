@@ -28,6 +28,8 @@ class Renderer {
   static constexpr int BATCH_LOOKBACK = 24;
   /// Boxes kept per batch to tell where it paints (more are merged into the nearest).
   static constexpr size_t BATCH_REGIONS = 16;
+  /// Buffer bytes the batches may hold beyond twice a frame's need before they are trimmed.
+  static constexpr size_t BATCH_SLACK_BYTES = 1u << 20;
 
   /// `sdl_renderer` is an SDL_Renderer*; kept opaque so game code never sees SDL.
   explicit Renderer(void* sdl_renderer);
@@ -57,6 +59,14 @@ class Renderer {
   void set_raster_threads(int n) { soft_.set_threads(n); }
   /// The threads the next software frame is drawn on.
   int raster_threads() const { return soft_.threads(); }
+  /// With the software renderer over a surface: its RGBA32 pixels, pitch in bytes and size.
+  /// Frames of that size are then written into it directly instead of through a texture.
+  void set_frame_target(void* pixels, int pitch, int w, int h) {
+    target_pixels_ = pixels;
+    target_pitch_ = pitch;
+    target_w_ = w;
+    target_h_ = h;
+  }
 
  private:
   struct Entry {
@@ -84,6 +94,7 @@ class Renderer {
   void _collect(Node* root);
   void _emit(const DrawCmd& cmd, const Entry& e, Color mod, BlendMode blend);
   void _submit(Batch& b);
+  void _trim_batches();
   void* _gpu_texture(Texture* t);
 
   void* r_;
@@ -101,6 +112,8 @@ class Renderer {
   SoftRaster soft_;
   void* frame_tex_ = nullptr;  // SDL_Texture* the soft frame is copied through
   int frame_w_ = 0, frame_h_ = 0;
+  void* target_pixels_ = nullptr;  // see set_frame_target
+  int target_pitch_ = 0, target_w_ = 0, target_h_ = 0;
   std::vector<Batch> batches_;
   size_t batch_count_ = 0;
 };

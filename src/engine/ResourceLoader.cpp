@@ -19,7 +19,40 @@ constexpr int MAX_SVG_EDGE = 4096;
 
 std::string g_root;
 bool g_root_set = false;
-std::map<std::string, std::shared_ptr<Texture>> g_cache;
+/// Cached textures with the tick they were last asked for. Entries in use elsewhere stay;
+/// of the idle ones (held by the cache alone) only the most recently asked for are kept, up to
+/// IDLE_CACHE_BYTES of pixels, so touring every screen does not keep every screen's art.
+struct CacheEntry {
+  std::shared_ptr<Texture> tex;
+  uint64_t used = 0;
+};
+constexpr size_t IDLE_CACHE_BYTES = 12u << 20;
+std::map<std::string, CacheEntry> g_cache;
+uint64_t g_cache_tick = 0;
+
+size_t texture_bytes(const std::shared_ptr<Texture>& t) {
+  return t ? static_cast<size_t>(t->width()) * static_cast<size_t>(t->height()) * 4 : 0;
+}
+
+/// Drops the idle entries asked for longest ago until the idle ones fit the budget (failures
+/// hold no pixels and stay, so a missing file is still looked for once).
+void trim_idle_textures() {
+  std::vector<std::pair<uint64_t, std::map<std::string, CacheEntry>::iterator>> idle;
+  size_t idle_bytes = 0;
+  for (auto it = g_cache.begin(); it != g_cache.end(); ++it) {
+    if (!it->second.tex || it->second.tex.use_count() > 1) continue;
+    idle_bytes += texture_bytes(it->second.tex);
+    idle.emplace_back(it->second.used, it);
+  }
+  if (idle_bytes <= IDLE_CACHE_BYTES) return;
+  std::sort(idle.begin(), idle.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& [used, it] : idle) {
+    if (idle_bytes <= IDLE_CACHE_BYTES) break;
+    idle_bytes -= texture_bytes(it->second.tex);
+    g_cache.erase(it);
+  }
+}
 
 std::string default_root() {
   if (char* base = SDL_GetBasePath()) {
@@ -151,9 +184,13 @@ std::shared_ptr<Texture> load_texture(const std::string& path, int width, int he
   height = std::clamp(height, 0, MAX_SVG_EDGE);
   std::string key = rel + "|" + std::to_string(width) + "x" + std::to_string(height);
   auto it = g_cache.find(key);
-  if (it != g_cache.end()) return it->second;
+  if (it != g_cache.end()) {
+    it->second.used = ++g_cache_tick;
+    return it->second.tex;
+  }
   auto tex = Texture::from_image(load_image(rel, width, height));
-  g_cache.emplace(key, tex);
+  if (tex) trim_idle_textures();  // before the new entry joins: it is idle until returned
+  g_cache.emplace(key, CacheEntry{tex, ++g_cache_tick});
   return tex;
 }
 

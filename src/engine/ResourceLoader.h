@@ -34,7 +34,9 @@ std::vector<uint8_t> read_resource(const std::string& path);
 Image load_image(const std::string& path, int width = 0, int height = 0);
 /// The texture of a resource image, cached per path and size (raster images ignore the size
 /// and have one entry). Null when the path is refused, missing or does not decode; failures
-/// are cached too, so a missing file is looked for once.
+/// are cached too, so a missing file is looked for once. Textures in use stay cached; of the
+/// idle ones only the most recently asked for are kept, up to a few MB of pixels (a dropped
+/// one decodes again, to the same pixels, when next asked for).
 std::shared_ptr<Texture> load_texture(const std::string& path, int width = 0, int height = 0);
 /// Entries in the texture cache (failures included).
 int texture_cache_size();

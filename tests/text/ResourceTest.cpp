@@ -110,3 +110,20 @@ TEST_F(Resources, MissingBrokenOrEscapingPathsGiveNoTexture) {
   EXPECT_FALSE(eng::resource_exists("assets/ui"));  // a folder is not a resource
   EXPECT_TRUE(eng::resource_exists("assets/ui/broken.png"));
 }
+
+TEST_F(Resources, IdleTexturesAreDroppedOldestFirstWhileHeldOnesStay) {
+  // 1000 x 2000 px is 8 MB: touring many sizes must not keep them all.
+  auto held = eng::load_texture("assets/ui/icon.svg", 1024, 2048);
+  ASSERT_TRUE(held);
+  for (int w = 1000; w < 1010; ++w) ASSERT_TRUE(eng::load_texture("assets/ui/icon.svg", w, 2 * w));
+  EXPECT_LE(eng::texture_cache_size(), 4);
+  // The one still in use is the very same texture; the newest idle one is still cached.
+  EXPECT_EQ(eng::load_texture("assets/ui/icon.svg", 1024, 2048), held);
+  auto newest = eng::load_texture("assets/ui/icon.svg", 1009, 2018);
+  EXPECT_EQ(eng::load_texture("assets/ui/icon.svg", 1009, 2018), newest);
+  // A dropped one decodes again to the same pixels.
+  auto again = eng::load_texture("assets/ui/icon.svg", 1000, 2000);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->width(), 1000);
+  EXPECT_EQ(again->image().get_rgba(500, 500), 0xF5B93DFFu);
+}
