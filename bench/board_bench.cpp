@@ -22,16 +22,16 @@
 //
 // The seat cap is the bench's own: the singleton's seat count stops at 15, so the bench seats
 // as the tap does (one waiting guest, counted in the wave) without the seat check.
-#include <sys/resource.h>
-#include <time.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
+#include "BenchApp.h"
 #include "engine/App.h"
 #include "engine/Clock.h"
 #include "engine/Font.h"
@@ -48,12 +48,7 @@
 namespace {
 using Clock = std::chrono::steady_clock;
 
-/// CPU time of this thread, us (not counting time the machine gave to other work).
-double thread_cpu_us() {
-  timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return ts.tv_sec * 1e6 + ts.tv_nsec / 1e3;
-}
+using bench::thread_cpu_us;
 
 double us_since(Clock::time_point t0) {
   return std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
@@ -104,21 +99,9 @@ int main(int argc, char** argv) {
     else if (!std::strcmp(argv[i], "--threads") && i + 1 < argc)
       threads = std::max(0, std::atoi(argv[++i]));
   }
-  eng::clock().set_manual(1'800'000'000.0);
-  eng::global_rng().set_seed(42);
-
-  eng::AppOptions opts;
-  opts.headless = true;
-  opts.canvas_w = 1080;
-  opts.canvas_h = 1920;
-  opts.size_given = true;
-  eng::App app(opts);
-  std::string error;
-  if (!app.init(error)) {
-    std::fprintf(stderr, "board_bench: %s\n", error.c_str());
-    return 1;
-  }
-  eng::install_fallback_fonts();
+  std::unique_ptr<eng::App> app_ptr = bench::start_app("board_bench");
+  if (!app_ptr) return 1;
+  eng::App& app = *app_ptr;
   if (eng::Renderer* r = app.renderer()) r->set_raster_threads(threads);
   eng::SceneTree& tree = app.tree();
   Game* game = tree.root()->add<Game>(std::string{});  // never touches the disk
@@ -202,8 +185,6 @@ int main(int argc, char** argv) {
     app.draw_frame();
     app.screenshot(shot);
   }
-  rusage ru{};
-  getrusage(RUSAGE_SELF, &ru);
   std::printf(
       "board_bench cap=%d frames=%lld seated=%lld peak_live=%lld waves=%d gold=%lld "
       "us_per_frame=%.1f draw_us_per_frame=%.1f submissions=%d geometry_us=%.1f "
@@ -214,7 +195,7 @@ int main(int argc, char** argv) {
       static_cast<long long>(game->coins - coins0), iter_us / static_cast<double>(frames),
       draws ? draw_us / static_cast<double>(draws) : 0.0, submissions,
       draws ? geometry_us / static_cast<double>(draws) : 0.0,
-      app.renderer() ? app.renderer()->raster_threads() : 0, ru.ru_maxrss / 1024.0,
+      app.renderer() ? app.renderer()->raster_threads() : 0, bench::peak_rss_mb(),
       iter_cpu_us / static_cast<double>(frames), fixed_us / static_cast<double>(frames),
       tweens / static_cast<double>(frames), nodes / static_cast<double>(frames));
   return 0;

@@ -11,7 +11,6 @@
 //   scroll cp=1000 median_ms=M worst_ms=W frames=F
 //
 //   road_bench [--reps 15] [--build-only]
-#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -33,17 +32,8 @@
 #include "screens/road/RoadMap.h"
 #include "shell/Main.h"
 
-namespace {
-double thread_cpu_ms() {
-  timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0.0 : v[v.size() / 2];
-}
-}  // namespace
+using bench::median;
+using bench::thread_cpu_ms;
 
 int main(int argc, char** argv) {
   int reps = 15;

@@ -9,8 +9,6 @@
 //   peak_rss_mb=   the process's peak resident memory
 //
 //   run_bench [--frames 3600] [--screenshot FILE]
-#include <sys/resource.h>
-#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -33,13 +31,7 @@
 #include "screens/RunScreen.h"
 #include "ui/UILib.h"
 
-namespace {
-double thread_cpu_us() {
-  timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return ts.tv_sec * 1e6 + ts.tv_nsec / 1e3;
-}
-}  // namespace
+using bench::thread_cpu_us;
 
 int main(int argc, char** argv) {
   int64_t frames = 3600;
@@ -101,13 +93,11 @@ int main(int argc, char** argv) {
     app.draw_frame();
     app.screenshot(shot);
   }
-  rusage ru{};
-  getrusage(RUSAGE_SELF, &ru);
   std::printf(
       "run_bench frames=%lld in_play=%d exits=%lld us_per_frame=%.1f physics_us=%.1f "
       "peak_rss_mb=%.1f\n",
       static_cast<long long>(frames), screen->in_play(), static_cast<long long>(exits),
       iter_cpu / static_cast<double>(frames), phys / static_cast<double>(frames),
-      ru.ru_maxrss / 1024.0);
+      bench::peak_rss_mb());
   return 0;
 }

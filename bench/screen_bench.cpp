@@ -8,7 +8,6 @@
 //   screen_bench screens=N reps=R worst_median_ms=M worst_median_screen=KEY
 //
 //   screen_bench [--reps 15] [--only KEY]
-#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -27,19 +26,8 @@
 #include "game/Game.h"
 #include "shell/Main.h"
 
-namespace {
-/// CPU time of this thread, ms (not counting time the machine gave to other work).
-double thread_cpu_ms() {
-  timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0.0 : v[v.size() / 2];
-}
-}  // namespace
+using bench::median;
+using bench::thread_cpu_ms;
 
 int main(int argc, char** argv) {
   int reps = 15;

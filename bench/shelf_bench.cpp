@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "BenchApp.h"
 #include "engine/Clock.h"
 #include "engine/Random.h"
 #include "engine/Renderer.h"
@@ -31,10 +32,7 @@ double us_since(Clock::time_point t0) {
   return std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
 }
 
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
-}
+using bench::median;
 
 void stock(Game* g) {
   int k = 0;
