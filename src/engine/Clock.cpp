@@ -7,7 +7,19 @@ namespace eng {
 
 namespace {
 const auto g_start = std::chrono::steady_clock::now();
+
+// The calendar form of a moment: UTC for a manual (test) clock, so tests do not depend on the
+// machine's time zone; local time otherwise.
+std::tm broken_down(double unix_seconds, bool manual) {
+  std::time_t t = static_cast<std::time_t>(unix_seconds);
+  std::tm tm{};
+  if (manual)
+    gmtime_r(&t, &tm);
+  else
+    localtime_r(&t, &tm);
+  return tm;
 }
+}  // namespace
 
 Clock& clock() {
   static Clock c;
@@ -27,12 +39,7 @@ uint64_t Clock::msec() const {
 }
 
 TimeOfDay Clock::local_time() const {
-  std::time_t t = static_cast<std::time_t>(unix_seconds());
-  std::tm tm{};
-  if (manual_)
-    gmtime_r(&t, &tm);
-  else
-    localtime_r(&t, &tm);
+  const std::tm tm = broken_down(unix_seconds(), manual_);
   return {tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 
@@ -43,12 +50,7 @@ int64_t Clock::seconds_to_midnight() const {
 }
 
 int64_t Clock::local_day() const {
-  std::time_t t = static_cast<std::time_t>(unix_seconds());
-  std::tm tm{};
-  if (manual_)
-    gmtime_r(&t, &tm);
-  else
-    localtime_r(&t, &tm);
+  const std::tm tm = broken_down(unix_seconds(), manual_);
   // Days from the civil date (proleptic Gregorian), so the date and the time of day come from
   // the same broken-down time.
   int64_t y = static_cast<int64_t>(tm.tm_year) + 1900;
