@@ -17,7 +17,9 @@
 using eng::Vec2;
 
 namespace {
-nlohmann::json read_save(const std::filesystem::path& dir) {
+// The save as it stands once this frame ends (the saves asked for are written first).
+nlohmann::json read_save(Game& g, const std::filesystem::path& dir) {
+  if (g.save_pending()) g.end_frame();
   std::ifstream in(dir / Game::SAVE_FILE);
   nlohmann::json j;
   if (in) in >> j;
@@ -139,7 +141,7 @@ TEST_F(Diner2Board, TableWearsOutOnThe35thBounceAndIsRepaired) {
   }
   EXPECT_TRUE(game->layout[0].broken);
   EXPECT_EQ(game->layout[0].wear, DinnerRules::TABLE_HP);
-  EXPECT_TRUE(read_save(dir)["state"]["layout"][0]["broken"].get<bool>());  // saved at once
+  EXPECT_TRUE(read_save(*game, dir)["state"]["layout"][0]["broken"].get<bool>());  // saved at once
   // A repair waits while a guest is on the board.
   game->coins = 500;
   screen->_open_table_menu(0);
@@ -212,7 +214,7 @@ TEST_F(Diner2Board, ADropThatReplacesPiecesMovesTheDraggedEntry) {
   for (int i = 0; i < 3; ++i) {
     EXPECT_TRUE(screen->_valid_pos(i, screen->_entry_pos(game->layout[i]))) << i;
   }
-  auto saved = read_save(dir)["state"]["layout"];
+  auto saved = read_save(*game, dir)["state"]["layout"];
   ASSERT_EQ(saved.size(), 3u);
   EXPECT_EQ(saved[2]["table"], "bistro");
 }
@@ -267,7 +269,7 @@ TEST_F(Diner2Board, AScriptedWaveEarnsBanksAndSaves) {
   EXPECT_GT(game->coins, coins0);
   EXPECT_TRUE(game->account_level > level0 || game->account_xp > xp0);
   // The bank saved the state as it stood.
-  auto saved = read_save(dir);
+  auto saved = read_save(*game, dir);
   ASSERT_TRUE(saved.contains("state"));
   EXPECT_EQ(saved["state"]["coins"].get<int64_t>(), game->coins);
   EXPECT_EQ(saved["state"]["customers"].get<int64_t>(), game->customers);

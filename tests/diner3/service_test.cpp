@@ -92,7 +92,8 @@ TEST_F(Board3, IdleServiceRefusesBelowItsLevelAndSwitchesOffWhenUnusable) {
   game->account_level = Game::AUTO_USE_LEVEL;
   screen->_toggle_auto();
   EXPECT_TRUE(game->auto_on);
-  game->account_level = 1;  // no longer usable: the next frame turns it off, unsaved
+  EXPECT_TRUE(saved().auto_on);  // the switch saves itself
+  game->account_level = 1;       // no longer usable: the next frame turns it off, unsaved
   frame();
   EXPECT_FALSE(game->auto_on);
   EXPECT_TRUE(saved().auto_on);
