@@ -323,7 +323,7 @@ bool App::init(std::string& error) {
   if (auto* hs = static_cast<SDL_Surface*>(surface_); hs && !SDL_MUSTLOCK(hs))
     renderer_->set_frame_target(hs->pixels, hs->pitch, hs->w, hs->h);
   // A focused text field asks for the platform's text input (the on-screen keyboard).
-  GuiInput::text_input_hook = [](bool on) {
+  tree_->gui().text_input_hook = [](bool on) {
     if (on)
       SDL_StartTextInput();
     else
@@ -721,8 +721,8 @@ int App::run() {
     max_fixed_us_ = std::max(max_fixed_us_, tree_->last_fixed_us());
     sum_process_us_ += tree_->last_process_us();
     max_process_us_ = std::max(max_process_us_, tree_->last_process_us());
-    if (opts_.stats) update_us_.push_back(
-        static_cast<float>(tree_->last_process_us() + tree_->last_fixed_us()));
+    if (opts_.stats)
+      update_us_.push_back(static_cast<float>(tree_->last_process_us() + tree_->last_fixed_us()));
 
     bool last_frame = opts_.frames >= 0 && frames_run_ >= opts_.frames;
     if (!opts_.headless || frames_run_ % opts_.draw_every == 0 || last_frame || frames_run_ == 1)
