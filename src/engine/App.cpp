@@ -323,7 +323,7 @@ bool App::init(std::string& error) {
   if (auto* hs = static_cast<SDL_Surface*>(surface_); hs && !SDL_MUSTLOCK(hs))
     renderer_->set_frame_target(hs->pixels, hs->pitch, hs->w, hs->h);
   // A focused text field asks for the platform's text input (the on-screen keyboard).
-  GuiInput::text_input_hook = [](bool on) {
+  tree_->gui().text_input_hook = [](bool on) {
     if (on)
       SDL_StartTextInput();
     else
