@@ -106,6 +106,39 @@ inline void blend(uint8_t* d, F4 p, bool additive) {
   d[3] = static_cast<uint8_t>(r[3]);
 }
 
+// A run of `n` pixels under one premultiplied colour, byte for byte as blend() on each.
+void steady_span(uint8_t* d, int64_t n, F4 p, bool additive) {
+  if (p[3] <= 0) return;  // covers nothing, adds nothing
+  const F4 p255 = p * 255.f;
+  if (additive) {
+    for (int64_t i = 0; i < n; ++i, d += 4) {
+      const I4 r = to8(load4(d) + p255);
+      d[0] = static_cast<uint8_t>(r[0]);
+      d[1] = static_cast<uint8_t>(r[1]);
+      d[2] = static_cast<uint8_t>(r[2]);
+    }
+    return;
+  }
+  const float k = 1.f - p[3];
+  if (k == 0) {
+    // Opaque: what is beneath weighs exactly nothing, so every pixel gets the same bytes.
+    const I4 r = to8(p255 + splat(0.f));
+    const uint8_t c[4] = {static_cast<uint8_t>(r[0]), static_cast<uint8_t>(r[1]),
+                          static_cast<uint8_t>(r[2]), static_cast<uint8_t>(r[3])};
+    uint32_t word;
+    std::memcpy(&word, c, 4);
+    for (int64_t i = 0; i < n; ++i) std::memcpy(d + i * 4, &word, 4);
+    return;
+  }
+  for (int64_t i = 0; i < n; ++i, d += 4) {
+    const I4 r = to8(p255 + load4(d) * k);
+    d[0] = static_cast<uint8_t>(r[0]);
+    d[1] = static_cast<uint8_t>(r[1]);
+    d[2] = static_cast<uint8_t>(r[2]);
+    d[3] = static_cast<uint8_t>(r[3]);
+  }
+}
+
 }  // namespace
 
 void SoftRaster::begin(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
@@ -336,6 +369,11 @@ void SoftRaster::_triangle(const RasterVertex& va, const RasterVertex& vb0, cons
         if (p[3] <= 0 && !additive) continue;
         blend(d, p, additive);
       }
+      continue;
+    }
+    if (rgb_step[0] == 0 && rgb_step[1] == 0 && rgb_step[2] == 0 && sa == 0) {
+      // One colour along the whole row (a vertical gradient): the same colour on every pixel.
+      steady_span(d, xe - xs + 1, rgb * std::clamp(ca, 0.f, 1.f), additive);
       continue;
     }
     for (int64_t x = xs; x <= xe; ++x, d += 4, rgb += rgb_step, ca += sa) {
