@@ -5,7 +5,6 @@
 // Sections: constants and tables; entering the tree and the build; board geometry; relayout;
 // per-frame driver; bounds watchdog; physics-step driver; screen contract.
 #include "screens/BattleScreen.h"
-#include "screens/board/DotHalos.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +12,7 @@
 #include <unordered_map>
 
 #include "engine/BoxContainer.h"
+#include "engine/Button.h"
 #include "engine/Clock.h"
 #include "engine/CollisionShape.h"
 #include "engine/Label.h"
@@ -30,6 +30,7 @@
 #include "screens/board/BoardDraw.h"
 #include "screens/board/BoardRandom.h"
 #include "screens/board/BoardSprite.h"
+#include "screens/board/DotHalos.h"
 #include "ui/UILib.h"
 
 using board::rnd;
@@ -97,7 +98,14 @@ uint64_t now_ms() {
 
 }  // namespace
 
-BattleScreen::BattleScreen() : Control("BattleScreen") {}
+BattleScreen::BattleScreen()
+    : Control("BattleScreen"),
+      _waves({.shake = [this](double s) { _shake(s); },
+              .fed =
+                  [this](eng::RigidBody* b) {
+                    const GuestRecord* rec = _guest(b);
+                    return rec && rec->happy_lv >= 1;
+                  }}) {}
 BattleScreen::~BattleScreen() = default;
 
 Game& BattleScreen::_g() const {
@@ -377,6 +385,35 @@ void BattleScreen::_build_walls() {
   _build_lane_vis(w, h);
   _build_wave_hud(w);
   _build_dots();
+}
+
+// ===== Wave banner ===============================================================================
+
+void BattleScreen::_build_wave_hud(double w) {
+  eng::Node2D* wn = world.get();
+  if (!wn) return;
+  // The edit key, then the wave's read-outs.
+  auto* key = wn->add<eng::Button>("EditKey", edit_mode ? "\u2714 DONE" : "\u270e EDIT");
+  for (const char* st : {"normal", "hover", "pressed", "focus"})
+    key->add_theme_stylebox_override(st, UILib::chunky_style(Color::hex("2a1f4e"), 10, 2));
+  UILib::white_text(key, 5);
+  key->add_theme_font_size_override("font_size", 17);
+  key->add_theme_color_override("font_color", Color::hex(edit_mode ? "ffd24a" : "d8c9ff"));
+  key->add_theme_color_override("font_hover_color", Color::hex(edit_mode ? "ffd24a" : "d8c9ff"));
+  key->add_theme_color_override("font_pressed_color", Color::hex(edit_mode ? "ffd24a" : "d8c9ff"));
+  key->set_meta("flat", true);  // the restyle passes leave it alone
+  key->set_custom_minimum_size({104, 44});
+  key->set_position({WALL_T - 8, 10});
+  key->set_size({104, 44});
+  key->set_z_index(10);
+  key->pressed.connect([this] { _toggle_edit(); }, this);
+  edit_btn = eng::NodeRef(key);
+  _waves.build_banner(wn, _g(), w, WALL_T);
+}
+
+void BattleScreen::_wave_tick() {
+  if (!built || !world) return;
+  _waves.tick(_g(), _balls(), play_area.get(), bw());
 }
 
 // ===== Relayout ==================================================================================

@@ -27,6 +27,7 @@
 #include "game/GameDinner.h"
 #include "screens/GuestRecord.h"
 #include "screens/Screen.h"
+#include "screens/dinner/Waves.h"
 
 namespace eng {
 class Button;  // guests, touch and meter section
@@ -120,7 +121,7 @@ class BattleScreen : public eng::Control, public Screen {
   void _toggle_autoplay() override;
   /// Buys one Dinner level and rebuilds the holes.
   void _upgrade_dinner() override;
-  /// Switches idle service.
+  /// Switches idle service (see IdleService).
   void _toggle_auto() override;
 
   // --- Pure board geometry (no live screen needed) -------------------------------------------
@@ -306,7 +307,7 @@ class BattleScreen : public eng::Control, public Screen {
   void _autoplay_tick(double d);
   /// The idle-service step (every frame, d in seconds).
   void _auto_tick(double d);
-  /// Wave tracking and banking (every frame).
+  /// Wave tracking and banking (every frame; see Waves).
   void _wave_tick();
   /// The wave banner with the edit key, in the top banner of a board `w` wide.
   void _build_wave_hud(double w);
@@ -387,16 +388,8 @@ class BattleScreen : public eng::Control, public Screen {
   // (BattleScreen_service / _autoplay / _upgrade / _bosses / _hazards / _adventure.cpp)
   // `_auto_tick` is this group's per-frame entry (the frame calls it once the board is built):
   // idle service, the adventure level's clock and the adventure key.
-  /// Most idle seats tried in one frame.
-  static constexpr int AUTO_MAX_PER_FRAME = 6;
   /// Auto-play's seat and build periods, seconds (a timer must exceed its period).
   static constexpr double AP_SEAT_S = 1.1, AP_BUILD_S = 4.0;
-  /// The idle-service accumulator step: adds d to `timer` and tries a seat per due interval
-  /// (at most AUTO_MAX_PER_FRAME), stopping and zeroing the timer when `waiting()` is 0 or less.
-  /// Answers the seats tried. `interval` is raised to at least 0.05 s.
-  static int auto_seat_step(double& timer, double d, double interval,
-                            const std::function<int64_t()>& waiting,
-                            const std::function<void()>& seat);
   /// The cravings of a level's wave: `adv_crave(level)` of the live singleton (the window
   /// root's child "Game", else Game::get()), n times; empty for n <= 0 or without a singleton.
   static std::vector<std::string> adv_wave_craves(int64_t level, int64_t n);
@@ -579,13 +572,9 @@ class BattleScreen : public eng::Control, public Screen {
   /// Auto-play and its two timers (seconds).
   bool autoplay = false;
   double _ap_seat_t = 0.0, _ap_build_t = 0.0;
-  /// The running wave: gold gained, guests fed, guests seated, wave number.
-  int wave_score = 0, wave_fed = 0, wave_out = 0, wave_n = 1;
-  /// Wave bookkeeping: the gold seen last frame (-1 before) and which bodies were seen fed.
-  int64_t _coins_prev = -1;
-  std::unordered_map<uint64_t, bool> _ball_fed;
-  /// The wave banner's read-outs.
-  eng::NodeRef wave_lbl, happy_lbl;
+  /// The running wave, its banner read-outs and its bank.
+  Waves& waves() { return _waves; }
+  const Waves& waves() const { return _waves; }
   /// Guest records by body id (a record lives as long as its ball).
   std::unordered_map<uint64_t, GuestRecord> guests;
 
@@ -632,4 +621,7 @@ class BattleScreen : public eng::Control, public Screen {
     std::shared_ptr<eng::Tween> pop_tw, wobble_tw;
   };
   std::unordered_map<uint64_t, ScaleTags> _scale_tags;
+
+  // --- Guest-side parts ------------------------------------------------------------------------
+  Waves _waves;
 };

@@ -3,7 +3,7 @@
 // payout by bars and hole; the exit fade and the experience motes.
 //
 // Nothing here saves per payout: gold and experience go through the singleton's own operations,
-// and the wave's bank saves (BattleScreen_waves.cpp).
+// and the wave's bank saves (dinner/Waves).
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
