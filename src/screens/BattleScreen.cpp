@@ -605,12 +605,24 @@ void BattleScreen::_physics_step(double d) {
   if (!built || !wn) return;
   const double h = bh();
   for (eng::RigidBody* b : _balls()) {
-    if (auto* hud = dynamic_cast<eng::Node2D*>(b->find_child("HUD"))) {
-      hud->set_global_position(b->global_position());
-      hud->set_rotation(-b->rotation());
-    }
-    if (b->has_meta("done")) continue;
+    // The HUD rides on the ball's centre, upright; the other icons stay upright while the face
+    // rolls (the face and the collision shape turn with the body); a leaving body's icons are
+    // left as they are.
+    const bool done = b->has_meta("done");
     const Vec2 p = b->position();
+    const bool icons = !done && p.y <= h + 60;
+    const double up = -b->rotation();
+    for (const auto& c : b->children()) {
+      const std::string& name = c->name();
+      if (name == "Face") continue;
+      const bool hud = name == "HUD";
+      if (!hud && !icons) continue;
+      auto* n2 = dynamic_cast<eng::Node2D*>(c.get());
+      if (!n2 || dynamic_cast<eng::CollisionShape*>(n2)) continue;
+      if (hud && n2->position() != Vec2{}) n2->set_position({});
+      if (n2->rotation() != up) n2->set_rotation(up);
+    }
+    if (done) continue;
     if (p.y > h + 60) {
       // Fall-out: paid as the middle hole of the row that exists; with no row, nobody is paid
       // and the body simply leaves.
@@ -645,15 +657,8 @@ void BattleScreen::_physics_step(double d) {
         b->apply_impulse(imp);
       }
       b->set_meta("stuck_t", st);
-    } else {
+    } else if (b->has_meta("stuck_t")) {
       b->set_meta("stuck_t", 0.0);
-    }
-    // Icons stay upright while the face rolls.
-    for (const auto& c : b->children()) {
-      auto* n2 = dynamic_cast<eng::Node2D*>(c.get());
-      if (!n2 || dynamic_cast<eng::CollisionShape*>(n2)) continue;
-      if (n2->name() == "Face" || n2->name() == "HUD") continue;
-      n2->set_rotation(-b->rotation());
     }
   }
   // Standby scan: brighten dishes whose rest is over, every 2 s.

@@ -603,13 +603,17 @@ class BattleScreen : public eng::Control, public Screen {
   void _redraw_lane();
   eng::Node2D* _new_world();
 
+  /// Points of a light trail, newest last.
+  static constexpr size_t TRAIL_PTS = 14;
   struct Trail {
     eng::NodeRef line;
     double hue = 0.0;
     std::vector<eng::Vec2> pts;
+    uint64_t frame = 0;  ///< the last trails tick that saw the body
   };
-  /// Light trails by body id.
+  /// Light trails by body id, and the count of trails ticks.
   std::unordered_map<uint64_t, Trail> _trails;
+  uint64_t _trail_frame = 0;
   /// The lane's face and plunger offset.
   std::shared_ptr<eng::Texture> _lane_face;
   double _lane_kick = 0.0;

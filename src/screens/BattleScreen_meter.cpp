@@ -188,7 +188,8 @@ void BattleScreen::_bars_vis_tick() {
     // The physics steps of this frame have turned the ball since its HUD was last set upright.
     if (hud_shown)
       if (auto* hud = dynamic_cast<eng::Node2D*>(b->find_child("HUD"))) hud->set_rotation(-rot);
-    auto* strip = dynamic_cast<BoardDraw*>(rec->bars_vis.get());
+    eng::Node* strip_node = rec->bars_vis.get();
+    auto* strip = static_cast<BoardDraw*>(strip_node);  // the handle only ever holds a strip
     if (!strip) {
       const uint64_t id = b->id();
       strip = b->add<BoardDraw>("BarsVis", [this, id](BoardDraw& n) {
@@ -208,25 +209,34 @@ void BattleScreen::_bars_vis_tick() {
         }
       });
       strip->set_z_index(30);
-      strip->set_meta("sig", -1);
       rec->bars_vis = eng::NodeRef(strip);
+      rec->bars_sig = -1;
+      rec->bars_placed = false;
     }
-    if (b->get_meta("sinking").truthy() || b->has_meta("done")) {
+    if (b->has_meta("done") || b->get_meta("sinking").truthy()) {
       if (strip->visible()) strip->hide();
       continue;
     }
     if (!strip->visible()) strip->show();
-    Vec2 p = b->position() + Vec2{-22, -26};
-    p.x = std::clamp(p.x, WALL_T + 8, std::max(WALL_T + 8, w - WALL_T - LANE_W - 56));
-    p.y = std::clamp(p.y, TOPB + 6, std::max(TOPB + 6, h - 70));
-    // Upright and unturned over the rolling ball (a direct child of the unscaled board layer).
-    strip->set_rotation(-rot);
-    strip->set_position((p - b->position()).rotated(-rot));
+    // Upright and unturned over the rolling ball (a direct child of the unscaled board layer);
+    // a ball that has not moved or turned since the last frame keeps its strip where it is.
+    const Vec2 at = b->position();
+    if (!rec->bars_placed || at.x != rec->bars_x || at.y != rec->bars_y || rot != rec->bars_rot) {
+      rec->bars_placed = true;
+      rec->bars_x = at.x;
+      rec->bars_y = at.y;
+      rec->bars_rot = rot;
+      Vec2 p = at + Vec2{-22, -26};
+      p.x = std::clamp(p.x, WALL_T + 8, std::max(WALL_T + 8, w - WALL_T - LANE_W - 56));
+      p.y = std::clamp(p.y, TOPB + 6, std::max(TOPB + 6, h - 70));
+      strip->set_rotation(-rot);
+      strip->set_position((p - at).rotated(-rot));
+    }
     // Redrawn only when the meter changed; moving it needs no new drawing.
     const int64_t sig = (static_cast<int64_t>(rec->bars) << 40) | (int64_t{rec->super} << 39) |
                         static_cast<int64_t>(std::max(0, rec->bar_pts));
-    if (strip->get_meta("sig").as_int() != sig) {
-      strip->set_meta("sig", sig);
+    if (rec->bars_sig != sig) {
+      rec->bars_sig = sig;
       strip->queue_redraw();
     }
   }
