@@ -105,7 +105,17 @@ BattleScreen::BattleScreen()
                   [this](eng::RigidBody* b) {
                     const GuestRecord* rec = _guest(b);
                     return rec && rec->happy_lv >= 1;
-                  }}) {}
+                  }}),
+      _hazards([this] {
+        return Hazards::Board{.layer = world.get(),
+                              .screen = this,
+                              .pegs = &peg_nodes,
+                              .w = bw(),
+                              .h = bh(),
+                              .wall_t = WALL_T,
+                              .table_scale = _g().table_scale(),
+                              .table_r = &BattleScreen::table_r};
+      }) {}
 BattleScreen::~BattleScreen() = default;
 
 Game& BattleScreen::_g() const {

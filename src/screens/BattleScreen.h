@@ -27,6 +27,7 @@
 #include "game/GameDinner.h"
 #include "screens/GuestRecord.h"
 #include "screens/Screen.h"
+#include "screens/dinner/Hazards.h"
 #include "screens/dinner/Waves.h"
 
 namespace eng {
@@ -385,7 +386,7 @@ class BattleScreen : public eng::Control, public Screen {
   mutable uint64_t _balls_layer = 0, _balls_newest = 0;
 
   // ===== Idle service, auto-play, Dinner upgrade, adventure bosses, hazards and levels =========
-  // (BattleScreen_service / _autoplay / _upgrade / _bosses / _hazards / _adventure.cpp)
+  // (BattleScreen_service / _autoplay / _upgrade / _bosses / _adventure.cpp, dinner/)
   // `_auto_tick` is this group's per-frame entry (the frame calls it once the board is built):
   // idle service, the adventure level's clock and the adventure key.
   /// Auto-play's seat and build periods, seconds (a timer must exceed its period).
@@ -393,13 +394,6 @@ class BattleScreen : public eng::Control, public Screen {
   /// The cravings of a level's wave: `adv_crave(level)` of the live singleton (the window
   /// root's child "Game", else Game::get()), n times; empty for n <= 0 or without a singleton.
   static std::vector<std::string> adv_wave_craves(int64_t level, int64_t n);
-  /// Distance from p to the segment a-b, px (a = b: the distance to a).
-  static double _point_seg_dist(eng::Vec2 p, eng::Vec2 a, eng::Vec2 b);
-  /// Distance from p to the infinite line through o along the unit vector d, px.
-  static double line_dist(eng::Vec2 p, eng::Vec2 o, eng::Vec2 d);
-  /// Keeps layout-index marks on their tables when entry `removed` leaves the layout: its own
-  /// mark goes, the marks above it move down by one.
-  static void shift_marks(std::vector<int>& marks, int removed);
 
   /// Auto-play's build step: furnish a spot, lay a dish, or buy a spot (the first that applies).
   void _autoplay_build();
@@ -422,34 +416,22 @@ class BattleScreen : public eng::Control, public Screen {
   eng::RigidBody* _spawn_yeti_hand(eng::RigidBody* boss, int side);
   /// A frost hand touched `body`: freezes the first table it meets, then the hand goes.
   void _on_hand_hit(eng::PhysicsBody* body, eng::RigidBody* hand);
-  /// Freezes the table of layout index idx: guests pass through it until the level ends.
-  void _freeze_peg(int idx);
   /// Fire breath every 5 to 8 s while the boss, the screen and the level last.
   void _dragon_fire_loop(eng::RigidBody* boss);
-  /// One diagonal flame sweep that burns the dishes near its line.
-  void _dragon_breath();
-  /// The sweep from the top-edge point o along the unit direction d.
-  void _dragon_breath_at(eng::Vec2 o, eng::Vec2 d);
-  /// A small "burnt" or "frozen" icon above a peg.
-  void _set_status_icon(eng::Node2D* peg, const std::string& kind);
   /// The cook's face grows or shrinks, again and again.
   void _cook_pulse(eng::RigidBody* boss);
   /// The mascot boss's rage cycle: 5 s calm, 5 s rage, while the boss, screen and level last.
   void _bramblo_rage(eng::RigidBody* boss);
   /// An ink line every 10 s while the boss, the screen and the level last.
   void _quibbo_draw_loop(eng::RigidBody* boss);
-  /// One ink line: a bouncy segment for 5 s that spoils the dishes it crosses for the level.
-  void _quibbo_line();
-  /// The ink line from a to b.
-  void _quibbo_line_at(eng::Vec2 a, eng::Vec2 b);
-  /// Adds a vomit zone (radius 130) at a board point.
-  void _spawn_vomit(eng::Vec2 pos);
-  /// The fat boss eats a peg: gone until the level ends.
-  void _fat_eats(eng::StaticBody* peg);
+  /// Adds a vomit zone at a board point (the bounce rule's hook; see Hazards).
+  void _spawn_vomit(eng::Vec2 pos) { _hazards.vomit(pos); }
+  /// The fat boss eats a peg: gone until the level ends (the bounce rule's hook).
+  void _fat_eats(eng::StaticBody* peg) { _hazards.eat(peg); }
   /// The level's end: empties the hazard sets and restores the board.
   void _adv_cleanup();
   /// Layout entry j has just been erased: moves the hazard marks with their tables.
-  void _layout_erased(int j);
+  void _layout_erased(int j) { _hazards.layout_erased(j); }
   /// The adventure clock, the adventure key and the run's events (every frame once built).
   void _adv_tick(double d);
   /// Shows, hides and refreshes the key that starts the next adventure level.
@@ -564,11 +546,9 @@ class BattleScreen : public eng::Control, public Screen {
   /// The pre-rolled craving of the next guest; `next_crv_pending` says whether one is rolled.
   Craving next_crv;
   bool next_crv_pending = false;
-  /// Board hazards of an adventure level's bosses: board points and layout indices.
-  std::vector<eng::Vec2> vomit_zones;
-  std::vector<int> eaten_pegs, frozen_pegs, burnt_pegs, penned_pegs;
-  /// The mascot boss's rage window is open.
-  bool bram_rage = false;
+  /// The adventure level's board hazards: marks, zones and the rage window.
+  Hazards& hazards() { return _hazards; }
+  const Hazards& hazards() const { return _hazards; }
   /// Auto-play and its two timers (seconds).
   bool autoplay = false;
   double _ap_seat_t = 0.0, _ap_build_t = 0.0;
@@ -628,4 +608,5 @@ class BattleScreen : public eng::Control, public Screen {
 
   // --- Guest-side parts ------------------------------------------------------------------------
   Waves _waves;
+  Hazards _hazards;
 };

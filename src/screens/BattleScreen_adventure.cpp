@@ -425,3 +425,13 @@ void BattleScreen::_adv_key_tick() {
       this);
   _adv_key = eng::NodeRef(b);
 }
+
+// ===== The end of the level =====================================================================
+
+void BattleScreen::_adv_cleanup() {
+  _hazards.clear();
+  _refresh_pegs();
+  if (eng::Node2D* wn = world.get())
+    for (const auto& c : wn->children())
+      if (c->has_meta("vomit") || c->has_meta("yeti_hand")) c->queue_free();
+}

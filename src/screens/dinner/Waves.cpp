@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/Label.h"
 #include "engine/CanvasItem.h"
+#include "engine/Label.h"
 #include "engine/RigidBody.h"
 #include "game/Game.h"
 #include "ui/UILib.h"
