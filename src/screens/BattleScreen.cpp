@@ -43,17 +43,6 @@ const Color BattleScreen::GALAXY_BOARD = Color::hex("120838");
 const Color BattleScreen::GALAXY_WALL = Color::hex("2a1f4e");
 const Color BattleScreen::NEON_A = Color::hex("7af0d0");
 const Color BattleScreen::NEON_B = Color::hex("ffd24a");
-const std::array<Color, 5> BattleScreen::SAT_COLORS = {Color::hex("7ec96b"), Color::hex("f5c542"),
-                                                       Color::hex("f07850"), Color::hex("ff7ad9"),
-                                                       Color::hex("8ecff0")};
-const std::array<BattleScreen::BubbleStage, 5> BattleScreen::BUBBLE_STAGES = {{
-    {DinnerRules::STAGE_FROM[0], "assets/ui/ic_thumb.svg"},
-    {DinnerRules::STAGE_FROM[1], "assets/ui/bub_smile.svg"},
-    {DinnerRules::STAGE_FROM[2], "assets/ui/bub_heart.svg"},
-    {DinnerRules::STAGE_FROM[3], "assets/ui/bub_love.svg"},
-    {DinnerRules::STAGE_FROM[4], "assets/ui/bub_drool.svg"},
-}};
-
 double BattleScreen::table_r(std::string_view id) {
   static const std::unordered_map<std::string_view, double> TABLE_R = {
       {"roundy", 50.0},    {"picnic", 54.0},     {"bistro", 52.0},     {"desko", 58.0},

@@ -87,16 +87,6 @@ class BattleScreen : public eng::Control, public Screen {
   static const eng::Color NEON_A;
   /// The yellow neon (divider bulbs, every other marquee bulb).
   static const eng::Color NEON_B;
-  /// Colours of the satisfaction bar, in order.
-  static const std::array<eng::Color, 5> SAT_COLORS;
-  /// One satisfaction stage of the guest's bubble: ratio threshold and picture.
-  struct BubbleStage {
-    double threshold;
-    const char* picture;
-  };
-  /// Satisfaction stages of the guest's bubble, lowest first (thresholds are
-  /// DinnerRules::STAGE_FROM; wear and the satisfaction cap live in DinnerRules too).
-  static const std::array<BubbleStage, 5> BUBBLE_STAGES;
   /// Base radius of a table or furniture id (`TABLE_R`); 38 for any id not listed.
   static double table_r(std::string_view id);
   /// Neon colour of a table id (`NEON_TABLE`); `NEON_A` for any other id.
@@ -322,7 +312,7 @@ class BattleScreen : public eng::Control, public Screen {
   void _area_input(const eng::InputEvent& ev);
 
   // ===== Guests, touch, meter, bounces, satisfaction, objects, waves ===========================
-  // (BattleScreen_seating / _touch / _meter / _bounce / _satisfaction / _objects / _waves.cpp)
+  // (BattleScreen_seating / _touch / _meter / _bounce / _objects.cpp, dinner/)
   /// First sighting: 0.85 s later logs `id` ("cust" or "boss") and asks the shell for a scan.
   void _vats_spot(const std::string& kind, const std::string& id, eng::RigidBody* ball);
   /// Layout index of the piece under a board point (touch radius), or -1.
@@ -352,10 +342,9 @@ class BattleScreen : public eng::Control, public Screen {
   void _apply_bounce_boost(eng::RigidBody* ball);
   /// Gravity scale for n counted bounces: (1 + 0.001 n) x gravmul.
   double _grav(eng::RigidBody* ball, int n);
-  /// Adds satisfaction for a power; updates the HUD bubble, bar, percent and happiness.
+  /// Adds satisfaction for a power to a guest (see SatisfactionMeter); nothing for a body
+  /// that is not a guest.
   void _add_sat(eng::RigidBody* ball, int power);
-  /// Stage of a satisfaction ratio (-1 .. 4).
-  static int _stage_for(double ratio);
   /// A walk-in boss's bar at `ratio` fed.
   void _boss_bar(eng::RigidBody* ball, double ratio);
   /// The guest touched the art frame.

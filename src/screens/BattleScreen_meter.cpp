@@ -17,6 +17,7 @@
 #include "screens/DinnerRules.h"
 #include "screens/board/BoardDraw.h"
 #include "screens/board/BoardRandom.h"
+#include "screens/dinner/SatisfactionMeter.h"
 #include "ui/UILib.h"
 
 using board::rnd;
@@ -61,6 +62,22 @@ void BattleScreen::_bar_point(eng::RigidBody* ball, int amount, const Vec2* at) 
     UILib::float_text(fxp, ball->position() + Vec2{-50, -90}, "MAX!", UILib::GOLD, 44);
     _shake(0.25);
   }
+}
+
+// ===== Satisfaction =============================================================================
+
+void BattleScreen::_add_sat(eng::RigidBody* ball, int power) {
+  if (GuestRecord* rec = _guest(ball))
+    SatisfactionMeter::add(_g(), *rec, SatisfactionMeter::hud_of(ball), power);
+}
+
+void BattleScreen::_boss_bar(eng::RigidBody* ball, double ratio) {
+  SatisfactionMeter::boss_bar(SatisfactionMeter::hud_of(ball), ratio);
+}
+
+bool BattleScreen::ball_has_art_bonus(eng::Node* body) {
+  GuestRecord* rec = _guest(body);
+  return rec && rec->art_bonus;
 }
 
 // ===== Exit =====================================================================================

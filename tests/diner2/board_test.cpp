@@ -13,6 +13,7 @@
 #include "game/ItemDB.h"
 #include "screens/DinnerRules.h"
 #include "screens/GuestHud.h"
+#include "screens/dinner/SatisfactionMeter.h"
 
 using eng::Vec2;
 
@@ -288,7 +289,7 @@ TEST_F(Diner2Board, SatisfactionFillsTheHudThroughItsStages) {
   screen->_add_sat(b, full);
   EXPECT_GE(rec->sat / game->sat_need(), 1.0);
   EXPECT_EQ(rec->bstage, 0);
-  EXPECT_EQ(hud->bubble(), BattleScreen::BUBBLE_STAGES[0].picture);
+  EXPECT_EQ(hud->bubble(), SatisfactionMeter::BUBBLE_STAGES[0].picture);
   EXPECT_DOUBLE_EQ(hud->bubble_alpha(), 1.0);
   EXPECT_GE(rec->happy_lv, 4);
   // A huge bounce is damped past full and capped at OVERFILL x need: the last stage.
@@ -296,7 +297,7 @@ TEST_F(Diner2Board, SatisfactionFillsTheHudThroughItsStages) {
   EXPECT_NEAR(rec->sat, DinnerRules::OVERFILL * game->sat_need(), 1e-6);
   EXPECT_EQ(rec->bstage, 4);
   EXPECT_EQ(rec->happy_lv, 10);
-  EXPECT_EQ(hud->bubble(), BattleScreen::BUBBLE_STAGES[4].picture);
+  EXPECT_EQ(hud->bubble(), SatisfactionMeter::BUBBLE_STAGES[4].picture);
   EXPECT_EQ(hud->percent(), "250%");
   EXPECT_EQ(hud->happy(), "10");
 }
