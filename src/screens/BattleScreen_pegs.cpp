@@ -56,7 +56,7 @@ void BattleScreen::_refresh_pegs() {
     eng::StaticBody* peg = _make_table_peg(pos, e.table, e.dish, e.rot, {e.dish2, e.dish3});
     peg->set_meta("layout_i", i);
     if (e.broken) _paint_broken(peg, true);
-    if (std::find(eaten_pegs.begin(), eaten_pegs.end(), i) != eaten_pegs.end()) {
+    if (_hazards.has(Hazards::Mark::Eaten, i)) {
       peg->queue_free();
       peg_nodes.push_back(eng::NodeRef());
       continue;

@@ -107,7 +107,7 @@ TEST_F(DinerBoard, EveryEntryStandsAsPadOrPeg) {
   EXPECT_EQ(peg(3)->collision_mask(), 0u);
   EXPECT_NE(peg(3)->find_child("BrokenTag"), nullptr);
   // An eaten table leaves an empty slot at its index; the others keep theirs.
-  screen->eaten_pegs = {1};
+  screen->hazards().mark(Hazards::Mark::Eaten, 1);
   screen->_refresh_pegs();
   frame();
   ASSERT_EQ(screen->peg_nodes.size(), 5u);

@@ -13,6 +13,7 @@
 #include "game/ItemDB.h"
 #include "screens/DinnerRules.h"
 #include "screens/GuestHud.h"
+#include "screens/dinner/SatisfactionMeter.h"
 
 using eng::Vec2;
 
@@ -40,7 +41,7 @@ TEST_F(Diner2Board, SeatingTakesAWaitingGuestUpToTheCapacity) {
   ASSERT_GE(cap, 1);
   for (int i = 0; i < cap + 2; ++i) tap_board({screen->bw() / 2, 600});
   EXPECT_EQ(guests_on_board(), cap);
-  EXPECT_EQ(screen->wave_out, cap);
+  EXPECT_EQ(screen->waves().out(), cap);
   EXPECT_EQ(game->customers, 10 - cap);  // refused taps leave the line alone
   // Each ball carries its record: five-bar meter at the singleton's bar size and a craving.
   for (eng::RigidBody* b : screen->_balls()) {
@@ -53,12 +54,12 @@ TEST_F(Diner2Board, SeatingTakesAWaitingGuestUpToTheCapacity) {
   // A tap in the banner or the bottom band seats nobody; nor does one in edit mode.
   game->customers = 10;
   frames(200);  // let a few leave
-  const int out = screen->wave_out;
+  const int out = screen->waves().out();
   tap_board({screen->bw() / 2, 60});
   tap_board({screen->bw() / 2, screen->bh() - 100});
   screen->_toggle_edit();
   tap_board({screen->bw() / 2, 600});
-  EXPECT_EQ(screen->wave_out, out);
+  EXPECT_EQ(screen->waves().out(), out);
 }
 
 // Collected utensils raise the gold of every exit by their bonus.
@@ -256,16 +257,16 @@ TEST_F(Diner2Board, AScriptedWaveEarnsBanksAndSaves) {
     tap_board({screen->bw() / 2, 640});
     frames(10);
   }
-  EXPECT_EQ(screen->wave_out, 5);
+  EXPECT_EQ(screen->waves().out(), 5);
   EXPECT_EQ(game->customers, 0);
   int frames_run = 0;
-  while (screen->wave_n == 1 && frames_run < 60 * 120) {
+  while (screen->waves().number() == 1 && frames_run < 60 * 120) {
     frame();
     ++frames_run;
   }
-  ASSERT_EQ(screen->wave_n, 2) << "the wave never banked";
+  ASSERT_EQ(screen->waves().number(), 2) << "the wave never banked";
   EXPECT_EQ(guests_on_board(), 0);
-  EXPECT_EQ(screen->wave_out, 0);
+  EXPECT_EQ(screen->waves().out(), 0);
   EXPECT_GT(game->coins, coins0);
   EXPECT_TRUE(game->account_level > level0 || game->account_xp > xp0);
   // The bank saved the state as it stood.
@@ -290,7 +291,7 @@ TEST_F(Diner2Board, SatisfactionFillsTheHudThroughItsStages) {
   screen->_add_sat(b, full);
   EXPECT_GE(rec->sat / game->sat_need(), 1.0);
   EXPECT_EQ(rec->bstage, 0);
-  EXPECT_EQ(hud->bubble(), BattleScreen::BUBBLE_STAGES[0].picture);
+  EXPECT_EQ(hud->bubble(), SatisfactionMeter::BUBBLE_STAGES[0].picture);
   EXPECT_DOUBLE_EQ(hud->bubble_alpha(), 1.0);
   EXPECT_GE(rec->happy_lv, 4);
   // A huge bounce is damped past full and capped at OVERFILL x need: the last stage.
@@ -298,7 +299,7 @@ TEST_F(Diner2Board, SatisfactionFillsTheHudThroughItsStages) {
   EXPECT_NEAR(rec->sat, DinnerRules::OVERFILL * game->sat_need(), 1e-6);
   EXPECT_EQ(rec->bstage, 4);
   EXPECT_EQ(rec->happy_lv, 10);
-  EXPECT_EQ(hud->bubble(), BattleScreen::BUBBLE_STAGES[4].picture);
+  EXPECT_EQ(hud->bubble(), SatisfactionMeter::BUBBLE_STAGES[4].picture);
   EXPECT_EQ(hud->percent(), "250%");
   EXPECT_EQ(hud->happy(), "10");
 }

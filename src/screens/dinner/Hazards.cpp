@@ -1,23 +1,15 @@
-// The board's hazards during an adventure level: frozen tables (frost hands), burnt dishes (fire
-// breath), ink lines that bounce guests and spoil the dishes they cross, vomit zones and eaten
-// tables, with their status icons, and the end-of-level clean-up that restores the board.
-//
-// The hazard sets hold layout indices (positions in the singleton's `layout`); the bounce rule
-// and the table builder read them by name. When a layout entry is erased (a drag that lands on
-// other tables, a foodie served onto a table) `_layout_erased` moves every mark with its table,
-// so a mark never lands on the table that slid into the erased entry's index.
+#include "screens/dinner/Hazards.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "engine/CollisionShape.h"
+#include "engine/Control.h"
 #include "engine/PhysicsMaterial.h"
 #include "engine/Random.h"
-#include "engine/RigidBody.h"
 #include "engine/SceneTree.h"
 #include "engine/StaticBody.h"
 #include "engine/Tween.h"
-#include "game/Game.h"
-#include "screens/BattleScreen.h"
 #include "screens/board/BoardDraw.h"
 #include "screens/board/BoardRandom.h"
 #include "screens/board/BoardSprite.h"
@@ -34,9 +26,10 @@ bool holds(const std::vector<int>& set, int i) {
 }
 
 /// Every live peg (a table or single dish body) of the peg list.
-std::vector<eng::StaticBody*> live_pegs(const std::vector<eng::NodeRef>& pegs) {
+std::vector<eng::StaticBody*> live_pegs(const std::vector<eng::NodeRef>* pegs) {
   std::vector<eng::StaticBody*> out;
-  for (const auto& ref : pegs)
+  if (!pegs) return out;
+  for (const auto& ref : *pegs)
     if (auto* p = dynamic_cast<eng::StaticBody*>(ref.get()); p && !p->is_queued_for_deletion())
       out.push_back(p);
   return out;
@@ -54,13 +47,14 @@ void tint_dishes(eng::Node* peg, Color c) {
       s->set_modulate(c);
 }
 
-constexpr double VOMIT_R = 130.0;
 const Color INK_COL = Color::hex("c88ae0");
 }  // namespace
 
+Hazards::Hazards(std::function<Board()> board) : board_(std::move(board)) {}
+
 // ===== Geometry and marks =======================================================================
 
-double BattleScreen::_point_seg_dist(Vec2 p, Vec2 a, Vec2 b) {
+double Hazards::point_seg_dist(Vec2 p, Vec2 a, Vec2 b) {
   const Vec2 v = b - a;
   const double len2 = v.dot(v);
   double t = len2 > 0 ? (p - a).dot(v) / len2 : 0.0;
@@ -68,67 +62,92 @@ double BattleScreen::_point_seg_dist(Vec2 p, Vec2 a, Vec2 b) {
   return p.distance_to(a + v * t);
 }
 
-double BattleScreen::line_dist(Vec2 p, Vec2 o, Vec2 d) {
+double Hazards::line_dist(Vec2 p, Vec2 o, Vec2 d) {
   const Vec2 r = p - o;
   return std::abs(r.x * d.y - r.y * d.x);
 }
 
-void BattleScreen::shift_marks(std::vector<int>& marks, int removed) {
+void Hazards::shift_marks(std::vector<int>& marks, int removed) {
   std::erase(marks, removed);
   for (int& m : marks)
     if (m > removed) --m;
 }
 
-void BattleScreen::_layout_erased(int j) {
-  for (auto* set : {&eaten_pegs, &burnt_pegs, &frozen_pegs, &penned_pegs}) shift_marks(*set, j);
+bool Hazards::has(Mark m, int i) const {
+  return holds(marks(m), i);
+}
+
+bool Hazards::mark(Mark m, int i) {
+  auto& set = marks_[static_cast<size_t>(m)];
+  if (holds(set, i)) return false;
+  set.push_back(i);
+  return true;
+}
+
+void Hazards::layout_erased(int j) {
+  for (auto& set : marks_) shift_marks(set, j);
+}
+
+bool Hazards::near_vomit(Vec2 p) const {
+  return std::any_of(vomit_.begin(), vomit_.end(),
+                     [&](Vec2 z) { return z.distance_to(p) < VOMIT_R; });
+}
+
+void Hazards::clear() {
+  vomit_.clear();
+  for (auto& set : marks_) set.clear();
 }
 
 // ===== Status icons =============================================================================
 
-void BattleScreen::_set_status_icon(eng::Node2D* peg, const std::string& kind) {
+void Hazards::status_icon(eng::Node2D* peg, const std::string& kind, const Board& b) {
   if (!peg) return;
   const std::string tid = peg->get_meta("table").as_string();
-  const double r = (tid.empty() || tid == "solo") ? 44.0 : table_r(tid);
+  const double r = (tid.empty() || tid == "solo" || !b.table_r) ? 44.0 : b.table_r(tid);
   auto tex = UILib::ui_tex(kind == "burnt" ? "assets/ui/elem_fire.svg" : "assets/ui/ic_frozen.svg");
   auto* icon = peg->add<BoardSprite>("Status", tex);
   icon->set_meta("kind", "status");
   icon->set_z_index(4);
-  icon->set_position({0, -r * _g().table_scale() - 28});
+  icon->set_position({0, -r * b.table_scale - 28});
   const double k = tex && tex->width() > 0 ? 34.0 / tex->width() : 1.0;
   icon->set_scale({k / 5, k / 5});
-  auto tw = tree()->create_tween(icon);
+  if (!icon->tree()) return;
+  auto tw = icon->tree()->create_tween(icon);
   tw->tween_property(icon, "scale", Vec2{k, k}, 0.35).trans(eng::Trans::Back).ease(eng::Ease::Out);
 }
 
 // ===== Frost ====================================================================================
 
-void BattleScreen::_freeze_peg(int idx) {
-  if (idx < 0 || holds(frozen_pegs, idx) || idx >= static_cast<int>(peg_nodes.size())) return;
-  frozen_pegs.push_back(idx);
-  auto* peg = dynamic_cast<eng::StaticBody*>(peg_nodes[idx].get());
+void Hazards::freeze(int idx) {
+  const Board b = board_();
+  const int n = b.pegs ? static_cast<int>(b.pegs->size()) : 0;
+  if (idx < 0 || has(Mark::Frozen, idx) || idx >= n) return;
+  mark(Mark::Frozen, idx);
+  auto* peg = dynamic_cast<eng::StaticBody*>((*b.pegs)[idx].get());
   if (!peg || peg->is_queued_for_deletion()) return;
   for (eng::CollisionShape* s : peg->shapes()) s->set_disabled(true);
   for (const auto& ch : peg->children())
     if (auto* ci = dynamic_cast<eng::Node2D*>(ch.get());
         ci && (dynamic_cast<BoardSprite*>(ci) || dynamic_cast<BoardDraw*>(ci)))
       ci->set_modulate({0.6f, 0.8f, 1.0f, 0.45f});
-  _set_status_icon(peg, "frozen");
-  UILib::float_text(world.get(), peg->position() + Vec2{-60, -80}, "FROZEN SOLID!",
+  status_icon(peg, "frozen", b);
+  UILib::float_text(b.layer, peg->position() + Vec2{-60, -80}, "FROZEN SOLID!",
                     Color::hex("8ecff0"));
 }
 
 // ===== Fire =====================================================================================
 
-void BattleScreen::_dragon_breath() {
-  const double w = bw();
-  const Vec2 o{rnd(WALL_T + 60, w - WALL_T - 60), 0.0};
+void Hazards::breath() {
+  const Board b = board_();
+  const Vec2 o{rnd(b.wall_t + 60, b.w - b.wall_t - 60), 0.0};
   const Vec2 d = Vec2{eng::global_rng().chance(0.5) ? 1.0 : -1.0, 1.0}.normalized();
-  _dragon_breath_at(o, d);
+  breath_at(o, d);
 }
 
-void BattleScreen::_dragon_breath_at(Vec2 o, Vec2 d) {
-  eng::Node2D* wn = world.get();
-  if (!wn) return;
+void Hazards::breath_at(Vec2 o, Vec2 d) {
+  const Board b = board_();
+  eng::Node2D* wn = b.layer;
+  if (!wn || !wn->tree()) return;
   // 2. The flame strip, 70 px to each side of the line.
   const Vec2 nrm{-d.y, d.x};
   const Vec2 p0 = o - d * 200.0, p1 = o + d * 1600.0;
@@ -139,37 +158,42 @@ void BattleScreen::_dragon_breath_at(Vec2 o, Vec2 d) {
     n.draw_polygon({p0 + nrm * 24.0, p1 + nrm * 24.0, p1 - nrm * 24.0, p0 - nrm * 24.0}, {core});
   });
   strip->set_z_index(25);
-  auto tw = tree()->create_tween(strip);
+  auto tw = wn->tree()->create_tween(strip);
   tw->tween_property(strip, "modulate:a", 0.0, 0.7);
   tw->tween_callback([ref = eng::NodeRef(strip)] {
     if (auto* n = ref.get()) n->queue_free();
   });
-  UILib::float_text(this, {size().x / 2 - 110, 120}, "DRAGON BREATH!", Color::hex("f07850"));
+  if (b.screen)
+    UILib::float_text(b.screen, {b.screen->size().x / 2 - 110, 120}, "DRAGON BREATH!",
+                      Color::hex("f07850"));
   // 3. Burn the dishes near the line, unless already burnt or frozen.
-  for (eng::StaticBody* peg : live_pegs(peg_nodes)) {
+  for (eng::StaticBody* peg : live_pegs(b.pegs)) {
     if (!carries_dish(peg)) continue;
     const int li = static_cast<int>(peg->get_meta("layout_i", -1).as_int());
-    if (li < 0 || holds(burnt_pegs, li) || holds(frozen_pegs, li)) continue;
+    if (li < 0 || has(Mark::Burnt, li) || has(Mark::Frozen, li)) continue;
     if (line_dist(peg->position(), o, d) >= 80.0) continue;
-    burnt_pegs.push_back(li);
+    mark(Mark::Burnt, li);
     tint_dishes(peg, {1.0f, 0.6f, 0.4f, 1.0f});
-    _set_status_icon(peg, "burnt");
+    status_icon(peg, "burnt", b);
   }
 }
 
 // ===== Ink ======================================================================================
 
-void BattleScreen::_quibbo_line() {
-  const double w = bw(), h = bh();
-  const Vec2 a{rnd(WALL_T, w - WALL_T), rnd(WALL_T, 0.9 * h)};
+void Hazards::ink() {
+  const Board bd = board_();
+  const double w = bd.w, h = bd.h, wt = bd.wall_t;
+  const Vec2 a{rnd(wt, w - wt), rnd(wt, 0.9 * h)};
   Vec2 b = a + Vec2::from_angle(rnd(0, eng::TAU)) * rnd(220, 460);
-  b = {std::clamp(b.x, WALL_T, w - WALL_T), std::clamp(b.y, WALL_T, h - 20)};
-  _quibbo_line_at(a, b);
+  b = {std::clamp(b.x, wt, w - wt), std::clamp(b.y, wt, h - 20)};
+  ink_at(a, b);
 }
 
-void BattleScreen::_quibbo_line_at(Vec2 a, Vec2 b) {
-  eng::Node2D* wn = world.get();
-  if (!wn) return;
+void Hazards::ink_at(Vec2 a, Vec2 b) {
+  const Board bd = board_();
+  eng::Node2D* wn = bd.layer;
+  if (!wn || !wn->tree()) return;
+  eng::SceneTree* tree = wn->tree();
   // 2. The line and the pen that draws it.
   auto* line = wn->add<BoardDraw>("InkLine", [a, b](BoardDraw& n) {
     n.draw_line(a, b, INK_COL, 9);
@@ -183,7 +207,7 @@ void BattleScreen::_quibbo_line_at(Vec2 a, Vec2 b) {
   });
   pen->set_z_index(31);
   pen->set_position(a);
-  auto pen_tw = tree()->create_tween(pen);
+  auto pen_tw = tree->create_tween(pen);
   pen_tw->tween_property(pen, "position", b, 0.6).trans(eng::Trans::Sine);
   pen_tw->tween_callback([ref = eng::NodeRef(pen)] {
     if (auto* n = ref.get()) n->queue_free();
@@ -193,18 +217,20 @@ void BattleScreen::_quibbo_line_at(Vec2 a, Vec2 b) {
   body->add_shape(eng::Shape2D::segment(a, b));
   body->set_bounce_friction(0.9, eng::PhysicsMaterial::DEFAULT_FRICTION);
   // 4.
-  UILib::float_text(this, {size().x / 2 - 130, 160}, "QUIBBO SCRIBBLES!", INK_COL);
+  if (bd.screen)
+    UILib::float_text(bd.screen, {bd.screen->size().x / 2 - 130, 160}, "QUIBBO SCRIBBLES!",
+                      INK_COL);
   // 5. Dishes near the segment are spoilt for the rest of the level.
-  for (eng::StaticBody* peg : live_pegs(peg_nodes)) {
+  for (eng::StaticBody* peg : live_pegs(bd.pegs)) {
     if (!carries_dish(peg)) continue;
     const int li = static_cast<int>(peg->get_meta("layout_i", -1).as_int());
-    if (li < 0 || holds(penned_pegs, li)) continue;
-    if (_point_seg_dist(peg->position(), a, b) >= 60.0) continue;
-    penned_pegs.push_back(li);
+    if (li < 0 || has(Mark::Penned, li)) continue;
+    if (point_seg_dist(peg->position(), a, b) >= 60.0) continue;
+    mark(Mark::Penned, li);
     tint_dishes(peg, INK_COL);
   }
   // 6. After 5 s the ink stops bouncing and fades.
-  auto tw = tree()->create_tween(line);
+  auto tw = tree->create_tween(line);
   tw->tween_interval(5.0);
   tw->tween_callback([bref = eng::NodeRef(body)] {
     if (auto* n = bref.get()) n->queue_free();
@@ -217,9 +243,9 @@ void BattleScreen::_quibbo_line_at(Vec2 a, Vec2 b) {
 
 // ===== Vomit and eating =========================================================================
 
-void BattleScreen::_spawn_vomit(Vec2 pos) {
-  vomit_zones.push_back(pos);
-  eng::Node2D* wn = world.get();
+void Hazards::vomit(Vec2 pos) {
+  vomit_.push_back(pos);
+  eng::Node2D* wn = board_().layer;
   if (!wn) return;
   std::vector<Vec2> pts;
   for (int k = 0; k <= 15; ++k)
@@ -238,27 +264,11 @@ void BattleScreen::_spawn_vomit(Vec2 pos) {
                     Color::hex("7ec96b"));
 }
 
-void BattleScreen::_fat_eats(eng::StaticBody* peg) {
+void Hazards::eat(eng::StaticBody* peg) {
   if (!peg || peg->is_queued_for_deletion()) return;
-  if (peg->has_meta("layout_i")) {
-    const int li = static_cast<int>(peg->get_meta("layout_i").as_int());
-    if (!holds(eaten_pegs, li)) eaten_pegs.push_back(li);
-  }
-  UILib::float_text(world.get(), peg->position() + Vec2{-70, -70}, "NOM NOM! Table devoured!",
+  if (peg->has_meta("layout_i"))
+    mark(Mark::Eaten, static_cast<int>(peg->get_meta("layout_i").as_int()));
+  UILib::float_text(board_().layer, peg->position() + Vec2{-70, -70}, "NOM NOM! Table devoured!",
                     Color::hex("f07850"));
   peg->queue_free();
-}
-
-// ===== The end of the level =====================================================================
-
-void BattleScreen::_adv_cleanup() {
-  vomit_zones.clear();
-  eaten_pegs.clear();
-  frozen_pegs.clear();
-  burnt_pegs.clear();
-  penned_pegs.clear();
-  _refresh_pegs();
-  if (eng::Node2D* wn = world.get())
-    for (const auto& c : wn->children())
-      if (c->has_meta("vomit") || c->has_meta("yeti_hand")) c->queue_free();
 }
