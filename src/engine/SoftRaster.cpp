@@ -43,8 +43,11 @@ inline void sample(const Image& img, float u, float v, float out[4]) {
   int ys[2] = {std::clamp(y0, 0, h - 1), std::clamp(y0 + 1, 0, h - 1)};
   float wts[4] = {(1 - tx) * (1 - ty), tx * (1 - ty), (1 - tx) * ty, tx * ty};
   out[0] = out[1] = out[2] = out[3] = 0;
+  const bool cov = img.channels() == 1;  // coverage: white texels with the stored alpha
   for (int k = 0; k < 4; ++k) {
-    const uint8_t* t = p + (static_cast<size_t>(ys[k >> 1]) * w + xs[k & 1]) * 4;
+    const size_t at = static_cast<size_t>(ys[k >> 1]) * w + xs[k & 1];
+    const uint8_t white[4] = {255, 255, 255, cov ? p[at] : uint8_t(0)};
+    const uint8_t* t = cov ? white : p + at * 4;
     float a = t[3] * (1.f / 255.f) * wts[k];
     out[0] += t[0] * (1.f / 255.f) * a;
     out[1] += t[1] * (1.f / 255.f) * a;
