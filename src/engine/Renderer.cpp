@@ -47,6 +47,7 @@ void* Renderer::_gpu_texture(Texture* t) {
   SDL_Texture* tex = static_cast<SDL_Texture*>(t->gpu_handle());
   if (tex && t->gpu_generation() != gen_) tex = nullptr;  // made by an older renderer
   const Image& img = t->image();
+  std::vector<uint8_t> rgba;  // a coverage image's white expansion
   if (tex && t->gpu_stale()) {
     int w = 0, h = 0;
     SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
@@ -62,10 +63,10 @@ void* Renderer::_gpu_texture(Texture* t) {
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     t->set_gpu_handle(tex, gen_);
-    SDL_UpdateTexture(tex, nullptr, img.bytes().data(), img.width() * 4);
+    SDL_UpdateTexture(tex, nullptr, img.rgba_data(rgba), img.width() * 4);
     t->clear_stale();
   } else if (t->gpu_stale()) {
-    SDL_UpdateTexture(tex, nullptr, img.bytes().data(), img.width() * 4);
+    SDL_UpdateTexture(tex, nullptr, img.rgba_data(rgba), img.width() * 4);
     t->clear_stale();
   }
   return tex;
