@@ -55,7 +55,7 @@ void AchievementsScreen::_enter_tree() {
   set_v_size_flags(eng::SIZE_EXPAND_FILL);
   if (list_) return;  // re-entering after a move keeps what was built
   UILib::wood_bg(this, 0.12);
-  Game* g = Game::get();
+  Game* g = &g_;
   // An unknown tab shows the quests and leaves Game::board_tab as it was.
   tab_ = g && *_title_of(g->board_tab) ? g->board_tab : "quests";
 
@@ -110,7 +110,7 @@ void AchievementsScreen::_refresh() {
       b->set_modulate(tab_ == t.key ? Color{1, 1, 1, 1} : Color{0.6f, 0.6f, 0.66f, 1});
     }
   }
-  Game* g = Game::get();
+  Game* g = &g_;
   if (!g) return;
   if (tab_ == "daily")
     _build_daily(*g);
@@ -131,7 +131,7 @@ void AchievementsScreen::_divider(const std::string& text, Color colour) {
 void AchievementsScreen::_claim(const std::function<bool()>& op,
                                 const std::function<std::string()>& title,
                                 const std::function<std::string()>& sub) {
-  Game* g = Game::get();
+  Game* g = &g_;
   if (!g || !op()) return;  // refused: the row stays as it was, silently
   UILib::achievement_toast(this, title(), sub());
   // The rebuild frees the key whose handler is running: it waits for the deferred queue.

@@ -17,7 +17,7 @@
 #include "screens/road/RoadPreview.h"
 #include "ui/UILib.h"
 
-AdventureScreen::AdventureScreen() : eng::Control("AdventureScreen") {}
+AdventureScreen::AdventureScreen(Game& g) : eng::Control("AdventureScreen"), g_(g) {}
 AdventureScreen::~AdventureScreen() = default;
 
 std::string AdventureScreen::info_text(const Game& g) {
@@ -53,7 +53,7 @@ void AdventureScreen::_enter_tree() {
 }
 
 void AdventureScreen::_build() {
-  Game* g = Game::get();
+  Game* g = &g_;
   if (!g) return;
   auto* col = add<eng::VBoxContainer>("Column");
   col->set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
@@ -110,7 +110,7 @@ void AdventureScreen::_process(double) {
 }
 
 void AdventureScreen::_lets_go_button(bool active) {
-  Game* g = Game::get();
+  Game* g = &g_;
   if (!g) return;
   auto* box = add<eng::VBoxContainer>("StartBox");
   box->set_separation(6);
@@ -152,7 +152,7 @@ void AdventureScreen::_place_box(bool built) {
 }
 
 void AdventureScreen::_start_run(bool fresh) {
-  Game* g = Game::get();
+  Game* g = &g_;
   if (!g) return;
   // Checked first: a switch the shell would refuse must not have dropped the saved run.
   if (!run_enterable(*g)) {

@@ -5,7 +5,6 @@
 // Sections: constants and tables; entering the tree and the build; board geometry; relayout;
 // per-frame driver; bounds watchdog; physics-step driver; screen contract.
 #include "screens/BattleScreen.h"
-#include "screens/board/DotHalos.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +29,7 @@
 #include "screens/board/BoardDraw.h"
 #include "screens/board/BoardRandom.h"
 #include "screens/board/BoardSprite.h"
+#include "screens/board/DotHalos.h"
 #include "ui/UILib.h"
 
 using board::rnd;
@@ -97,11 +97,11 @@ uint64_t now_ms() {
 
 }  // namespace
 
-BattleScreen::BattleScreen() : Control("BattleScreen") {}
+BattleScreen::BattleScreen(Game& g) : Control("BattleScreen"), g_(g) {}
 BattleScreen::~BattleScreen() = default;
 
 Game& BattleScreen::_g() const {
-  return *Game::get();
+  return g_;
 }
 
 eng::Label* BattleScreen::_board_label(std::unique_ptr<eng::Label> label, eng::Rect2 box, int z,

@@ -20,7 +20,7 @@ namespace {
 const Color UNLOGGED_FACE = Color::hex("2b2542");
 }  // namespace
 
-CodexScreen::CodexScreen() : eng::Control("CodexScreen") {}
+CodexScreen::CodexScreen(Game& g) : eng::Control("CodexScreen"), g_(g) {}
 
 Game* CodexScreen::_game() {
   return Game::get();

@@ -22,7 +22,7 @@ const std::vector<CollectionScreen::Tab>& CollectionScreen::tabs() {
   return t;
 }
 
-CollectionScreen::CollectionScreen() : eng::Control("CollectionScreen") {}
+CollectionScreen::CollectionScreen(Game& g) : eng::Control("CollectionScreen"), g_(g) {}
 
 Game* CollectionScreen::_game() {
   return Game::get();

@@ -82,7 +82,7 @@ void DailyScreen::_after_claim() {
 void DailyScreen::_refresh() {
   if (!list_) return;
   while (list_->child_count() > 0) list_->child(0)->free_now();
-  Game* g = Game::get();
+  Game* g = &g_;
   if (!g) return;
 
   const int64_t streak = g->gift_streak();
