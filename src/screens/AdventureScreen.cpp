@@ -84,10 +84,7 @@ void AdventureScreen::_build() {
   map_ = eng::NodeRef(rm);
   sc->add_child(std::move(m));
   if (road::LevelNode* cur = rm->node(rm->checkpoint())) {
-    cur->on_tap = [this] {
-      Game* gg = Game::get();
-      _start_run(!gg || !gg->run_active());
-    };
+    cur->on_tap = [this] { _start_run(!g_.run_active()); };
     cur->on_hold = [this, l = rm->checkpoint()] { _show_preview(l); };
   }
   sc->set_v_scroll(road::canvas_h(rm->count()));
@@ -167,5 +164,5 @@ void AdventureScreen::_start_run(bool fresh) {
 }
 
 void AdventureScreen::_show_preview(int64_t level) {
-  if (Game* g = Game::get()) road::show_preview(this, *g, level);
+  road::show_preview(this, g_, level);
 }

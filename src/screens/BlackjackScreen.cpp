@@ -315,7 +315,7 @@ void BlackjackScreen::_deal_to(eng::HBoxContainer* row, const BlackjackRules::Ca
         .trans(eng::Trans::Back)
         .ease(eng::Ease::Out);
   }
-  if (Game* g = Game::get()) g->sfx("boing", -8.0, rng_.randf_range(1.1, 1.3));
+  g_.sfx("boing", -8.0, rng_.randf_range(1.1, 1.3));
 }
 
 void BlackjackScreen::_reveal_dealer() {

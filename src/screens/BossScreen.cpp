@@ -126,8 +126,8 @@ void BossScreen::_build() {
   feed->set_disabled(done);
   if (!done)
     feed->pressed.connect(
-        [] {
-          if (Game* gg = Game::get()) gg->boss_requested = "dragon";
+        [g = &g_] {
+          g->boss_requested = "dragon";
           ModeMenu::open("battle");
         },
         this);

@@ -270,11 +270,11 @@ void ChestScreen::_show_result() {
           this, base + eng::Vec2{clip->size().x / 2, eng::global_rng().randf_range(20, 160)},
           t.color);
   }
-  if (Game* g = Game::get()) g->sfx("chime");
+  g_.sfx("chime");
 }
 
 void ChestScreen::_release_reveals() {
   if (held_.empty()) return;
-  if (Game* g = Game::get()) g->reveals_release(held_);
+  g_.reveals_release(held_);
   held_.clear();
 }

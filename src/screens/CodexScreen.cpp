@@ -22,8 +22,8 @@ const Color UNLOGGED_FACE = Color::hex("2b2542");
 
 CodexScreen::CodexScreen(Game& g) : eng::Control("CodexScreen"), g_(g) {}
 
-Game* CodexScreen::_game() {
-  return Game::get();
+Game* CodexScreen::_game() const {
+  return &g_;
 }
 
 std::optional<DossierRecord> CodexScreen::_record(const std::string& kind, const std::string& id) {

@@ -57,7 +57,7 @@ class CodexScreen : public eng::Control, public Screen {
   static std::optional<DossierRecord> _record(const std::string& kind, const std::string& id);
 
  private:
-  static Game* _game();
+  Game* _game() const;
   void _build();
 
   std::string mode_;

@@ -24,8 +24,8 @@ const std::vector<CollectionScreen::Tab>& CollectionScreen::tabs() {
 
 CollectionScreen::CollectionScreen(Game& g) : eng::Control("CollectionScreen"), g_(g) {}
 
-Game* CollectionScreen::_game() {
-  return Game::get();
+Game* CollectionScreen::_game() const {
+  return &g_;
 }
 
 void CollectionScreen::_enter_tree() {

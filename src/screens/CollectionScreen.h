@@ -71,7 +71,7 @@ class CollectionScreen : public eng::Control, public Screen {
   eng::HBoxContainer* cls_box() const { return cls_box_.get(); }
 
  private:
-  static Game* _game();
+  Game* _game() const;
   void _build();
   eng::HBoxContainer* _row(eng::Node* parent, const std::string& name);
   void _open_card(const std::string& id);

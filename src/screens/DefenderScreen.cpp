@@ -73,7 +73,7 @@ void DefenderScreen::_enter_tree() {
   st->set_name("Status");
   st->set_autowrap_mode(eng::AutowrapMode::Word);
   status_ = eng::NodeRef(UILib::put(col, std::move(st)));
-  auto* a = UILib::put(col, std::make_unique<DefenderArena>(this));
+  auto* a = UILib::put(col, std::make_unique<DefenderArena>(g_, this));
   a->set_v_size_flags(eng::SIZE_EXPAND_FILL);
   arena_ = eng::NodeRef(a);
   eng::Button* start =
@@ -235,7 +235,7 @@ void DefenderScreen::_pick_dish(int i) {
     key->set_icon(g ? g->art_tex(id) : nullptr);
     const eng::Color face = id == field_.dish(i)
                                 ? UILib::darkened(UILib::GOLD, 0.15)
-                                : UILib::darkened(DefenderArena::elem_colour(id), 0.30);
+                                : UILib::darkened(DefenderArena::elem_colour(g_, id), 0.30);
     for (const char* s : {"normal", "hover", "pressed", "focus"})
       key->add_theme_stylebox_override(s, UILib::chunky_style(face, 14, 4));
     key->pressed.connect(

@@ -181,9 +181,7 @@ std::unique_ptr<DragCard> InventoryScreen::_gear_card(const std::string& key) {
   card->on_tap = [ref](const std::string& k) {
     if (InventoryScreen* me = ref.get()) me->_gear_popup(k);
   };
-  card->make_preview = [key]() -> std::unique_ptr<eng::Control> {
-    Game* game = Game::get();
-    if (!game) return nullptr;
+  card->make_preview = [game = &g_, key]() -> std::unique_ptr<eng::Control> {
     auto face = std::make_unique<eng::PanelContainer>("Preview");
     GearCard::fill(face.get(), *game, key, "  ", 16);
     return face;
@@ -241,5 +239,5 @@ void InventoryScreen::_gear_popup(const std::string& key) {
   eng::SceneTree* t = tree();
   if (!g || !t || !t->root() || !g->gear_info(key).found()) return;
   if (GearPopup* old = popup_.get()) old->queue_free();
-  popup_ = static_cast<GearPopup*>(t->root()->add_child(std::make_unique<GearPopup>(key)));
+  popup_ = static_cast<GearPopup*>(t->root()->add_child(std::make_unique<GearPopup>(g_, key)));
 }

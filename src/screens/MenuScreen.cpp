@@ -115,8 +115,8 @@ void MenuScreen::_build(eng::VBoxContainer* col) {
       b = _banner_face(e.title, sub, eng::Color::hex(e.color), e.art);
       b->set_name("BannerThe Plate");
       b->pressed.connect(
-          [] {
-            if (Game* g = Game::get()) g->plate_menu_requested = true;
+          [g = &g_] {
+            g->plate_menu_requested = true;
             ModeMenu::open("battle");
           },
           b.get());

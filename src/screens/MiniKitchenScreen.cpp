@@ -55,7 +55,7 @@ void MiniKitchenScreen::_enter_tree() {
   hint->set_name("Hint");
   hint->set_autowrap_mode(eng::AutowrapMode::Word);
   UILib::put(col, std::move(hint));
-  auto* stage = UILib::put(col, std::make_unique<MiniKitchenStage>(&cook_, &dish_));
+  auto* stage = UILib::put(col, std::make_unique<MiniKitchenStage>(g_, &cook_, &dish_));
   stage->set_v_size_flags(eng::SIZE_EXPAND_FILL);
   stage->on_press = [this] { _on_press(); };
   stage_ = eng::NodeRef(stage);

@@ -61,7 +61,6 @@ void RunScreen::_enter_tree() {
   if (built || world) return;
   set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
   set_mouse_filter(eng::MouseFilter::Pass);
-  if (!Game::get()) return;
   if (!_g().run_active()) start_new_run();
   tree()->wait_frames(1, [self = eng::Ref<RunScreen>(this)] {
     if (self) self->_build_after_wait(0);

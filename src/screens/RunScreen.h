@@ -157,6 +157,8 @@ class RunScreen : public eng::Control, public Screen {
 
   void _enter_tree() override;
   void _physics_process(double dt) override;
+  /// The game this run is played in (its parts reach it here).
+  Game& game() const { return g_; }
 
  private:
   Game& _g() const;
