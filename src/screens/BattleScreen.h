@@ -4,7 +4,7 @@
 // The class is split by concern over several sources, all members of this one class:
 //   BattleScreen.cpp           frame: build, board geometry, relayout, drivers, watchdogs
 //   BattleScreen_dressing.cpp  night-sky floor, neon frame, marquee, lane, trails, shake, pops
-//   BattleScreen_holes.cpp     the exit hole row and its multipliers
+//   BattleScreen_holes.cpp     wiring of the exit hole row (dinner/DinnerHoles) and multipliers
 //   BattleScreen_layout.cpp    the saved floor layout, placement rules, buying table spots
 //   BattleScreen_dots.cpp      the dot grid: positions, covering, snapping, sleep and regrowth
 //   BattleScreen_pegs.cpp      layout entries as pads, tables and dishes; pops and wobbles
@@ -27,6 +27,9 @@
 #include "game/GameDinner.h"
 #include "screens/GuestRecord.h"
 #include "screens/Screen.h"
+#include "screens/dinner/ContactOutcomes.h"
+#include "screens/dinner/DinnerHoles.h"
+#include "screens/dinner/PegField.h"
 
 namespace eng {
 class Button;  // guests, touch and meter section
@@ -132,14 +135,6 @@ class BattleScreen : public eng::Control, public Screen {
   static std::vector<eng::Vec2> _frame_path(double w, double h, double grow);
   /// Least centre distance of two entries with placement radii ra, rb at restaurant size `s`.
   static double excl_radius_for(double ra, double rb, int size_level);
-  /// Left edge, right edge, centre and width of hole i of n on a board `w` wide.
-  struct HoleSpan {
-    double x0, x1, cx, sw;
-  };
-  static HoleSpan hole_span(int i, int n, double w);
-  /// The hole a guest that fell out under the board is paid as: `slots_owned` div 2, held to
-  /// the row of n holes; -1 (nobody is paid) when the row has no holes.
-  static int _fallout_hole(int64_t slots_owned, int n);
   /// True when an entry of placement radius `er` at `q` covers the grid point `pos`.
   static bool entry_covers(const LayoutEntry& e, eng::Vec2 q, double er, eng::Vec2 pos, double gap);
 
@@ -254,17 +249,19 @@ class BattleScreen : public eng::Control, public Screen {
   /// A pad: a ring with a "+" at pos, no body.
   eng::Node2D* _make_pad(eng::Vec2 pos);
   /// A peg: the bumper body with its neon drawing and dishes.
+  /// `ndish_out`, when given, receives the number of dish pictures on it.
   eng::StaticBody* _make_table_peg(eng::Vec2 pos, const std::string& table_id,
                                    const std::string& dish_id, int rot = 0,
-                                   const std::vector<std::string>& extra = {});
+                                   const std::vector<std::string>& extra = {},
+                                   int* ndish_out = nullptr);
   /// The texture's longest side, at least 1; 1 without a texture.
   static double _tex_long(const std::shared_ptr<eng::Texture>& t);
-  /// Draws a table (node tagged kind "table").
-  void _draw_neon_table(eng::Node2D* node);
-  /// Flash, pop, ripple and debris on a counted bounce off a peg.
-  void _hit_fx(eng::StaticBody* peg);
-  /// The broken look: guests pass through, sprites grey, "BROKEN" tag.
-  void _paint_broken(eng::StaticBody* peg, bool on = true);
+  /// Draws a table of kind `table_id`, turned `rot` steps of 60 degrees, radius r px.
+  void _draw_neon_table(eng::Node2D* node, const std::string& table_id, int rot, double r);
+  /// Flash, pop (when it carries food), ripple and debris on a counted bounce off a peg.
+  void _hit_fx(eng::StaticBody* peg, bool food);
+  /// The broken look on a piece: guests pass through, sprites grey, "BROKEN" tag.
+  void _paint_broken(PegField::Piece& piece);
   /// The moment a table gives out under one guest.
   void _break_table_fx(eng::StaticBody* peg);
   /// Once a second: puts drifted sprites back to their resting scale.
@@ -346,6 +343,14 @@ class BattleScreen : public eng::Control, public Screen {
   void _xp_particles(eng::Vec2 from);
   /// The bounce rule: runs once per contact that a guest starts with another body.
   void _on_ball_hit(eng::PhysicsBody* body, eng::RigidBody* ball);
+  /// Records what a contact did to the pieces or earned; applied once the contact pass is over.
+  void _contact_outcome(ContactOutcomes::Outcome o);
+  /// Applies the recorded outcomes in order: broken looks and dimmed dishes on the pegs named
+  /// (no rebuild), the gold as one payment, and one save when a table wore out.
+  void _apply_contact_outcomes();
+  /// Outcomes of the running contact pass, and whether their application is scheduled.
+  ContactOutcomes contact_outcomes;
+  bool _outcomes_due = false;
   /// The scheduled half of the speed boost (end of the frame).
   void _apply_bounce_boost(eng::RigidBody* ball);
   /// Gravity scale for n counted bounces: (1 + 0.001 n) x gravmul.
@@ -404,9 +409,6 @@ class BattleScreen : public eng::Control, public Screen {
   static double _point_seg_dist(eng::Vec2 p, eng::Vec2 a, eng::Vec2 b);
   /// Distance from p to the infinite line through o along the unit vector d, px.
   static double line_dist(eng::Vec2 p, eng::Vec2 o, eng::Vec2 d);
-  /// Keeps layout-index marks on their tables when entry `removed` leaves the layout: its own
-  /// mark goes, the marks above it move down by one.
-  static void shift_marks(std::vector<int>& marks, int removed);
 
   /// Auto-play's build step: furnish a spot, lay a dish, or buy a spot (the first that applies).
   void _autoplay_build();
@@ -429,8 +431,8 @@ class BattleScreen : public eng::Control, public Screen {
   eng::RigidBody* _spawn_yeti_hand(eng::RigidBody* boss, int side);
   /// A frost hand touched `body`: freezes the first table it meets, then the hand goes.
   void _on_hand_hit(eng::PhysicsBody* body, eng::RigidBody* hand);
-  /// Freezes the table of layout index idx: guests pass through it until the level ends.
-  void _freeze_peg(int idx);
+  /// Freezes the table of floor entry `entry`: guests pass through it until the level ends.
+  void _freeze_peg(int64_t entry);
   /// Fire breath every 5 to 8 s while the boss, the screen and the level last.
   void _dragon_fire_loop(eng::RigidBody* boss);
   /// One diagonal flame sweep that burns the dishes near its line.
@@ -455,8 +457,8 @@ class BattleScreen : public eng::Control, public Screen {
   void _fat_eats(eng::StaticBody* peg);
   /// The level's end: empties the hazard sets and restores the board.
   void _adv_cleanup();
-  /// Layout entry j has just been erased: moves the hazard marks with their tables.
-  void _layout_erased(int j);
+  /// The floor entry `entry` has just been erased: its hazard marks go with it.
+  void _layout_erased(int64_t entry);
   /// The adventure clock, the adventure key and the run's events (every frame once built).
   void _adv_tick(double d);
   /// Shows, hides and refreshes the key that starts the next adventure level.
@@ -532,8 +534,8 @@ class BattleScreen : public eng::Control, public Screen {
   eng::Ref<eng::Label> queue_lbl;
   /// Physics seconds since the last standby scan of the dishes.
   double _standby_check_t = 0.0;
-  /// Every node of the hole row.
-  std::vector<eng::NodeRef> slot_nodes;
+  /// The exit-hole row (its geometry: DinnerHoles::span and ::fallout_hole).
+  DinnerHoles holes;
   /// Every dot body.
   std::vector<eng::NodeRef> dot_nodes;
   /// The layer that draws every dot's twinkling halo (redrawn each frame).
@@ -554,16 +556,16 @@ class BattleScreen : public eng::Control, public Screen {
   double _star_redraw = 0.0;
   /// Remaining screen shake, seconds.
   double _shake_t = 0.0;
-  /// One peg per layout entry, index-aligned with the layout; empty where a table was eaten.
-  std::vector<eng::NodeRef> peg_nodes;
+  /// The pieces on the board by floor entry id (a peg or pad each; no node where one was eaten).
+  PegField pegs;
   /// Countdown of the scale watchdog, seconds.
   double _watch_t = 0.0;
   /// The drag in progress: layout index (-1 none), press point, piece point, moved > 12 px.
   int drag_i = -1;
   eng::Vec2 drag_start, drag_origin;
   bool drag_moved = false;
-  /// Last tapped peg and when (seconds), for the double tap.
-  int _last_tap_i = -1;
+  /// Last tapped entry (its id, 0 none) and when (seconds), for the double tap.
+  int64_t _last_tap_id = 0;
   double _last_tap_t = 0.0;
   /// Edit mode, its layer, the banner's edit key and the no-go overlay while dragging.
   bool edit_mode = false;
@@ -571,9 +573,9 @@ class BattleScreen : public eng::Control, public Screen {
   /// The pre-rolled craving of the next guest; `next_crv_pending` says whether one is rolled.
   Craving next_crv;
   bool next_crv_pending = false;
-  /// Board hazards of an adventure level's bosses: board points and layout indices.
+  /// Board hazards of an adventure level's bosses: board points and floor entry ids.
   std::vector<eng::Vec2> vomit_zones;
-  std::vector<int> eaten_pegs, frozen_pegs, burnt_pegs, penned_pegs;
+  std::vector<int64_t> eaten_pegs, frozen_pegs, burnt_pegs, penned_pegs;
   /// The mascot boss's rage window is open.
   bool bram_rage = false;
   /// Auto-play and its two timers (seconds).

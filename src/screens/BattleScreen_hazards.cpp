@@ -2,10 +2,10 @@
 // breath), ink lines that bounce guests and spoil the dishes they cross, vomit zones and eaten
 // tables, with their status icons, and the end-of-level clean-up that restores the board.
 //
-// The hazard sets hold layout indices (positions in the singleton's `layout`); the bounce rule
-// and the table builder read them by name. When a layout entry is erased (a drag that lands on
-// other tables, a foodie served onto a table) `_layout_erased` moves every mark with its table,
-// so a mark never lands on the table that slid into the erased entry's index.
+// The hazard sets hold floor entry ids (stable while the entry stays on the floor); the bounce
+// rule and the table builder read them by name. When an entry is erased (a drag that lands on
+// other tables, a foodie served onto a table) `_layout_erased` drops its marks; every other mark
+// stays on its own table whatever moved in the layout.
 #include <algorithm>
 #include <cmath>
 
@@ -29,21 +29,8 @@ using eng::Vec2;
 
 namespace {
 
-bool holds(const std::vector<int>& set, int i) {
-  return std::find(set.begin(), set.end(), i) != set.end();
-}
-
-/// Every live peg (a table or single dish body) of the peg list.
-std::vector<eng::StaticBody*> live_pegs(const std::vector<eng::NodeRef>& pegs) {
-  std::vector<eng::StaticBody*> out;
-  for (const auto& ref : pegs)
-    if (auto* p = dynamic_cast<eng::StaticBody*>(ref.get()); p && !p->is_queued_for_deletion())
-      out.push_back(p);
-  return out;
-}
-
-bool carries_dish(const eng::Node* peg) {
-  return peg->get_meta("ndish", 0).as_int() > 0;
+bool holds(const std::vector<int64_t>& set, int64_t entry) {
+  return std::find(set.begin(), set.end(), entry) != set.end();
 }
 
 /// Tints the dish pictures of a peg.
@@ -73,21 +60,16 @@ double BattleScreen::line_dist(Vec2 p, Vec2 o, Vec2 d) {
   return std::abs(r.x * d.y - r.y * d.x);
 }
 
-void BattleScreen::shift_marks(std::vector<int>& marks, int removed) {
-  std::erase(marks, removed);
-  for (int& m : marks)
-    if (m > removed) --m;
-}
-
-void BattleScreen::_layout_erased(int j) {
-  for (auto* set : {&eaten_pegs, &burnt_pegs, &frozen_pegs, &penned_pegs}) shift_marks(*set, j);
+void BattleScreen::_layout_erased(int64_t entry) {
+  for (auto* set : {&eaten_pegs, &burnt_pegs, &frozen_pegs, &penned_pegs}) std::erase(*set, entry);
 }
 
 // ===== Status icons =============================================================================
 
 void BattleScreen::_set_status_icon(eng::Node2D* peg, const std::string& kind) {
   if (!peg) return;
-  const std::string tid = peg->get_meta("table").as_string();
+  const PegField::Piece* piece = pegs.of_node(peg);
+  const std::string tid = piece ? piece->table : std::string();
   const double r = (tid.empty() || tid == "solo") ? 44.0 : table_r(tid);
   auto tex = UILib::ui_tex(kind == "burnt" ? "assets/ui/elem_fire.svg" : "assets/ui/ic_frozen.svg");
   auto* icon = peg->add<BoardSprite>("Status", tex);
@@ -102,11 +84,11 @@ void BattleScreen::_set_status_icon(eng::Node2D* peg, const std::string& kind) {
 
 // ===== Frost ====================================================================================
 
-void BattleScreen::_freeze_peg(int idx) {
-  if (idx < 0 || holds(frozen_pegs, idx) || idx >= static_cast<int>(peg_nodes.size())) return;
-  frozen_pegs.push_back(idx);
-  auto* peg = dynamic_cast<eng::StaticBody*>(peg_nodes[idx].get());
-  if (!peg || peg->is_queued_for_deletion()) return;
+void BattleScreen::_freeze_peg(int64_t entry) {
+  if (!pegs.find(entry) || holds(frozen_pegs, entry)) return;
+  frozen_pegs.push_back(entry);
+  eng::StaticBody* peg = pegs.body(entry);
+  if (!peg) return;
   for (eng::CollisionShape* s : peg->shapes()) s->set_disabled(true);
   for (const auto& ch : peg->children())
     if (auto* ci = dynamic_cast<eng::Node2D*>(ch.get());
@@ -146,10 +128,10 @@ void BattleScreen::_dragon_breath_at(Vec2 o, Vec2 d) {
   });
   UILib::float_text(this, {size().x / 2 - 110, 120}, "DRAGON BREATH!", Color::hex("f07850"));
   // 3. Burn the dishes near the line, unless already burnt or frozen.
-  for (eng::StaticBody* peg : live_pegs(peg_nodes)) {
-    if (!carries_dish(peg)) continue;
-    const int li = static_cast<int>(peg->get_meta("layout_i", -1).as_int());
-    if (li < 0 || holds(burnt_pegs, li) || holds(frozen_pegs, li)) continue;
+  for (int64_t li : pegs.entries()) {
+    eng::StaticBody* peg = pegs.body(li);
+    if (!peg || pegs.find(li)->ndish <= 0) continue;
+    if (holds(burnt_pegs, li) || holds(frozen_pegs, li)) continue;
     if (line_dist(peg->position(), o, d) >= 80.0) continue;
     burnt_pegs.push_back(li);
     tint_dishes(peg, {1.0f, 0.6f, 0.4f, 1.0f});
@@ -195,10 +177,10 @@ void BattleScreen::_quibbo_line_at(Vec2 a, Vec2 b) {
   // 4.
   UILib::float_text(this, {size().x / 2 - 130, 160}, "QUIBBO SCRIBBLES!", INK_COL);
   // 5. Dishes near the segment are spoilt for the rest of the level.
-  for (eng::StaticBody* peg : live_pegs(peg_nodes)) {
-    if (!carries_dish(peg)) continue;
-    const int li = static_cast<int>(peg->get_meta("layout_i", -1).as_int());
-    if (li < 0 || holds(penned_pegs, li)) continue;
+  for (int64_t li : pegs.entries()) {
+    eng::StaticBody* peg = pegs.body(li);
+    if (!peg || pegs.find(li)->ndish <= 0) continue;
+    if (holds(penned_pegs, li)) continue;
     if (_point_seg_dist(peg->position(), a, b) >= 60.0) continue;
     penned_pegs.push_back(li);
     tint_dishes(peg, INK_COL);
@@ -240,10 +222,8 @@ void BattleScreen::_spawn_vomit(Vec2 pos) {
 
 void BattleScreen::_fat_eats(eng::StaticBody* peg) {
   if (!peg || peg->is_queued_for_deletion()) return;
-  if (peg->has_meta("layout_i")) {
-    const int li = static_cast<int>(peg->get_meta("layout_i").as_int());
-    if (!holds(eaten_pegs, li)) eaten_pegs.push_back(li);
-  }
+  if (const PegField::Piece* piece = pegs.of_node(peg))
+    if (!holds(eaten_pegs, piece->entry)) eaten_pegs.push_back(piece->entry);
   UILib::float_text(world.get(), peg->position() + Vec2{-70, -70}, "NOM NOM! Table devoured!",
                     Color::hex("f07850"));
   peg->queue_free();

@@ -10,8 +10,8 @@
 #include "board3.h"
 #include "engine/CollisionShape.h"
 #include "engine/PhysicsMaterial.h"
-#include "screens/board/BoardSprite.h"
 #include "screens/DinnerRules.h"
+#include "screens/board/BoardSprite.h"
 
 using eng::Vec2;
 
@@ -74,36 +74,17 @@ TEST(HazardGeometry, SegmentAndLineDistances) {
   EXPECT_NEAR(BattleScreen::line_dist({500, 500}, {0, 0}, d), 0.0, 1e-9);  // far along the line
 }
 
-TEST(HazardGeometry, MarksFollowTheirTablesWhenAnEntryGoes) {
-  struct Case {
-    std::vector<int> marks;
-    int removed;
-    std::vector<int> after;
-  };
-  const Case cases[] = {
-      {{1, 3, 5}, 3, {1, 4}},     // its own mark goes, the higher ones move down
-      {{1, 3, 5}, 0, {0, 2, 4}},  // every mark moves down
-      {{1, 3, 5}, 9, {1, 3, 5}},  // past every mark: nothing moves
-      {{}, 0, {}},
-  };
-  for (const Case& c : cases) {
-    std::vector<int> m = c.marks;
-    BattleScreen::shift_marks(m, c.removed);
-    EXPECT_EQ(m, c.after);
-  }
-}
-
 TEST_F(Hazards, EvictingAnEntryKeepsEveryMarkOnItsTable) {
   screen->_fat_eats(peg(2));  // the bistro is eaten
-  screen->burnt_pegs = {3};
-  screen->frozen_pegs = {1};
-  screen->penned_pegs = {0, 3};
-  screen->_evict_entry(1);  // the picnic leaves: everything above it moves down one place
+  screen->burnt_pegs = ids({3});
+  screen->frozen_pegs = ids({1});
+  screen->penned_pegs = ids({0, 3});
+  screen->_evict_entry(1);  // the picnic leaves: the others slide down one place, marks and all
   ASSERT_EQ(game->layout.size(), 3u);
-  EXPECT_EQ(screen->eaten_pegs, (std::vector<int>{1}));
-  EXPECT_EQ(screen->burnt_pegs, (std::vector<int>{2}));
+  EXPECT_EQ(screen->eaten_pegs, ids({1}));
+  EXPECT_EQ(screen->burnt_pegs, ids({2}));
   EXPECT_TRUE(screen->frozen_pegs.empty());  // the picnic's own mark went with it
-  EXPECT_EQ(screen->penned_pegs, (std::vector<int>{0, 2}));
+  EXPECT_EQ(screen->penned_pegs, ids({0, 2}));
   screen->_refresh_pegs();
   EXPECT_EQ(game->layout[1].table, "bistro");
   EXPECT_EQ(peg(1), nullptr);  // still eaten
@@ -114,11 +95,11 @@ TEST_F(Hazards, EvictingAnEntryKeepsEveryMarkOnItsTable) {
 // ===== Freezing and frost hands =================================================================
 
 TEST_F(Hazards, AFrozenTableLetsGuestsThroughUntilTheLevelEnds) {
-  screen->_freeze_peg(0);
-  screen->_freeze_peg(0);   // not frozen twice
-  screen->_freeze_peg(-1);  // no table
-  screen->_freeze_peg(99);  // past the peg list
-  EXPECT_EQ(screen->frozen_pegs, (std::vector<int>{0}));
+  screen->_freeze_peg(id(0));
+  screen->_freeze_peg(id(0));  // not frozen twice
+  screen->_freeze_peg(-1);     // no table
+  screen->_freeze_peg(999);    // no such entry
+  EXPECT_EQ(screen->frozen_pegs, ids({0}));
   ASSERT_NE(peg(0), nullptr);
   EXPECT_TRUE(all_shapes_disabled(peg(0)));
   EXPECT_EQ(status_icons(peg(0)), 1);
@@ -160,14 +141,14 @@ TEST_F(Hazards, AFrostHandFreezesTheFirstTableItTouchesAndGoes) {
   left->set_velocity({0, 500});
   for (int i = 0; i < 60 && left; ++i) frame();
   EXPECT_FALSE(left) << "a spent hand is freed";
-  EXPECT_EQ(screen->frozen_pegs, (std::vector<int>{2}));
+  EXPECT_EQ(screen->frozen_pegs, ids({2}));
   // A body that is not a table is ignored; a table freezes; a spent hand freezes nothing more.
   screen->_on_hand_hit(dynamic_cast<eng::PhysicsBody*>(screen->world->find_child("WallL")),
                        right.get());
   EXPECT_FALSE(right->has_meta("spent"));
   screen->_on_hand_hit(peg(3), right.get());
   screen->_on_hand_hit(peg(1), right.get());
-  EXPECT_EQ(screen->frozen_pegs, (std::vector<int>{2, 3}));
+  EXPECT_EQ(screen->frozen_pegs, ids({2, 3}));
   frame();
   EXPECT_TRUE(named("FrostHand").empty());
 }
@@ -183,15 +164,15 @@ TEST_F(Hazards, TheCleanUpTakesFrostHandsAway) {
 // ===== Fire, ink, vomit and eating ==============================================================
 
 TEST_F(Hazards, FireBurnsDishesNearItsLineButNotFrozenOnes) {
-  screen->_freeze_peg(3);  // a bare table: never burnt anyway
-  screen->_freeze_peg(2);
+  screen->_freeze_peg(id(3));  // a bare table: never burnt anyway
+  screen->_freeze_peg(id(2));
   // A 45-degree line down to the right through the sushio (0) and, below it, the bistro (2)?
   // The bistro sits straight below the sushio, so the line through the sushio misses it; aim
   // at the sushio from the top edge.
   const Vec2 d = Vec2{1, 1}.normalized();
   const Vec2 o{at(0).x - at(0).y, 0};
   screen->_dragon_breath_at(o, d);
-  EXPECT_EQ(screen->burnt_pegs, (std::vector<int>{0}));
+  EXPECT_EQ(screen->burnt_pegs, ids({0}));
   const eng::Color t = dish_tint(peg(0));
   EXPECT_NEAR(t.g, 0.6f, 1e-6);
   EXPECT_EQ(status_icons(peg(0)), 1);
@@ -199,10 +180,10 @@ TEST_F(Hazards, FireBurnsDishesNearItsLineButNotFrozenOnes) {
   seconds(0.8);
   EXPECT_TRUE(named("Flame").empty());  // the strip fades, the burn stays
   // A burnt dish later frozen stays in both sets; a frozen one is not burnt by a second sweep.
-  screen->_freeze_peg(0);
+  screen->_freeze_peg(id(0));
   screen->_dragon_breath_at({at(2).x - at(2).y, 0}, d);
-  EXPECT_EQ(screen->burnt_pegs, (std::vector<int>{0}));
-  EXPECT_TRUE(std::find(screen->frozen_pegs.begin(), screen->frozen_pegs.end(), 0) !=
+  EXPECT_EQ(screen->burnt_pegs, ids({0}));
+  EXPECT_TRUE(std::find(screen->frozen_pegs.begin(), screen->frozen_pegs.end(), id(0)) !=
               screen->frozen_pegs.end());
   screen->_adv_cleanup();
   EXPECT_TRUE(screen->burnt_pegs.empty());
@@ -212,7 +193,7 @@ TEST_F(Hazards, InkSpoilsDishesCloserThan60AndBouncesGuestsFor5s) {
   // 59 px above the sushio: touched. 60 px above the pizzo: missed.
   screen->_quibbo_line_at(at(0) + Vec2{-120, -59}, at(0) + Vec2{120, -59});
   screen->_quibbo_line_at(at(1) + Vec2{-120, -60}, at(1) + Vec2{120, -60});
-  EXPECT_EQ(screen->penned_pegs, (std::vector<int>{0}));
+  EXPECT_EQ(screen->penned_pegs, ids({0}));
   EXPECT_EQ(dish_tint(peg(0)).r, eng::Color::hex("c88ae0").r);
   EXPECT_EQ(named("Ink").size(), 2u);
   EXPECT_EQ(named("InkLine").size(), 2u);
@@ -220,7 +201,7 @@ TEST_F(Hazards, InkSpoilsDishesCloserThan60AndBouncesGuestsFor5s) {
   EXPECT_TRUE(named("Ink").empty());  // the bouncy segment goes after 5 s
   seconds(0.5);
   EXPECT_TRUE(named("InkLine").empty());
-  EXPECT_EQ(screen->penned_pegs, (std::vector<int>{0}));  // the spoil lasts the level
+  EXPECT_EQ(screen->penned_pegs, ids({0}));  // the spoil lasts the level
   screen->_adv_cleanup();
   EXPECT_TRUE(screen->penned_pegs.empty());
   EXPECT_EQ(dish_tint(peg(0)).r, 1.0f);
@@ -233,11 +214,11 @@ TEST_F(Hazards, VomitZonesAndEatenTablesLastUntilTheCleanUp) {
   EXPECT_EQ(named("Vomit").size(), 2u);
   screen->_fat_eats(peg(2));
   frame();
-  EXPECT_EQ(screen->eaten_pegs, (std::vector<int>{2}));
+  EXPECT_EQ(screen->eaten_pegs, ids({2}));
   EXPECT_EQ(peg(2), nullptr);
   screen->_refresh_pegs();  // a rebuild during the level keeps it away
   EXPECT_EQ(peg(2), nullptr);
-  EXPECT_EQ(screen->peg_nodes.size(), game->layout.size());
+  EXPECT_EQ(screen->pegs.size(), game->layout.size());
   EXPECT_EQ(game->layout[2].table, "bistro");  // the layout itself is untouched
   screen->_adv_cleanup();
   frame();
