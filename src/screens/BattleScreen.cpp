@@ -132,6 +132,19 @@ void BattleScreen::_enter_tree() {
 }
 
 void BattleScreen::_build() {
+  // 0. The board's parts that answer to the screen.
+  {
+    DinnerPlate::Hooks hooks;
+    hooks.busy = [this] { return _balls_active(); };
+    hooks.pick = [this](const std::string& title, const std::vector<std::string>& options,
+                        std::function<void(const std::string&)> on_pick) {
+      _quick_pick(title, options, std::move(on_pick));
+    };
+    hooks.free_dishes = [this](const std::string& current) {
+      return _unplaced_dishes(current, -1);
+    };
+    plate.wire(this, &_g(), std::move(hooks));
+  }
   // 1. Backdrop.
   auto* bg = add<GradientBackdrop>(Color::hex("2a1550"), Color::hex("0a0620"));
   bg->set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
@@ -245,7 +258,7 @@ void BattleScreen::_finish_build(Vec2 size) {
   if (g.plate_menu_requested) {
     g.plate_menu_requested = false;
     tree()->create_timer(0.35, [self = eng::Ref<BattleScreen>(this)] {
-      if (self) self->_plate_menu();
+      if (self) self->plate.open();
     });
   }
 }

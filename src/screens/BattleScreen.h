@@ -29,6 +29,7 @@
 #include "screens/Screen.h"
 #include "screens/dinner/ContactOutcomes.h"
 #include "screens/dinner/DinnerHoles.h"
+#include "screens/dinner/DinnerPlate.h"
 #include "screens/dinner/PegField.h"
 
 namespace eng {
@@ -309,8 +310,6 @@ class BattleScreen : public eng::Control, public Screen {
   void _build_wave_hud(double w);
   /// The adventure countdown (build, while an adventure level runs).
   void _adv_countdown();
-  /// Opens the plate menu.
-  void _plate_menu();
   /// Opens the table menu of layout entry i.
   void _open_table_menu(int i);
   /// Every touch or mouse event on the play area.
@@ -486,33 +485,9 @@ class BattleScreen : public eng::Control, public Screen {
   /// were still to come (so "0 of 6" never reads as if all six had been served).
   static std::string adv_loss_line(int64_t prog, int64_t missed, int64_t total, int64_t target);
 
-  // ===== Plate menu (BattleScreen_plate.cpp) ====================================================
-  /// One upgrade track of the plate as the menu shows it.
-  struct PlateTrack {
-    const char* kind;   ///< the singleton's track kind
-    const char* label;  ///< key caption
-    const char* desc;   ///< key tooltip
-    const char* color;  ///< key face, six hex digits
-  };
-  /// The three tracks, in the order shown.
-  static const std::array<PlateTrack, 3> PLATE_MENU_TRACKS;
-  /// The pips of a track: "★" for each level below `level`, "·" for the rest, `levels` in all.
-  static std::string _plate_pips(int level, int levels);
-  /// A track key's caption: label and pips, with the next level's price unless full.
-  static std::string _plate_track_txt(const PlateTrack& t, int level, int levels, int64_t coins,
-                                      int64_t materials);
-  /// The skill-tree panel (placeholders only; opens once every track is full).
-  void _plate_tree();
-  /// Frees any plate body and picture, forgets them and resets the plate's hits (the board
-  /// builds no plate).
-  void _build_plate();
-  /// The flourish for a plate just maxed; nothing, since no plate picture exists.
-  void _plate_max_fx();
-  /// The plate menu's dim while it is open (empty otherwise).
-  eng::NodeRef plate_menu_node;
-  /// The plate's body and picture on the board (never built) and its hit count.
-  eng::NodeRef plate_body, plate_pic;
-  int plate_hits = 0;
+  // ===== Plate menu (dinner/DinnerPlate) ========================================================
+  /// The plate menu and skill-tree panel (wired at the build).
+  DinnerPlate plate;
 
   // --- State (no state survives a visit; every field starts as listed) -------------------------
   /// True once the board is laid; the drivers and the relayout do nothing before.
