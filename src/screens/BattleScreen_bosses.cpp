@@ -140,9 +140,10 @@ eng::RigidBody* BattleScreen::_spawn_yeti_hand(eng::RigidBody* boss, int side) {
 
 void BattleScreen::_on_hand_hit(eng::PhysicsBody* body, eng::RigidBody* hand) {
   if (!hand || hand->is_queued_for_deletion() || hand->has_meta("spent") || !body) return;
-  if (body->get_meta("table").as_string().empty()) return;
+  const PegField::Piece* piece = pegs.of_node(body);
+  if (!piece || piece->table.empty()) return;
   hand->set_meta("spent", true);
-  _hazards.freeze(static_cast<int>(body->get_meta("layout_i", -1).as_int()));
+  _hazards.freeze(piece->entry);
   if (eng::Node2D* wn = world.get())
     for (int k = 0; k < 8; ++k) UILib::spawn_sparkle(wn, hand->position(), Color::hex("8ecff0"));
   hand->queue_free();
