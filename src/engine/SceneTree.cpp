@@ -182,8 +182,11 @@ void SceneTree::_advance_tweens(double dt, double real_dt) {
 }
 
 void SceneTree::_advance_timers(double dt, double real_dt) {
-  auto snap = timers_;
-  for (auto& t : snap) {
+  // Timers made during the pass are appended after `count` and wait for the next frame;
+  // nothing leaves the list before the pass is over.
+  const size_t count = timers_.size();
+  for (size_t i = 0; i < count; ++i) {
+    SceneTimer* t = timers_[i].get();
     if (t->cancelled) continue;
     t->time_left -= t->ignore_time_scale ? real_dt : dt;
     if (t->time_left <= 1e-9) {
