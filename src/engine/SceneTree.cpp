@@ -176,6 +176,7 @@ void SceneTree::_advance_tweens(double dt, double real_dt) {
   const size_t count = tweens_.size();
   for (size_t i = 0; i < count; ++i) {
     Tween* t = tweens_[i].get();
+    if (i + 1 < count) __builtin_prefetch(tweens_[i + 1].get());
     t->step(t->ignores_time_scale() ? real_dt : dt);
   }
   std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) { return !t->is_valid(); });
