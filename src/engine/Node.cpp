@@ -250,18 +250,26 @@ void Node::queue_free_children() {
   for (auto& c : children_) c->queue_free();
 }
 
-void Node::set_meta(const std::string& key, Variant value) {
-  meta_[key] = std::move(value);
+// A node holds a handful of tags: a straight scan that compares lengths first beats a tree.
+const Variant* Node::_find_meta(std::string_view key) const {
+  for (const Meta& m : meta_)
+    if (m.first == key) return &m.second;
+  return nullptr;
 }
-bool Node::has_meta(const std::string& key) const {
-  return meta_.count(key) > 0;
+void Node::set_meta(std::string_view key, Variant value) {
+  auto it = std::lower_bound(meta_.begin(), meta_.end(), key,
+                             [](const Meta& m, std::string_view k) { return m.first < k; });
+  if (it != meta_.end() && it->first == key)
+    it->second = std::move(value);
+  else
+    meta_.emplace(it, std::string(key), std::move(value));
 }
-Variant Node::get_meta(const std::string& key, Variant def) const {
-  auto it = meta_.find(key);
-  return it == meta_.end() ? def : it->second;
+Variant Node::get_meta(std::string_view key, Variant def) const {
+  const Variant* v = _find_meta(key);
+  return v ? *v : def;
 }
-void Node::remove_meta(const std::string& key) {
-  meta_.erase(key);
+void Node::remove_meta(std::string_view key) {
+  std::erase_if(meta_, [key](const Meta& m) { return m.first == key; });
 }
 
 void Node::describe(NodeDescription& d) const {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Handle.h"
@@ -108,12 +109,15 @@ class Node {
   void queue_free_children();
 
   // --- Tags (metadata) ----------------------------------------------------------------------
-  void set_meta(const std::string& key, Variant value);
-  bool has_meta(const std::string& key) const;
+  /// One tag: its key and value. A node keeps its few tags in a short list sorted by key.
+  using Meta = std::pair<std::string, Variant>;
+  void set_meta(std::string_view key, Variant value);
+  bool has_meta(std::string_view key) const { return _find_meta(key) != nullptr; }
   /// The tag's value, or `def` when absent.
-  Variant get_meta(const std::string& key, Variant def = {}) const;
-  void remove_meta(const std::string& key);
-  const std::map<std::string, Variant>& metas() const { return meta_; }
+  Variant get_meta(std::string_view key, Variant def = {}) const;
+  void remove_meta(std::string_view key);
+  /// Every tag, sorted by key.
+  const std::vector<Meta>& metas() const { return meta_; }
 
   // --- Callbacks ------------------------------------------------------------------------------
   /// Per-frame processing; the tree calls _process(delta) on nodes that asked for it, in tree
@@ -169,7 +173,8 @@ class Node {
   Node* parent_ = nullptr;
   SceneTree* tree_ = nullptr;
   std::vector<std::unique_ptr<Node>> children_;
-  std::map<std::string, Variant> meta_;
+  const Variant* _find_meta(std::string_view key) const;
+  std::vector<Meta> meta_;
   uint32_t traits_ = 0;
   bool process_ = false;
   bool physics_process_ = false;

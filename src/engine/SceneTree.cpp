@@ -193,14 +193,18 @@ void SceneTree::_advance_tweens(double dt, double real_dt) {
   const size_t count = tweens_.size();
   for (size_t i = 0; i < count; ++i) {
     Tween* t = tweens_[i].get();
+    if (i + 1 < count) __builtin_prefetch(tweens_[i + 1].get());
     t->step(t->ignores_time_scale() ? real_dt : dt);
   }
   std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) { return !t->is_valid(); });
 }
 
 void SceneTree::_advance_timers(double dt, double real_dt) {
-  auto snap = timers_;
-  for (auto& t : snap) {
+  // Timers made during the pass are appended after `count` and wait for the next frame;
+  // nothing leaves the list before the pass is over.
+  const size_t count = timers_.size();
+  for (size_t i = 0; i < count; ++i) {
+    SceneTimer* t = timers_[i].get();
     if (t->cancelled) continue;
     t->time_left -= t->ignore_time_scale ? real_dt : dt;
     if (t->time_left <= 1e-9) {

@@ -83,7 +83,7 @@ double Tween::ease_value(Trans t, Ease e, double x) {
   return x;
 }
 
-Tween::Tween(Node* owner) : owner_(owner), has_owner_(owner != nullptr) {}
+Tween::Tween(Node* owner) : has_owner_(owner != nullptr), owner_(owner) {}
 
 bool Tween::is_valid() const {
   return !killed_ && !finished_ && (!has_owner_ || owner_.valid());
@@ -93,13 +93,18 @@ bool Tween::is_running() const {
 }
 
 Tweener& Tween::_add() {
-  bool join = !steps_.empty() && (next_parallel_ || (all_parallel_ && !next_chain_));
+  bool join = !tweeners_.empty() && (next_parallel_ || (all_parallel_ && !next_chain_));
   next_parallel_ = false;
   next_chain_ = false;
-  // Tweeners are only ever appended, so the last step's run ends at the end of the list.
-  if (!join) steps_.push_back({tweeners_.size(), 0});
-  ++steps_.back().count;
-  return tweeners_.emplace_back();
+  Tweener& tw = tweeners_.emplace_back();
+  tw.starts_step_ = !join;
+  return tw;
+}
+
+size_t Tween::_step_end(size_t first) const {
+  size_t k = first + 1;
+  while (k < tweeners_.size() && !tweeners_[k].starts_step_) ++k;
+  return k;
 }
 
 Tweener& Tween::tween_property(Node* target, std::string prop, TweenValue to, double duration) {
@@ -145,12 +150,12 @@ Tweener& Tween::tween_interval(double seconds) {
 
 // Runs one step's tweeners for dt; answers true when all are done. `dt` is reduced by the time
 // the step consumed so the remainder can flow into the next step.
-bool Tween::_run_step(size_t step, double& dt) {
+bool Tween::_run_step(size_t first, double& dt) {
   bool all_done = true;
   double max_used = 0;
-  // Indexes, read afresh each time: a callback may add tweeners to this tween.
-  for (size_t k = 0; k < steps_[step].count; ++k) {
-    Tweener& tw = tweeners_[steps_[step].first + k];
+  // The size is read afresh each time: a callback may add tweeners to this tween.
+  for (size_t k = first; k < tweeners_.size() && (k == first || !tweeners_[k].starts_step_); ++k) {
+    Tweener& tw = tweeners_[k];
     if (tw.done_) continue;
     double avail = dt;
     double used = 0;
@@ -238,7 +243,7 @@ bool Tween::step(double dt) {
     return false;
   }
   if (paused_) return true;
-  if (steps_.empty()) {
+  if (tweeners_.empty()) {
     finished_ = true;
     finished.emit();
     return false;
@@ -247,9 +252,9 @@ bool Tween::step(double dt) {
   int zero_loops = 0;
   while (true) {
     double before = dt;
-    while (current_ < steps_.size()) {
+    while (current_ < tweeners_.size()) {
       if (!_run_step(current_, dt)) return !killed_;
-      ++current_;
+      current_ = _step_end(current_);
     }
     ++loops_done_;
     loop_finished.emit(loops_done_);

@@ -103,6 +103,7 @@ class Tweener {
   enum class Kind : uint8_t { Property, Method, Callback, Interval };
   // What every frame reads comes first.
   Kind kind_ = Kind::Interval;
+  bool starts_step_ = true;  // false: plays together with the tweener before it
   bool started_ = false, done_ = false;
   bool has_trans_ = false, has_ease_ = false;
   bool has_from_ = false, relative_ = false;
@@ -117,6 +118,17 @@ class Tweener {
 };
 
 class Tween : public std::enable_shared_from_this<Tween> {
+  // What every frame reads comes first (the rest of the private state is at the end).
+  bool killed_ = false, paused_ = false, finished_ = false;
+  bool has_owner_ = false;
+  bool ignore_time_scale_ = false;
+  NodeRef owner_;
+  // The first tweener of the step that plays now.
+  size_t current_ = 0;
+  // The tweeners in the order they were added; a step is a tweener with starts_step_ and those
+  // after it without. A deque: references to them stay valid while more are added.
+  std::deque<Tweener> tweeners_;
+
  public:
   explicit Tween(Node* owner);
 
@@ -189,25 +201,15 @@ class Tween : public std::enable_shared_from_this<Tween> {
  private:
   /// A new tweener in the last step, or in a new step after it.
   Tweener& _add();
-  bool _run_step(size_t step, double& dt);
+  bool _run_step(size_t first, double& dt);
+  /// The first tweener after the step that starts at `first`.
+  size_t _step_end(size_t first) const;
   void _reset_loop();
 
-  // One step: the run of tweeners [first, first + count) that play together.
-  struct Step {
-    size_t first = 0, count = 0;
-  };
-  NodeRef owner_;
-  bool has_owner_ = false;
-  // The tweeners in the order they were added (a deque: references to them stay valid).
-  std::deque<Tweener> tweeners_;
-  std::vector<Step> steps_;
-  size_t current_ = 0;
   int loops_ = 1, loops_done_ = 0;
   bool next_parallel_ = false, all_parallel_ = false, next_chain_ = false;
   Trans def_trans_ = Trans::Linear;
   Ease def_ease_ = Ease::InOut;
-  bool ignore_time_scale_ = false;
-  bool killed_ = false, paused_ = false, finished_ = false;
 };
 
 }  // namespace eng
