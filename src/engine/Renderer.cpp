@@ -142,6 +142,10 @@ void Renderer::_emit(const DrawCmd& cmd, const Entry& e, Color mod, BlendMode bl
   if (cmd.verts.empty()) return;
   Texture* tex = cmd.texture.get();
   if (tex && (tex->width() <= 0 || tex->height() <= 0)) return;
+  // A small sprite batches under its atlas page; its vertices keep the sprite's own texture
+  // coordinates and the batch's runs say which rectangle of the page they sample.
+  const SpriteAtlas::Slot* slot = use_atlas_ ? atlas_.find(cmd.texture) : nullptr;
+  Texture* key = slot ? slot->page : tex;
   // Bounds of the piece in output px (clipped), to cull and to find a batch to join.
   double x0 = 1e30, y0 = 1e30, x1 = -1e30, y1 = -1e30;
   const Transform2D& xf = e.xform;
@@ -181,33 +185,48 @@ void Renderer::_emit(const DrawCmd& cmd, const Entry& e, Color mod, BlendMode bl
     if (bounds.size.x <= 0 || bounds.size.y <= 0) return;  // clipped away entirely
   }
 
-  // Find the batch to join.
+  // Find the batch to join: the earliest one with the piece's key that no later batch between
+  // it and the end overlaps (drawing the piece there instead of last changes no pixel). The
+  // earliest rather than the latest leaves later pieces of other keys room to join theirs:
+  // sprite, ring, sprite, ring... of tables apart from one another end in two batches.
   int target = -1;
   int last = static_cast<int>(batch_count_) - 1;
   int stop = merge_ ? std::max(0, last - BATCH_LOOKBACK) : std::max(0, last);
   for (int j = last; j >= stop; --j) {
     Batch& b = batches_[j];
-    if (b.texture == tex && b.blend == blend && b.clip == e.clip) {
-      target = j;
-      break;
-    }
+    if (b.texture == key && b.blend == blend && b.clip == e.clip) target = j;
     if (!merge_ || b.overlaps(bounds)) break;
   }
   if (target < 0) {
     if (batch_count_ == batches_.size()) batches_.emplace_back();
     Batch& b = batches_[batch_count_++];
-    b.texture = tex;
+    b.texture = key;
     b.blend = blend;
     b.clip = e.clip;
     b.verts.clear();
     b.indices.clear();
     b.vert_count = 0;
     b.regions.clear();
+    b.runs.clear();
+    b.run_slots.clear();
+    b.run_verts.clear();
     target = static_cast<int>(batch_count_) - 1;
   }
   batches_[target].add_region(bounds);
   Batch& b = batches_[target];
   int base = static_cast<int>(b.vert_count);
+  if (tex && (b.run_slots.empty() || b.run_slots.back() != slot)) {
+    const Image& img = tex->image();
+    RasterTexture view{img.bytes().data(), img.width(), img.height(), img.width()};
+    if (slot) {
+      const Image& page = slot->page->image();
+      view = {page.bytes().data() + (static_cast<size_t>(slot->y) * page.width() + slot->x) * 4,
+              slot->w, slot->h, page.width()};
+    }
+    b.runs.push_back({b.indices.size(), view});
+    b.run_slots.push_back(slot);
+    b.run_verts.push_back(b.vert_count);
+  }
   b.verts.insert(b.verts.end(), out.begin(), out.end());
   b.vert_count += out.size();
   if (cmd.indices.empty()) {
@@ -231,9 +250,8 @@ void Renderer::_submit(Batch& b) {
       clip[2] = static_cast<int>(std::ceil(b.clip->end().x));
       clip[3] = static_cast<int>(std::ceil(b.clip->end().y));
     }
-    const Image* img = b.texture ? &b.texture->image() : nullptr;
-    soft_.queue(b.verts.data(), b.indices.data(), b.indices.size(), img, b.blend == BlendMode::Add,
-                b.clip ? clip : nullptr);
+    soft_.queue(b.verts.data(), b.indices.data(), b.indices.size(), b.runs.data(), b.runs.size(),
+                b.blend == BlendMode::Add, b.clip ? clip : nullptr);
     ++submissions_;
     vertices_ += b.vert_count;
     indices_ += b.indices.size();
@@ -256,7 +274,22 @@ void Renderer::_submit(Batch& b) {
     SDL_SetTextureBlendMode(tex, bm);
   else
     SDL_SetRenderDrawBlendMode(sr, bm);
-  SDL_RenderGeometry(sr, tex, reinterpret_cast<SDL_Vertex*>(b.verts.data()),
+  const RasterVertex* verts = b.verts.data();
+  if (!b.run_slots.empty() && b.run_slots.front()) {
+    // Sprites of an atlas page: their own texture coordinates to the page's.
+    scratch_.assign(b.verts.begin(), b.verts.end());
+    const double pw = b.texture->width(), ph = b.texture->height();
+    for (size_t r = 0; r < b.run_slots.size(); ++r) {
+      const SpriteAtlas::Slot& s = *b.run_slots[r];
+      const size_t end = r + 1 < b.run_verts.size() ? b.run_verts[r + 1] : b.vert_count;
+      for (size_t i = b.run_verts[r]; i < end; ++i) {
+        scratch_[i].u = static_cast<float>((s.x + scratch_[i].u * s.w) / pw);
+        scratch_[i].v = static_cast<float>((s.y + scratch_[i].v * s.h) / ph);
+      }
+    }
+    verts = scratch_.data();
+  }
+  SDL_RenderGeometry(sr, tex, reinterpret_cast<const SDL_Vertex*>(verts),
                      static_cast<int>(b.vert_count), b.indices.data(),
                      static_cast<int>(b.indices.size()));
   if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
@@ -295,6 +328,7 @@ void Renderer::draw_tree(Node* root, Vec2 canvas_size, Vec2 output_px, Color cle
   submissions_ = 0;
   vertices_ = indices_ = 0;
   batch_count_ = 0;
+  atlas_.begin_frame();
   _collect(root);
   std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
     if (a.layer != b.layer) return a.layer < b.layer;

@@ -6,8 +6,6 @@
 #include <cstring>
 #include <thread>
 
-#include "engine/Image.h"
-
 namespace eng {
 
 namespace {
@@ -61,9 +59,9 @@ inline F4 load4(const uint8_t* p) {
 
 // Bilinear sample with clamped edges, premultiplied (0..1). Answers false, leaving `out`
 // alone, when all four texels are fully transparent (the sample is then exactly zero).
-inline bool sample(const Image& img, float u, float v, F4& out) {
-  const int w = img.width(), h = img.height();
-  const uint8_t* p = img.bytes().data();
+inline bool sample(const RasterTexture& img, float u, float v, F4& out) {
+  const int w = img.w, h = img.h;
+  const uint8_t* p = img.px;
   const float fx = u * w - 0.5f, fy = v * h - 0.5f;
   // floor() for the values a texture coordinate takes (a huge or NaN one clamps to an edge).
   int x0 = fx > -1e9f && fx < 1e9f ? static_cast<int>(fx) : 0;
@@ -72,8 +70,8 @@ inline bool sample(const Image& img, float u, float v, F4& out) {
   if (static_cast<float>(y0) > fy) --y0;
   const float tx = fx - static_cast<float>(x0), ty = fy - static_cast<float>(y0);
   const int xa = std::clamp(x0, 0, w - 1), xb = std::clamp(x0 + 1, 0, w - 1);
-  const size_t ra = static_cast<size_t>(std::clamp(y0, 0, h - 1)) * w,
-               rb = static_cast<size_t>(std::clamp(y0 + 1, 0, h - 1)) * w;
+  const size_t ra = static_cast<size_t>(std::clamp(y0, 0, h - 1)) * img.stride,
+               rb = static_cast<size_t>(std::clamp(y0 + 1, 0, h - 1)) * img.stride;
   const uint8_t* t[4] = {p + (ra + xa) * 4, p + (ra + xb) * 4, p + (rb + xa) * 4,
                          p + (rb + xb) * 4};
   if ((t[0][3] | t[1][3] | t[2][3] | t[3][3]) == 0) return false;
@@ -167,14 +165,11 @@ bool SoftRaster::_frame_clip(const int* clip, int out[4]) const {
   return out[2] > out[0] && out[3] > out[1];
 }
 
-void SoftRaster::draw(const RasterVertex* verts, const int* indices, size_t n, const Image* tex,
-                      bool additive, const int* clip) {
-  int c[4];
-  if (!_frame_clip(clip, c)) return;
-  if (tex && tex->empty()) return;
-  for (size_t i = 0; i + 2 < n; i += 3)
-    _triangle(verts[indices[i]], verts[indices[i + 1]], verts[indices[i + 2]], tex, additive, c[0],
-              c[1], c[2], c[3]);
+void SoftRaster::draw(const RasterVertex* verts, const int* indices, size_t n,
+                      const RasterRun* runs, size_t run_count, bool additive, const int* clip) {
+  Queued q{verts, indices, n, runs, run_count, additive, {}};
+  if (!_frame_clip(clip, q.clip)) return;
+  _draw_rows(q, q.clip[1], q.clip[3]);
 }
 
 void SoftRaster::begin_queued(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
@@ -187,11 +182,10 @@ void SoftRaster::begin_queued(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
   queue_.clear();
 }
 
-void SoftRaster::queue(const RasterVertex* verts, const int* indices, size_t n, const Image* tex,
-                       bool additive, const int* clip) {
-  Queued q{verts, indices, n, tex, additive, {}};
+void SoftRaster::queue(const RasterVertex* verts, const int* indices, size_t n,
+                       const RasterRun* runs, size_t run_count, bool additive, const int* clip) {
+  Queued q{verts, indices, n, runs, run_count, additive, {}};
   if (!_frame_clip(clip, q.clip)) return;
-  if (tex && tex->empty()) return;
   queue_.push_back(q);
 }
 
@@ -209,17 +203,24 @@ void SoftRaster::_band(int y0, int y1) {
     std::memcpy(p + i * 4, &word, 4);
   for (const Queued& q : queue_) {
     const int cy0 = std::max(q.clip[1], y0), cy1 = std::min(q.clip[3], y1);
-    if (cy1 <= cy0) continue;
-    // A triangle wholly above or below the band (by more than its rounding could move it)
-    // is passed over without setting it up.
-    const float fy0 = static_cast<float>(cy0) - 1.f, fy1 = static_cast<float>(cy1) + 1.f;
-    for (size_t i = 0; i + 2 < q.n; i += 3) {
-      const RasterVertex& a = q.verts[q.indices[i]];
-      const RasterVertex& b = q.verts[q.indices[i + 1]];
-      const RasterVertex& c = q.verts[q.indices[i + 2]];
-      if ((a.y < fy0 && b.y < fy0 && c.y < fy0) || (a.y > fy1 && b.y > fy1 && c.y > fy1)) continue;
-      _triangle(a, b, c, q.tex, q.additive, q.clip[0], cy0, q.clip[2], cy1);
-    }
+    if (cy1 > cy0) _draw_rows(q, cy0, cy1);
+  }
+}
+
+void SoftRaster::_draw_rows(const Queued& q, int cy0, int cy1) {
+  // A triangle wholly above or below the rows (by more than its rounding could move it) is
+  // passed over without setting it up.
+  const float fy0 = static_cast<float>(cy0) - 1.f, fy1 = static_cast<float>(cy1) + 1.f;
+  size_t run = 0;
+  for (size_t i = 0; i + 2 < q.n; i += 3) {
+    while (run + 1 < q.run_count && q.runs[run + 1].first <= i) ++run;
+    const RasterTexture* tex = q.run_count ? &q.runs[run].tex : nullptr;
+    if (tex && (!tex->px || tex->w <= 0 || tex->h <= 0)) continue;
+    const RasterVertex& a = q.verts[q.indices[i]];
+    const RasterVertex& b = q.verts[q.indices[i + 1]];
+    const RasterVertex& c = q.verts[q.indices[i + 2]];
+    if ((a.y < fy0 && b.y < fy0 && c.y < fy0) || (a.y > fy1 && b.y > fy1 && c.y > fy1)) continue;
+    _triangle(a, b, c, tex, q.additive, q.clip[0], cy0, q.clip[2], cy1);
   }
 }
 
@@ -249,7 +250,8 @@ void SoftRaster::finish() {
 }
 
 void SoftRaster::_triangle(const RasterVertex& va, const RasterVertex& vb0, const RasterVertex& vc0,
-                           const Image* tex, bool additive, int cx0, int cy0, int cx1, int cy1) {
+                           const RasterTexture* tex, bool additive, int cx0, int cy0, int cx1,
+                           int cy1) {
   const RasterVertex* v[3] = {&va, &vb0, &vc0};
   Fx p[3];
   for (int i = 0; i < 3; ++i) {
