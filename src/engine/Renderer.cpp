@@ -344,7 +344,13 @@ void Renderer::draw_tree(Node* root, Vec2 canvas_size, Vec2 output_px, Color cle
   }
   const int ow = static_cast<int>(std::lround(output_px.x));
   const int oh = static_cast<int>(std::lround(output_px.y));
-  if (software_raster()) soft_.begin_queued(ow, oh, to8(clear.r), to8(clear.g), to8(clear.b));
+  // Into the renderer's surface when it is the frame's size: the bytes a copy would give,
+  // without the copy or a second frame-sized buffer.
+  const bool direct =
+      software_raster() && ow > 0 && oh > 0 && target_pixels_ && target_w_ == ow && target_h_ == oh;
+  if (software_raster())
+    soft_.begin_queued(ow, oh, to8(clear.r), to8(clear.g), to8(clear.b),
+                       direct ? static_cast<uint8_t*>(target_pixels_) : nullptr, target_pitch_);
 
   for (auto& e : entries_) {
     if (!CanvasWalk::shows(e.modulate.a)) continue;
@@ -368,16 +374,7 @@ void Renderer::draw_tree(Node* root, Vec2 canvas_size, Vec2 output_px, Color cle
   if (software_raster()) soft_.finish();  // the batches stay alive until here
   _trim_batches();
   SDL_RenderSetClipRect(sr, nullptr);
-  if (software_raster() && ow > 0 && oh > 0 && target_pixels_ && target_w_ == ow &&
-      target_h_ == oh) {
-    // Straight into the renderer's surface: the same bytes a copy through a texture gives,
-    // without a third frame-sized buffer.
-    const uint8_t* src = soft_.pixels().data();
-    auto* dst = static_cast<uint8_t*>(target_pixels_);
-    const size_t row = static_cast<size_t>(ow) * 4;
-    for (int y = 0; y < oh; ++y)
-      std::memcpy(dst + static_cast<size_t>(y) * target_pitch_, src + row * y, row);
-  } else if (software_raster() && ow > 0 && oh > 0) {
+  if (software_raster() && !direct && ow > 0 && oh > 0) {
     // Copy the frame to the renderer in one call.
     if (!frame_tex_ || frame_w_ != ow || frame_h_ != oh) {
       if (frame_tex_) SDL_DestroyTexture(static_cast<SDL_Texture*>(frame_tex_));

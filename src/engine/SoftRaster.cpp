@@ -143,6 +143,8 @@ void SoftRaster::begin(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
   w_ = std::max(0, w);
   h_ = std::max(0, h);
   px_.resize(static_cast<size_t>(w_) * h_ * 4);
+  out_ = px_.data();
+  pitch_ = static_cast<size_t>(w_) * 4;
   for (size_t i = 0; i < px_.size(); i += 4) {
     px_[i] = r;
     px_[i + 1] = g;
@@ -172,10 +174,19 @@ void SoftRaster::draw(const RasterVertex* verts, const int* indices, size_t n,
   _draw_rows(q, q.clip[1], q.clip[3]);
 }
 
-void SoftRaster::begin_queued(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
+void SoftRaster::begin_queued(int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t* target,
+                              int pitch) {
   w_ = std::max(0, w);
   h_ = std::max(0, h);
-  px_.resize(static_cast<size_t>(w_) * h_ * 4);
+  if (target && pitch >= w_ * 4) {
+    std::vector<uint8_t>().swap(px_);  // no frame of our own while drawing into the target
+    out_ = target;
+    pitch_ = static_cast<size_t>(pitch);
+  } else {
+    px_.resize(static_cast<size_t>(w_) * h_ * 4);
+    out_ = px_.data();
+    pitch_ = static_cast<size_t>(w_) * 4;
+  }
   clear_[0] = r;
   clear_[1] = g;
   clear_[2] = b;
@@ -198,9 +209,10 @@ void SoftRaster::_band(int y0, int y1) {
   const uint8_t c[4] = {clear_[0], clear_[1], clear_[2], 255};
   uint32_t word;
   std::memcpy(&word, c, 4);
-  uint8_t* p = px_.data() + static_cast<size_t>(y0) * w_ * 4;
-  for (size_t i = 0, n = static_cast<size_t>(y1 - y0) * w_; i < n; ++i)
-    std::memcpy(p + i * 4, &word, 4);
+  for (int y = y0; y < y1; ++y) {
+    uint8_t* p = out_ + static_cast<size_t>(y) * pitch_;
+    for (int x = 0; x < w_; ++x) std::memcpy(p + x * 4, &word, 4);
+  }
   for (const Queued& q : queue_) {
     const int cy0 = std::max(q.clip[1], y0), cy1 = std::min(q.clip[3], y1);
     if (cy1 > cy0) _draw_rows(q, cy0, cy1);
@@ -313,7 +325,7 @@ void SoftRaster::_triangle(const RasterVertex& va, const RasterVertex& vb0, cons
         xs = xe + 1;
     }
     if (xs > xe) continue;
-    uint8_t* row = px_.data() + (static_cast<size_t>(y) * w_) * 4;
+    uint8_t* row = out_ + static_cast<size_t>(y) * pitch_;
     if (uniform) {
       if (va.a == 255 && !additive) {
         // Opaque: plain stores.

@@ -47,7 +47,10 @@ class SoftRaster {
   void draw(const RasterVertex* verts, const int* indices, size_t index_count,
             const RasterRun* runs, size_t run_count, bool additive, const int* clip);
   /// Starts a queued frame: like begin(), but the clear and every queue() waits for finish().
-  void begin_queued(int w, int h, uint8_t r, uint8_t g, uint8_t b);
+  /// With `target` (RGBA rows `pitch` bytes apart, at least w x h px) the frame is drawn there
+  /// instead of into a buffer of our own (pixels() is then empty).
+  void begin_queued(int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t* target = nullptr,
+                    int pitch = 0);
   /// Queues a draw of a queued frame. The arrays (and the texels) must stay alive and unchanged
   /// until finish().
   void queue(const RasterVertex* verts, const int* indices, size_t index_count,
@@ -58,7 +61,7 @@ class SoftRaster {
   void set_threads(int n) { threads_ = n; }
   /// The threads the next finish() uses.
   int threads() const;
-  /// The frame: RGBA bytes, row by row.
+  /// The frame drawn into our own buffer: RGBA bytes, row by row.
   const std::vector<uint8_t>& pixels() const { return px_; }
   int width() const { return w_; }
   int height() const { return h_; }
@@ -87,6 +90,8 @@ class SoftRaster {
   uint8_t clear_[3] = {0, 0, 0};
   std::vector<Queued> queue_;
   std::vector<uint8_t> px_;
+  uint8_t* out_ = nullptr;  // the frame being drawn: px_ or the caller's target
+  size_t pitch_ = 0;        // bytes from one row of out_ to the next
 };
 
 }  // namespace eng
