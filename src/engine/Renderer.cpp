@@ -110,23 +110,40 @@ void Renderer::_collect(Node* root) {
 }
 
 bool Renderer::Batch::overlaps(const Rect2& r) const {
+  // Outside the hull of the boxes is outside every box.
+  if (regions.empty() || !(r.position.x < hull[2] && hull[0] < r.position.x + r.size.x &&
+                           r.position.y < hull[3] && hull[1] < r.position.y + r.size.y))
+    return false;
   for (const Rect2& g : regions)
     if (g.intersects(r)) return true;
   return false;
 }
 
+void Renderer::Batch::_grow_hull(const Rect2& g) {
+  hull[0] = std::min(hull[0], g.position.x);
+  hull[1] = std::min(hull[1], g.position.y);
+  hull[2] = std::max(hull[2], g.position.x + g.size.x);
+  hull[3] = std::max(hull[3], g.position.y + g.size.y);
+}
+
 void Renderer::Batch::add_region(const Rect2& r) {
+  if (regions.empty()) {
+    hull[0] = hull[1] = 1e300;
+    hull[2] = hull[3] = -1e300;
+  }
   auto area = [](const Rect2& q) { return q.size.x * q.size.y; };
   // Grow a box that the new one barely enlarges (neighbours in a row), else keep it apart.
   for (Rect2& g : regions) {
     Rect2 u = g.merge(r);
     if (area(u) <= (area(g) + area(r)) * 1.6 + 64) {
       g = u;
+      _grow_hull(g);
       return;
     }
   }
   if (regions.size() < BATCH_REGIONS) {
     regions.push_back(r);
+    _grow_hull(r);
     return;
   }
   size_t best = 0;
@@ -136,6 +153,7 @@ void Renderer::Batch::add_region(const Rect2& r) {
     if (growth < best_growth) best_growth = growth, best = i;
   }
   regions[best] = regions[best].merge(r);
+  _grow_hull(regions[best]);
 }
 
 void Renderer::_emit(const DrawCmd& cmd, const Entry& e, Color mod, BlendMode blend) {

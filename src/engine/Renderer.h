@@ -94,6 +94,7 @@ class Renderer {
     std::vector<int> indices;
     size_t vert_count = 0;
     std::vector<Rect2> regions;  // output px: where the batch paints (a few boxes)
+    double hull[4] = {};         // x0, y0, x1, y1 around every box added
     // Textured batches: which texels each run of indices samples, with the atlas slot of the
     // run (null: the batch's own texture) and the first vertex of the run.
     std::vector<RasterRun> runs;
@@ -101,6 +102,7 @@ class Renderer {
     std::vector<size_t> run_verts;
     bool overlaps(const Rect2& r) const;
     void add_region(const Rect2& r);
+    void _grow_hull(const Rect2& g);
   };
   /// Fills `entries_` from the shared canvas walk (CanvasWalk.h): hit testing sees the same.
   void _collect(Node* root);
