@@ -7,7 +7,9 @@
 //                       contact handlers, per-frame processing, tweens, timers; no drawing)
 //   draw_us_per_frame=  mean CPU time of drawing one frame (software renderer), sampled every
 //                       --draw-every frames (drawing also cools the caches of the next frames,
-//                       so a clean us_per_frame wants a large --draw-every)
+//                       so a clean us_per_frame wants a large --draw-every); the first draw,
+//                       which decodes pictures and builds every item's geometry once, is left
+//                       out of this mean and geometry_us's and given as first_draw_us=
 //   submissions=        draw submissions of one Dinner frame (batches handed to the rasteriser)
 //   geometry_us=        mean CPU time of building one frame's geometry (collect, sort, batch),
 //                       without rasterising it
@@ -147,7 +149,7 @@ int main(int argc, char** argv) {
 
   double iter_us = 0, iter_cpu_us = 0, draw_us = 0, fixed_us = 0, tweens = 0, nodes = 0;
   int64_t draws = 0, seated = 0, peak_live = 0;
-  double geometry_us = 0;
+  double geometry_us = 0, first_draw_us = -1;
   int submissions = 0;
   uint64_t last_seat_step = 0;
   const int64_t coins0 = game->coins;
@@ -173,12 +175,16 @@ int main(int argc, char** argv) {
     if ((f + 1) % draw_every == 0) {
       auto t1 = Clock::now();
       app.draw_frame();
-      draw_us += us_since(t1);
-      ++draws;
-      if (eng::Renderer* r = app.renderer()) {
-        geometry_us += r->last_geometry_us();
-        submissions = r->last_submissions();
+      const double us = us_since(t1);
+      eng::Renderer* r = app.renderer();
+      if (r) submissions = r->last_submissions();
+      if (first_draw_us < 0) {
+        first_draw_us = us;
+        continue;
       }
+      draw_us += us;
+      ++draws;
+      if (r) geometry_us += r->last_geometry_us();
     }
   }
   if (!shot.empty()) {
@@ -188,15 +194,16 @@ int main(int argc, char** argv) {
   std::printf(
       "board_bench cap=%d frames=%lld seated=%lld peak_live=%lld waves=%d gold=%lld "
       "us_per_frame=%.1f draw_us_per_frame=%.1f submissions=%d geometry_us=%.1f "
-      "raster_threads=%d peak_rss_mb=%.1f (cpu_us_per_frame=%.1f "
+      "raster_threads=%d first_draw_us=%.0f peak_rss_mb=%.1f (cpu_us_per_frame=%.1f "
       "physics_us=%.1f tweens=%.0f nodes=%.0f)\n",
       cap, static_cast<long long>(frames), static_cast<long long>(seated),
       static_cast<long long>(peak_live), screen->waves().number() - 1,
       static_cast<long long>(game->coins - coins0), iter_us / static_cast<double>(frames),
       draws ? draw_us / static_cast<double>(draws) : 0.0, submissions,
       draws ? geometry_us / static_cast<double>(draws) : 0.0,
-      app.renderer() ? app.renderer()->raster_threads() : 0, bench::peak_rss_mb(),
-      iter_cpu_us / static_cast<double>(frames), fixed_us / static_cast<double>(frames),
-      tweens / static_cast<double>(frames), nodes / static_cast<double>(frames));
+      app.renderer() ? app.renderer()->raster_threads() : 0, std::max(0.0, first_draw_us),
+      bench::peak_rss_mb(), iter_cpu_us / static_cast<double>(frames),
+      fixed_us / static_cast<double>(frames), tweens / static_cast<double>(frames),
+      nodes / static_cast<double>(frames));
   return 0;
 }

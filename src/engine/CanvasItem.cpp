@@ -156,8 +156,15 @@ void CanvasItem::_transform_changed() {
 void CanvasItem::update_draw_commands() {
   if (!dirty_) return;
   dirty_ = false;
+  // The old commands' buffers are reused by the new ones (an item that redraws every frame
+  // then allocates nothing); what is left over is freed at the end.
+  std::vector<DrawCmd> spare;
+  spare.reserve(cmds_.size() + over_.size());
+  for (auto* list : {&over_, &cmds_})
+    for (auto it = list->rbegin(); it != list->rend(); ++it) spare.push_back(std::move(*it));
   cmds_.clear();
   over_.clear();
+  spare_ = &spare;
   draw_xform_ = {};
   draw_blend_ = BlendMode::Mix;
   target_ = &cmds_;
@@ -171,6 +178,7 @@ void CanvasItem::update_draw_commands() {
   target_ = &over_;
   _draw_over();
   target_ = &cmds_;
+  spare_ = nullptr;
   draw_xform_ = {};
   draw_blend_ = BlendMode::Mix;
 }
@@ -182,7 +190,14 @@ void CanvasItem::draw_set_transform(Vec2 pos, double rot, Vec2 scale) {
 DrawCmd& CanvasItem::_cmd_for(const std::shared_ptr<Texture>& tex) {
   auto& list = *target_;
   if (list.empty() || list.back().texture != tex || list.back().blend != draw_blend_) {
-    list.emplace_back();
+    if (spare_ && !spare_->empty()) {
+      list.push_back(std::move(spare_->back()));
+      spare_->pop_back();
+      list.back().verts.clear();
+      list.back().indices.clear();
+    } else {
+      list.emplace_back();
+    }
     list.back().texture = tex;
     list.back().blend = draw_blend_;
     list.back().fill_clamps = tex == nullptr;

@@ -222,6 +222,7 @@ class CanvasItem : public Node {
   std::vector<DrawCmd> cmds_;
   std::vector<DrawCmd> over_;
   std::vector<DrawCmd>* target_ = &cmds_;
+  std::vector<DrawCmd>* spare_ = nullptr;  // while redrawing: old commands to reuse
   Transform2D draw_xform_;
   BlendMode draw_blend_ = BlendMode::Mix;
 };

@@ -111,23 +111,40 @@ void Renderer::_collect(Node* root) {
 }
 
 bool Renderer::Batch::overlaps(const Rect2& r) const {
+  // Outside the hull of the boxes is outside every box.
+  if (regions.empty() || !(r.position.x < hull[2] && hull[0] < r.position.x + r.size.x &&
+                           r.position.y < hull[3] && hull[1] < r.position.y + r.size.y))
+    return false;
   for (const Rect2& g : regions)
     if (g.intersects(r)) return true;
   return false;
 }
 
+void Renderer::Batch::_grow_hull(const Rect2& g) {
+  hull[0] = std::min(hull[0], g.position.x);
+  hull[1] = std::min(hull[1], g.position.y);
+  hull[2] = std::max(hull[2], g.position.x + g.size.x);
+  hull[3] = std::max(hull[3], g.position.y + g.size.y);
+}
+
 void Renderer::Batch::add_region(const Rect2& r) {
+  if (regions.empty()) {
+    hull[0] = hull[1] = 1e300;
+    hull[2] = hull[3] = -1e300;
+  }
   auto area = [](const Rect2& q) { return q.size.x * q.size.y; };
   // Grow a box that the new one barely enlarges (neighbours in a row), else keep it apart.
   for (Rect2& g : regions) {
     Rect2 u = g.merge(r);
     if (area(u) <= (area(g) + area(r)) * 1.6 + 64) {
       g = u;
+      _grow_hull(g);
       return;
     }
   }
   if (regions.size() < BATCH_REGIONS) {
     regions.push_back(r);
+    _grow_hull(r);
     return;
   }
   size_t best = 0;
@@ -137,12 +154,17 @@ void Renderer::Batch::add_region(const Rect2& r) {
     if (growth < best_growth) best_growth = growth, best = i;
   }
   regions[best] = regions[best].merge(r);
+  _grow_hull(regions[best]);
 }
 
 void Renderer::_emit(const DrawCmd& cmd, const Entry& e, Color mod, BlendMode blend) {
   if (cmd.verts.empty()) return;
   Texture* tex = cmd.texture.get();
   if (tex && (tex->width() <= 0 || tex->height() <= 0)) return;
+  // A small sprite batches under its atlas page; its vertices keep the sprite's own texture
+  // coordinates and the batch's runs say which rectangle of the page they sample.
+  const SpriteAtlas::Slot* slot = use_atlas_ ? atlas_.find(cmd.texture) : nullptr;
+  Texture* key = slot ? slot->page : tex;
   // Bounds of the piece in output px (clipped), to cull and to find a batch to join.
   double x0 = 1e30, y0 = 1e30, x1 = -1e30, y1 = -1e30;
   const Transform2D& xf = e.xform;
@@ -182,33 +204,48 @@ void Renderer::_emit(const DrawCmd& cmd, const Entry& e, Color mod, BlendMode bl
     if (bounds.size.x <= 0 || bounds.size.y <= 0) return;  // clipped away entirely
   }
 
-  // Find the batch to join.
+  // Find the batch to join: the earliest one with the piece's key that no later batch between
+  // it and the end overlaps (drawing the piece there instead of last changes no pixel). The
+  // earliest rather than the latest leaves later pieces of other keys room to join theirs:
+  // sprite, ring, sprite, ring... of tables apart from one another end in two batches.
   int target = -1;
   int last = static_cast<int>(batch_count_) - 1;
   int stop = merge_ ? std::max(0, last - BATCH_LOOKBACK) : std::max(0, last);
   for (int j = last; j >= stop; --j) {
     Batch& b = batches_[j];
-    if (b.texture == tex && b.blend == blend && b.clip == e.clip) {
-      target = j;
-      break;
-    }
+    if (b.texture == key && b.blend == blend && b.clip == e.clip) target = j;
     if (!merge_ || b.overlaps(bounds)) break;
   }
   if (target < 0) {
     if (batch_count_ == batches_.size()) batches_.emplace_back();
     Batch& b = batches_[batch_count_++];
-    b.texture = tex;
+    b.texture = key;
     b.blend = blend;
     b.clip = e.clip;
     b.verts.clear();
     b.indices.clear();
     b.vert_count = 0;
     b.regions.clear();
+    b.runs.clear();
+    b.run_slots.clear();
+    b.run_verts.clear();
     target = static_cast<int>(batch_count_) - 1;
   }
   batches_[target].add_region(bounds);
   Batch& b = batches_[target];
   int base = static_cast<int>(b.vert_count);
+  if (tex && (b.run_slots.empty() || b.run_slots.back() != slot)) {
+    const Image& img = tex->image();
+    RasterTexture view{img.bytes().data(), img.width(), img.height(), img.width(), img.channels()};
+    if (slot) {
+      const Image& page = slot->page->image();
+      view = {page.bytes().data() + (static_cast<size_t>(slot->y) * page.width() + slot->x) * 4,
+              slot->w, slot->h, page.width()};
+    }
+    b.runs.push_back({b.indices.size(), view});
+    b.run_slots.push_back(slot);
+    b.run_verts.push_back(b.vert_count);
+  }
   b.verts.insert(b.verts.end(), out.begin(), out.end());
   b.vert_count += out.size();
   if (cmd.indices.empty()) {
@@ -232,9 +269,8 @@ void Renderer::_submit(Batch& b) {
       clip[2] = static_cast<int>(std::ceil(b.clip->end().x));
       clip[3] = static_cast<int>(std::ceil(b.clip->end().y));
     }
-    const Image* img = b.texture ? &b.texture->image() : nullptr;
-    soft_.queue(b.verts.data(), b.indices.data(), b.indices.size(), img, b.blend == BlendMode::Add,
-                b.clip ? clip : nullptr);
+    soft_.queue(b.verts.data(), b.indices.data(), b.indices.size(), b.runs.data(), b.runs.size(),
+                b.blend == BlendMode::Add, b.clip ? clip : nullptr);
     ++submissions_;
     vertices_ += b.vert_count;
     indices_ += b.indices.size();
@@ -257,7 +293,22 @@ void Renderer::_submit(Batch& b) {
     SDL_SetTextureBlendMode(tex, bm);
   else
     SDL_SetRenderDrawBlendMode(sr, bm);
-  SDL_RenderGeometry(sr, tex, reinterpret_cast<SDL_Vertex*>(b.verts.data()),
+  const RasterVertex* verts = b.verts.data();
+  if (!b.run_slots.empty() && b.run_slots.front()) {
+    // Sprites of an atlas page: their own texture coordinates to the page's.
+    scratch_.assign(b.verts.begin(), b.verts.end());
+    const double pw = b.texture->width(), ph = b.texture->height();
+    for (size_t r = 0; r < b.run_slots.size(); ++r) {
+      const SpriteAtlas::Slot& s = *b.run_slots[r];
+      const size_t end = r + 1 < b.run_verts.size() ? b.run_verts[r + 1] : b.vert_count;
+      for (size_t i = b.run_verts[r]; i < end; ++i) {
+        scratch_[i].u = static_cast<float>((s.x + scratch_[i].u * s.w) / pw);
+        scratch_[i].v = static_cast<float>((s.y + scratch_[i].v * s.h) / ph);
+      }
+    }
+    verts = scratch_.data();
+  }
+  SDL_RenderGeometry(sr, tex, reinterpret_cast<const SDL_Vertex*>(verts),
                      static_cast<int>(b.vert_count), b.indices.data(),
                      static_cast<int>(b.indices.size()));
   if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
@@ -296,6 +347,7 @@ void Renderer::draw_tree(Node* root, Vec2 canvas_size, Vec2 output_px, Color cle
   submissions_ = 0;
   vertices_ = indices_ = 0;
   batch_count_ = 0;
+  atlas_.begin_frame();
   _collect(root);
   std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
@@ -311,7 +363,13 @@ void Renderer::draw_tree(Node* root, Vec2 canvas_size, Vec2 output_px, Color cle
   }
   const int ow = static_cast<int>(std::lround(output_px.x));
   const int oh = static_cast<int>(std::lround(output_px.y));
-  if (software_raster()) soft_.begin_queued(ow, oh, to8(clear.r), to8(clear.g), to8(clear.b));
+  // Into the renderer's surface when it is the frame's size: the bytes a copy would give,
+  // without the copy or a second frame-sized buffer.
+  const bool direct =
+      software_raster() && ow > 0 && oh > 0 && target_pixels_ && target_w_ == ow && target_h_ == oh;
+  if (software_raster())
+    soft_.begin_queued(ow, oh, to8(clear.r), to8(clear.g), to8(clear.b),
+                       direct ? static_cast<uint8_t*>(target_pixels_) : nullptr, target_pitch_);
 
   for (auto& e : entries_) {
     if (!CanvasWalk::shows(e.modulate.a)) continue;
@@ -335,16 +393,7 @@ void Renderer::draw_tree(Node* root, Vec2 canvas_size, Vec2 output_px, Color cle
   if (software_raster()) soft_.finish();  // the batches stay alive until here
   _trim_batches();
   SDL_RenderSetClipRect(sr, nullptr);
-  if (software_raster() && ow > 0 && oh > 0 && target_pixels_ && target_w_ == ow &&
-      target_h_ == oh) {
-    // Straight into the renderer's surface: the same bytes a copy through a texture gives,
-    // without a third frame-sized buffer.
-    const uint8_t* src = soft_.pixels().data();
-    auto* dst = static_cast<uint8_t*>(target_pixels_);
-    const size_t row = static_cast<size_t>(ow) * 4;
-    for (int y = 0; y < oh; ++y)
-      std::memcpy(dst + static_cast<size_t>(y) * target_pitch_, src + row * y, row);
-  } else if (software_raster() && ow > 0 && oh > 0) {
+  if (software_raster() && !direct && ow > 0 && oh > 0) {
     // Copy the frame to the renderer in one call.
     if (!frame_tex_ || frame_w_ != ow || frame_h_ != oh) {
       if (frame_tex_) SDL_DestroyTexture(static_cast<SDL_Texture*>(frame_tex_));

@@ -20,6 +20,7 @@
 
 #include "engine/CanvasItem.h"
 #include "engine/SoftRaster.h"
+#include "engine/SpriteAtlas.h"
 #include "engine/Texture.h"
 
 namespace eng {
@@ -54,6 +55,8 @@ class Renderer {
   size_t last_indices() const { return indices_; }
   /// Turns the batch merging off (every key change submits; for comparisons).
   void set_merge_batches(bool on) { merge_ = on; }
+  /// Turns packing small sprites into shared atlas pages off (for comparisons).
+  void set_sprite_atlas(bool on) { use_atlas_ = on; }
   /// Whether the renderer is SDL's software renderer.
   bool is_software() const { return software_; }
   /// With the software renderer: draw with our rasteriser (default) or SDL's own geometry.
@@ -91,8 +94,15 @@ class Renderer {
     std::vector<int> indices;
     size_t vert_count = 0;
     std::vector<Rect2> regions;  // output px: where the batch paints (a few boxes)
+    double hull[4] = {};         // x0, y0, x1, y1 around every box added
+    // Textured batches: which texels each run of indices samples, with the atlas slot of the
+    // run (null: the batch's own texture) and the first vertex of the run.
+    std::vector<RasterRun> runs;
+    std::vector<const SpriteAtlas::Slot*> run_slots;
+    std::vector<size_t> run_verts;
     bool overlaps(const Rect2& r) const;
     void add_region(const Rect2& r);
+    void _grow_hull(const Rect2& g);
   };
   /// Fills `entries_` from the shared canvas walk (CanvasWalk.h): hit testing sees the same.
   void _collect(Node* root);
@@ -112,9 +122,11 @@ class Renderer {
   int items_ = 0;
   size_t vertices_ = 0, indices_ = 0;
   bool merge_ = true;
+  bool use_atlas_ = true;
   bool software_ = false;
   bool soft_raster_ = true;
   SoftRaster soft_;
+  SpriteAtlas atlas_;          // small sprites share pages, so they share batches
   void* frame_tex_ = nullptr;  // SDL_Texture* the soft frame is copied through
   int frame_w_ = 0, frame_h_ = 0;
   void* target_pixels_ = nullptr;  // see set_frame_target

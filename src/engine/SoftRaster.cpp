@@ -6,8 +6,6 @@
 #include <cstring>
 #include <thread>
 
-#include "engine/Image.h"
-
 namespace eng {
 
 namespace {
@@ -61,9 +59,9 @@ inline F4 load4(const uint8_t* p) {
 
 // Bilinear sample with clamped edges, premultiplied (0..1). Answers false, leaving `out`
 // alone, when all four texels are fully transparent (the sample is then exactly zero).
-inline bool sample(const Image& img, float u, float v, F4& out) {
-  const int w = img.width(), h = img.height();
-  const uint8_t* p = img.bytes().data();
+inline bool sample(const RasterTexture& img, float u, float v, F4& out) {
+  const int w = img.w, h = img.h;
+  const uint8_t* p = img.px;
   const float fx = u * w - 0.5f, fy = v * h - 0.5f;
   // floor() for the values a texture coordinate takes (a huge or NaN one clamps to an edge).
   int x0 = fx > -1e9f && fx < 1e9f ? static_cast<int>(fx) : 0;
@@ -72,13 +70,13 @@ inline bool sample(const Image& img, float u, float v, F4& out) {
   if (static_cast<float>(y0) > fy) --y0;
   const float tx = fx - static_cast<float>(x0), ty = fy - static_cast<float>(y0);
   const int xa = std::clamp(x0, 0, w - 1), xb = std::clamp(x0 + 1, 0, w - 1);
-  const size_t ra = static_cast<size_t>(std::clamp(y0, 0, h - 1)) * w,
-               rb = static_cast<size_t>(std::clamp(y0 + 1, 0, h - 1)) * w;
+  const size_t ra = static_cast<size_t>(std::clamp(y0, 0, h - 1)) * img.stride,
+               rb = static_cast<size_t>(std::clamp(y0 + 1, 0, h - 1)) * img.stride;
   const size_t at[4] = {ra + xa, ra + xb, rb + xa, rb + xb};
-  // A coverage image (one byte a texel) is white texels with the stored alpha.
+  // A coverage picture (one byte a texel) is white texels with the stored alpha.
   uint8_t white[4][4];
   const uint8_t* t[4];
-  if (img.channels() == 1) {
+  if (img.channels == 1) {
     for (int k = 0; k < 4; ++k) {
       white[k][0] = white[k][1] = white[k][2] = 255;
       white[k][3] = p[at[k]];
@@ -156,6 +154,8 @@ void SoftRaster::begin(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
   w_ = std::max(0, w);
   h_ = std::max(0, h);
   px_.resize(static_cast<size_t>(w_) * h_ * 4);
+  out_ = px_.data();
+  pitch_ = static_cast<size_t>(w_) * 4;
   for (size_t i = 0; i < px_.size(); i += 4) {
     px_[i] = r;
     px_[i + 1] = g;
@@ -178,31 +178,36 @@ bool SoftRaster::_frame_clip(const int* clip, int out[4]) const {
   return out[2] > out[0] && out[3] > out[1];
 }
 
-void SoftRaster::draw(const RasterVertex* verts, const int* indices, size_t n, const Image* tex,
-                      bool additive, const int* clip) {
-  int c[4];
-  if (!_frame_clip(clip, c)) return;
-  if (tex && tex->empty()) return;
-  for (size_t i = 0; i + 2 < n; i += 3)
-    _triangle(verts[indices[i]], verts[indices[i + 1]], verts[indices[i + 2]], tex, additive, c[0],
-              c[1], c[2], c[3]);
+void SoftRaster::draw(const RasterVertex* verts, const int* indices, size_t n,
+                      const RasterRun* runs, size_t run_count, bool additive, const int* clip) {
+  Queued q{verts, indices, n, runs, run_count, additive, {}};
+  if (!_frame_clip(clip, q.clip)) return;
+  _draw_rows(q, q.clip[1], q.clip[3]);
 }
 
-void SoftRaster::begin_queued(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
+void SoftRaster::begin_queued(int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t* target,
+                              int pitch) {
   w_ = std::max(0, w);
   h_ = std::max(0, h);
-  px_.resize(static_cast<size_t>(w_) * h_ * 4);
+  if (target && pitch >= w_ * 4) {
+    std::vector<uint8_t>().swap(px_);  // no frame of our own while drawing into the target
+    out_ = target;
+    pitch_ = static_cast<size_t>(pitch);
+  } else {
+    px_.resize(static_cast<size_t>(w_) * h_ * 4);
+    out_ = px_.data();
+    pitch_ = static_cast<size_t>(w_) * 4;
+  }
   clear_[0] = r;
   clear_[1] = g;
   clear_[2] = b;
   queue_.clear();
 }
 
-void SoftRaster::queue(const RasterVertex* verts, const int* indices, size_t n, const Image* tex,
-                       bool additive, const int* clip) {
-  Queued q{verts, indices, n, tex, additive, {}};
+void SoftRaster::queue(const RasterVertex* verts, const int* indices, size_t n,
+                       const RasterRun* runs, size_t run_count, bool additive, const int* clip) {
+  Queued q{verts, indices, n, runs, run_count, additive, {}};
   if (!_frame_clip(clip, q.clip)) return;
-  if (tex && tex->empty()) return;
   queue_.push_back(q);
 }
 
@@ -215,22 +220,30 @@ void SoftRaster::_band(int y0, int y1) {
   const uint8_t c[4] = {clear_[0], clear_[1], clear_[2], 255};
   uint32_t word;
   std::memcpy(&word, c, 4);
-  uint8_t* p = px_.data() + static_cast<size_t>(y0) * w_ * 4;
-  for (size_t i = 0, n = static_cast<size_t>(y1 - y0) * w_; i < n; ++i)
-    std::memcpy(p + i * 4, &word, 4);
+  for (int y = y0; y < y1; ++y) {
+    uint8_t* p = out_ + static_cast<size_t>(y) * pitch_;
+    for (int x = 0; x < w_; ++x) std::memcpy(p + x * 4, &word, 4);
+  }
   for (const Queued& q : queue_) {
     const int cy0 = std::max(q.clip[1], y0), cy1 = std::min(q.clip[3], y1);
-    if (cy1 <= cy0) continue;
-    // A triangle wholly above or below the band (by more than its rounding could move it)
-    // is passed over without setting it up.
-    const float fy0 = static_cast<float>(cy0) - 1.f, fy1 = static_cast<float>(cy1) + 1.f;
-    for (size_t i = 0; i + 2 < q.n; i += 3) {
-      const RasterVertex& a = q.verts[q.indices[i]];
-      const RasterVertex& b = q.verts[q.indices[i + 1]];
-      const RasterVertex& c = q.verts[q.indices[i + 2]];
-      if ((a.y < fy0 && b.y < fy0 && c.y < fy0) || (a.y > fy1 && b.y > fy1 && c.y > fy1)) continue;
-      _triangle(a, b, c, q.tex, q.additive, q.clip[0], cy0, q.clip[2], cy1);
-    }
+    if (cy1 > cy0) _draw_rows(q, cy0, cy1);
+  }
+}
+
+void SoftRaster::_draw_rows(const Queued& q, int cy0, int cy1) {
+  // A triangle wholly above or below the rows (by more than its rounding could move it) is
+  // passed over without setting it up.
+  const float fy0 = static_cast<float>(cy0) - 1.f, fy1 = static_cast<float>(cy1) + 1.f;
+  size_t run = 0;
+  for (size_t i = 0; i + 2 < q.n; i += 3) {
+    while (run + 1 < q.run_count && q.runs[run + 1].first <= i) ++run;
+    const RasterTexture* tex = q.run_count ? &q.runs[run].tex : nullptr;
+    if (tex && (!tex->px || tex->w <= 0 || tex->h <= 0)) continue;
+    const RasterVertex& a = q.verts[q.indices[i]];
+    const RasterVertex& b = q.verts[q.indices[i + 1]];
+    const RasterVertex& c = q.verts[q.indices[i + 2]];
+    if ((a.y < fy0 && b.y < fy0 && c.y < fy0) || (a.y > fy1 && b.y > fy1 && c.y > fy1)) continue;
+    _triangle(a, b, c, tex, q.additive, q.clip[0], cy0, q.clip[2], cy1);
   }
 }
 
@@ -260,7 +273,8 @@ void SoftRaster::finish() {
 }
 
 void SoftRaster::_triangle(const RasterVertex& va, const RasterVertex& vb0, const RasterVertex& vc0,
-                           const Image* tex, bool additive, int cx0, int cy0, int cx1, int cy1) {
+                           const RasterTexture* tex, bool additive, int cx0, int cy0, int cx1,
+                           int cy1) {
   const RasterVertex* v[3] = {&va, &vb0, &vc0};
   Fx p[3];
   for (int i = 0; i < 3; ++i) {
@@ -322,7 +336,7 @@ void SoftRaster::_triangle(const RasterVertex& va, const RasterVertex& vb0, cons
         xs = xe + 1;
     }
     if (xs > xe) continue;
-    uint8_t* row = px_.data() + (static_cast<size_t>(y) * w_) * 4;
+    uint8_t* row = out_ + static_cast<size_t>(y) * pitch_;
     if (uniform) {
       if (va.a == 255 && !additive) {
         // Opaque: plain stores.

@@ -17,7 +17,20 @@
 
 namespace eng {
 
-class Image;
+/// Texels a draw samples: a w x h px picture whose rows lie `stride` px apart, so a sprite
+/// inside a shared page samples exactly as its own picture (edges clamp to the sprite). Four
+/// bytes a texel (RGBA), or one (coverage: white with that alpha).
+struct RasterTexture {
+  const uint8_t* px = nullptr;
+  int w = 0, h = 0, stride = 0;
+  int channels = 4;
+};
+
+/// From index `first` of a draw's indices on (a multiple of 3), its triangles sample `tex`.
+struct RasterRun {
+  size_t first = 0;
+  RasterTexture tex;
+};
 
 /// Laid out like SDL_Vertex: position (px), colour (0..255), texture coordinate (0..1).
 struct RasterVertex {
@@ -30,40 +43,48 @@ class SoftRaster {
  public:
   /// Starts a frame of w x h px filled with the colour (0..255 channels).
   void begin(int w, int h, uint8_t r, uint8_t g, uint8_t b);
-  /// Indexed triangles; `tex` may be null (vertex colours only). `clip` is x0, y0, x1, y1 in px
-  /// (exclusive end) or null for the whole frame.
-  void draw(const RasterVertex* verts, const int* indices, size_t index_count, const Image* tex,
-            bool additive, const int* clip);
+  /// Indexed triangles, textured by `runs` in order (none: vertex colours only; the first run
+  /// starts at index 0). `clip` is x0, y0, x1, y1 in px (exclusive end) or null for the whole
+  /// frame.
+  void draw(const RasterVertex* verts, const int* indices, size_t index_count,
+            const RasterRun* runs, size_t run_count, bool additive, const int* clip);
   /// Starts a queued frame: like begin(), but the clear and every queue() waits for finish().
-  void begin_queued(int w, int h, uint8_t r, uint8_t g, uint8_t b);
-  /// Queues a draw of a queued frame. The arrays must stay alive and unchanged until finish().
-  void queue(const RasterVertex* verts, const int* indices, size_t index_count, const Image* tex,
-             bool additive, const int* clip);
+  /// With `target` (RGBA rows `pitch` bytes apart, at least w x h px) the frame is drawn there
+  /// instead of into a buffer of our own (pixels() is then empty).
+  void begin_queued(int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t* target = nullptr,
+                    int pitch = 0);
+  /// Queues a draw of a queued frame. The arrays (and the texels) must stay alive and unchanged
+  /// until finish().
+  void queue(const RasterVertex* verts, const int* indices, size_t index_count,
+             const RasterRun* runs, size_t run_count, bool additive, const int* clip);
   /// Draws the queued frame (clear, then every queued draw in order) on the threads.
   void finish();
   /// Threads a queued frame is drawn on (1 = on the caller alone; 0 = one per core, at most 16).
   void set_threads(int n) { threads_ = n; }
   /// The threads the next finish() uses.
   int threads() const;
-  /// The frame: RGBA bytes, row by row.
+  /// The frame drawn into our own buffer: RGBA bytes, row by row.
   const std::vector<uint8_t>& pixels() const { return px_; }
   int width() const { return w_; }
   int height() const { return h_; }
 
  private:
   void _triangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
-                 const Image* tex, bool additive, int cx0, int cy0, int cx1, int cy1);
+                 const RasterTexture* tex, bool additive, int cx0, int cy0, int cx1, int cy1);
   // One queued draw, its clip already cut to the frame.
   struct Queued {
     const RasterVertex* verts;
     const int* indices;
     size_t n;
-    const Image* tex;
+    const RasterRun* runs;
+    size_t run_count;
     bool additive;
     int clip[4];
   };
   // Clears rows [y0, y1) and draws the queue into them.
   void _band(int y0, int y1);
+  // Draws one queued draw's triangles into rows [cy0, cy1).
+  void _draw_rows(const Queued& q, int cy0, int cy1);
   // Cuts a clip to the frame (false when nothing is left).
   bool _frame_clip(const int* clip, int out[4]) const;
   int w_ = 0, h_ = 0;
@@ -71,6 +92,8 @@ class SoftRaster {
   uint8_t clear_[3] = {0, 0, 0};
   std::vector<Queued> queue_;
   std::vector<uint8_t> px_;
+  uint8_t* out_ = nullptr;  // the frame being drawn: px_ or the caller's target
+  size_t pitch_ = 0;        // bytes from one row of out_ to the next
 };
 
 }  // namespace eng

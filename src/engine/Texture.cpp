@@ -20,6 +20,7 @@ std::shared_ptr<Texture> Texture::from_image(Image img) {
 void Texture::update(Image img) {
   image_ = std::move(img);
   stale_ = true;
+  ++version_;
 }
 
 }  // namespace eng

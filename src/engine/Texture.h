@@ -32,8 +32,11 @@ class Texture {
   /// change the image's size through it.
   Image& edit_image() {
     stale_ = true;
+    ++version_;
     return image_;
   }
+  /// Counts changes of the pixels (update, edit_image): copies of them compare it.
+  uint64_t version() const { return version_; }
 
   /// Renderer-side handle (an SDL_Texture*), created lazily by the renderer.
   void* gpu_handle() const { return gpu_; }
@@ -51,6 +54,7 @@ class Texture {
   void* gpu_ = nullptr;
   std::weak_ptr<detail::GpuOwner> gpu_owner_;
   bool stale_ = true;
+  uint64_t version_ = 0;
 };
 
 using TextureRef = std::shared_ptr<Texture>;

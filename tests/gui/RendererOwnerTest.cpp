@@ -9,6 +9,7 @@
 #include "engine/Control.h"
 #include "engine/Renderer.h"
 #include "engine/SceneTree.h"
+#include "engine/SpriteAtlas.h"
 #include "engine/Texture.h"
 
 using namespace eng;
@@ -41,8 +42,9 @@ struct Target {
   }
 };
 
+// Too big for the sprite atlas, so it is uploaded as itself.
 std::shared_ptr<Texture> solid(Color c) {
-  return Texture::from_image(Image(4, 4, c));
+  return Texture::from_image(Image(SpriteAtlas::MAX_SPRITE + 1, 4, c));
 }
 
 struct Scene {
