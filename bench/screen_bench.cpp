@@ -22,6 +22,7 @@
 #include "engine/Clock.h"
 #include "engine/Font.h"
 #include "engine/Random.h"
+#include "engine/ResourceLoader.h"
 #include "engine/SceneTree.h"
 #include "game/Game.h"
 #include "shell/Main.h"
@@ -54,6 +55,9 @@ int main(int argc, char** argv) {
   frame();
   shell->_end_intro();
   for (int i = 0; i < 30; ++i) frame();
+  // The game's intro plays for seconds while the card pictures decode on a worker; the bench
+  // skips the intro, so it waits for that decode here, off the clock.
+  eng::wait_for_prefetch();
 
   double worst_median = 0;
   std::string worst_key;

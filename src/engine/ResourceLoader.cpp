@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
+
+#include "engine/ImagePrefetch.h"
 
 namespace eng {
 
@@ -52,6 +55,11 @@ void trim_idle_textures() {
     idle_bytes -= texture_bytes(it->second.tex);
     g_cache.erase(it);
   }
+}
+
+ImagePrefetch& prefetch() {
+  static ImagePrefetch p;
+  return p;
 }
 
 std::string default_root() {
@@ -113,9 +121,21 @@ bool looks_like_svg(const std::vector<uint8_t>& b) {
   return starts("<svg") || starts("<?xml");
 }
 
+/// The cache key of a picture (its normalised path and raster size); "" when refused. Sets
+/// `rel` to the normalised path and the size to the one decoded.
+std::string cache_key(const std::string& path, int& width, int& height, std::string& rel) {
+  rel = normalise(path);
+  if (rel.empty()) return {};
+  if (!ends_with_svg(rel)) width = height = 0;  // raster images have one size: their own
+  width = std::clamp(width, 0, MAX_SVG_EDGE);
+  height = std::clamp(height, 0, MAX_SVG_EDGE);
+  return rel + "|" + std::to_string(width) + "x" + std::to_string(height);
+}
+
 }  // namespace
 
 void set_resource_root(const std::string& dir) {
+  prefetch().cancel();  // the worker reads files under the root
   g_root = dir;
   while (g_root.size() > 1 && g_root.back() == '/') g_root.pop_back();
   g_root_set = !g_root.empty();
@@ -176,19 +196,17 @@ Image load_image(const std::string& path, int width, int height) {
 }
 
 std::shared_ptr<Texture> load_texture(const std::string& path, int width, int height) {
-  std::string rel = normalise(path);
-  if (rel.empty()) return nullptr;
-  bool svg = ends_with_svg(rel);
-  if (!svg) width = height = 0;  // raster images have one size: their own
-  width = std::clamp(width, 0, MAX_SVG_EDGE);
-  height = std::clamp(height, 0, MAX_SVG_EDGE);
-  std::string key = rel + "|" + std::to_string(width) + "x" + std::to_string(height);
+  std::string rel;
+  const std::string key = cache_key(path, width, height, rel);
+  if (key.empty()) return nullptr;
   auto it = g_cache.find(key);
   if (it != g_cache.end()) {
     it->second.used = ++g_cache_tick;
     return it->second.tex;
   }
-  auto tex = Texture::from_image(load_image(rel, width, height));
+  std::optional<Image> ready = prefetch().take(key);
+  if (!ready) ready = load_image(rel, width, height);
+  auto tex = Texture::from_image(std::move(*ready));
   if (tex) trim_idle_textures();  // before the new entry joins: it is idle until returned
   g_cache.emplace(key, CacheEntry{tex, ++g_cache_tick});
   return tex;
@@ -199,7 +217,25 @@ int texture_cache_size() {
 }
 
 void clear_texture_cache() {
+  prefetch().cancel();
   g_cache.clear();
+}
+
+void prefetch_textures(const std::vector<TextureWant>& wants) {
+  resource_root();  // settled here, before the worker reads it
+  std::vector<ImagePrefetch::Want> list;
+  for (const TextureWant& w : wants) {
+    std::string rel;
+    int width = w.width, height = w.height;
+    std::string key = cache_key(w.path, width, height, rel);
+    if (key.empty() || !ends_with_svg(rel) || g_cache.count(key)) continue;
+    list.push_back({std::move(key), rel, width, height});
+  }
+  prefetch().add(std::move(list));
+}
+
+void wait_for_prefetch() {
+  prefetch().wait_idle();
 }
 
 }  // namespace eng

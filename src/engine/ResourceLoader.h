@@ -38,9 +38,22 @@ Image load_image(const std::string& path, int width = 0, int height = 0);
 /// idle ones only the most recently asked for are kept, up to a few MB of pixels (a dropped
 /// one decodes again, to the same pixels, when next asked for).
 std::shared_ptr<Texture> load_texture(const std::string& path, int width = 0, int height = 0);
+/// A picture to decode ahead of need: a resource path and the size load_texture will ask for.
+struct TextureWant {
+  std::string path;
+  int width = 0, height = 0;
+};
+/// Decodes these pictures on a worker thread, in order, so that their first load_texture finds
+/// them decoded (same pixels as a decode on the spot). Those already cached are skipped; at most
+/// a few MB of decoded pictures wait at once, the rest decode on demand. Only SVG pictures are
+/// decoded ahead (raster decoders may set themselves up on first use, on the calling thread).
+void prefetch_textures(const std::vector<TextureWant>& wants);
+/// Blocks until the pictures asked for ahead are decoded (benchmarks and tests).
+void wait_for_prefetch();
 /// Entries in the texture cache (failures included).
 int texture_cache_size();
-/// Forgets every cached texture (textures in use stay alive with their users).
+/// Forgets every cached texture (textures in use stay alive with their users) and every picture
+/// decoded ahead.
 void clear_texture_cache();
 
 }  // namespace eng

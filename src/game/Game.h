@@ -626,6 +626,9 @@ class Game : public eng::Node, public GameState, public GameDinner {
   eng::TextureRef boss_art_tex(std::string_view id) const;
   /// The icon of a food class id (or "mixed"), or nullptr.
   eng::TextureRef class_icon_tex(std::string_view cls) const;
+  /// Starts decoding the card pictures on a worker thread, the Collection's first, so a first
+  /// visit finds them ready (never blocks; the pixels are those of a decode on the spot).
+  void prepare_art() const;
 
   // --- Dinner play (GameDinnerPlay.cpp) ------------------------------------------------------
   // What the Dinner board asks while guests bounce and leave, beside GameDinner's holes, spots

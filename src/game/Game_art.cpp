@@ -1,5 +1,6 @@
 // Art of cards, guests, bosses and food classes, loaded by path through the engine's
-// resource loader (SVGs rasterised at ART_PX wide, cached for the run).
+// resource loader (SVGs rasterised at ART_PX wide, cached for the run), and decoded ahead on a
+// worker while the intro plays.
 #include "engine/ResourceLoader.h"
 #include "game/Game.h"
 
@@ -26,4 +27,16 @@ eng::TextureRef Game::class_icon_tex(std::string_view cls) const {
   if (cls == "mixed") return eng::load_texture(content::MIXED_CLASS_ICON, ICON_PX);
   const auto& c = CLASSES[cls];
   return c.found() ? eng::load_texture(c.icon, ICON_PX) : nullptr;
+}
+
+void Game::prepare_art() const {
+  std::vector<eng::TextureWant> wants;
+  // The Collection's shelf first (its first visit asks for every dish and table at once), then
+  // the other cards, the guests and the bosses; what the budget leaves decodes on demand.
+  for (const auto* table : {&DISHES, &TABLES, &content::OBJECTS, &content::PU_ITEMS})
+    for (const auto& row : *table) wants.push_back({row.rec.art, ART_PX, 0});
+  for (const auto& row : CLASSES) wants.push_back({row.rec.icon, ICON_PX, 0});
+  for (const auto& row : CUSTOMER_TYPES) wants.push_back({row.rec.art, ART_PX, 0});
+  for (const auto& row : BOSS_INFO) wants.push_back({row.rec.art, ART_PX, 0});
+  eng::prefetch_textures(wants);
 }

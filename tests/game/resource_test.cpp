@@ -2,6 +2,7 @@
 // and nullptr for missing or broken files.
 #include "GameFixture.h"
 #include "engine/Image.h"
+#include "engine/ImagePrefetch.h"
 #include "engine/ResourceLoader.h"
 
 using ResourceTest = GameTest;
@@ -32,4 +33,69 @@ TEST_F(ResourceTest, LoadsCachesAndRefuses) {
   EXPECT_TRUE(eng::resource_exists("assets/ui/dot.svg"));
   EXPECT_FALSE(eng::resource_exists("assets/ui/nope.svg"));
   eng::set_resource_root("");
+}
+
+// Pictures decoded ahead on the worker come out of the cache with the pixels of a decode on the
+// spot, once each; a broken or missing one is still a cached failure, raster files are left to
+// decode on demand, and the pictures waiting at once stay within the budget.
+TEST_F(ResourceTest, PicturesDecodedAheadMatchADecodeOnTheSpot) {
+  std::filesystem::create_directories(dir() + "/assets/cards");
+  auto svg = [](int i) {
+    return std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30">)") +
+           R"(<circle cx=")" + std::to_string(10 + i) + R"(" cy="15" r="9" fill="#3080f0"/>)" +
+           R"(<rect x="2" y="3" width="7" height=")" + std::to_string(5 + i) +
+           R"(" fill="#f0a020" opacity="0.6"/></svg>)";
+  };
+  for (int i = 0; i < 3; ++i)
+    write_file(dir() + "/assets/cards/c" + std::to_string(i) + ".svg", svg(i));
+  write_file(dir() + "/assets/cards/broken.svg", "<svg nonsense");
+  eng::Image img(4, 4, eng::Color::hex("00ff00"));
+  ASSERT_TRUE(img.save_png(dir() + "/assets/cards/green.png"));
+  eng::set_resource_root(dir());
+
+  std::vector<eng::TextureWant> wants;
+  for (int i = 0; i < 3; ++i)
+    wants.push_back({"assets/cards/c" + std::to_string(i) + ".svg", 120, 0});
+  wants.push_back({"assets/cards/broken.svg", 120, 0});
+  wants.push_back({"assets/cards/missing.svg", 120, 0});
+  wants.push_back({"assets/cards/green.png", 0, 0});
+  eng::prefetch_textures(wants);
+  eng::wait_for_prefetch();
+  EXPECT_EQ(eng::texture_cache_size(), 0) << "decoded ahead, not yet asked for";
+
+  for (int i = 0; i < 3; ++i) {
+    const std::string path = "assets/cards/c" + std::to_string(i) + ".svg";
+    auto tex = eng::load_texture(path, 120);
+    ASSERT_NE(tex, nullptr) << path;
+    const eng::Image spot = eng::load_image(path, 120);
+    EXPECT_EQ(tex->width(), 120);
+    EXPECT_EQ(tex->height(), 90);
+    EXPECT_TRUE(tex->image().bytes() == spot.bytes()) << path;
+    EXPECT_EQ(eng::load_texture(path, 120), tex) << "one cache entry";
+  }
+  EXPECT_EQ(eng::load_texture("assets/cards/broken.svg", 120), nullptr);
+  EXPECT_EQ(eng::load_texture("assets/cards/missing.svg", 120), nullptr);
+  EXPECT_NE(eng::load_texture("assets/cards/green.png"), nullptr);
+  EXPECT_EQ(eng::texture_cache_size(), 6);
+
+  // Far more than the budget: the worker stops once the waiting pictures fill it, and a
+  // picture asked for before the worker reached it is left to the caller.
+  eng::ImagePrefetch ahead;
+  std::vector<eng::ImagePrefetch::Want> many;
+  for (int w = 1000; w < 1040; ++w)
+    many.push_back({"k" + std::to_string(w), "assets/cards/c0.svg", w, 0});
+  ahead.add(many);
+  EXPECT_FALSE(ahead.take("k1039")) << "claimed: not decoded ahead any more";
+  ahead.wait_idle();
+  const size_t one = 1039u * 780u * 4u;
+  EXPECT_GT(ahead.ready_bytes(), 0u);
+  EXPECT_LE(ahead.ready_bytes(), eng::ImagePrefetch::BUDGET_BYTES + one);
+  EXPECT_FALSE(ahead.take("k1039"));
+  std::optional<eng::Image> first = ahead.take("k1000");
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(first->bytes() == eng::load_image("assets/cards/c0.svg", 1000).bytes());
+  ahead.cancel();
+  EXPECT_EQ(ahead.ready_bytes(), 0u);
+  eng::set_resource_root("");
+  EXPECT_EQ(eng::texture_cache_size(), 0);
 }
