@@ -66,7 +66,7 @@ class SoakWatch : public eng::Node {
     ++frames;
     Game* g = Game::get();
     if (!g) return;
-    min_coins = std::min(min_coins, g->coins);
+    min_coins = std::min(min_coins, g->coins.value());
     if (soak && frames == 2) {
       g->account_level = std::max(g->account_level, 12);
       g->auto_on = true;
@@ -140,8 +140,7 @@ int main(int argc, char** argv) {
   app.add_script_action("gold", [](const std::vector<std::string>& a) {
     long n = 0;
     if (!int_arg(a, n) || !Game::get()) return false;
-    Game::get()->coins = std::max<long>(0, n);
-    Game::get()->state_changed.emit();
+    Game::get()->debug_set(&GameState::coins, n);  // capped into range, emits state_changed
     return true;
   });
   app.add_script_action("autoplay", [sref](const std::vector<std::string>&) {

@@ -42,9 +42,9 @@ void stock(Game* g) {
     if (k % 3 == 0) g->add_finish(row.id, Game::FINISH_ORDER[k % Game::FINISH_ORDER.size()]);
   }
   for (const auto& row : Game::TABLES) g->owned[row.id] = 3;
-  g->coins = 1'000'000'000;
-  g->materials = 100'000;
-  g->essence = 10'000;
+  g->debug_set(&GameState::coins, 1'000'000'000);
+  g->debug_set(&GameState::materials, 100'000);
+  g->debug_set(&GameState::essence, 10'000);
   g->dish_rest["burgz"] = 0.5 * g->dish_rest_total("burgz");
   g->codex_tab = "bosses";  // dishes and tables together
 }

@@ -14,7 +14,8 @@
 //   frequent small gains (earn_coins, add_xp, streaks, sightings of the board) mark the state
 //   dirty and are written by the autosave (at most AUTOSAVE_S seconds later), on quit, on close
 //   and when the app goes to the background. A caller that writes a field itself calls
-//   save_game() after it, and emits state_changed when the top bar must follow.
+//   save_game() after it, and emits state_changed when the top bar must follow. Currencies are
+//   the exception: only the economy core writes them (pay, grant, refund; see Currency.h).
 // - Timers (pot, waiting line, dish rests) run on eng::clock(): live by its monotonic
 //   millisecond counter, across a pause by wall-clock time past `time_mark`, capped at
 //   OFFLINE_CAP_S. A wall clock set backwards neither takes progress away nor grants it twice.
@@ -157,8 +158,10 @@ class Game : public eng::Node, public GameState, public GameDinner {
 
   // --- Economy core (Game_wallet.cpp) -------------------------------------------------------
   // Every spend and grant of a screen goes through these two calls (or an operation built on
-  // them: capsule_roll, craft, market_buy, claims, upgrades); a screen never writes a currency
-  // field itself. Amounts are int64, saturate at CURRENCY_CAP and never go negative.
+  // them: capsule_roll, craft, market_buy, claims, upgrades). The currency fields are readable
+  // everywhere and writable only here (Currency.h), so nothing else writes one: each change is
+  // capped, saved once (or marked dirty) and emits state_changed once, which the top bar's pills
+  // follow. Amounts are int64, saturate at CURRENCY_CAP and never go negative.
   /// True when every part of `cost` is held (and none is negative).
   bool can_pay(const Bundle& cost) const;
   /// Takes the whole cost, or nothing when any part is short or negative. With Persist::Save the
@@ -169,6 +172,16 @@ class Game : public eng::Node, public GameState, public GameDinner {
   /// the pill). Saves once (Persist::Save) or only marks dirty (Persist::Dirty); emits
   /// state_changed once. Nothing happens for an empty gain.
   void grant(const Bundle& gain, Persist persist = Persist::Save);
+  /// Gives back what is no income (a returned stake, a game's payout of its own stakes): capped
+  /// like grant, saved (or marked dirty) and state_changed once, but no gold_earned count and no
+  /// reward flight. Nothing happens for an empty bundle.
+  void refund(const Bundle& back, Persist persist = Persist::Save);
+  /// Tests and tools only: sets one currency of a state to `value` capped into 0..CURRENCY_CAP,
+  /// with no save and no signal (`Game::debug_set(s, &GameState::coins, 500)`).
+  static void debug_set(GameState& s, Currency GameState::*field, int64_t value);
+  /// Tests and tools only: sets one of this game's currencies (capped), marks the state dirty
+  /// and emits state_changed.
+  void debug_set(Currency GameState::*field, int64_t value);
   /// The short text of what a cost lacks ("Need 120 more gold"), or "" when it can be paid.
   std::string shortfall_text(const Bundle& cost) const;
   /// Saves written since this Game was made (tests count one save per operation).
@@ -512,7 +525,8 @@ class Game : public eng::Node, public GameState, public GameDinner {
   // things and then save and signal once (capsule_roll). _take is all-or-nothing like pay;
   // _give answers whether anything changed.
   bool _take(const Bundle& cost);
-  bool _give(const Bundle& gain);
+  // `earned`: gold counts toward gold_earned and flies to the pill (false for a refund).
+  bool _give(const Bundle& gain, bool earned = true);
   void _persist_and_signal(Persist persist);
 
  public:

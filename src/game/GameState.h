@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "game/Currency.h"
+
 /// One spot of the Dinner's floor, known on the board by its stable `id` (see LayoutIds).
 struct LayoutEntry {
   int64_t id = 0;       ///< stable id, unique on the floor (0 = none given yet)
@@ -43,16 +45,16 @@ struct PlateState {
 };
 
 struct GameState {
-  // --- Currencies -----------------------------------------------------------------------
-  int64_t coins = 250;  ///< gold
-  int64_t gems = 30;
-  int64_t materials = 0;
-  int64_t essence = 0;
-  int64_t chests = 0;  ///< unopened food chests
-  int64_t keys = 0;    ///< chest keys
-  int64_t rep = 0;     ///< reputation
-  int64_t pepper = 0;  ///< pepper shakers (seasoning bench)
-  int64_t salt = 0;    ///< salt shakers (seasoning bench)
+  // --- Currencies (read anywhere; written only by Game's economy core, see Currency.h) -----
+  Currency coins = 250;  ///< gold
+  Currency gems = 30;
+  Currency materials = 0;
+  Currency essence = 0;
+  Currency chests = 0;  ///< unopened food chests
+  Currency keys = 0;    ///< chest keys
+  Currency rep = 0;     ///< reputation
+  Currency pepper = 0;  ///< pepper shakers (seasoning bench)
+  Currency salt = 0;    ///< salt shakers (seasoning bench)
 
   // --- Account --------------------------------------------------------------------------
   int account_level = 1;   ///< 1..Game::MAX_LEVEL
@@ -113,9 +115,9 @@ struct GameState {
   std::map<std::string, int64_t> minigame_best;     ///< minigame key -> best result (0..cap)
 
   // --- Mini kitchen: empowered dishes and the last dish cooked ----------------------------
-  std::map<std::string, int64_t> fresh_pct_of;    ///< dish id -> empowerment, whole percent
-  std::map<std::string, int64_t> fresh_until;     ///< dish id -> Unix s the empowerment ends
-  std::string mk_last_dish;                       ///< dish last chosen in the mini kitchen
+  std::map<std::string, int64_t> fresh_pct_of;  ///< dish id -> empowerment, whole percent
+  std::map<std::string, int64_t> fresh_until;   ///< dish id -> Unix s the empowerment ends
+  std::string mk_last_dish;                     ///< dish last chosen in the mini kitchen
 
   // --- Food chests -----------------------------------------------------------------------
   int64_t chests_opened = 0;    ///< chests opened so far

@@ -9,7 +9,7 @@
 
 namespace {
 // The fungible parts of a bundle, paired with the state field each one moves.
-using Field = int64_t GameState::*;
+using Field = Currency GameState::*;
 using Part = int64_t Bundle::*;
 struct Slot {
   Part part;
@@ -48,6 +48,20 @@ void Game::grant(const Bundle& gain, Persist persist) {
   if (_give(gain)) _persist_and_signal(persist);
 }
 
+void Game::refund(const Bundle& back, Persist persist) {
+  if (_give(back, false)) _persist_and_signal(persist);
+}
+
+void Game::debug_set(GameState& s, Currency GameState::*field, int64_t value) {
+  s.*field = _cap(value);
+}
+
+void Game::debug_set(Currency GameState::*field, int64_t value) {
+  debug_set(state(), field, value);
+  mark_dirty();
+  state_changed.emit();
+}
+
 bool Game::_take(const Bundle& cost) {
   if (!can_pay(cost)) return false;
   if (cost.empty()) return true;
@@ -61,7 +75,7 @@ bool Game::_take(const Bundle& cost) {
   return true;
 }
 
-bool Game::_give(const Bundle& gain) {
+bool Game::_give(const Bundle& gain, bool earned) {
   bool changed = false;
   GameState& s = *this;
   for (const Slot& sl : SLOTS) {
@@ -72,7 +86,7 @@ bool Game::_give(const Bundle& gain) {
   }
   for (const auto& [id, n] : gain.cards)
     if (n > 0 && _add_item_quiet(id, n)) changed = true;
-  if (changed && gain.coins > 0) {
+  if (changed && earned && gain.coins > 0) {
     ach_bump("gold_earned", gain.coins);
     reward.emit("gold", gain.coins);
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "game/Game.h"
 #include "game/ItemDB.h"
@@ -24,6 +25,7 @@ struct Writer {
   void num(const char* k, const T& v, U, U) {
     o[k] = v;
   }
+  void num(const char* k, const Currency& v, int64_t, int64_t) { o[k] = v.value(); }
   void flag(const char* k, const bool& v) { o[k] = v; }
   void text(const char* k, const std::string& v) { o[k] = v; }
   void texts(const char* k, const std::vector<std::string>& v) { o[k] = v; }
@@ -80,6 +82,7 @@ struct Reader {
   const json& o;
   std::string* err;
   bool ok = true;
+  std::optional<Currency::LoadKey> key;  // the state's reader sets the wallet with it
 
   void fail(const char* k, const char* what) {
     if (ok && err) *err = std::string("\"") + k + "\": " + what;
@@ -131,6 +134,11 @@ struct Reader {
   void num(const char* k, T& out, U lo, U hi) {
     if (const json* v = at(k); v && !to_num<T>(*v, out, static_cast<T>(lo), static_cast<T>(hi)))
       fail(k, "not a number");
+  }
+  void num(const char* k, Currency& out, int64_t lo, int64_t hi) {
+    int64_t v = out;
+    num(k, v, lo, hi);
+    if (key) out.load(*key, v);
   }
   void flag(const char* k, bool& out) {
     if (const json* v = at(k)) {
@@ -491,7 +499,7 @@ DecodeResult SaveCodec::decode(std::string_view bytes, GameState& out, std::stri
   if (st == root.end() || !st->is_object()) return say("no state"), DecodeResult::Damaged;
   GameState s;
   std::string err;
-  Reader r{*st, &err};
+  Reader r{*st, &err, true, Currency::LoadKey{}};
   try {
     visit_state(r, s);
   } catch (const std::exception& e) {

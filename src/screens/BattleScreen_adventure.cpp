@@ -566,50 +566,42 @@ void BattleScreen::_adv_exit(eng::RigidBody* ball, int hole) {
     switch (pick) {
       case 0:
         amount = eng::global_rng().randi_range(3, 6);
-        g.materials += amount;
+        g.grant(Bundle{.materials = amount});
         word = "materials";
         break;
       case 1:
         amount = eng::global_rng().randi_range(2, 4);
-        g.essence += amount;
+        g.grant(Bundle{.essence = amount});
         word = "essence";
         break;
       case 2:
-        g.chests += 1;
+        g.grant(Bundle{.chests = 1});
         break;
       case 3:
-        g.keys += 1;
+        g.grant(Bundle{.keys = 1});
         word = "key";
         break;
       default:
         amount = eng::global_rng().randi_range(5, 15);
-        g.gems += amount;
+        g.grant(Bundle{.gems = amount});
         word = "gems";
         break;
     }
-    g.save_game();  // gifts are written directly: persist them now
-    g.state_changed.emit();
     std::snprintf(buf, sizeof buf, "TIP! +%lld %s", static_cast<long long>(amount), word);
     UILib::float_text(fxp, tat + Vec2{-60, -100}, buf, Color::hex("8fe6ff"));
   }
   if (rec->adv_boss == "yeti") {
-    g.gems += 1500;
-    g.materials += 60;
-    g.chests += 3;
-    g.keys += 3;
-    g.coins += 3000;
+    g.grant(Bundle{.coins = 3000, .gems = 1500, .materials = 60, .chests = 3, .keys = 3});
     g.adv_bosses_fed += 1;
-    g.save_game();  // boss loot is written directly: persist it now
+    g.save_game();  // the feast count is written directly: persist it with the loot
     g.state_changed.emit();
     if (auto* area = play_area.get())
       UILib::float_text(area, {bw() / 2 - 250, bh() * 0.3},
                         "YETI FEASTED! +1500 GEMS +3 chests+keys!", Color::hex("8ecff0"), 30);
   } else if (!rec->adv_boss.empty() && rec->adv_boss != "family") {
-    g.gems += 500;
-    g.materials += 30;
-    g.coins += 1500;
+    g.grant(Bundle{.coins = 1500, .gems = 500, .materials = 30});
     g.adv_bosses_fed += 1;
-    g.save_game();  // boss loot is written directly: persist it now
+    g.save_game();  // the feast count is written directly: persist it with the loot
     g.state_changed.emit();
     if (auto* area = play_area.get())
       UILib::float_text(area, {bw() / 2 - 220, bh() * 0.3}, "BOSS FED! +500 GEMS +30 mats!",

@@ -155,7 +155,7 @@ void BlackjackScreen::_process(double) {
 void BlackjackScreen::_sync_keys() {
   Game* g = &g_;
   const bool in = rules_.in_hand();
-  const int64_t coins = g ? g->coins : 0;
+  const int64_t coins = g ? g->coins.value() : 0;
   if (auto* c = find_child("Chips", true)) dynamic_cast<eng::CanvasItem*>(c)->set_visible(!in);
   if (eng::Button* d = button("DealButton")) {
     d->set_visible(!in);
@@ -245,13 +245,9 @@ void BlackjackScreen::_settle() {
     for (int i = 0; i < 10; ++i)
       UILib::spawn_sparkle(this, {rng_.randf_range(40, w), rng_.randf_range(120, 420)}, colour);
   }
-  // Winnings go straight into the wallet: a returned stake is not gold earned, so nothing here
+  // Winnings are handed back, not granted: a returned stake is not gold earned, so nothing here
   // counts towards the earned-gold tallies. The save below writes them with the cleared lock.
-  if (r.payout > 0) {
-    g->coins = std::min(g->coins + std::min(r.payout, Game::CURRENCY_CAP), Game::CURRENCY_CAP);
-    g->state_changed.emit();
-  }
-  if (r.gems > 0) g->gems = std::min(g->gems + r.gems, Game::CURRENCY_CAP);
+  g->refund(Bundle{.coins = r.payout, .gems = r.gems}, Persist::Dirty);
   if (g->minigame_active == KEY) g->minigame_active.clear();
   g->save_game();
 

@@ -132,7 +132,7 @@ void Main::_build_layout() {
   }
   auto* pills = find_or_add<eng::HBoxContainer>(top, "Pills");
   pills->set_separation(18);
-  int64_t coins = g ? g->coins : 0, gems = g ? g->gems : 0;
+  int64_t coins = g ? g->coins.value() : 0, gems = g ? g->gems.value() : 0;
   int lvl = g ? g->account_level : 1;
   double xp = g ? static_cast<double>(g->account_xp) : 0, need = g ? g->xp_need() : 1;
   std::unique_ptr<eng::Control> cp = UILib::icon_pill(UILib::IC_COIN, UILib::amt_txt(coins));

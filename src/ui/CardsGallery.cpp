@@ -52,9 +52,9 @@ bool is_cards_gallery(const std::string& page) {
 void stock_cards_gallery(Game* g) {
   if (!g) return;
   g->owned.clear();
-  g->coins = 250'000;
-  g->materials = 400;
-  g->essence = 20;
+  g->debug_set(&GameState::coins, 250'000);
+  g->debug_set(&GameState::materials, 400);
+  g->debug_set(&GameState::essence, 20);
   int lvl = 1;
   for (const char* id : RARITY_ROW) {
     g->owned[id] = 2;

@@ -157,7 +157,7 @@ TEST(BlackjackRulesTest, StreakRisesOnWinsResetsOnLossesKeepsOnPush) {
 using arcade_test::ArcadeTest;
 struct BlackjackScreenTest : ArcadeTest {
   BlackjackScreen* open_table(int64_t coins) {
-    game->coins = coins;
+    Game::debug_set(*game, &GameState::coins, coins);
     return open<BlackjackScreen>();
   }
 };
@@ -225,7 +225,7 @@ TEST_F(BlackjackScreenTest, GoldAndTriesGateTheKeys) {
   EXPECT_EQ(game->arcade_left("blackjack"), left);
   EXPECT_FALSE(s->rules().in_hand());
 
-  game->coins = 5000;
+  Game::debug_set(*game, &GameState::coins, 5000);
   spend_all("blackjack");
   step(1);
   EXPECT_TRUE(s->button("DealButton")->disabled());

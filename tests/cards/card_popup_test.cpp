@@ -140,7 +140,8 @@ TEST_F(CardPopup, SkinKeysSetTheSkinAndSave) {
 
 TEST_F(CardPopup, UpgradeChargesOnceAndRefusalChangesNothing) {
   game->owned["pizzo"] = 1;
-  game->coins = game->upgrade_req("pizzo").coins;  // exactly one upgrade's worth
+  Game::debug_set(*game, &GameState::coins,
+                  game->upgrade_req("pizzo").coins);  // exactly one upgrade's worth
   auto* p = open("pizzo");
   auto* k = key(p, "UpgradeKey");
   ASSERT_FALSE(k->disabled());
@@ -162,7 +163,9 @@ TEST_F(CardPopup, UpgradeChargesOnceAndRefusalChangesNothing) {
 TEST_F(CardPopup, StarUpOpensTheTakeOver) {
   game->owned["pizzo"] = 10;
   game->card_lvl["pizzo"] = Game::LEVELS_PER_STAR;
-  game->coins = game->materials = game->essence = 1'000'000;
+  Game::debug_set(*game, &GameState::coins, 1'000'000);
+  Game::debug_set(*game, &GameState::materials, 1'000'000);
+  Game::debug_set(*game, &GameState::essence, 1'000'000);
   auto* p = open("pizzo");
   ASSERT_TRUE(game->is_star_up("pizzo"));
   EXPECT_EQ(key(p, "UpgradeKey")->text().rfind("\u2605 STAR UP!  (", 0), 0u);

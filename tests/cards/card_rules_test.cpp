@@ -154,12 +154,12 @@ TEST(CardPopupText, KeyFollowsTheBlock) {
   Game g;
   g.owned.clear();
   g.owned["nana"] = 1;
-  g.coins = 1'000'000;
+  Game::debug_set(g, &GameState::coins, 1'000'000);
   auto k = UILib::_card_key(&g, "nana");
   EXPECT_FALSE(k.disabled);
   EXPECT_EQ(k.text, "UPGRADE!  (" + UILib::_card_price_txt(g.upgrade_req("nana")) + ")");
 
-  g.coins = 0;  // a reason: shown as is, key disabled
+  Game::debug_set(g, &GameState::coins, 0);  // a reason: shown as is, key disabled
   k = UILib::_card_key(&g, "nana");
   EXPECT_TRUE(k.disabled);
   EXPECT_EQ(k.text, g.upgrade_block("nana"));
@@ -170,7 +170,9 @@ TEST(CardPopupText, KeyFollowsTheBlock) {
   EXPECT_TRUE(k.disabled);
   EXPECT_EQ(k.text, "\u2605 STAR UP \u00b7 " + g.upgrade_block("nana"));
   g.owned["nana"] = 50;
-  g.coins = g.materials = g.essence = 1'000'000;
+  Game::debug_set(g, &GameState::coins, 1'000'000);
+  Game::debug_set(g, &GameState::materials, 1'000'000);
+  Game::debug_set(g, &GameState::essence, 1'000'000);
   k = UILib::_card_key(&g, "nana");
   EXPECT_FALSE(k.disabled);
   EXPECT_EQ(k.text.rfind("\u2605 STAR UP!  (", 0), 0u);
@@ -212,9 +214,9 @@ TEST(CardUpgrade, ChargesTheRequirementOnceAndRefusesWhenShort) {
   const UpgradeReq q = g.upgrade_req("pizzo");
   ASSERT_TRUE(q.star);
   ASSERT_GT(q.dupes, 0);
-  g.coins = q.coins + 5;
-  g.materials = q.materials + 1;
-  g.essence = q.essence;
+  Game::debug_set(g, &GameState::coins, q.coins + 5);
+  Game::debug_set(g, &GameState::materials, q.materials + 1);
+  Game::debug_set(g, &GameState::essence, q.essence);
   g.owned["pizzo"] = 1 + q.dupes;
   ASSERT_TRUE(g.upgrade("pizzo"));
   EXPECT_EQ(g.coins, 5);

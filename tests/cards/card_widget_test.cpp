@@ -137,10 +137,10 @@ TEST_F(CardWidget, StarsLightByTier) {
 
 TEST_F(CardWidget, UpgradeMarkAndRestClock) {
   game->owned["nana"] = 1;
-  game->coins = 1'000'000;
+  Game::debug_set(*game, &GameState::coins, 1'000'000);
   auto card = UILib::make_card("nana", game, true);
   EXPECT_NE(card->get_node("Panel/Area/UpgradeMark"), nullptr);
-  game->coins = 0;
+  Game::debug_set(*game, &GameState::coins, 0);
   card = UILib::make_card("nana", game, true);
   EXPECT_EQ(card->get_node("Panel/Area/UpgradeMark"), nullptr);
 

@@ -90,8 +90,8 @@ TEST_F(PlateMenu, TrackKeysShowLevelsAndPrices) {
 
 TEST_F(PlateMenu, PurchaseChargesAndReopensRefusalStays) {
   build();
-  game->coins = 0;
-  game->materials = 0;
+  Game::debug_set(*game, &GameState::coins, 0);
+  Game::debug_set(*game, &GameState::materials, 0);
   open();
   eng::Node* first = menu();
   const GameState before = game->state();
@@ -101,8 +101,8 @@ TEST_F(PlateMenu, PurchaseChargesAndReopensRefusalStays) {
   EXPECT_NE(first->find_child("Floater"), nullptr) << "and says it cannot be afforded";
 
   const PlateCost c = game->plate_cost("style");
-  game->coins = c.coins;
-  game->materials = c.materials;
+  Game::debug_set(*game, &GameState::coins, c.coins);
+  Game::debug_set(*game, &GameState::materials, c.materials);
   key("Track_style")->pressed.emit();
   EXPECT_EQ(game->plate_lvl("style"), 1);
   EXPECT_EQ(game->coins, 0);
@@ -117,8 +117,8 @@ TEST_F(PlateMenu, FillingTheLastTrackOpensTheSkillTree) {
   build();
   for (const auto& k : Game::PLATE_TRACKS) game->plate.tracks[k] = game->plate_track_max(k);
   game->plate.tracks["kiln"] -= 1;
-  game->coins = 1'000'000'000;
-  game->materials = 1'000'000;
+  Game::debug_set(*game, &GameState::coins, 1'000'000'000);
+  Game::debug_set(*game, &GameState::materials, 1'000'000);
   open();
   key("Track_kiln")->pressed.emit();
   frames(1);

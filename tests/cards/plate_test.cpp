@@ -9,8 +9,8 @@ TEST(PlateTracks, BuyChargesThePriceAndRaisesTheLevel) {
     EXPECT_EQ(g.plate_lvl(k), 0) << k;
     EXPECT_GT(g.plate_track_max(k), 0) << k;
   }
-  g.coins = 1'000'000;
-  g.materials = 1'000;
+  Game::debug_set(g, &GameState::coins, 1'000'000);
+  Game::debug_set(g, &GameState::materials, 1'000);
   const PlateCost c = g.plate_cost("kiln");
   ASSERT_GT(c.coins, 0);
   ASSERT_TRUE(g.plate_buy("kiln"));
@@ -23,16 +23,16 @@ TEST(PlateTracks, BuyChargesThePriceAndRaisesTheLevel) {
 
 TEST(PlateTracks, RefusalsChangeNothing) {
   Game g;
-  g.coins = 0;
-  g.materials = 0;
+  Game::debug_set(g, &GameState::coins, 0);
+  Game::debug_set(g, &GameState::materials, 0);
   GameState before = g.state();
   EXPECT_FALSE(g.plate_buy("sturdy"));         // too poor
   EXPECT_FALSE(g.plate_buy("no-such-track"));  // unknown
   EXPECT_EQ(g.plate_track_max("no-such-track"), 0);
   EXPECT_TRUE(g.state() == before);
 
-  g.coins = 1'000'000'000;
-  g.materials = 1'000'000;
+  Game::debug_set(g, &GameState::coins, 1'000'000'000);
+  Game::debug_set(g, &GameState::materials, 1'000'000);
   const int max = g.plate_track_max("style");
   for (int i = 0; i < max; ++i) ASSERT_TRUE(g.plate_buy("style"));
   before = g.state();

@@ -83,7 +83,7 @@ TEST_F(ShelfTest, AClassOnTheTablesTabEmptiesTheGridAndASecondPressRestoresIt) {
 
 TEST_F(ShelfTest, AllAfterUpgradeAndAClassKeepsBoth) {
   game->owned.clear();
-  game->coins = 1'000'000;
+  Game::debug_set(*game, &GameState::coins, 1'000'000);
   game->owned["cuppy"] = 5;    // sweet, upgradable
   game->owned["donette"] = 5;  // sweet, not upgradable (at the level cap)
   game->card_lvl["donette"] = Game::CARD_MAX_LEVEL;
@@ -107,7 +107,7 @@ TEST_F(ShelfTest, AllAfterUpgradeAndAClassKeepsBoth) {
 TEST_F(ShelfTest, AnUpgradeShowsOnTheShelfOnceTheFrameIsDone) {
   game->owned.clear();
   game->owned["cuppy"] = 5;
-  game->coins = 1'000'000;
+  Game::debug_set(*game, &GameState::coins, 1'000'000);
   CollectionScreen* s = collection("dishes");
   button(s->chip_box(), "ChipOWNED")->pressed.emit();
   ASSERT_EQ(grid_ids(s->grid()), (std::vector<std::string>{"cuppy"}));

@@ -45,8 +45,8 @@ TEST(GameDinner, SyncSlotsAnswersTrueOnlyWhenTheHolesChanged) {
 TEST(GameDinner, BuyingASpotChargesCountsAndShrinksTheTables) {
   Game g;
   g.account_level = 60;
-  g.coins = 1'000'000;
-  g.materials = 1000;
+  Game::debug_set(g, &GameState::coins, 1'000'000);
+  Game::debug_set(g, &GameState::materials, 1000);
   g.spaces_owned = 1;
   const double scale = g.table_scale();
   const SpaceCost c = g.space_cost();
@@ -55,10 +55,10 @@ TEST(GameDinner, BuyingASpotChargesCountsAndShrinksTheTables) {
   EXPECT_EQ(g.coins, 1'000'000 - c.coins);
   EXPECT_LT(g.table_scale(), scale);
   // Refusals change nothing: too poor, too low a level, every spot bought.
-  g.coins = 0;
+  Game::debug_set(g, &GameState::coins, 0);
   EXPECT_FALSE(g.buy_space());
   EXPECT_EQ(g.spaces_owned, 2);
-  g.coins = 1'000'000;
+  Game::debug_set(g, &GameState::coins, 1'000'000);
   g.spaces_owned = Game::MAX_SPACES;
   EXPECT_FALSE(g.buy_space());
   EXPECT_EQ(g.spaces_owned, Game::MAX_SPACES);

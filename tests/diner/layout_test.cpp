@@ -120,7 +120,7 @@ TEST_F(DinerBoard, TheFirstSpotIsFreeAndLaterOnesAreBoughtAndPlaced) {
   EXPECT_EQ(screen->_snap_to_dot(p), p);
   EXPECT_TRUE(screen->_valid_pos(0, p));
 
-  game->coins = 100000;
+  Game::debug_set(*game, &GameState::coins, 100000);
   game->account_level = 30;
   screen->_buy_space(true);
   ASSERT_EQ(game->layout.size(), 2u);
@@ -129,7 +129,7 @@ TEST_F(DinerBoard, TheFirstSpotIsFreeAndLaterOnesAreBoughtAndPlaced) {
   EXPECT_TRUE(screen->_overlap_entries(1, screen->_entry_pos(game->layout[1])).empty());
 
   // Refused: nothing changes.
-  game->coins = 0;
+  Game::debug_set(*game, &GameState::coins, 0);
   screen->_buy_space();
   EXPECT_EQ(game->layout.size(), 2u);
   EXPECT_EQ(game->spaces_owned, spots + 1);

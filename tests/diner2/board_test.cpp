@@ -149,17 +149,17 @@ TEST_F(Diner2Board, TableWearsOutOnThe35thBounceAndIsRepaired) {
   EXPECT_TRUE(
       read_save(*game, dir)["state"]["layout"][0]["broken"].get<bool>());  // saved that frame
   // A repair waits while a guest is on the board.
-  game->coins = 500;
+  Game::debug_set(*game, &GameState::coins, 500);
   screen->_open_table_menu(0);
   EXPECT_TRUE(game->layout[0].broken);
   b->queue_free();
   frame();
   // Without 200 gold nothing changes; with exactly 200 it is fixed and leaves 0.
-  game->coins = 199;
+  Game::debug_set(*game, &GameState::coins, 199);
   screen->_open_table_menu(0);
   EXPECT_TRUE(game->layout[0].broken);
   EXPECT_EQ(game->coins, 199);
-  game->coins = 200;
+  Game::debug_set(*game, &GameState::coins, 200);
   screen->_open_table_menu(0);
   EXPECT_FALSE(game->layout[0].broken);
   EXPECT_EQ(game->layout[0].wear, 0);
@@ -179,7 +179,7 @@ TEST_F(Diner2Board, AKindTheSingletonBrokeIsRepairedByItsTap) {
   ASSERT_NE(ghost, nullptr);
   EXPECT_EQ(ghost->collision_layer(), 0u);  // drawn broken: guests pass through
   EXPECT_FALSE(game->layout[0].broken);     // the entry itself is not worn out
-  game->coins = 250;
+  Game::debug_set(*game, &GameState::coins, 250);
   screen->_open_table_menu(0);
   EXPECT_FALSE(game->table_broken("roundy"));
   EXPECT_EQ(game->coins, 50);

@@ -85,8 +85,8 @@ TEST(DinnerCanvas, NoTextLeavesTheCanvasInABusyRun) {
   eng::Ref<Main> sref(shell);
   app.add_script_action("setup", [game](const std::vector<std::string>&) {
     game->account_level = 12;
-    game->coins = 200000;
-    game->materials = 200;
+    Game::debug_set(*game, &GameState::coins, 200000);
+    Game::debug_set(*game, &GameState::materials, 200);
     game->tut_seen = {"bars_v75", "edit_v81"};  // the free table still comes
     for (const auto& row : Game::CUSTOMER_TYPES) game->cust_seen.insert(row.id);
     for (const auto& row : Game::BOSS_INFO) game->boss_seen.insert(row.id);

@@ -20,7 +20,7 @@ TEST_F(Board3, TableRepairAndDinnerUpgradeReportTheNewGoldAtOnce) {
   game->layout[0].wear = DinnerRules::TABLE_HP;
   build();
   Emits e(game);
-  game->coins = 1000;
+  Game::debug_set(*game, &GameState::coins, 1000);
   screen->_open_table_menu(0);
   EXPECT_FALSE(game->layout[0].broken);
   EXPECT_EQ(game->coins, 1000 - BattleScreen::TABLE_FIX_COST);
@@ -29,7 +29,7 @@ TEST_F(Board3, TableRepairAndDinnerUpgradeReportTheNewGoldAtOnce) {
   EXPECT_EQ(saved().coins, 1000 - BattleScreen::TABLE_FIX_COST);
 
   const int64_t cost = game->dinner_up_cost();
-  game->coins = cost + 5;
+  Game::debug_set(*game, &GameState::coins, cost + 5);
   e.n = 0;
   screen->_upgrade_dinner();
   EXPECT_EQ(game->coins, 5);
@@ -49,13 +49,13 @@ TEST_F(Board3, BuyingASpotReportsOnceAndIsAllOrNothing) {
   const SpaceCost c = game->space_cost();
   ASSERT_GT(c.materials, 0);
   Emits e(game);
-  game->coins = c.coins;
-  game->materials = c.materials - 1;
+  Game::debug_set(*game, &GameState::coins, c.coins);
+  Game::debug_set(*game, &GameState::materials, c.materials - 1);
   EXPECT_FALSE(game->buy_space());
   EXPECT_EQ(game->coins, c.coins);
   EXPECT_EQ(game->spaces_owned, 4);
   EXPECT_EQ(e.n, 0);
-  game->materials = c.materials;
+  Game::debug_set(*game, &GameState::materials, c.materials);
   EXPECT_TRUE(game->buy_space());
   EXPECT_EQ(game->coins, 0);
   EXPECT_EQ(game->materials, 0);
@@ -88,8 +88,8 @@ TEST_F(Board3, APieceDroppedOnAnotherSwapsPlacesAndNoSpotIsLost) {
 
 TEST_F(Board3, AutoPlayKeepsItsGoldWhenNoTableIsLeftForANewSpot) {
   game->account_level = 2;  // below every power-up, which would also furnish a pad
-  game->coins = 100'000;
-  game->materials = 100;
+  Game::debug_set(*game, &GameState::coins, 100'000);
+  Game::debug_set(*game, &GameState::materials, 100);
   game->spaces_owned = 1;
   game->layout = {entry(0.5, 0.45, "roundy")};
   game->_add_item("roundy");  // the one table owned already stands

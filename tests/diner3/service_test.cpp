@@ -118,19 +118,19 @@ TEST_F(Board3, DinnerUpgradeBuysALevelAndRebuildsTheHoles) {
   build();
   const int mid_before = screen->_slot_mult(2, 5);
   const int64_t cost = game->dinner_up_cost();
-  game->coins = cost;  // exactly the price
+  Game::debug_set(*game, &GameState::coins, cost);  // exactly the price
   screen->_upgrade_dinner();
   EXPECT_EQ(game->coins, 0);
   EXPECT_EQ(game->dinner_lvl, 2);
   EXPECT_GT(screen->_slot_mult(2, 5), mid_before);
   EXPECT_EQ(saved().dinner_lvl, 2);
   // Short of gold: nothing changes.
-  game->coins = game->dinner_up_cost() - 1;
+  Game::debug_set(*game, &GameState::coins, game->dinner_up_cost() - 1);
   screen->_upgrade_dinner();
   EXPECT_EQ(game->dinner_lvl, 2);
   // At the cap: nothing changes, whatever the gold.
   game->dinner_lvl = Game::DINNER_MAX_LVL;
-  game->coins = 1'000'000'000;
+  Game::debug_set(*game, &GameState::coins, 1'000'000'000);
   screen->_upgrade_dinner();
   EXPECT_EQ(game->dinner_lvl, Game::DINNER_MAX_LVL);
   EXPECT_EQ(game->coins, 1'000'000'000);
@@ -189,7 +189,7 @@ TEST_F(Board3, AutoPlayFurnishesOnlyWithATableThatFitsTheSpot) {
 
 TEST_F(Board3, LongAutoPlayRunKeepsTheBoardValid) {
   game->account_level = 12;
-  game->coins = 3000;
+  Game::debug_set(*game, &GameState::coins, 3000);
   game->customers = 40;
   game->auto_on = true;
   for (const char* id : {"roundy", "picnic", "bistro", "sushio", "cuppy", "pizzo", "burgz"})
@@ -201,7 +201,7 @@ TEST_F(Board3, LongAutoPlayRunKeepsTheBoardValid) {
   for (int minute = 0; minute < 20; ++minute) {
     for (int f = 0; f < 3600; ++f) {
       frame();
-      min_coins = std::min(min_coins, game->coins);
+      min_coins = std::min(min_coins, game->coins.value());
     }
     most_guests = std::max(most_guests, static_cast<int>(guests().size()));
     for (int i = 0; i < static_cast<int>(game->layout.size()); ++i) {

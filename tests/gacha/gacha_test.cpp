@@ -21,7 +21,7 @@ struct GachaTest : ShellTest {
 
   void open(int level = 5) {
     game->account_level = level;  // the machine is open, seasoning (level 8) not yet
-    game->gems = 10'000;
+    Game::debug_set(*game, &GameState::gems, 10'000);
     shell->show_screen("gacha");
     step(2);
     screen = dynamic_cast<GachaScreen*>(shell->current_screen());
@@ -140,7 +140,7 @@ TEST_F(GachaTest, ARollThePlayerCannotPayIsRefusedWithoutCharging) {
   step(2);
   ASSERT_EQ(result_cards(), 1);
 
-  game->gems = game->capsule_cost(10) - 1;
+  Game::debug_set(*game, &GameState::gems, game->capsule_cost(10) - 1);
   const int64_t gems = game->gems, xp = game->gacha_xp, saves = game->saves_written();
   const auto owned = game->owned;
   screen->_roll(10);

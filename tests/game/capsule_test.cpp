@@ -14,7 +14,7 @@ TEST_F(CapsuleTest, PricesAndTheTenPullDiscount) {
   EXPECT_GT(g->capsule_cost(10), 0);
   EXPECT_EQ(g->capsule_cost(sat::MAX), sat::MAX / 10 * 9 + (sat::MAX % 10) * 9 / 10);
 
-  g->gems = g->capsule_cost(10) - 1;
+  Game::debug_set(*g, &GameState::gems, g->capsule_cost(10) - 1);
   EXPECT_TRUE(g->can_afford_capsule(1));
   EXPECT_FALSE(g->can_afford_capsule(10));
   EXPECT_FALSE(g->can_afford_capsule(0));
@@ -42,7 +42,7 @@ TEST_F(CapsuleTest, RatesSumToAHundredAtEveryLevelAndNeverOfferSS) {
 
 TEST_F(CapsuleTest, ARefusedRollChangesNothing) {
   auto g = make();
-  g->gems = g->capsule_cost(10) - 1;
+  Game::debug_set(*g, &GameState::gems, g->capsule_cost(10) - 1);
   g->gacha_fin_pity = 4;
   const GameState before = g->state();
   const int64_t saves = g->saves_written();
@@ -63,7 +63,7 @@ TEST_F(CapsuleTest, ARefusedRollChangesNothing) {
 
 TEST_F(CapsuleTest, ATenPullChargesGrantsAndSavesOnce) {
   auto g = make();
-  g->gems = 1000;
+  Game::debug_set(*g, &GameState::gems, 1000);
   const int64_t saves = g->saves_written();
   int changed = 0;
   g->state_changed.connect([&] { ++changed; });
@@ -93,7 +93,7 @@ TEST_F(CapsuleTest, ATenPullChargesGrantsAndSavesOnce) {
 
 TEST_F(CapsuleTest, PityGuaranteesAVersionOnTheTenthPullAndCountsDown) {
   auto g = make();
-  g->gems = 100'000;
+  Game::debug_set(*g, &GameState::gems, 100'000);
   // Count the pulls between versions over many single pulls: never more than the pity.
   int since = 0;
   for (int i = 0; i < 300; ++i) {
@@ -114,7 +114,7 @@ TEST_F(CapsuleTest, PityGuaranteesAVersionOnTheTenthPullAndCountsDown) {
 
 TEST_F(CapsuleTest, ADoubleVersionIsSwappedForAMissingOne) {
   auto g = make();
-  g->gems = 100'000;
+  Game::debug_set(*g, &GameState::gems, 100'000);
   // Every dish already owns every version but gold: any version pull must give gold.
   for (const auto& row : Game::DISHES)
     for (const auto& fid : Game::FINISH_ORDER)
@@ -131,7 +131,7 @@ TEST_F(CapsuleTest, MachineLevelsRiseWithPullsAndTheStateSurvivesAReload) {
   int64_t lvl = 0, xp = 0, pity = 0;
   {
     auto g = make();
-    g->gems = 100'000;
+    Game::debug_set(*g, &GameState::gems, 100'000);
     const int64_t need = Game::gacha_need_for(1);
     for (int64_t i = 0; i < need - 1; ++i) g->capsule_roll(1);
     EXPECT_EQ(g->gacha_level(), 1);
@@ -150,7 +150,7 @@ TEST_F(CapsuleTest, MachineLevelsRiseWithPullsAndTheStateSurvivesAReload) {
 
 TEST_F(CapsuleTest, ShakersOnlyOnceSeasoningIsOpen) {
   auto g = make();
-  g->gems = 100'000;
+  Game::debug_set(*g, &GameState::gems, 100'000);
   ASSERT_FALSE(g->ench_unlocked());
   g->capsule_roll(10);
   EXPECT_EQ(g->last_pull_pepper + g->last_pull_salt, 0);
@@ -173,7 +173,7 @@ TEST_F(CapsuleTest, ShakersOnlyOnceSeasoningIsOpen) {
 TEST_F(CapsuleTest, BadSavedMachineValuesAreClamped) {
   {
     auto g = make();
-    g->gems = 50;
+    Game::debug_set(*g, &GameState::gems, 50);
     g->capsule_roll(1);
   }
   std::string text = read_file(main_file());

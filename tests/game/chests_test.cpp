@@ -33,8 +33,8 @@ TEST_F(ChestTest, TheTierTableIsWhatTheScreenPromises) {
 
 TEST_F(ChestTest, OpeningPaysDrawsGrantsAndSavesInOneStep) {
   auto g = make();
-  g->chests = 2;
-  g->keys = 1;
+  Game::debug_set(*g, &GameState::chests, 2);
+  Game::debug_set(*g, &GameState::keys, 1);
   const GameState before = g->state();
   const int64_t saves = g->saves_written();
   int changed = 0;
@@ -68,8 +68,8 @@ TEST_F(ChestTest, OpeningPaysDrawsGrantsAndSavesInOneStep) {
 
 TEST_F(ChestTest, DrawsForShowChangeNoState) {
   auto g = make();
-  g->chests = 3;
-  g->keys = 3;
+  Game::debug_set(*g, &GameState::chests, 3);
+  Game::debug_set(*g, &GameState::keys, 3);
   const GameState before = g->state();
   const int64_t saves = g->saves_written();
   std::map<std::string, int> seen;

@@ -89,7 +89,7 @@ TEST_F(EconomyTest, CardUpgradeAndStarUp) {
   EXPECT_FALSE(g.upgrade("sushio"));
   ASSERT_TRUE(g._add_item("sushio"));
   EXPECT_EQ(g.stars_for("sushio"), 1);
-  g.coins = 1'000'000;
+  Game::debug_set(g, &GameState::coins, 1'000'000);
   for (int i = 0; i < 4; ++i) ASSERT_TRUE(g.upgrade("sushio")) << i;
   EXPECT_EQ(g.level_of("sushio"), 5);
   EXPECT_EQ(g.shard_progress("sushio"), std::make_pair(4, 4));
@@ -100,7 +100,7 @@ TEST_F(EconomyTest, CardUpgradeAndStarUp) {
   EXPECT_TRUE(q.star);
   EXPECT_EQ(q.dupes, 1);
   EXPECT_EQ(g.upgrade_block("sushio"), "Need 1 dupe");
-  g.materials = 100;
+  Game::debug_set(g, &GameState::materials, 100);
   ASSERT_TRUE(g._add_item("sushio"));
   int64_t coins = g.coins;
   ASSERT_TRUE(g.upgrade("sushio"));

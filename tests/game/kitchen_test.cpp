@@ -26,7 +26,7 @@ struct KitchenTest : GameTest {
 
 TEST_F(KitchenTest, CraftTakesEverythingOrNothing) {
   g->owned = {{"burgz", 2}, {"eggo", 1}};
-  g->coins = 300;
+  Game::debug_set(*g, &GameState::coins, 300);
   ASSERT_TRUE(g->can_craft("pizzo"));
   auto [saves, ev] = counted([&] { EXPECT_TRUE(g->craft("pizzo")); });
   EXPECT_EQ(saves, 1);
@@ -38,7 +38,7 @@ TEST_F(KitchenTest, CraftTakesEverythingOrNothing) {
 
   // Short by one gold: nothing moves, nothing is saved.
   g->owned = {{"burgz", 2}, {"eggo", 1}};
-  g->coins = 299;
+  Game::debug_set(*g, &GameState::coins, 299);
   GameState before = g->state();
   auto [s2, e2] = counted([&] { EXPECT_FALSE(g->craft("pizzo")); });
   EXPECT_EQ(s2, 0);
@@ -49,7 +49,7 @@ TEST_F(KitchenTest, CraftTakesEverythingOrNothing) {
 
 TEST_F(KitchenTest, CraftNeverEatsACopySeatedOnTheFloor) {
   g->owned = {{"burgz", 2}, {"eggo", 1}};
-  g->coins = 1000;
+  Game::debug_set(*g, &GameState::coins, 1000);
   LayoutEntry e;
   e.table = "solo";
   e.dish = "burgz";
@@ -74,11 +74,11 @@ TEST_F(KitchenTest, DreamDishIsClaimedOnceWhenItsQuestIsDone) {
   g->stats["bounces"] = 7000;
   EXPECT_EQ(g->dream_progress("souffla"), "5,000 / 5,000");
   EXPECT_TRUE(g->dream_ready("souffla"));
-  g->coins = 19999;
-  g->materials = 10;
+  Game::debug_set(*g, &GameState::coins, 19999);
+  Game::debug_set(*g, &GameState::materials, 10);
   EXPECT_FALSE(g->dream_claim("souffla"));  // short of gold
   EXPECT_EQ(g->dream_claimed.count("souffla"), 0u);
-  g->coins = 20000;
+  Game::debug_set(*g, &GameState::coins, 20000);
   EXPECT_TRUE(g->dream_claim("souffla"));
   EXPECT_EQ(g->owned_count("souffla"), 1);
   EXPECT_EQ(g->coins, 0);
@@ -111,8 +111,8 @@ TEST_F(KitchenTest, SeasoningRulesMatchTheBenchTexts) {
 
 TEST_F(KitchenTest, PinchBelowAndAboveTheLock) {
   g->owned["avoca"] = 1;
-  g->pepper = 3;
-  g->coins = 10000;
+  Game::debug_set(*g, &GameState::pepper, 3);
+  Game::debug_set(*g, &GameState::coins, 10000);
   g->account_level = Game::ENCH_LOCK_LV - 1;
   EXPECT_FALSE(g->ench_unlocked());
   EXPECT_EQ(g->ench_block("avoca", "pepper"), "Locked");
@@ -134,7 +134,7 @@ TEST_F(KitchenTest, PinchBelowAndAboveTheLock) {
   EXPECT_EQ(g->ench_block("avoca", "salt"), "No shakers");
   EXPECT_EQ(g->ench_block("avoca", "pepper"), "");
   EXPECT_FALSE(g->enchant("avoca", "salt"));
-  g->salt = 1;
+  Game::debug_set(*g, &GameState::salt, 1);
   EXPECT_TRUE(g->enchant("avoca", "salt"));
   EXPECT_GT(g->dish_life("avoca"), life);
   g->ench["avoca"] = {10, 0};  // +100%: the Dinner's power doubles
@@ -143,7 +143,7 @@ TEST_F(KitchenTest, PinchBelowAndAboveTheLock) {
   // Not owned, unknown kind, or short of gold: refused, nothing moves.
   EXPECT_EQ(g->ench_block("pizzo", "pepper"), "Not owned");
   EXPECT_FALSE(g->enchant("avoca", "cumin"));
-  g->coins = 0;
+  Game::debug_set(*g, &GameState::coins, 0);
   GameState before = g->state();
   EXPECT_FALSE(g->enchant("avoca", "pepper"));
   EXPECT_EQ(g->state(), before);
@@ -162,13 +162,14 @@ TEST_F(KitchenTest, EscalatingCostsSaturateInsteadOfWrapping) {
   // At the cap of a kind the bench blocks it.
   g->ench["avoca"] = {100000, 0};
   g->account_level = Game::MAX_LEVEL;
-  g->pepper = 10;
+  Game::debug_set(*g, &GameState::pepper, 10);
   EXPECT_EQ(g->ench_block("avoca", "pepper"), "Full!");
 
   // Power-up and restaurant prices at the top level: zero (nothing left to buy) and refused.
   g->card_lvl["chair"] = Game::PU_MAX_LEVEL;
   EXPECT_TRUE(g->pu_upgrade_cost("chair").empty());
-  g->coins = g->essence = Game::CURRENCY_CAP;
+  Game::debug_set(*g, &GameState::coins, Game::CURRENCY_CAP);
+  Game::debug_set(*g, &GameState::essence, Game::CURRENCY_CAP);
   EXPECT_FALSE(g->pu_upgrade("chair"));
   g->card_lvl["chair"] = Game::PU_MAX_LEVEL - 1;
   EXPECT_GT(g->pu_upgrade_cost("chair").coins, 0);
@@ -177,8 +178,8 @@ TEST_F(KitchenTest, EscalatingCostsSaturateInsteadOfWrapping) {
 }
 
 TEST_F(KitchenTest, RestaurantUpgradeStopsAtMax) {
-  g->coins = Game::CURRENCY_CAP;
-  g->materials = Game::CURRENCY_CAP;
+  Game::debug_set(*g, &GameState::coins, Game::CURRENCY_CAP);
+  Game::debug_set(*g, &GameState::materials, Game::CURRENCY_CAP);
   g->resto["size"] = Game::RESTO_MAX - 1;
   Bundle c = g->resto_cost("size");
   EXPECT_GT(c.coins, 0);
@@ -194,7 +195,7 @@ TEST_F(KitchenTest, RestaurantUpgradeStopsAtMax) {
   EXPECT_EQ(g->coins, coins);
   EXPECT_FALSE(g->resto_buy("nosuch"));
   // Short: refused, level kept.
-  g->coins = 0;
+  Game::debug_set(*g, &GameState::coins, 0);
   EXPECT_FALSE(g->resto_buy("speed"));
   EXPECT_EQ(g->resto_lvl("speed"), 0);
   // A hand-edited level past the max loads as the max.
@@ -211,14 +212,14 @@ TEST_F(KitchenTest, FloorsAreBoughtWithLevelAndGoldThenLaid) {
   EXPECT_DOUBLE_EQ(Game::FLOORS["velvet"].bounce, 1.0);
 
   const auto& slate = Game::FLOORS["slate"];
-  g->coins = slate.cost;
+  Game::debug_set(*g, &GameState::coins, slate.cost);
   g->account_level = slate.lv - 1;
   EXPECT_FALSE(g->floor_buy("slate"));
   g->account_level = slate.lv;
-  g->coins = slate.cost - 1;
+  Game::debug_set(*g, &GameState::coins, slate.cost - 1);
   EXPECT_FALSE(g->floor_buy("slate"));
   EXPECT_FALSE(g->floor_owned("slate"));
-  g->coins = slate.cost;
+  Game::debug_set(*g, &GameState::coins, slate.cost);
   auto [saves, ev] = counted([&] { EXPECT_TRUE(g->floor_buy("slate")); });
   EXPECT_EQ(saves, 1);
   EXPECT_EQ(ev, 1);
@@ -234,8 +235,8 @@ TEST_F(KitchenTest, FloorsAreBoughtWithLevelAndGoldThenLaid) {
 
 TEST_F(KitchenTest, PowerUpUpgradeNeedsTheUnlockAndThePrice) {
   g->account_level = 1;
-  g->coins = 100000;
-  g->essence = 100;
+  Game::debug_set(*g, &GameState::coins, 100000);
+  Game::debug_set(*g, &GameState::essence, 100);
   EXPECT_FALSE(g->pu_upgrade("chair"));  // locked
   g->account_level = Game::PU_ITEMS["chair"].lvl;
   Bundle c = g->pu_upgrade_cost("chair");
@@ -246,7 +247,7 @@ TEST_F(KitchenTest, PowerUpUpgradeNeedsTheUnlockAndThePrice) {
   EXPECT_EQ(g->coins, 100000 - c.coins);
   EXPECT_EQ(g->essence, 100 - c.essence);
   EXPECT_NE(g->pu_desc("chair"), "");
-  g->essence = 0;
+  Game::debug_set(*g, &GameState::essence, 0);
   EXPECT_FALSE(g->pu_upgrade("chair"));
   EXPECT_EQ(g->pu_level("chair"), 2);
 }
@@ -256,7 +257,7 @@ TEST_F(KitchenTest, PowerUpUpgradeNeedsTheUnlockAndThePrice) {
 namespace {
 
 TEST_F(KitchenTest, OlderSavesWithoutDreamClaimsLoad) {
-  g->coins = 4321;
+  Game::debug_set(*g, &GameState::coins, 4321);
   g->dream_claimed = {"souffla"};
   ASSERT_TRUE(g->save_game());
   std::string text = read_file(main_file());

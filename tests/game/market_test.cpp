@@ -61,8 +61,8 @@ TEST_F(MarketTest, OffersAreFixedPerPeriodGoldFirstLegendLast) {
 TEST_F(MarketTest, BuyPaysGrantsRecordsAndRefusesASecondBuy) {
   eng::clock().set_manual(static_cast<double>(EDGE + 100));
   auto g = make();
-  g->coins = 100'000;
-  g->gems = 10'000;
+  Game::debug_set(*g, &GameState::coins, 100'000);
+  Game::debug_set(*g, &GameState::gems, 10'000);
   int emits = 0;
   g->state_changed.connect([&] { ++emits; });
   const int64_t period = g->market_period();
@@ -86,15 +86,15 @@ TEST_F(MarketTest, RefusalsChangeNothing) {
   eng::clock().set_manual(static_cast<double>(EDGE - 1));
   auto g = make();
   const int64_t old_period = g->market_period();
-  g->coins = 0;
-  g->gems = 0;
+  Game::debug_set(*g, &GameState::coins, 0);
+  Game::debug_set(*g, &GameState::gems, 0);
   const GameState before = g->state();
   EXPECT_EQ(g->market_buy(0, old_period), Game::MarketBuy::CantAfford);
   EXPECT_EQ(g->market_buy(-1, old_period), Game::MarketBuy::NoSlot);
   EXPECT_EQ(g->market_buy(Game::MARKET_SLOTS, old_period), Game::MarketBuy::NoSlot);
   // A card built one second before the boundary is stale one second after it, even with the
   // price held: it never sells the next period's offer in that slot.
-  g->coins = 100'000;
+  Game::debug_set(*g, &GameState::coins, 100'000);
   eng::clock().set_manual(static_cast<double>(EDGE));
   EXPECT_EQ(g->market_buy(0, old_period), Game::MarketBuy::Stale);
   EXPECT_EQ(g->coins, 100'000);
@@ -106,7 +106,7 @@ TEST_F(MarketTest, RefusalsChangeNothing) {
 TEST_F(MarketTest, SlotBoughtInAnOlderPeriodIsForSaleAgainAndOldPeriodsArePruned) {
   eng::clock().set_manual(static_cast<double>(EDGE - 10));
   auto g = make();
-  g->coins = 100'000;
+  Game::debug_set(*g, &GameState::coins, 100'000);
   const int64_t first = g->market_period();
   ASSERT_EQ(g->market_buy(0, first), Game::MarketBuy::Bought);
   eng::clock().set_manual(static_cast<double>(EDGE + 10));
@@ -120,7 +120,7 @@ TEST_F(MarketTest, SlotBoughtInAnOlderPeriodIsForSaleAgainAndOldPeriodsArePruned
 TEST_F(MarketTest, DamagedBoughtListsLoadWithoutLosingProgress) {
   {
     auto g = make();
-    g->coins = 777;
+    Game::debug_set(*g, &GameState::coins, 777);
     g->save_game();
   }
   std::string text = read_file(main_file());
@@ -205,8 +205,8 @@ TEST_F(ResetTest, WipeLeavesAFreshStartOnDisk) {
     auto g = make();
     code = g->friend_code;
     fresh = g->state();
-    g->coins = 99'999;
-    g->gems = 500;
+    Game::debug_set(*g, &GameState::coins, 99'999);
+    Game::debug_set(*g, &GameState::gems, 500);
     g->owned[Game::DISHES.row(0).id] = 3;
     g->utensils[ItemDB::KITCHEN.row(0).id] = 1;
     g->fresh_modes.push_back("market");

@@ -119,7 +119,7 @@ int64_t loaded_coins(CrashFs& fs, const SaveStore& store) {
 
 std::string save_with(int64_t coins) {
   GameState s;
-  s.coins = coins;
+  Game::debug_set(s, &GameState::coins, coins);
   return SaveCodec::encode(s, 1.7e9);
 }
 

@@ -17,7 +17,7 @@ using SaveFaults = GameTest;
 // Once the first copy is gone, the folder is free again.
 TEST_F(SaveFaults, SecondCopyOnOneFolderRunsWithoutSaving) {
   auto first = make();
-  first->coins = 4321;
+  Game::debug_set(*first, &GameState::coins, 4321);
   ASSERT_TRUE(first->save_game());
   {
     auto second = make();
@@ -25,10 +25,10 @@ TEST_F(SaveFaults, SecondCopyOnOneFolderRunsWithoutSaving) {
     EXPECT_FALSE(second->saving_enabled());
     EXPECT_NE(second->save_problem(), "");
     EXPECT_EQ(second->coins, 4321);  // the player still sees their progress
-    second->coins = 1;
+    Game::debug_set(*second, &GameState::coins, 1);
     EXPECT_FALSE(second->save_game());
   }
-  first->coins = 5000;
+  Game::debug_set(*first, &GameState::coins, 5000);
   EXPECT_TRUE(first->save_game());
   first.reset();
   auto third = make();
@@ -84,7 +84,7 @@ TEST_P(ReachTest, SaveOutOfReachIsLeftAloneAndSavingIsOff) {
     GTEST_SKIP() << "permissions do not stop the superuser";
   {
     auto g = make();
-    g->coins = 777;
+    Game::debug_set(*g, &GameState::coins, 777);
     ASSERT_TRUE(g->save_game());
     ASSERT_TRUE(g->save_game());  // now there is a backup too
   }

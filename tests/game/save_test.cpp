@@ -11,13 +11,13 @@ namespace {
 
 // A state with every field away from its default.
 void fill_progress(GameState& s) {
-  s.coins = 123456;
-  s.gems = 789;
-  s.materials = 42;
-  s.essence = 7;
-  s.chests = 2;
-  s.keys = 3;
-  s.rep = 11;
+  Game::debug_set(s, &GameState::coins, 123456);
+  Game::debug_set(s, &GameState::gems, 789);
+  Game::debug_set(s, &GameState::materials, 42);
+  Game::debug_set(s, &GameState::essence, 7);
+  Game::debug_set(s, &GameState::chests, 2);
+  Game::debug_set(s, &GameState::keys, 3);
+  Game::debug_set(s, &GameState::rep, 11);
   s.account_level = 9;
   s.account_xp = 100;
   s.xp_carry = 0.25;
@@ -190,10 +190,10 @@ TEST_P(DamagedSave, FallsBackToBackupAndKeepsTheFile) {
   std::string good;
   {
     auto g = make();
-    g->coins = 700;
+    Game::debug_set(*g, &GameState::coins, 700);
     g->owned["sushio"] = 2;
     ASSERT_TRUE(g->save_game());  // becomes the backup with the next save
-    g->coins = 900;
+    Game::debug_set(*g, &GameState::coins, 900);
     ASSERT_TRUE(g->save_game());
     good = read_file(main_file());
   }
@@ -216,7 +216,7 @@ TEST_P(DamagedSave, WithoutBackupStartsFreshAndKeepsTheFile) {
   std::string good;
   {
     auto g = make();
-    g->coins = 900;
+    Game::debug_set(*g, &GameState::coins, 900);
     ASSERT_TRUE(g->save_game());
     good = read_file(main_file());
   }
@@ -282,12 +282,12 @@ TEST_F(SaveTest, NoFolderNeverTouchesTheDisk) {
 TEST_F(SaveTest, CrashBetweenWriteAndRenameKeepsOldSave) {
   {
     auto g = make();
-    g->coins = 111;
+    Game::debug_set(*g, &GameState::coins, 111);
     ASSERT_TRUE(g->save_game());
   }
   for (auto crash : {SaveStore::Crash::AfterTemp, SaveStore::Crash::AfterBackup}) {
     GameState newer;
-    newer.coins = 222;
+    Game::debug_set(newer, &GameState::coins, 222);
     SaveStore store(dir(), Game::SAVE_FILE);
     EXPECT_FALSE(store.write(SaveCodec::encode(newer, T0), nullptr, crash));
     auto g = make();
@@ -296,7 +296,7 @@ TEST_F(SaveTest, CrashBetweenWriteAndRenameKeepsOldSave) {
   }
   // The leftover temporary file does not stop the next save.
   auto g = make();
-  g->coins = 333;
+  Game::debug_set(*g, &GameState::coins, 333);
   ASSERT_TRUE(g->save_game());
   auto again = make();
   EXPECT_EQ(again->coins, 333);

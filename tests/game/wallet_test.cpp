@@ -1,5 +1,8 @@
 // The economy core: prices are paid whole or not at all, gains saturate, each operation saves
 // once and signals once.
+#include <concepts>
+#include <type_traits>
+
 #include "GameFixture.h"
 
 using WalletTest = GameTest;
@@ -38,9 +41,14 @@ TEST_F(WalletTest, MixedPricesArePaidWholeOrNotAtAll) {
   };
   for (const PayCase& c : cases) {
     auto g = make();
-    g->coins = 1000;
-    g->gems = g->materials = g->essence = g->pepper = g->salt = g->chests = 5;
-    g->keys = 5;
+    Game::debug_set(*g, &GameState::coins, 1000);
+    Game::debug_set(*g, &GameState::gems, 5);
+    Game::debug_set(*g, &GameState::materials, 5);
+    Game::debug_set(*g, &GameState::essence, 5);
+    Game::debug_set(*g, &GameState::pepper, 5);
+    Game::debug_set(*g, &GameState::salt, 5);
+    Game::debug_set(*g, &GameState::chests, 5);
+    Game::debug_set(*g, &GameState::keys, 5);
     g->owned["sushio"] = 2;
     const GameState before = g->state();
     int64_t saves = g->saves_written();
@@ -73,8 +81,8 @@ TEST_F(WalletTest, GrantsSaturateSignalOnceAndQueueNewCards) {
   int changed = 0;
   g->reward.connect([&](const std::string& k, int64_t n) { rewards.emplace_back(k, n); });
   g->state_changed.connect([&] { ++changed; });
-  g->coins = Game::CURRENCY_CAP - 5;
-  g->gems = 0;
+  Game::debug_set(*g, &GameState::coins, Game::CURRENCY_CAP - 5);
+  Game::debug_set(*g, &GameState::gems, 0);
   int64_t saves = g->saves_written();
 
   g->grant({.coins = sat::MAX, .gems = 3, .salt = -4, .cards = {{"sushio", 2}}});
@@ -111,6 +119,86 @@ TEST_F(WalletTest, PaidStateSurvivesAReload) {
   auto g = make();
   EXPECT_EQ(g->pepper, 2);
   EXPECT_EQ(g->coins, coins);
+}
+
+// The wallet is Game's own: every currency reads as an int64_t anywhere, and no code outside Game
+// can write one (these would not compile), while a whole state still copies.
+namespace {
+template <class G>
+concept TakesCoins = requires(G& g) {
+  g.coins -= 5;
+};
+template <class G>
+concept AddsGems = requires(G& g) {
+  g.gems += 1500;
+};
+template <class G>
+concept SetsCoins = requires(G& g) {
+  g.coins = 3000;
+};
+template <class G>
+concept CopiesACurrency = requires(G& g) {
+  g.coins = g.gems;
+};
+template <class G>
+concept CountsUp = requires(G& g) {
+  ++g.keys;
+};
+template <class G>
+concept Reads = requires(const G& g) {
+  { g.coins + 0 } -> std::same_as<int64_t>;
+  { g.rep.value() } -> std::same_as<int64_t>;
+};
+}  // namespace
+static_assert(!TakesCoins<Game> && !TakesCoins<GameState>);
+static_assert(!AddsGems<Game> && !SetsCoins<Game> && !CopiesACurrency<Game> && !CountsUp<Game>);
+static_assert(!SetsCoins<GameState> && !CountsUp<GameState>);
+static_assert(Reads<Game> && Reads<GameState>);
+static_assert(std::is_copy_assignable_v<GameState> && std::is_copy_constructible_v<GameState>);
+
+// A refund hands back what is no income: capped, saved and signalled once like a grant, but no
+// gold earned is counted and nothing flies to the pill.
+TEST_F(WalletTest, RefundsAreNoIncome) {
+  auto g = make();
+  int rewards = 0, changed = 0;
+  g->reward.connect([&](const std::string&, int64_t) { ++rewards; });
+  g->state_changed.connect([&] { ++changed; });
+  Game::debug_set(*g, &GameState::coins, Game::CURRENCY_CAP - 10);
+  const int64_t saves = g->saves_written();
+  g->refund({.coins = 500, .gems = 2});
+  EXPECT_EQ(g->coins, Game::CURRENCY_CAP);
+  EXPECT_EQ(g->gems, GameState{}.gems + 2);
+  EXPECT_EQ(g->saves_written() - saves, 1);
+  EXPECT_EQ(changed, 1);
+  EXPECT_EQ(rewards, 0);
+  EXPECT_EQ(g->stats["gold_earned"], 0);
+  g->refund({.coins = -5});  // nothing to hand back
+  EXPECT_EQ(changed, 1);
+  // The same gold as a grant counts and flies.
+  g->grant(Bundle::of_coins(7));
+  EXPECT_EQ(g->stats["gold_earned"], 7);
+  EXPECT_EQ(rewards, 1);
+}
+
+// The test setter keeps the wallet's range too; the game's own one reports the change.
+TEST_F(WalletTest, DebugSetCapsAndTheGamesOwnOneSignals) {
+  GameState s;
+  const std::pair<int64_t, int64_t> cases[] = {{-50, 0},
+                                               {0, 0},
+                                               {42, 42},
+                                               {Game::CURRENCY_CAP + 1, Game::CURRENCY_CAP},
+                                               {sat::MAX, Game::CURRENCY_CAP}};
+  for (const auto& [in, out] : cases) {
+    Game::debug_set(s, &GameState::essence, in);
+    EXPECT_EQ(s.essence, out) << in;
+  }
+  auto g = make();
+  int changed = 0;
+  g->state_changed.connect([&] { ++changed; });
+  g->debug_set(&GameState::keys, 4);
+  EXPECT_EQ(g->keys, 4);
+  EXPECT_EQ(changed, 1);
+  EXPECT_TRUE(g->is_dirty());
 }
 
 TEST(Saturating, NeverWraps) {

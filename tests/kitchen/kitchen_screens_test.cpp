@@ -98,7 +98,7 @@ TEST_F(KitchenScreens, RecipeAndDreamRowsSpellTheirPrices) {
 TEST_F(KitchenScreens, CraftAndClaimRebuildTheListAfterThePress) {
   unlock_all();
   game->owned = {{"burgz", 2}, {"eggo", 1}};
-  game->coins = 300;
+  Game::debug_set(*game, &GameState::coins, 300);
   game->stats["bounces"] = 5000;
   eng::Control* s = open("kitchen");
   eng::Button* craft = key_in(s, "Recipe_pizzo", "Craft");
@@ -116,8 +116,8 @@ TEST_F(KitchenScreens, CraftAndClaimRebuildTheListAfterThePress) {
   step(2);
   EXPECT_EQ(floaters(s), before);
 
-  game->coins = 20000;
-  game->materials = 10;
+  Game::debug_set(*game, &GameState::coins, 20000);
+  Game::debug_set(*game, &GameState::materials, 10);
   game->state_changed.emit();
   step(2);
   eng::Button* claim = key_in(s, "Dream_souffla", "Claim");
@@ -156,9 +156,9 @@ TEST_F(KitchenScreens, BenchRowsPinchesAndRefusals) {
   EXPECT_NE(label_with(s, "No dishes yet — cook something first!"), nullptr);
 
   game->owned = {{"avoca", 1}, {"wood", 1}};
-  game->pepper = 2;
-  game->salt = 0;
-  game->coins = 1000;
+  Game::debug_set(*game, &GameState::pepper, 2);
+  Game::debug_set(*game, &GameState::salt, 0);
+  Game::debug_set(*game, &GameState::coins, 1000);
   bench->_build();
   step(2);
   EXPECT_NE(label_with(s, "2 PEPPER"), nullptr);
@@ -178,7 +178,7 @@ TEST_F(KitchenScreens, BenchRowsPinchesAndRefusals) {
   EXPECT_NE(label_with(s, "1 PEPPER"), nullptr);
 
   // Short of gold: the pinch is refused with the pop alone, and the column stays as it is.
-  game->coins = 0;
+  Game::debug_set(*game, &GameState::coins, 0);
   builds = bench->builds();
   key_in(s, "Dish_avoca", "Pepper")->pressed.emit();
   step(2);
@@ -189,7 +189,7 @@ TEST_F(KitchenScreens, BenchRowsPinchesAndRefusals) {
 TEST_F(KitchenScreens, RestaurantRowsAtAndBelowTheMax) {
   unlock_all();
   game->resto = {{"size", Game::RESTO_MAX}, {"speed", Game::RESTO_MAX - 1}};
-  game->coins = 0;
+  Game::debug_set(*game, &GameState::coins, 0);
   eng::Control* s = open("resto");
   ASSERT_NE(dynamic_cast<RestaurantScreen*>(s), nullptr);
   EXPECT_EQ(text_in(s, "Up_size", "Level"), "MAXED OUT!");
@@ -210,8 +210,8 @@ TEST_F(KitchenScreens, RestaurantRowsAtAndBelowTheMax) {
   EXPECT_EQ(game->resto_lvl("speed"), Game::RESTO_MAX - 1);
   EXPECT_EQ(key_in(s, "Up_speed", "Up"), up);
   EXPECT_GE(floaters(s), 1);
-  game->coins = c.coins;
-  game->materials = c.materials;
+  Game::debug_set(*game, &GameState::coins, c.coins);
+  Game::debug_set(*game, &GameState::materials, c.materials);
   tap(up);
   EXPECT_EQ(game->resto_lvl("speed"), Game::RESTO_MAX);
   EXPECT_EQ(text_in(s, "Up_speed", "Level"), "MAXED OUT!");
@@ -222,7 +222,7 @@ TEST_F(KitchenScreens, FloorUseMovesTheTickAndSaves) {
   unlock_all();
   game->floors_owned = {"oak", "slate"};
   game->floor_id = "oak";
-  game->coins = 0;
+  Game::debug_set(*game, &GameState::coins, 0);
   eng::Control* s = open("resto");
   EXPECT_EQ(text_in(s, "Floor_oak", "Name"), "Oak Planks  ✓");
   EXPECT_EQ(text_in(s, "Floor_oak", "State"), "in use");
@@ -243,7 +243,7 @@ TEST_F(KitchenScreens, FloorUseMovesTheTickAndSaves) {
   step(1);
   EXPECT_NE(label_with(s, buf), nullptr);
   EXPECT_FALSE(game->floor_owned("marble"));
-  game->coins = marble.cost;
+  Game::debug_set(*game, &GameState::coins, marble.cost);
   tap(key_in(s, "Floor_marble", "Floor"));
   EXPECT_TRUE(game->floor_owned("marble"));
   EXPECT_EQ(game->coins, 0);
@@ -275,14 +275,14 @@ TEST_F(KitchenScreens, PowerUpRowsLockedRefusedAndUpgraded) {
 
   unlock_all();
   eng::Control* s = open("powerups");
-  game->coins = 0;
+  Game::debug_set(*game, &GameState::coins, 0);
   key_in(s, "Pu_chair", "Upgrade")->pressed.emit();
   step(2);
   EXPECT_EQ(shell->current_screen(), s);  // refused: no new screen
   EXPECT_EQ(game->pu_level("chair"), 1);
 
-  game->coins = 100000;
-  game->essence = 10;
+  Game::debug_set(*game, &GameState::coins, 100000);
+  Game::debug_set(*game, &GameState::essence, 10);
   tap(key_in(s, "Pu_chair", "Upgrade"));
   EXPECT_EQ(game->pu_level("chair"), 2);
   EXPECT_NE(label_with(tree->root(), "Now level 2"), nullptr);

@@ -61,7 +61,7 @@ TEST_F(QuietTest, MarketCardsShowKindNameAndPrice) {
 }
 
 TEST_F(QuietTest, MarketBuyTurnsTheCardSoldOutAndARefusalChangesNothing) {
-  game->coins = 0;
+  Game::debug_set(*game, &GameState::coins, 0);
   auto* m = open<MarketScreen>("market");
   ASSERT_NE(m, nullptr);
   press(price(m, 0));
@@ -71,7 +71,7 @@ TEST_F(QuietTest, MarketBuyTurnsTheCardSoldOutAndARefusalChangesNothing) {
   EXPECT_FALSE(price(m, 0)->disabled());
   EXPECT_TRUE(game->market_bought.empty());
 
-  game->coins = 5000;
+  Game::debug_set(*game, &GameState::coins, 5000);
   press(price(m, 0));
   EXPECT_EQ(game->coins, 4200);
   EXPECT_EQ(game->materials, 40);
@@ -86,8 +86,8 @@ TEST_F(QuietTest, MarketCardLeftOpenAcrossABoundaryIsRefusedAndRebuilt) {
   auto* m = open<MarketScreen>("market");
   ASSERT_NE(m, nullptr);
   const int64_t built_for = m->shown_period();
-  game->coins = 100'000;
-  game->gems = 10'000;
+  Game::debug_set(*game, &GameState::coins, 100'000);
+  Game::debug_set(*game, &GameState::gems, 10'000);
   eng::clock().set_manual(static_cast<double>(EDGE + 1));
   press(price(m, 1));
   EXPECT_EQ(game->coins, 100'000);  // nothing was sold

@@ -79,7 +79,7 @@ TEST(OpenUrl, OnlyWebAddressesReachTheOpener) {
 }
 
 TEST_F(QuietTest, CancelAndBackLeaveProgressUntouched) {
-  game->coins = 12'345;
+  Game::debug_set(*game, &GameState::coins, 12'345);
   game->utensil_add("ut_whisk_wood");
   const GameState before = game->state();
   auto* s = open<SettingsScreen>("settings");
@@ -112,8 +112,8 @@ TEST_F(QuietTest, WipeResetsEverythingAndStartsAFreshShell) {
   const GameState fresh = game->state();
   const std::string code = game->friend_code;
   unlock_all();
-  game->coins = 50'000;
-  game->gems = 900;
+  Game::debug_set(*game, &GameState::coins, 50'000);
+  Game::debug_set(*game, &GameState::gems, 900);
   game->utensil_add("ut_whisk_wood");
   game->market_bought["1"] = {2};
   game->new_item_queue.push_back(Game::DISHES.row(0).id);

@@ -98,15 +98,15 @@ TEST_F(ChestScreenTest, TheTierCardIsItsOwnBoxOfFixedSize) {
 }
 
 TEST_F(ChestScreenTest, TheOpenKeyFollowsChestsAndKeys) {
-  game->chests = 1;
-  game->keys = 0;
+  Game::debug_set(*game, &GameState::chests, 1);
+  Game::debug_set(*game, &GameState::keys, 0);
   step(1);
   EXPECT_TRUE(open_btn()->disabled());
   EXPECT_EQ(hud(), "Chests: 1   \xC2\xB7   Keys: 0");
   screen->_open();  // reached anyway: nothing happens
   EXPECT_FALSE(screen->spinning);
   EXPECT_EQ(game->chests, 1);
-  game->keys = 1;
+  Game::debug_set(*game, &GameState::keys, 1);
   step(1);
   EXPECT_FALSE(open_btn()->disabled());
 }

@@ -107,8 +107,8 @@ TEST_F(ShellTest, GemsAndMaterialsFlyOnceWhicheverWayTheyAreReported) {
   // A gain reported both by the reward signal and by the rise of the count.
   game->reward.emit("gem", 10);
   game->reward.emit("mat", 4);
-  game->gems += 10;
-  game->materials += 4;
+  Game::debug_set(*game, &GameState::gems, game->gems + 10);
+  Game::debug_set(*game, &GameState::materials, game->materials + 4);
   game->state_changed.emit();
   EXPECT_EQ(shell->reward_pool().pending("gem"), 10);
   EXPECT_EQ(shell->reward_pool().pending("mat"), 4);
@@ -116,9 +116,9 @@ TEST_F(ShellTest, GemsAndMaterialsFlyOnceWhicheverWayTheyAreReported) {
   EXPECT_NE(label_with(shell->fx_layer(), "+10 gems"), nullptr);
   EXPECT_NE(label_with(shell->fx_layer(), "+4 materials"), nullptr);
   // A fall is recorded without a fly-in; the next rise counts from there.
-  game->gems -= 30;
+  Game::debug_set(*game, &GameState::gems, game->gems - 30);
   game->state_changed.emit();
-  game->gems += 2;
+  Game::debug_set(*game, &GameState::gems, game->gems + 2);
   game->state_changed.emit();
   EXPECT_EQ(shell->reward_pool().pending("gem"), 2);
 }
