@@ -100,7 +100,7 @@ void AdventureScreen::_process(double) {
   road::RoadMap* rm = map();
   eng::ScrollContainer* sc = scroll();
   if (!rm || !sc) return;
-  eng::Control::flush_layout();
+  eng::Control::flush_layout(tree());
   const double y = road::lvl_y(rm->checkpoint(), rm->count());
   sc->set_v_scroll(std::max(0.0, y - VIEW_LEAD));
 }
