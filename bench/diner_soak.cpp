@@ -60,11 +60,12 @@ class SoakWatch : public eng::Node {
   int64_t frames = 0;
   bool soak = false;
   eng::Ref<Main> shell;
+  eng::Ref<Game> game;
 
  protected:
   void _process(double) override {
     ++frames;
-    Game* g = Game::get();
+    Game* g = game.get();
     if (!g) return;
     min_coins = std::min(min_coins, g->coins.value());
     if (soak && frames == 2) {
@@ -122,6 +123,8 @@ int main(int argc, char** argv) {
   auto* shell = app.tree().root()->add<Main>();
   auto* watch = app.tree().root()->add<SoakWatch>();
   watch->soak = soak;
+  watch->game = eng::Ref<Game>(game);
+  const eng::Ref<Game> gref(game);
   watch->shell = eng::Ref<Main>(shell);
   eng::Ref<Main> sref(shell);
 
@@ -130,17 +133,17 @@ int main(int argc, char** argv) {
     if (Main* m = sref.get()) m->show_screen(a[0]);
     return true;
   });
-  app.add_script_action("level", [](const std::vector<std::string>& a) {
+  app.add_script_action("level", [gref](const std::vector<std::string>& a) {
     long n = 0;
-    if (!int_arg(a, n) || !Game::get()) return false;
-    Game::get()->account_level = static_cast<int>(std::clamp<long>(n, 1, Game::MAX_LEVEL));
-    Game::get()->state_changed.emit();
+    if (!int_arg(a, n) || !gref.get()) return false;
+    gref.get()->account_level = static_cast<int>(std::clamp<long>(n, 1, Game::MAX_LEVEL));
+    gref.get()->state_changed.emit();
     return true;
   });
-  app.add_script_action("gold", [](const std::vector<std::string>& a) {
+  app.add_script_action("gold", [gref](const std::vector<std::string>& a) {
     long n = 0;
-    if (!int_arg(a, n) || !Game::get()) return false;
-    Game::get()->debug_set(&GameState::coins, n);  // capped into range, emits state_changed
+    if (!int_arg(a, n) || !gref.get()) return false;
+    gref.get()->debug_set(&GameState::coins, n);  // capped into range, emits state_changed
     return true;
   });
   app.add_script_action("autoplay", [sref](const std::vector<std::string>&) {
@@ -151,8 +154,8 @@ int main(int argc, char** argv) {
     if (BattleScreen* b = dinner(sref.get())) b->_toggle_auto();
     return true;
   });
-  app.add_script_action("showcase", [](const std::vector<std::string>&) {
-    Game* g = Game::get();
+  app.add_script_action("showcase", [gref](const std::vector<std::string>&) {
+    Game* g = gref.get();
     if (!g) return false;
     struct Spot {
       double x, y;
@@ -188,17 +191,17 @@ int main(int argc, char** argv) {
     if (BattleScreen* b = dinner(sref.get())) b->_spawn_adv_boss(a[0]);
     return true;
   });
-  app.add_script_action("serve", [sref](const std::vector<std::string>&) {
+  app.add_script_action("serve", [sref, gref](const std::vector<std::string>&) {
     BattleScreen* b = dinner(sref.get());
-    Game* g = Game::get();
+    Game* g = gref.get();
     if (!b || !g) return true;
     for (eng::RigidBody* ball : b->_balls())
       if (GuestRecord* rec = b->_guest(ball)) rec->sat = 3.0 * g->sat_need() * rec->needmult;
     return true;
   });
-  app.add_script_action("adventure", [sref](const std::vector<std::string>& a) {
+  app.add_script_action("adventure", [sref, gref](const std::vector<std::string>& a) {
     long n = 0;
-    Game* g = Game::get();
+    Game* g = gref.get();
     if (!int_arg(a, n) || !g) return false;
     g->adv_fail();
     g->adventure_level = std::max<long>(1, n);

@@ -116,7 +116,7 @@ void ScrollContainer::_reposition() {
 
 void ScrollContainer::ensure_control_visible(Control* c) {
   if (!c || !is_ancestor_of(c)) return;
-  Control::flush_layout();
+  Control::flush_layout(tree());
   Transform2D to_me = global_transform().inverse() * c->global_transform();
   Vec2 top = to_me.xform({0, 0}), bottom = to_me.xform({0, c->size().y});
   double ofs = get_theme_stylebox("panel")->get_offset().y;

@@ -111,7 +111,6 @@ void AchievementsScreen::_refresh() {
     }
   }
   Game* g = &g_;
-  if (!g) return;
   if (tab_ == "daily")
     _build_daily(*g);
   else if (tab_ == "achievements")
@@ -131,8 +130,7 @@ void AchievementsScreen::_divider(const std::string& text, Color colour) {
 void AchievementsScreen::_claim(const std::function<bool()>& op,
                                 const std::function<std::string()>& title,
                                 const std::function<std::string()>& sub) {
-  Game* g = &g_;
-  if (!g || !op()) return;  // refused: the row stays as it was, silently
+  if (!op()) return;  // refused: the row stays as it was, silently
   UILib::achievement_toast(this, title(), sub());
   // The rebuild frees the key whose handler is running: it waits for the deferred queue.
   eng::Ref<AchievementsScreen> self(this);

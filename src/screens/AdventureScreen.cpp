@@ -54,7 +54,6 @@ void AdventureScreen::_enter_tree() {
 
 void AdventureScreen::_build() {
   Game* g = &g_;
-  if (!g) return;
   auto* col = add<eng::VBoxContainer>("Column");
   col->set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
   col->set_separation(8);
@@ -101,14 +100,13 @@ void AdventureScreen::_process(double) {
   road::RoadMap* rm = map();
   eng::ScrollContainer* sc = scroll();
   if (!rm || !sc) return;
-  eng::Control::flush_layout();
+  eng::Control::flush_layout(tree());
   const double y = road::lvl_y(rm->checkpoint(), rm->count());
   sc->set_v_scroll(std::max(0.0, y - VIEW_LEAD));
 }
 
 void AdventureScreen::_lets_go_button(bool active) {
   Game* g = &g_;
-  if (!g) return;
   auto* box = add<eng::VBoxContainer>("StartBox");
   box->set_separation(6);
   box->set_custom_minimum_size({BOX_W, 0});
@@ -150,7 +148,6 @@ void AdventureScreen::_place_box(bool built) {
 
 void AdventureScreen::_start_run(bool fresh) {
   Game* g = &g_;
-  if (!g) return;
   // Checked first: a switch the shell would refuse must not have dropped the saved run.
   if (!run_enterable(*g)) {
     ModeMenu::open("run");  // the shell says why

@@ -132,7 +132,6 @@ void BlackjackScreen::_exit_tree() {
 
 std::string BlackjackScreen::status_text() const {
   Game* g = &g_;
-  if (!g) return "";
   char buf[160];
   if (rules_.in_hand()) {
     std::snprintf(buf, sizeof buf, "Hand %d  \xC2\xB7  bet %lldg  \xC2\xB7  win streak %d",
@@ -181,7 +180,7 @@ void BlackjackScreen::_set_bet(int64_t amount) {
 
 void BlackjackScreen::_deal(std::vector<BlackjackRules::Card> stacked) {
   Game* g = &g_;
-  if (!g || rules_.in_hand()) return;
+  if (rules_.in_hand()) return;
   if (g->coins < rules_.bet()) {
     UILib::float_text(this, {std::max(size().x, 400.0) / 2 - 120, 140}, "Not enough gold!", WARN);
     return;
@@ -219,7 +218,7 @@ void BlackjackScreen::_hit() {
 
 void BlackjackScreen::_double() {
   Game* g = &g_;
-  if (!g || !rules_.can_double() || g->coins < rules_.bet()) return;
+  if (!rules_.can_double() || g->coins < rules_.bet()) return;
   if (!g->pay(Bundle::of_coins(rules_.bet()), Persist::Dirty)) return;
   rules_.double_down();
   _deal_to(_row("PlayerRow"), rules_.player().back(), false);
@@ -233,7 +232,7 @@ void BlackjackScreen::_stand() {
 
 void BlackjackScreen::_settle() {
   Game* g = &g_;
-  if (!g || !rules_.in_hand()) return;
+  if (!rules_.in_hand()) return;
   last_ = rules_.settle();
   _sync_keys();
   _reveal_dealer();

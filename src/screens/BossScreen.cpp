@@ -54,7 +54,6 @@ void BossScreen::_exit_tree() {
 
 void BossScreen::_build() {
   Game* g = &g_;
-  if (!g) return;
   auto* col = add<eng::VBoxContainer>("Column");
   col->set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
   col->set_separation(14);
@@ -135,7 +134,6 @@ void BossScreen::_build() {
 
 void BossScreen::_process(double) {
   Game* g = &g_;
-  if (!g) return;
   const int64_t left = g->boss_cooldown_left();
   if (auto* l = dynamic_cast<eng::Label*>(boss_timer_lbl_.get())) l->set_text(countdown_text(left));
   if (auto* b = dynamic_cast<eng::Button*>(go_btn_.get()))
@@ -145,7 +143,6 @@ void BossScreen::_process(double) {
 
 void BossScreen::_challenge() {
   Game* g = &g_;
-  if (!g) return;
   if (!g->boss_ready()) {
     UILib::float_text(this, {size().x * 0.5, 160},
                       "Grumbo is still full! " + Game::fmt_hms(g->boss_cooldown_left()), GO_ORANGE);

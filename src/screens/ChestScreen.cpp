@@ -176,7 +176,6 @@ void ChestScreen::_refresh_hud() {
 
 void ChestScreen::_process(double delta) {
   Game* g = &g_;
-  if (!g) return;
   _refresh_hud();
   if (!spinning) {
     if (eng::Button* b = open_btn_.get()) b->set_disabled(g->chests <= 0 || g->keys <= 0);

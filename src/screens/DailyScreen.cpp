@@ -83,7 +83,6 @@ void DailyScreen::_refresh() {
   if (!list_) return;
   while (list_->child_count() > 0) list_->child(0)->free_now();
   Game* g = &g_;
-  if (!g) return;
 
   const int64_t streak = g->gift_streak();
   const bool taken = g->gift_taken();

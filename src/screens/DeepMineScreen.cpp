@@ -79,7 +79,6 @@ void DeepMineScreen::_enter_tree() {
 
 void DeepMineScreen::_process(double) {
   Game* g = &g_;
-  if (!g) return;
   const int64_t bonus = static_cast<int64_t>(std::trunc((g->depth_mult() - 1.0) * 100.0 + 1e-9));
   char buf[160];
   std::snprintf(buf, sizeof buf,
@@ -102,7 +101,6 @@ void DeepMineScreen::_process(double) {
 
 void DeepMineScreen::_press(eng::Vec2 p) {
   Game* g = &g_;
-  if (!g) return;
   if (g->pickaxes <= 0) {
     _float(NO_PICKS, WARN);
     return;
@@ -127,7 +125,6 @@ void DeepMineScreen::_release() {
 
 void DeepMineScreen::_break_chain() {
   Game* g = &g_;
-  if (!g) return;
   // A press was only let through with a pickaxe in hand; one taken elsewhere meanwhile (never
   // in this game, but cheap to check) breaks nothing.
   if (g->pickaxes <= 0) {

@@ -99,7 +99,6 @@ void DefenderScreen::_exit_tree() {
 
 std::string DefenderScreen::status_text() const {
   Game* g = &g_;
-  if (!g) return "";
   char buf[160];
   if (field_.running())
     std::snprintf(buf, sizeof buf, "Wave %d \xC2\xB7 Lives %d \xC2\xB7 Fed %d", field_.wave(),
@@ -266,7 +265,7 @@ void DefenderScreen::_pick_dish(int i) {
 
 void DefenderScreen::_start() {
   Game* g = &g_;
-  if (!g || field_.running()) return;
+  if (field_.running()) return;
   if (!field_.any_armed()) {
     UILib::float_text(this, {std::max(size().x, 400.0) / 2 - 170, 160},
                       "Arm at least one pad first!", WARN);
@@ -326,7 +325,6 @@ void DefenderScreen::_apply(const std::vector<DefenderField::Event>& events) {
 
 void DefenderScreen::_end_run(const DefenderField::Event& e) {
   Game* g = &g_;
-  if (!g) return;
   if (g->minigame_active == KEY) g->minigame_active.clear();
   if (eng::Button* b = start_button()) b->set_disabled(g->arcade_left(KEY) <= 0);
   g->earn_coins(e.gold);

@@ -66,7 +66,6 @@ void GearPopup::_enter_tree() {
 
 void GearPopup::_build() {
   Game* g = &g_;
-  if (!g) return;
   const auto& rec = g->gear_info(key_);
   const auto& rar = Game::RARITIES[rec.rarity];
   const eng::Color col = rar.found() ? rar.color : Game::RARITIES.row(0).rec.color;
@@ -126,7 +125,7 @@ void GearPopup::_build() {
 
 void GearPopup::equip_free() {
   Game* g = &g_;
-  if (done_ || !g) return;
+  if (done_) return;
   done_ = true;
   g->equip(free_slot(*g), key_);
   if (ShellApi* shell = ShellApi::find()) shell->tutorial_notify("equip");
@@ -135,7 +134,7 @@ void GearPopup::equip_free() {
 
 int64_t GearPopup::sell() {
   Game* g = &g_;
-  if (done_ || !g) return 0;
+  if (done_) return 0;
   done_ = true;
   const int64_t gold = g->sell_gear(key_);
   _finish(gold);

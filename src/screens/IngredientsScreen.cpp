@@ -52,7 +52,7 @@ void IngredientsScreen::_enter_tree() {
 void IngredientsScreen::_build() {
   eng::VBoxContainer* col = _column();
   Game* g = &g_;
-  if (!col || !g) return;
+  if (!col) return;
   ++builds_;
   col->queue_free_children();
   ShopRows::text(col, "Title", "Seasoning Bench", 40, PEACH, false, true);
@@ -170,7 +170,6 @@ void IngredientsScreen::_dish_row(Game& g, eng::VBoxContainer* col, const std::s
 
 void IngredientsScreen::_season(const std::string& id, const std::string& kind) {
   Game* g = &g_;
-  if (!g) return;
   if (!g->enchant(id, kind)) {
     g->sfx("pop", -10.0, 0.6);  // a refused pinch: the low pop and nothing else
     return;

@@ -129,7 +129,6 @@ void InventoryScreen::_build_resources(eng::VBoxContainer* list) {
   grid->set_h_separation(10);
   grid->set_v_separation(10);
   Game* g = &g_;
-  if (!g) return;
   int i = 0;
   for (const ResourceCell& c : resource_cells(*g)) {
     auto* cell = grid->add<eng::PanelContainer>("Cell" + std::to_string(++i));
@@ -158,7 +157,7 @@ void InventoryScreen::_build_gear(eng::VBoxContainer* list) {
          "\xE2\x80\x94 Gear (tap for stats \xC2\xB7 drag into a slot below to EQUIP) \xE2\x80\x94",
          19);
   Game* g = &g_;
-  if (!g || g->gear.empty()) {
+  if (g->gear.empty()) {
     header(list, "NoGear", "No gear yet \xE2\x80\x94 visit The Workshop!", 18);
     return;
   }
@@ -172,7 +171,7 @@ void InventoryScreen::_build_gear(eng::VBoxContainer* list) {
 
 std::unique_ptr<DragCard> InventoryScreen::_gear_card(const std::string& key) {
   Game* g = &g_;
-  if (!g || !g->gear_info(key).found()) return nullptr;
+  if (!g->gear_info(key).found()) return nullptr;
   auto card = std::make_unique<DragCard>("Gear_" + key);
   card->gear_key = key;
   card->set_h_size_flags(eng::SIZE_EXPAND_FILL);

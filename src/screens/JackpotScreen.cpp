@@ -128,7 +128,6 @@ void JackpotScreen::_exit_tree() {
 
 void JackpotScreen::_follow_tries() {
   Game* g = &g_;
-  if (!g) return;
   const int left = g->arcade_left("jackpot");
   if (eng::Label* s = status()) {
     char buf[96];

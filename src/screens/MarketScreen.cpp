@@ -69,7 +69,7 @@ void MarketScreen::_process(double) {
 void MarketScreen::_refresh() {
   auto* grid = dynamic_cast<eng::GridContainer*>(grid_.get());
   Game* g = &g_;
-  if (!grid || !g) return;
+  if (!grid) return;
   for (auto& c : grid->children()) c->queue_free();
   period_ = g->market_period();
   const auto offers = Game::market_offers(period_);

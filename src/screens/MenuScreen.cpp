@@ -58,7 +58,6 @@ eng::Button* MenuScreen::_lockable(eng::Button* banner, std::string_view key) co
 
 std::pair<int, int> MenuScreen::_codex_counts() const {
   Game* g = &g_;
-  if (!g) return {0, 0};
   int cust = 0, boss = 0;
   for (const std::string& id : g->cust_seen) cust += Game::CUSTOMER_TYPES.has(id) ? 1 : 0;
   for (const std::string& id : g->boss_seen) boss += Game::BOSS_INFO.has(id) ? 1 : 0;

@@ -149,7 +149,6 @@ void MineScreen::_set_action(const std::string& text, bool enabled) {
 
 void MineScreen::_process(double delta) {
   Game* g = &g_;
-  if (!g) return;
   Game::TileWarPay pay;
   switch (g->tilewar_update(&pay)) {
     case Game::TileWarEvent::ReadyOpened:
@@ -208,14 +207,14 @@ void MineScreen::_running_frame(double delta) {
 
 void MineScreen::_on_action() {
   Game* g = &g_;
-  if (!g || !g->tilewar_join()) return;  // outside "idle" and "done" the key does nothing
+  if (!g->tilewar_join()) return;  // outside "idle" and "done" the key does nothing
   board_.blank();
   if (TileFightView* v = view()) v->paint_all();
 }
 
 void MineScreen::_on_tile(int i) {
   Game* g = &g_;
-  if (!g || g->tilewar_phase() != "running") return;
+  if (g->tilewar_phase() != "running") return;
   if (!board_.tap(i)) return;  // refused taps show nothing
   if (TileFightView* v = view()) {
     v->paint(i);
@@ -252,7 +251,6 @@ void MineScreen::_close_ready_popup() {
 
 void MineScreen::_on_ready() {
   Game* g = &g_;
-  if (!g) return;
   TileFightBoard fresh(rng_);
   if (!g->tilewar_ready(fresh.owners())) return;
   board_.fresh();

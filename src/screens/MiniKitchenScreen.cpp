@@ -165,7 +165,7 @@ void MiniKitchenScreen::_refresh_labels() {
 
 void MiniKitchenScreen::_start() {
   Game* g = &g_;
-  if (!g || cook_.running()) return;
+  if (cook_.running()) return;
   if (dish_.empty() || g->owned_count(dish_) <= 0) {
     UILib::float_text(this, {std::max(size().x, 400.0) / 2 - 130, 160}, "Pick a dish first!", WARN);
     return;
@@ -252,7 +252,6 @@ void MiniKitchenScreen::_back() {
 std::vector<std::string> MiniKitchenScreen::_offer() const {
   std::vector<std::string> out;
   Game* g = &g_;
-  if (!g) return out;
   for (const auto& [id, n] : g->owned)  // a sorted map: ids in text order
     if (g->is_dish(id) && g->owned_count(id) > 0) out.push_back(id);
   return out;
@@ -260,7 +259,7 @@ std::vector<std::string> MiniKitchenScreen::_offer() const {
 
 void MiniKitchenScreen::_choose(const std::string& id) {
   Game* g = &g_;
-  if (!g || cook_.cooking()) return;
+  if (cook_.cooking()) return;
   dish_ = id;
   g->mk_last_dish = id;
   g->save_game();
@@ -269,7 +268,7 @@ void MiniKitchenScreen::_choose(const std::string& id) {
 
 void MiniKitchenScreen::_open_picker() {
   Game* g = &g_;
-  if (!g || !tree() || cook_.cooking()) return;
+  if (!tree() || cook_.cooking()) return;
   const std::vector<std::string> offer = _offer();
   if (offer.empty()) {
     UILib::float_text(this, {std::max(size().x, 400.0) / 2 - 200, 160},

@@ -69,7 +69,7 @@ bool MinigameFrame::refuse_if_busy() {
 
 bool MinigameFrame::begin(bool run_now, bool quiet) {
   Game* g = &g_;
-  if (!g || busy()) return false;
+  if (busy()) return false;
   if (!g->arcade_use(key_)) {
     if (!quiet) say(no_tries_text(g, key_));
     return false;
@@ -123,7 +123,6 @@ void MinigameFrame::finish(const std::string& title, std::vector<std::string> li
                            const Bundle& prize, int64_t score, eng::Color colour, bool roll_bonus) {
   _stop();
   Game* g = &g_;
-  if (!g) return;
   std::string bonus = g->arcade_settle(key_, prize, score, roll_bonus);
   if (!bonus.empty()) lines.push_back("BONUS: +1 " + bonus + "!");
   if (UILib::_alive(host_)) UILib::show_rewards(host_, title, lines, colour);
@@ -132,7 +131,6 @@ void MinigameFrame::finish(const std::string& title, std::vector<std::string> li
 void MinigameFrame::time_out(int64_t gold, const std::vector<std::string>& lines) {
   _stop();
   Game* g = &g_;
-  if (!g) return;
   g->arcade_consolation(gold);
   if (UILib::_alive(host_)) UILib::show_rewards(host_, "TIME'S UP!", lines, WARN);
 }

@@ -69,7 +69,6 @@ void PotScreen::_build() {
 
 std::string PotScreen::serve() {
   Game* g = &g_;
-  if (!g) return {};
   std::string id = g->pot_serve();
   auto* result = dynamic_cast<eng::Label*>(find_child("Result", true));
   if (result) {
@@ -90,7 +89,6 @@ void PotScreen::_process(double) {
 
 void PotScreen::_refresh() {
   Game* g = &g_;
-  if (!g) return;
   int64_t cap = g->pot_capacity();
   double interval = g->pot_interval_eff();
   bool full = g->pot_stock >= cap;

@@ -172,7 +172,6 @@ void ScribbleScreen::_gi(const eng::InputEvent& ev) {
 void ScribbleScreen::_check_win() {
   if (!frame_.running() || _coverage() < WIN_COVERAGE) return;
   Game* g = &g_;
-  if (!g) return;
   const int64_t best = g->minigame_best_of(frame_.key());
   const int64_t gold = rng_.randi_range(GOLD_MIN, GOLD_MAX);
   // The utensil is granted first and left to the one save of the end of the try.

@@ -177,7 +177,6 @@ void SmithScreen::_process(double) {
 
 void SmithScreen::_refresh_lines() {
   Game* g = &g_;
-  if (!g) return;
   set_text_if(stock_.get(), stock_text(*g));
   if (eng::ProgressBar* b = forge_bar_.get()) {
     const double interval = g->forge_interval_eff();
@@ -266,7 +265,6 @@ void SmithScreen::_refresh_inv() {
 
 int64_t SmithScreen::_sell(const std::string& key) {
   Game* g = &g_;
-  if (!g) return 0;
   const int64_t gold = g->sell_gear(key);
   // The key that was pressed sits in the grid this rebuilds: rebuild after the press.
   if (eng::SceneTree* t = tree())

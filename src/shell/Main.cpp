@@ -18,7 +18,7 @@ Main::Main() : eng::Control("Main") {}
 Main::~Main() = default;
 
 Game* Main::_game() const {
-  eng::SceneTree* t = tree() ? tree() : eng::SceneTree::current();
+  eng::SceneTree* t = tree();
   if (!t || !t->root()) return nullptr;
   return dynamic_cast<Game*>(t->root()->find_child("Game"));
 }
@@ -188,19 +188,16 @@ void Main::_deepen_later(eng::Control* screen) {
   if (!t || !screen) return;
   eng::NodeRef ref(screen);
   // Timers outlive the screen: each pass first looks whether its screen is still there.
-  t->wait_frames(RESTYLE_FRAMES, [ref] {
+  // The waits belong to tree `t` and run from its frames, so `t` is alive whenever they fire.
+  t->wait_frames(RESTYLE_FRAMES, [t, ref] {
     eng::Node* s = ref.get();
     if (!s) return;
     UILib::deepen_tree(s);
-    eng::SceneTree* tt = eng::SceneTree::current();
-    if (!tt) return;
-    tt->create_timer(RESTYLE_SECOND_S, [ref] {
+    t->create_timer(RESTYLE_SECOND_S, [t, ref] {
       eng::Node* s2 = ref.get();
       if (!s2) return;
       UILib::deepen_tree(s2);
-      eng::SceneTree* t3 = eng::SceneTree::current();
-      if (!t3) return;
-      t3->create_timer(RESTYLE_THIRD_S, [ref] {
+      t->create_timer(RESTYLE_THIRD_S, [ref] {
         if (eng::Node* s3 = ref.get()) UILib::whiten_tree(s3);
       });
     });

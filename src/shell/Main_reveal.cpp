@@ -206,7 +206,7 @@ void Main::_new_card_fx(const std::string& id) {
   rl->set_horizontal_alignment(eng::HAlign::Center);
   rl->set_mouse_filter(eng::MouseFilter::Ignore);
   // The panel may need more than 300 x 340 for a long name: keep it centred on its spot.
-  eng::Control::flush_layout();
+  eng::Control::flush_layout(tree());
   {
     const Vec2 sz = card->size();
     card->set_position(Vec2{0.5 * vp.x, 0.52 * vp.y} - sz * 0.5);

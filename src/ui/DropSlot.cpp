@@ -23,17 +23,22 @@ bool DropSlot::_can_drop_data(eng::Vec2, const std::any& data) const {
 
 void DropSlot::_drop_data(eng::Vec2, const std::any& data) {
   if (!_can_drop_data({}, data)) return;
-  if (Game* g = Game::get()) g->equip(slot_index, payload_key(data));
+  if (Game* g = _game()) g->equip(slot_index, payload_key(data));
   changed.emit();
 }
 
 void DropSlot::_gui_input(const eng::InputEvent& ev) {
   if (ev.type != eng::InputType::PointerDown) return;
   accept_event();
-  Game* g = Game::get();
+  Game* g = _game();
   if (!g || g->equipped_at(slot_index).empty()) return;
   g->equip(slot_index, "");
   changed.emit();
+}
+
+Game* DropSlot::_game() const {
+  eng::SceneTree* t = tree();
+  return t ? dynamic_cast<Game*>(t->root()->find_child("Game")) : nullptr;
 }
 
 void DropSlot::_enter_tree() {

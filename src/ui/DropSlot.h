@@ -14,6 +14,8 @@
 #include "engine/PanelContainer.h"
 #include "engine/Signal.h"
 
+class Game;
+
 class DropSlot : public eng::PanelContainer {
  public:
   explicit DropSlot(std::string name = "DropSlot");
@@ -36,5 +38,7 @@ class DropSlot : public eng::PanelContainer {
   void _process(double delta) override;
 
  private:
+  /// The window root's child "Game" of this slot's tree (nullptr when there is none).
+  Game* _game() const;
   bool glow_ = false;
 };

@@ -198,7 +198,7 @@ void UILib::show_card_popup(eng::Node* parent, Game* game, const std::string& id
   // the whole window), so that a tall column never slides under the title.
   auto* center = pop->add<eng::CenterContainer>("Center");
   center->set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
-  Control::flush_layout();
+  Control::flush_layout(pop->tree());
   center->set_offset(eng::SIDE_TOP, plaque->position().y + plaque->size().y + 10);
   center->set_mouse_filter(MouseFilter::Ignore);
   auto* col = center->add<eng::VBoxContainer>("Column");

@@ -170,7 +170,7 @@ void UILib::float_text(eng::Node* parent, eng::Vec2 pos, const std::string& text
     outline = fat_outline(fs) + 7;
   }
   label->set_outline(outline, INK);
-  eng::Control::flush_layout();
+  eng::Control::flush_layout(label->tree());
   const eng::Vec2 lsz = label->get_combined_minimum_size();
   label->set_position({0, 0});
   label->set_size(lsz);

@@ -310,21 +310,23 @@ eng::Button* UILib::ff_button(eng::Control* host) {
                               Color::hex("2f63c9"), 12, {108, 56}, -120, 8, -12, 64);
   b->pressed.connect(
       [ref = eng::Ref<eng::Button>(b)] {
-        eng::SceneTree* tree = eng::SceneTree::current();
+        eng::Button* key = ref.get();
+        eng::SceneTree* tree = key ? key->tree() : nullptr;
         if (!tree) return;
         double t = tree->time_scale();
         int next = t < 1.5 ? 2 : t < 2.5 ? 3 : 1;
         tree->set_time_scale(next);
         char buf[32];
         std::snprintf(buf, sizeof buf, "\xE2\x96\xB6\xE2\x96\xB6 x%d", next);
-        if (eng::Button* key = ref.get()) key->set_text(buf);
+        key->set_text(buf);
       },
       b);
   // Leaving the minigame brings the whole game back to normal speed. The connection is not
   // bound to a receiver: the host's handles are already dead when it leaves on its way out, and
-  // the signal itself goes with the host.
-  host->tree_exiting.connect([] {
-    if (eng::SceneTree* tree = eng::SceneTree::current()) tree->set_time_scale(1.0);
+  // the signal itself goes with the host, so the host is alive (and still in its tree) whenever
+  // this runs.
+  host->tree_exiting.connect([host] {
+    if (eng::SceneTree* tree = host->tree()) tree->set_time_scale(1.0);
   });
   return b;
 }

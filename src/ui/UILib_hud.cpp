@@ -243,7 +243,7 @@ void UILib::pop_text(eng::Node* parent, Vec2 pos, const std::string& text, Color
   l->set_mouse_filter(eng::MouseFilter::Ignore);
   l->set_z_index(50);
   l->set_meta("darktext", true);  // the label pass leaves it alone
-  eng::Control::flush_layout();
+  eng::Control::flush_layout(l->tree());
   const Vec2 sz = l->get_combined_minimum_size();
   l->set_size(sz);
   l->set_pivot_offset(sz * 0.5);
@@ -349,7 +349,7 @@ void UILib::achievement_toast(eng::Node* parent, const std::string& title,
 
   // Two passes: a wrapped title is as tall as its lines at the width the card gives it.
   for (int pass = 0; pass < 2; ++pass) {
-    eng::Control::flush_layout();
+    eng::Control::flush_layout(card->tree());
     card->set_size(card->get_combined_minimum_size());
   }
   card->set_position({W + 60, 56});

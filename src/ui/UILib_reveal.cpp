@@ -22,7 +22,7 @@ void UILib::reveal_card(Control* host, Game* game, const std::string& id, bool /
   card->set_mouse_filter(eng::MouseFilter::Ignore);
   card->set_z_index(60);
   auto* column = put(card, make_card(id, game, true, {}, true));
-  Control::flush_layout();
+  Control::flush_layout(card->tree());
   card->set_size(column->get_combined_minimum_size());
   card->set_pivot_offset({98, 130});
 

@@ -232,7 +232,7 @@ void UILib::_show_tip(eng::Control* b, const std::string& text) {
   // Two passes: the wrapped text is as tall as its lines at the width the panel gives it.
   eng::Vec2 size;
   for (int pass = 0; pass < 2; ++pass) {
-    eng::Control::flush_layout();
+    eng::Control::flush_layout(panel->tree());
     size = panel->get_combined_minimum_size();
     panel->set_size(size);
   }

@@ -132,3 +132,22 @@ TEST_F(TwoTreesTest, AThemeChangeReachesBothTrees) {
   EXPECT_GT(a.column->size().y, before[0]) << "A re-measured";
   EXPECT_GT(b.column->size().y, before[1]) << "B re-measured, though A's frame ran first";
 }
+
+TEST_F(TwoTreesTest, AQueuedFreeBelongsToTheNodesOwnTree) {
+  OneTree a, b;  // b is the newer tree
+  auto* parent = a.tree->root()->add<Node>("Parent");
+  parent->add<Node>("Child")->queue_free();
+  b.tree->iteration(1.0 / 60);
+  EXPECT_EQ(parent->child_count(), 1) << "the other tree's frame frees nothing of this one";
+  a.tree->iteration(1.0 / 60);
+  EXPECT_EQ(parent->child_count(), 0);
+
+  // A queued node freed early with its parent leaves its own tree's queue, so that tree's next
+  // frame never touches it.
+  auto* doomed = a.tree->root()->add<Node>("Doomed");
+  doomed->add<Node>("Queued")->queue_free();
+  doomed->free_now();
+  a.tree->iteration(1.0 / 60);
+  b.tree->iteration(1.0 / 60);
+  EXPECT_EQ(a.tree->root()->find_child("Doomed"), nullptr);
+}

@@ -132,7 +132,6 @@ std::string RunOffers::desc(const RunOfferCard& o, const Game& g) {
 
 void RunOffers::show(int64_t gold, int64_t gems, bool boss_level) {
   Game* g = &s_.game();
-  if (!g) return;
   eng::Rng rng(static_cast<uint64_t>(eng::global_rng().randi_range(0, 2'147'483'647)));
   shown_ = roll(3, rng, g->account_level);
   eng::Control* ov = s_._overlay_layer(s_._make_overlay("Rewards", true));
@@ -244,7 +243,7 @@ eng::Button* RunOffers::_card(eng::Control* parent, const RunOfferCard& o, doubl
 
 void RunOffers::take(const RunOfferCard& o) {
   Game* g = &s_.game();
-  if (!g || !s_.overlay) return;  // the overlay was replaced or closed meanwhile
+  if (!s_.overlay) return;  // the overlay was replaced or closed meanwhile
   s_._close_overlay();
   g->run_note_pick();
   if (o.kind == "mod") {
@@ -259,7 +258,7 @@ void RunOffers::take(const RunOfferCard& o) {
 
 void RunOffers::skip() {
   Game* g = &s_.game();
-  if (!g || !s_.overlay) return;
+  if (!s_.overlay) return;
   s_._close_overlay();
   // Through the economy core; the next level start saves it.
   g->grant(Bundle::of_coins(skip_gold(s_.lvl)), Persist::Dirty);

@@ -6,7 +6,7 @@
 
 bool RunTutorial::run() {
   Game* g = &s_.game();
-  if (!g || !g->run_tutorial_claim()) return false;
+  if (!g->run_tutorial_claim()) return false;
   const uint64_t token = s_.run_token();
   for (const Line& line : LINES) {
     // A one-shot timer outlives the screen: each line checks that the board still stands and
