@@ -184,7 +184,8 @@ class Game : public eng::Node, public GameState, public GameDinner {
   void debug_set(Currency GameState::*field, int64_t value);
   /// The short text of what a cost lacks ("Need 120 more gold"), or "" when it can be paid.
   std::string shortfall_text(const Bundle& cost) const;
-  /// Saves written since this Game was made (tests count one save per operation).
+  /// Saves written since this Game was made: one per operation outside a tree, one per frame
+  /// that asked inside one (save_requests() counts the operations' asks).
   int64_t saves_written() const { return saves_written_; }
 
   // --- Economy (Game_economy.cpp; seating and the line in Game_dinner.cpp) --------------------

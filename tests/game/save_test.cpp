@@ -138,6 +138,38 @@ TEST_F(SaveTest, ValuesOutOfRangeAreClamped) {
   EXPECT_EQ(s.floor_id, "oak");
 }
 
+// Every currency of a hand-edited save is brought into 0..CURRENCY_CAP, and a plain one loads
+// as written.
+TEST_F(SaveTest, EveryCurrencyIsCappedOnLoad) {
+  const std::pair<const char*, Currency GameState::*> wallet[] = {
+      {"coins", &GameState::coins},
+      {"gems", &GameState::gems},
+      {"materials", &GameState::materials},
+      {"essence", &GameState::essence},
+      {"chests", &GameState::chests},
+      {"keys", &GameState::keys},
+      {"rep", &GameState::rep},
+      {"pepper", &GameState::pepper},
+      {"salt", &GameState::salt}};
+  const std::pair<json, int64_t> values[] = {{-7, 0},
+                                             {123, 123},
+                                             {json(Game::CURRENCY_CAP), Game::CURRENCY_CAP},
+                                             {json(Game::CURRENCY_CAP + 1), Game::CURRENCY_CAP},
+                                             {1e300, Game::CURRENCY_CAP},
+                                             {json(UINT64_MAX), Game::CURRENCY_CAP},
+                                             {-1e300, 0}};
+  for (const auto& [key, field] : wallet) {
+    for (const auto& [in, out] : values) {
+      json j = {{"version", 1}, {"state", {{key, in}}}};
+      GameState s;
+      ASSERT_EQ(SaveCodec::decode(j.dump(), s), DecodeResult::Ok) << key << " " << in;
+      EXPECT_EQ(s.*field, out) << key << " " << in;
+      // And it is written back as the same plain number.
+      EXPECT_EQ(json::parse(SaveCodec::encode(s, T0))["state"][key], out) << key;
+    }
+  }
+}
+
 // Damaged saves: each one loads without a crash, falls back to the backup (the save before),
 // and keeps the damaged file beside it.
 struct Damage {
