@@ -157,7 +157,7 @@ int main(int argc, char** argv) {
     peak_live = std::max<int64_t>(peak_live, live);
     if (step >= last_seat_step + 10 && live < cap && game->spend_customer()) {
       last_seat_step = step;
-      ++screen->wave_out;
+      screen->waves().guest_seated();
       screen->_spawn_ball("");
       ++seated;
     }
@@ -191,7 +191,7 @@ int main(int argc, char** argv) {
       "raster_threads=%d peak_rss_mb=%.1f (cpu_us_per_frame=%.1f "
       "physics_us=%.1f tweens=%.0f nodes=%.0f)\n",
       cap, static_cast<long long>(frames), static_cast<long long>(seated),
-      static_cast<long long>(peak_live), screen->wave_n - 1,
+      static_cast<long long>(peak_live), screen->waves().number() - 1,
       static_cast<long long>(game->coins - coins0), iter_us / static_cast<double>(frames),
       draws ? draw_us / static_cast<double>(draws) : 0.0, submissions,
       draws ? geometry_us / static_cast<double>(draws) : 0.0,

@@ -323,7 +323,7 @@ bool App::init(std::string& error) {
   if (auto* hs = static_cast<SDL_Surface*>(surface_); hs && !SDL_MUSTLOCK(hs))
     renderer_->set_frame_target(hs->pixels, hs->pitch, hs->w, hs->h);
   // A focused text field asks for the platform's text input (the on-screen keyboard).
-  GuiInput::text_input_hook = [](bool on) {
+  tree_->gui().text_input_hook = [](bool on) {
     if (on)
       SDL_StartTextInput();
     else
@@ -721,8 +721,8 @@ int App::run() {
     max_fixed_us_ = std::max(max_fixed_us_, tree_->last_fixed_us());
     sum_process_us_ += tree_->last_process_us();
     max_process_us_ = std::max(max_process_us_, tree_->last_process_us());
-    if (opts_.stats) update_us_.push_back(
-        static_cast<float>(tree_->last_process_us() + tree_->last_fixed_us()));
+    if (opts_.stats)
+      update_us_.push_back(static_cast<float>(tree_->last_process_us() + tree_->last_fixed_us()));
 
     bool last_frame = opts_.frames >= 0 && frames_run_ >= opts_.frames;
     if (!opts_.headless || frames_run_ % opts_.draw_every == 0 || last_frame || frames_run_ == 1)
@@ -750,6 +750,12 @@ int App::run() {
         static_cast<long long>(draws_), first_draw_ms_, peak_rss_mb(), u.p99_us, u.max_us,
         static_cast<long long>(u.max_frame));
     std::fflush(stdout);
+    // Each frame whose update went over the 4 ms budget, for hunting hitches (frame 1 builds
+    // the first screen and is not counted).
+    for (size_t i = 1; i < update_us_.size(); ++i)
+      if (update_us_[i] > 4000.0f)
+        std::fprintf(stderr, "glimmy: slow update at frame %zu: %.0f us\n", i + 1,
+                     double(update_us_[i]));
   }
   // A script line that failed is bad input, like a bad flag.
   if (failed) return 2;

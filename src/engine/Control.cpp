@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/Container.h"
 #include "engine/GuiInput.h"
+#include "engine/LayoutQueue.h"
 #include "engine/SceneTree.h"
 #include "engine/Theme.h"
 #include "engine/Tween.h"
@@ -14,23 +16,9 @@ namespace eng {
 // --- Layout queue ------------------------------------------------------------------------
 //
 // Containers that must sort their children, and anchored controls whose minimum size changed,
-// wait here until the next flush (once per frame from pre_draw, or Control::flush_layout()).
+// wait in their tree's queue until its next flush (see LayoutQueue.h).
 
 namespace {
-
-struct LayoutQueue {
-  std::vector<NodeRef> items;
-  std::unordered_map<uint64_t, int> kinds;  // node id -> LAYOUT_* bits
-  bool flushing = false;
-};
-
-constexpr int LAYOUT_SORT = 1;     // a container places its children
-constexpr int LAYOUT_ANCHORS = 2;  // a control recomputes its rectangle from its anchors
-
-LayoutQueue& layout_queue() {
-  static LayoutQueue q;
-  return q;
-}
 
 int node_depth(const Node* n) {
   int d = 0;
@@ -39,6 +27,7 @@ int node_depth(const Node* n) {
 }
 
 // Number of controls that carry a theme of their own: while 0, lookups skip the ancestor walk.
+// Only a shortcut: with a theme anywhere, every lookup walks, whichever tree it is in.
 int g_controls_with_theme = 0;
 
 const std::shared_ptr<StyleBox>& empty_box() {
@@ -46,36 +35,47 @@ const std::shared_ptr<StyleBox>& empty_box() {
   return e;
 }
 
-void enqueue(Control* c, int kind) {
-  auto& q = layout_queue();
-  auto [it, fresh] = q.kinds.emplace(c->id(), 0);
-  it->second |= kind;
-  if (fresh) q.items.emplace_back(c);
-}
-
 }  // namespace
 
 namespace detail {
+void enqueue_layout(Control* c, int kind) {
+  if (SceneTree* t = c->tree())
+    t->layout().push(c, kind);
+  else
+    c->_detached_layout |= kind;
+}
 void queue_layout(Control* c) {
-  enqueue(c, dynamic_cast<Container*>(c) ? LAYOUT_SORT : LAYOUT_ANCHORS);
+  enqueue_layout(c, dynamic_cast<Container*>(c) ? LayoutQueue::SORT : LayoutQueue::ANCHORS);
 }
 void queue_anchor_refresh(Control* c) {
-  enqueue(c, LAYOUT_ANCHORS);
+  enqueue_layout(c, LayoutQueue::ANCHORS);
 }
 }  // namespace detail
 
-void Control::flush_layout() {
-  auto& q = layout_queue();
-  if (q.flushing) return;
-  q.flushing = true;
-  GuiInput::check_theme_generation();
+LayoutQueue::LayoutQueue(SceneTree& tree) : tree_(tree), theme_gen_(Theme::generation()) {
+  tree.pre_draw.connect([this] { flush(); }, tree.root());
+}
+
+void LayoutQueue::push(Control* c, int kind) {
+  auto [it, fresh] = kinds_.emplace(c->id(), 0);
+  it->second |= kind;
+  if (fresh) items_.emplace_back(c);
+}
+
+void LayoutQueue::flush() {
+  if (flushing_) return;
+  flushing_ = true;
+  if (theme_gen_ != Theme::generation()) {
+    theme_gen_ = Theme::generation();
+    Control::propagate_theme_changed(tree_.root());
+  }
   // Sorting a container resizes its children, which may queue their own sorts (and a wrapped
   // label's new height queues its parent again): run rounds, parents first, until quiet.
-  for (int round = 0; round < 64 && !q.items.empty(); ++round) {
-    std::vector<NodeRef> batch = std::move(q.items);
-    auto kinds = std::move(q.kinds);
-    q.items.clear();
-    q.kinds.clear();
+  for (int round = 0; round < 64 && !items_.empty(); ++round) {
+    std::vector<NodeRef> batch = std::move(items_);
+    auto kinds = std::move(kinds_);
+    items_.clear();
+    kinds_.clear();
     struct Job {
       int depth;
       Control* c;
@@ -85,24 +85,43 @@ void Control::flush_layout() {
     live.reserve(batch.size());
     for (auto& r : batch) {
       auto* c = dynamic_cast<Control*>(r.get());
-      if (c) live.push_back({node_depth(c), c, kinds[r.id()]});
+      if (!c) continue;
+      if (c->tree() != &tree_) {
+        detail::enqueue_layout(c, kinds[r.id()]);  // it left: the work goes with it
+        continue;
+      }
+      live.push_back({node_depth(c), c, kinds[r.id()]});
     }
     std::stable_sort(live.begin(), live.end(),
                      [](const Job& a, const Job& b) { return a.depth < b.depth; });
     for (auto& job : live) {
       NodeRef keep(job.c);
       if (!keep.valid()) continue;
-      if (job.kind & LAYOUT_ANCHORS) job.c->_update_from_anchors();
+      if (job.kind & ANCHORS) job.c->_update_from_anchors();
       if (!keep.valid()) continue;
-      if (job.kind & LAYOUT_SORT)
+      if (job.kind & SORT)
         if (auto* k = dynamic_cast<Container*>(job.c)) k->_run_sort();
     }
   }
-  q.flushing = false;
+  flushing_ = false;
+}
+
+void Control::flush_layout(SceneTree* tree) {
+  if (tree) tree->layout().flush();
+}
+
+void Control::flush_layout() {
+  for (SceneTree* t : SceneTree::live_trees()) t->layout().flush();
+}
+
+size_t Control::pending_layout_count(const SceneTree* tree) {
+  return tree ? tree->layout().pending() : 0;
 }
 
 size_t Control::pending_layout_count() {
-  return layout_queue().items.size();
+  size_t n = 0;
+  for (SceneTree* t : SceneTree::live_trees()) n += t->layout().pending();
+  return n;
 }
 
 // --- Control -----------------------------------------------------------------------------
@@ -128,13 +147,14 @@ std::span<const char* const> Control::theme_type_chain() const {
 }
 
 void Control::_on_enter() {
-  GuiInput::ensure(tree());
+  // Layout asked for while the control was in no tree runs in the tree it joined.
+  if (int owed = std::exchange(_detached_layout, 0)) tree()->layout().push(this, owed);
   _update_from_anchors();
 }
 
 void Control::_on_exit() {
   hovered_ = false;
-  GuiInput::control_exiting(this);
+  if (SceneTree* t = tree()) t->gui().control_exiting(this);
 }
 
 Control* Control::parent_control() const {
@@ -148,8 +168,7 @@ Container* Control::parent_container() const {
 Vec2 Control::parent_anchor_size() const {
   if (auto* p = parent_control()) return p->size();
   if (SceneTree* t = tree()) return t->canvas_size();
-  if (SceneTree* t = SceneTree::current()) return t->canvas_size();
-  return {1080, 1920};
+  return {1080, 1920};  // in no tree yet: the design canvas until it enters one
 }
 
 // --- Rectangle -----------------------------------------------------------------------------
@@ -481,7 +500,8 @@ void Control::_visibility_changed() {
     pc->queue_sort();
     pc->update_minimum_size();
   }
-  if (!visible()) GuiInput::control_hidden(this);
+  if (!visible())
+    if (SceneTree* t = tree()) t->gui().control_hidden(this);
 }
 
 void Control::_children_changed() {}
@@ -492,16 +512,23 @@ bool Control::has_point(Vec2 local) const {
   return Rect2{{0, 0}, size_}.has_point(local);
 }
 
-void Control::accept_event() {
-  GuiInput::accept();
+GuiInput* Control::gui() const {
+  SceneTree* t = tree();
+  return t ? &t->gui() : nullptr;
 }
 
-bool Control::event_accepted() {
-  return GuiInput::accepted();
+void Control::accept_event() {
+  if (GuiInput* g = gui()) g->accept();
+}
+
+bool Control::event_accepted() const {
+  GuiInput* g = gui();
+  return g && g->accepted();
 }
 
 bool Control::has_pointer_capture() const {
-  return GuiInput::has_capture(this);
+  GuiInput* g = gui();
+  return g && g->has_capture(this);
 }
 
 void Control::_notify_hover(bool on) {
@@ -529,15 +556,16 @@ void Control::_notify_focus(bool on) {
 
 void Control::grab_focus() {
   if (focus_mode_ == FocusMode::None) return;
-  GuiInput::set_focus(this);
+  if (GuiInput* g = gui()) g->set_focus(this);
 }
 
 void Control::release_focus() {
-  if (has_focus()) GuiInput::set_focus(nullptr);
+  if (has_focus()) gui()->set_focus(nullptr);
 }
 
 bool Control::has_focus() const {
-  return GuiInput::focused() == this;
+  GuiInput* g = gui();
+  return g && g->focused() == this;
 }
 
 std::any Control::_get_drag_data(Vec2 at) {
@@ -555,15 +583,17 @@ void Control::_drop_data(Vec2 at, const std::any& data) {
 }
 
 void Control::set_drag_preview(std::unique_ptr<Control> preview) {
-  GuiInput::set_drag_preview(std::move(preview));
+  if (GuiInput* g = gui()) g->set_drag_preview(std::move(preview));
 }
 
-bool Control::is_dragging() {
-  return GuiInput::dragging();
+bool Control::is_dragging() const {
+  GuiInput* g = gui();
+  return g && g->dragging();
 }
 
-bool Control::is_drag_successful() {
-  return GuiInput::drag_successful();
+bool Control::is_drag_successful() const {
+  GuiInput* g = gui();
+  return g && g->drag_successful();
 }
 
 // --- Theme -----------------------------------------------------------------------------------

@@ -5,8 +5,8 @@
 // overrides; and hooks for input, hover, focus, and drag and drop.
 //
 // Layout is batched: changes queue one sort per container, run once per frame on
-// `SceneTree::pre_draw`; `Control::flush_layout()` runs the queue at once (tests, code that
-// needs fresh rectangles right away).
+// `SceneTree::pre_draw`; `Control::flush_layout(tree)` runs the tree's queue at once (code that
+// needs fresh rectangles right away). Each tree has its own queue and input router.
 //
 // Input (see GuiInput.h): pointer events reach the topmost control under the pointer whose
 // filter is not Ignore; a control with filter Pass that does not accept an event hands it on
@@ -33,6 +33,8 @@ class Font;
 class Texture;
 class Theme;
 class Container;
+class GuiInput;
+class SceneTree;
 
 /// How a control takes pointer events.
 enum class MouseFilter : uint8_t {
@@ -175,8 +177,8 @@ class Control : public CanvasItem {
   virtual void _gui_input(const InputEvent& ev) {}
   /// Marks the event being delivered as taken (it is not handed on).
   void accept_event();
-  /// The event being delivered was accepted.
-  static bool event_accepted();
+  /// The event being delivered (by this control's tree) was accepted.
+  bool event_accepted() const;
   /// The press this control held was taken away (a scroll or a drag took it, the control was
   /// hidden or disabled): forget the press without acting on it.
   virtual void _pointer_cancelled() {}
@@ -198,6 +200,8 @@ class Control : public CanvasItem {
   void _notify_focus(bool on);
   /// Router use: forgets the hover state without telling anyone (the control is leaving).
   void _set_hover_silently(bool on) { hovered_ = on; }
+  /// The input router of this control's tree (nullptr when it is in none).
+  GuiInput* gui() const;
   /// Router use: the serial of the last event this control saw (each event reaches a control
   /// at most once, even when an ancestor also watched it through _intercept_pointer).
   uint64_t _seen_serial = 0;
@@ -227,10 +231,10 @@ class Control : public CanvasItem {
   /// Shows `preview` under the pointer while a drag that this control started runs; its
   /// position is its offset from the pointer. Call from _get_drag_data.
   void set_drag_preview(std::unique_ptr<Control> preview);
-  /// A drag is running.
-  static bool is_dragging();
-  /// The last drag that ended was dropped on a control that took it.
-  static bool is_drag_successful();
+  /// A drag is running in this control's tree.
+  bool is_dragging() const;
+  /// The last drag that ended in this control's tree was dropped on a control that took it.
+  bool is_drag_successful() const;
 
   // --- Tooltip -------------------------------------------------------------------------
   const std::string& tooltip_text() const { return tooltip_; }
@@ -293,10 +297,16 @@ class Control : public CanvasItem {
   Signal<> size_flags_changed;
 
   // --- Layout --------------------------------------------------------------------------
-  /// Runs every queued container sort and anchor update now.
+  /// Runs every queued container sort and anchor update of `tree` now (nullptr: nothing).
+  static void flush_layout(SceneTree* tree);
+  /// The same for every live tree (tests, tools; code that has a node passes its tree).
   static void flush_layout();
-  /// Sorts queued and not yet run.
+  /// Controls queued in `tree` and not yet laid out (0 for nullptr).
+  static size_t pending_layout_count(const SceneTree* tree);
+  /// The same summed over every live tree.
   static size_t pending_layout_count();
+  /// Layout work owed while in no tree (LayoutQueue bits); handed to the tree it enters.
+  int _detached_layout = 0;
   /// The parent as a control (nullptr when the parent is not one).
   Control* parent_control() const;
   /// The parent when it is a container that places this control.

@@ -14,11 +14,9 @@
 
 namespace eng {
 
-std::function<void(bool)> GuiInput::text_input_hook;
-
 struct GuiInput::State {
+  GuiInput* gui = nullptr;
   SceneTree* tree = nullptr;
-  uint64_t root_id = 0;
   bool accepted = false;
   uint64_t serial = 0;
   std::map<int, NodeRef> capture;
@@ -40,13 +38,7 @@ struct GuiInput::State {
   NodeRef tip;
   NodeRef tip_for;
   std::shared_ptr<SceneTimer> tip_timer;
-  uint64_t theme_gen = 0;
 };
-
-GuiInput::State& GuiInput::_st() {
-  static State s;
-  return s;
-}
 
 namespace {
 
@@ -88,33 +80,15 @@ bool is_ancestor_or_self(const Node* a, const Node* n) {
 
 // --- Installation ----------------------------------------------------------------------------
 
-void GuiInput::ensure(SceneTree* tree) {
-  if (!tree) return;
-  State& s = _st();
-  if (s.tree == tree && s.root_id == tree->root()->id()) return;
-  s.capture.clear();
-  s.press_pos.clear();
-  s.drag_checked.clear();
-  s.hover.clear();
-  s.focus = NodeRef();
-  s.drag_active = false;
-  s.drag_source = NodeRef();
-  s.drag_data.reset();
-  s.pending_preview.reset();
-  s.top_layer = NodeRef();
-  s.preview = NodeRef();
-  s.tip = NodeRef();
-  s.tip_for = NodeRef();
-  s.tip_timer.reset();
-  s.tree = tree;
-  s.root_id = tree->root()->id();
-  s.theme_gen = Theme::generation();
-  tree->gui_dispatch = [](const InputEvent& ev) { return GuiInput::dispatch(ev); };
-  tree->pre_draw.connect([] { Control::flush_layout(); }, tree->root());
-  tree->canvas_resized.connect(
-      [tree] {
+GuiInput::GuiInput(SceneTree& tree) : st_(std::make_unique<State>()) {
+  st_->gui = this;
+  st_->tree = &tree;
+  SceneTree* t = &tree;
+  tree.gui_dispatch = [this](const InputEvent& ev) { return dispatch(ev); };
+  tree.canvas_resized.connect(
+      [t] {
         // Controls anchored to the canvas follow it; their children follow them.
-        std::vector<Node*> stack{tree->root()};
+        std::vector<Node*> stack{t->root()};
         while (!stack.empty()) {
           Node* n = stack.back();
           stack.pop_back();
@@ -126,65 +100,61 @@ void GuiInput::ensure(SceneTree* tree) {
           for (auto& ch : n->children()) stack.push_back(ch.get());
         }
       },
-      tree->root());
+      tree.root());
 }
 
-void GuiInput::check_theme_generation() {
-  State& s = _st();
-  if (s.theme_gen == Theme::generation()) return;
-  s.theme_gen = Theme::generation();
-  if (s.tree && s.tree == SceneTree::current()) Control::propagate_theme_changed(s.tree->root());
+GuiInput::~GuiInput() {
+  if (st_->tip_timer) st_->tip_timer->cancel();
 }
 
 // --- Small accessors -------------------------------------------------------------------------
 
 void GuiInput::accept() {
-  _st().accepted = true;
+  st_->accepted = true;
 }
-bool GuiInput::accepted() {
-  return _st().accepted;
+bool GuiInput::accepted() const {
+  return st_->accepted;
 }
-uint64_t GuiInput::event_serial() {
-  return _st().serial;
+uint64_t GuiInput::event_serial() const {
+  return st_->serial;
 }
 
-Control* GuiInput::capture(int pointer) {
-  State& s = _st();
+Control* GuiInput::capture(int pointer) const {
+  const State& s = *st_;
   auto it = s.capture.find(pointer);
   return it == s.capture.end() ? nullptr : dynamic_cast<Control*>(it->second.get());
 }
 
-bool GuiInput::has_capture(const Control* c) {
-  for (auto& [p, r] : _st().capture)
+bool GuiInput::has_capture(const Control* c) const {
+  for (auto& [p, r] : st_->capture)
     if (r.get() == c) return true;
   return false;
 }
 
-Control* GuiInput::hovered() {
-  State& s = _st();
+Control* GuiInput::hovered() const {
+  const State& s = *st_;
   return s.hover.empty() ? nullptr : dynamic_cast<Control*>(s.hover.front().get());
 }
 
-Control* GuiInput::focused() {
-  return dynamic_cast<Control*>(_st().focus.get());
+Control* GuiInput::focused() const {
+  return dynamic_cast<Control*>(st_->focus.get());
 }
 
-bool GuiInput::dragging() {
-  return _st().drag_active;
+bool GuiInput::dragging() const {
+  return st_->drag_active;
 }
-bool GuiInput::drag_successful() {
-  return _st().drag_success;
+bool GuiInput::drag_successful() const {
+  return st_->drag_success;
 }
-const std::any& GuiInput::drag_data() {
-  return _st().drag_data;
+const std::any& GuiInput::drag_data() const {
+  return st_->drag_data;
 }
 
 // --- Hit testing -----------------------------------------------------------------------------
 
 Control* GuiInput::control_at(Vec2 p) {
-  State& s = _st();
-  SceneTree* t = s.tree ? s.tree : SceneTree::current();
-  if (!t) return nullptr;
+  State& s = *st_;
+  SceneTree* t = s.tree;
   // The router's own layer (tooltips, the drag preview) is drawn but never hit.
   std::vector<Candidate> list;
   collect(t->root(), s.top_layer.get(), list);
@@ -209,15 +179,16 @@ namespace {
 // Delivers to `target`, then (bubble) to its parents while they pass it on. Answers true when
 // the event was taken (accepted, or it reached a control with filter Stop; wheel events pass
 // Stop controls until one accepts them, so a list scrolls under its buttons).
-bool deliver(Control* target, const InputEvent& ev, bool bubble, bool& accepted) {
+bool deliver(Control* target, const InputEvent& ev, bool bubble, GuiInput::State& s) {
+  bool& accepted = s.accepted;
   bool wheel = ev.type == InputType::Wheel;
   for (Control* c = target; c;) {
     NodeRef ref(c);
     Control* parent = c->parent_control();
     NodeRef parent_ref(parent);
-    bool seen = c->_seen_serial == GuiInput::event_serial();
+    bool seen = c->_seen_serial == s.serial;
     if (!seen && (c->mouse_filter() != MouseFilter::Ignore || c == target)) {
-      c->_seen_serial = GuiInput::event_serial();
+      c->_seen_serial = s.serial;
       InputEvent le = local_event(ev, c);
       c->_gui_input(le);
       if (ref.valid()) c->gui_input.emit(le);
@@ -236,7 +207,7 @@ bool deliver(Control* target, const InputEvent& ev, bool bubble, bool& accepted)
 }  // namespace
 
 void GuiInput::cancel_pointer(int pointer) {
-  State& s = _st();
+  State& s = *st_;
   auto it = s.capture.find(pointer);
   if (it == s.capture.end()) return;
   NodeRef r = it->second;
@@ -265,7 +236,7 @@ void cancel_chain(Control* from, const Control* upto, bool include_upto) {
 }  // namespace
 
 void GuiInput::set_focus(Control* c) {
-  State& s = _st();
+  State& s = *st_;
   Control* old = focused();
   if (old == c) return;
   s.focus = NodeRef(c);
@@ -274,7 +245,7 @@ void GuiInput::set_focus(Control* c) {
 }
 
 void GuiInput::control_exiting(Control* c) {
-  State& s = _st();
+  State& s = *st_;
   for (auto it = s.capture.begin(); it != s.capture.end();) {
     if (is_ancestor_or_self(c, it->second.get()))
       it = s.capture.erase(it);
@@ -291,7 +262,7 @@ void GuiInput::control_exiting(Control* c) {
 }
 
 void GuiInput::control_hidden(Control* c) {
-  State& s = _st();
+  State& s = *st_;
   std::vector<int> drop;
   for (auto& [p, r] : s.capture)
     if (r.get() && is_ancestor_or_self(c, r.get())) drop.push_back(p);
@@ -366,7 +337,7 @@ void show_tip(GuiInput::State& s, Control* c) {
   auto* label = panel->add<Label>("Text");
   label->set_theme_type_variation("TooltipLabel");
   label->set_text(text);
-  Control::flush_layout();
+  Control::flush_layout(s.tree);
   Vec2 sz = panel->get_combined_minimum_size();
   panel->set_size(sz);
   Vec2 canvas = s.tree->canvas_size();
@@ -385,11 +356,11 @@ void arm_tip(GuiInput::State& s, Control* c) {
   s.tip_for = ref;
   s.tip_timer = s.tree->create_timer(
       GuiInput::TOOLTIP_DELAY,
-      [ref] {
-        auto& st = GuiInput::_st();
+      [ref, &s] {
+        auto& st = s;
         auto* cc = dynamic_cast<Control*>(ref.get());
         if (!cc || st.tip_for.get() != cc || !st.capture.empty()) return;
-        if (GuiInput::hovered() != cc) return;
+        if (st.gui->hovered() != cc) return;
         st.tip_timer.reset();
         show_tip(st, cc);
       },
@@ -428,13 +399,13 @@ void update_hover_impl(GuiInput::State& s, Control* hit) {
 // --- Drag and drop ---------------------------------------------------------------------------
 
 void GuiInput::set_drag_preview(std::unique_ptr<Control> preview) {
-  _st().pending_preview = std::move(preview);
+  st_->pending_preview = std::move(preview);
 }
 
 namespace {
 
 Control* drop_target_at(GuiInput::State& s, Vec2 p) {
-  Control* hit = GuiInput::control_at(p);
+  Control* hit = s.gui->control_at(p);
   for (Control* c = hit; c; c = c->parent_control()) {
     if (c->_can_drop_data(c->to_local(p), s.drag_data)) return c;
     if (c->mouse_filter() == MouseFilter::Stop) break;
@@ -452,9 +423,8 @@ void ignore_all(Node* n) {
 // --- Dispatch --------------------------------------------------------------------------------
 
 bool GuiInput::dispatch(const InputEvent& ev) {
-  State& s = _st();
-  if (!s.tree || s.tree != SceneTree::current()) return false;
-  Control::flush_layout();
+  State& s = *st_;
+  Control::flush_layout(s.tree);
   ++s.serial;
   s.accepted = false;
   const Vec2 pos = ev.position;
@@ -467,13 +437,13 @@ bool GuiInput::dispatch(const InputEvent& ev) {
   if (ev.type == InputType::Text || ev.type == InputType::Key) {
     Control* f = focused();
     if (!f || !f->is_visible_in_tree()) return false;
-    return taken(deliver(f, ev, false, s.accepted));
+    return taken(deliver(f, ev, false, s));
   }
   if (ev.type == InputType::Wheel) {
     hide_tip(s);
     Control* hit = control_at(pos);
     if (!hit) return false;
-    return taken(deliver(hit, ev, true, s.accepted));
+    return taken(deliver(hit, ev, true, s));
   }
   if (!ev.is_pointer()) return false;
   const int p = ev.pointer;
@@ -507,9 +477,9 @@ bool GuiInput::dispatch(const InputEvent& ev) {
     if (Control* taker = intercept(hit)) {
       cancel_chain(hit, taker, false);
       s.capture[p] = NodeRef(taker);
-      return taken(deliver(taker, ev, true, s.accepted) || true);
+      return taken(deliver(taker, ev, true, s) || true);
     }
-    bool t = deliver(hit, ev, true, s.accepted);
+    bool t = deliver(hit, ev, true, s);
     if (p == 0) update_hover_impl(s, control_at(pos));
     return taken(t);
   }
@@ -525,7 +495,7 @@ bool GuiInput::dispatch(const InputEvent& ev) {
       if (Control* taker = intercept(cap)) {
         cancel_chain(cap, taker, false);
         s.capture[p] = NodeRef(taker);
-        bool t = deliver(taker, ev, true, s.accepted);
+        bool t = deliver(taker, ev, true, s);
         if (p == 0) update_hover_impl(s, control_at(pos));
         return taken(t || true);
       }
@@ -565,13 +535,13 @@ bool GuiInput::dispatch(const InputEvent& ev) {
         s.pending_preview.reset();
       }
       if (p == 0) update_hover_impl(s, control_at(pos));
-      return taken(deliver(cap, ev, true, s.accepted));
+      return taken(deliver(cap, ev, true, s));
     }
     if (cap) s.capture.erase(p);
     Control* hit = control_at(pos);
     if (p == 0) update_hover_impl(s, hit);
     if (!hit) return false;
-    return taken(deliver(hit, ev, true, s.accepted));
+    return taken(deliver(hit, ev, true, s));
   }
 
   // PointerUp.
@@ -599,9 +569,9 @@ bool GuiInput::dispatch(const InputEvent& ev) {
   if (cap && cap->is_inside_tree()) {
     if (Control* taker = intercept(cap)) {
       cancel_chain(cap, taker, false);
-      t = deliver(taker, ev, true, s.accepted) || true;
+      t = deliver(taker, ev, true, s) || true;
     } else {
-      t = deliver(cap, ev, true, s.accepted);
+      t = deliver(cap, ev, true, s);
     }
   }
   // A lifted finger hovers nothing; a mouse hovers what it is over.

@@ -1,8 +1,10 @@
-// The GUI's input router: installed as the tree's `gui_dispatch` when the first control
-// enters a tree. It hit-tests pointer events from the topmost layer down (reverse draw order),
-// honours pointer filters, keeps each pointer's press on the control that took it (capture),
-// tracks hover, focus, tooltips, and drag and drop between controls, and routes text and key
-// events to the focused control.
+// The GUI's input router: one per scene tree (the tree owns it, `SceneTree::gui()`), installed
+// as that tree's `gui_dispatch`. It hit-tests pointer events from the topmost layer down
+// (reverse draw order), honours pointer filters, keeps each pointer's press on the control that
+// took it (capture), tracks hover, focus, tooltips, and drag and drop between controls, and
+// routes text and key events to the focused control. Everything it remembers (presses, hover,
+// focus, the running drag, the tooltip) belongs to its tree: two trees in one process never
+// see each other's input.
 //
 // Order for a pointer event on a captured gesture: the ancestors of the captured control see it
 // first through `_intercept_pointer` (a scroll list taking over a drag); then, once the pointer
@@ -30,50 +32,54 @@ class GuiInput {
   /// "GuiTopLayer", is made on first use as the window root's first child.
   static constexpr int TOP_LAYER = 128;
 
-  /// Installs the router on `tree` (once per tree); called by controls entering it.
-  static void ensure(SceneTree* tree);
+  /// The router of `tree`: made by the tree itself, which it must not outlive.
+  explicit GuiInput(SceneTree& tree);
+  ~GuiInput();
+  GuiInput(const GuiInput&) = delete;
+  GuiInput& operator=(const GuiInput&) = delete;
+
   /// The dispatcher: answers true when a control took the event.
-  static bool dispatch(const InputEvent& ev);
+  bool dispatch(const InputEvent& ev);
   /// The topmost control under a canvas point that takes pointer events (nullptr: none).
-  static Control* control_at(Vec2 canvas_point);
+  Control* control_at(Vec2 canvas_point);
 
   /// Marks the event being delivered as taken.
-  static void accept();
-  static bool accepted();
+  void accept();
+  bool accepted() const;
   /// A number that grows with every dispatched event (to tell events apart).
-  static uint64_t event_serial();
+  uint64_t event_serial() const;
 
   /// The control holding pointer `pointer`'s press (nullptr: none).
-  static Control* capture(int pointer = 0);
-  static bool has_capture(const Control* c);
+  Control* capture(int pointer = 0) const;
+  bool has_capture(const Control* c) const;
   /// Drops pointer `pointer`'s press: the holder and its ancestors get _pointer_cancelled.
-  static void cancel_pointer(int pointer = 0);
+  void cancel_pointer(int pointer = 0);
   /// The innermost hovered control.
-  static Control* hovered();
+  Control* hovered() const;
 
-  static Control* focused();
+  Control* focused() const;
   /// Gives keyboard focus to `c` (nullptr clears it).
-  static void set_focus(Control* c);
+  void set_focus(Control* c);
   /// Asked when the focused control wants (true) or no longer wants (false) text input, so
   /// the platform can show its on-screen keyboard.
-  static std::function<void(bool)> text_input_hook;
+  std::function<void(bool)> text_input_hook;
 
   /// Used by Control::set_drag_preview during _get_drag_data.
-  static void set_drag_preview(std::unique_ptr<Control> preview);
-  static bool dragging();
-  static bool drag_successful();
+  void set_drag_preview(std::unique_ptr<Control> preview);
+  bool dragging() const;
+  bool drag_successful() const;
   /// The data of the running drag (empty when none).
-  static const std::any& drag_data();
+  const std::any& drag_data() const;
 
   /// Controls tell the router when they leave the tree or hide.
-  static void control_exiting(Control* c);
-  static void control_hidden(Control* c);
-  /// Tells every control that themes changed if any theme did since the last check.
-  static void check_theme_generation();
+  void control_exiting(Control* c);
+  void control_hidden(Control* c);
 
-  /// Internal: the router's state (one tree at a time).
+  /// Internal: the router's remembered input.
   struct State;
-  static State& _st();
+
+ private:
+  std::unique_ptr<State> st_;
 };
 
 }  // namespace eng

@@ -82,7 +82,8 @@ void LineEdit::_theme_changed() {
 }
 
 void LineEdit::_focus_changed() {
-  if (GuiInput::text_input_hook) GuiInput::text_input_hook(has_focus() && editable_);
+  GuiInput* g = gui();
+  if (g && g->text_input_hook) g->text_input_hook(has_focus() && editable_);
 }
 
 double LineEdit::_prefix_width(int column) const {

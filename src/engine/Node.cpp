@@ -35,9 +35,7 @@ Node::Node(std::string name) : id_(g_next_node_id++), name_(std::move(name)) {
 
 Node::~Node() {
   registry().erase(id_);
-  if (queued_free_) {
-    if (SceneTree* t = SceneTree::current()) t->_forget_queued(this);
-  }
+  if (free_queue_tree_) free_queue_tree_->_forget_queued(this);
   // Children go first, last to first, so their destructors still see a live parent.
   while (!children_.empty()) {
     std::unique_ptr<Node> c = std::move(children_.back());
@@ -191,7 +189,9 @@ void Node::_mark_queued() {
 void Node::queue_free() {
   if (queued_free_) return;
   _mark_queued();
-  if (SceneTree* t = SceneTree::current()) {
+  // A node in no tree is freed by the newest live tree's next frame (or by its owner).
+  if (SceneTree* t = tree_ ? tree_ : SceneTree::current()) {
+    free_queue_tree_ = t;
     t->_queue_delete(this);
   }
 }
@@ -202,7 +202,7 @@ void Node::free_now() {
   if (parent_) {
     std::unique_ptr<Node> self = parent_->remove_child(this);
     self.reset();  // deletes this
-  } else if (SceneTree* t = SceneTree::current()) {
+  } else if (SceneTree* t = tree_) {
     t->_delete_orphan(this);
   } else {
     delete this;

@@ -153,6 +153,9 @@ class Node {
   bool physics_process_ = false;
   bool ready_done_ = false;
   bool queued_free_ = false;
+  // The tree whose free queue holds this node (its own tree, or for a node in none the newest
+  // live tree), so a node freed early leaves that queue and no other.
+  SceneTree* free_queue_tree_ = nullptr;
 };
 
 }  // namespace eng

@@ -4,21 +4,34 @@
 #include <chrono>
 
 #include "engine/Clock.h"
+#include "engine/GuiInput.h"
+#include "engine/LayoutQueue.h"
 #include "engine/Tween.h"
 
 namespace eng {
 
 namespace {
 SceneTree* g_current = nullptr;
+std::vector<SceneTree*>& live_list() {
+  static std::vector<SceneTree*> v;
+  return v;
 }
+}  // namespace
 
 SceneTree* SceneTree::current() {
   return g_current;
 }
 
-SceneTree::SceneTree() : previous_(g_current) {
+const std::vector<SceneTree*>& SceneTree::live_trees() {
+  return live_list();
+}
+
+SceneTree::SceneTree() {
   g_current = this;
+  live_list().push_back(this);
   root_ = std::make_unique<Node>("root");
+  layout_ = std::make_unique<LayoutQueue>(*this);
+  gui_ = std::make_unique<GuiInput>(*this);
   root_->_propagate_enter(this);
   root_->_propagate_ready();
 }
@@ -32,7 +45,11 @@ SceneTree::~SceneTree() {
   _flush_frees();
   tweens_.clear();
   timers_.clear();
-  g_current = previous_;
+  gui_.reset();
+  layout_.reset();
+  std::erase(live_list(), this);
+  // The newest tree still alive runs next (trees need not die in the order they were made).
+  g_current = live_list().empty() ? nullptr : live_list().back();
 }
 
 void SceneTree::set_canvas_size(Vec2 s) {

@@ -24,6 +24,8 @@
 
 namespace eng {
 
+class GuiInput;
+class LayoutQueue;
 class Tween;
 
 /// A one-shot timer bound to no node: it outlives screens. Its callback must check that its
@@ -52,6 +54,8 @@ class SceneTree {
 
   /// The tree being run (the last one created that is still alive).
   static SceneTree* current();
+  /// Every live tree, oldest first.
+  static const std::vector<SceneTree*>& live_trees();
 
   /// The window root: holds Game, Main and the popups added later, in order.
   Node* root() const { return root_.get(); }
@@ -121,6 +125,12 @@ class SceneTree {
   /// Called at the end of each iteration, before drawing (the controls layer's layout flush).
   Signal<> pre_draw;
 
+  // --- GUI ------------------------------------------------------------------------------
+  /// This tree's input router (hover, focus, presses, drags, tooltips).
+  GuiInput& gui() { return *gui_; }
+  /// This tree's pending layout.
+  LayoutQueue& layout() const { return *layout_; }
+
   // --- Quit -----------------------------------------------------------------------------
   void quit(int code = 0) {
     quit_requested_ = true;
@@ -189,7 +199,8 @@ class SceneTree {
   bool lists_dirty_ = true;
   void _refresh_lists();
   double last_fixed_us_ = 0, last_process_us_ = 0;
-  SceneTree* previous_ = nullptr;
+  std::unique_ptr<LayoutQueue> layout_;
+  std::unique_ptr<GuiInput> gui_;
 };
 
 }  // namespace eng

@@ -177,8 +177,9 @@ void ScrollContainer::_track(const InputEvent& ev) {
 }
 
 bool ScrollContainer::_intercept_pointer(const InputEvent& ev, Control* target) {
-  if (_seen_serial == GuiInput::event_serial()) return false;
-  _seen_serial = GuiInput::event_serial();
+  GuiInput* g = gui();
+  if (!g || _seen_serial == g->event_serial()) return false;
+  _seen_serial = g->event_serial();
   InputEvent le = ev;
   le.position = to_local(ev.position);
   le.delta = global_transform().inverse().basis_xform(ev.delta);

@@ -28,44 +28,115 @@ struct Fx {
   int64_t x, y;
 };
 
-inline uint8_t to8(float v) {
-  return static_cast<uint8_t>(std::clamp(v, 0.f, 255.f) + 0.5f);
+// Four floats (a pixel's channels) in one register. The arithmetic per lane is exactly the
+// scalar arithmetic it stands for (the same operations in the same order), so a pixel comes out
+// with the bytes the one-channel-at-a-time code gives.
+using F4 = float __attribute__((vector_size(16)));
+using I4 = int32_t __attribute__((vector_size(16)));
+
+constexpr float K255 = 1.f / 255.f;
+
+// Round to the nearest 1/SUB px, halves away from zero, as llround does: x * SUB is exact in a
+// double and so is adding the half (a float has far fewer digits than a double).
+inline int64_t to_sub(float x) {
+  const double t = static_cast<double>(x) * SUB;
+  return t >= 0 ? static_cast<int64_t>(t + 0.5) : -static_cast<int64_t>(0.5 - t);
 }
 
-// Bilinear sample with clamped edges, premultiplied (0..1).
-inline void sample(const Image& img, float u, float v, float out[4]) {
+inline F4 splat(float v) {
+  return F4{v, v, v, v};
+}
+
+// Clamps to 0..255 and rounds each lane to a byte, as a clamp, + 0.5 and a cut to int do.
+inline I4 to8(F4 v) {
+  v = v < 0.f ? splat(0.f) : v;
+  v = v > 255.f ? splat(255.f) : v;
+  return __builtin_convertvector(v + 0.5f, I4);
+}
+
+inline F4 load4(const uint8_t* p) {
+  return F4{static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(p[2]),
+            static_cast<float>(p[3])};
+}
+
+// Bilinear sample with clamped edges, premultiplied (0..1). Answers false, leaving `out`
+// alone, when all four texels are fully transparent (the sample is then exactly zero).
+inline bool sample(const Image& img, float u, float v, F4& out) {
   const int w = img.width(), h = img.height();
   const uint8_t* p = img.bytes().data();
-  float fx = u * w - 0.5f, fy = v * h - 0.5f;
-  int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
-  float tx = fx - x0, ty = fy - y0;
-  int xs[2] = {std::clamp(x0, 0, w - 1), std::clamp(x0 + 1, 0, w - 1)};
-  int ys[2] = {std::clamp(y0, 0, h - 1), std::clamp(y0 + 1, 0, h - 1)};
-  float wts[4] = {(1 - tx) * (1 - ty), tx * (1 - ty), (1 - tx) * ty, tx * ty};
-  out[0] = out[1] = out[2] = out[3] = 0;
+  const float fx = u * w - 0.5f, fy = v * h - 0.5f;
+  // floor() for the values a texture coordinate takes (a huge or NaN one clamps to an edge).
+  int x0 = fx > -1e9f && fx < 1e9f ? static_cast<int>(fx) : 0;
+  int y0 = fy > -1e9f && fy < 1e9f ? static_cast<int>(fy) : 0;
+  if (static_cast<float>(x0) > fx) --x0;
+  if (static_cast<float>(y0) > fy) --y0;
+  const float tx = fx - static_cast<float>(x0), ty = fy - static_cast<float>(y0);
+  const int xa = std::clamp(x0, 0, w - 1), xb = std::clamp(x0 + 1, 0, w - 1);
+  const size_t ra = static_cast<size_t>(std::clamp(y0, 0, h - 1)) * w,
+               rb = static_cast<size_t>(std::clamp(y0 + 1, 0, h - 1)) * w;
+  const uint8_t* t[4] = {p + (ra + xa) * 4, p + (ra + xb) * 4, p + (rb + xa) * 4,
+                         p + (rb + xb) * 4};
+  if ((t[0][3] | t[1][3] | t[2][3] | t[3][3]) == 0) return false;
+  const float wts[4] = {(1 - tx) * (1 - ty), tx * (1 - ty), (1 - tx) * ty, tx * ty};
+  F4 acc = splat(0.f);
   for (int k = 0; k < 4; ++k) {
-    const uint8_t* t = p + (static_cast<size_t>(ys[k >> 1]) * w + xs[k & 1]) * 4;
-    float a = t[3] * (1.f / 255.f) * wts[k];
-    out[0] += t[0] * (1.f / 255.f) * a;
-    out[1] += t[1] * (1.f / 255.f) * a;
-    out[2] += t[2] * (1.f / 255.f) * a;
-    out[3] += a;
+    F4 c = load4(t[k]) * K255;
+    const float a = c[3] * wts[k];
+    c[3] = 1.f;
+    acc += c * a;
   }
+  out = acc;
+  return true;
 }
 
-// Writes a premultiplied colour (0..1) over a pixel.
-inline void blend(uint8_t* d, float pr, float pg, float pb, float pa, bool additive) {
+// Writes a premultiplied colour (0..1; alpha in lane 3) over a pixel.
+inline void blend(uint8_t* d, F4 p, bool additive) {
+  const F4 dst = load4(d);
   if (additive) {
-    d[0] = to8(d[0] + pr * 255.f);
-    d[1] = to8(d[1] + pg * 255.f);
-    d[2] = to8(d[2] + pb * 255.f);
+    const I4 r = to8(dst + p * 255.f);
+    d[0] = static_cast<uint8_t>(r[0]);
+    d[1] = static_cast<uint8_t>(r[1]);
+    d[2] = static_cast<uint8_t>(r[2]);
     return;
   }
-  float k = 1.f - pa;
-  d[0] = to8(pr * 255.f + d[0] * k);
-  d[1] = to8(pg * 255.f + d[1] * k);
-  d[2] = to8(pb * 255.f + d[2] * k);
-  d[3] = to8(pa * 255.f + d[3] * k);
+  const I4 r = to8(p * 255.f + dst * (1.f - p[3]));
+  d[0] = static_cast<uint8_t>(r[0]);
+  d[1] = static_cast<uint8_t>(r[1]);
+  d[2] = static_cast<uint8_t>(r[2]);
+  d[3] = static_cast<uint8_t>(r[3]);
+}
+
+// A run of `n` pixels under one premultiplied colour, byte for byte as blend() on each.
+void steady_span(uint8_t* d, int64_t n, F4 p, bool additive) {
+  if (p[3] <= 0) return;  // covers nothing, adds nothing
+  const F4 p255 = p * 255.f;
+  if (additive) {
+    for (int64_t i = 0; i < n; ++i, d += 4) {
+      const I4 r = to8(load4(d) + p255);
+      d[0] = static_cast<uint8_t>(r[0]);
+      d[1] = static_cast<uint8_t>(r[1]);
+      d[2] = static_cast<uint8_t>(r[2]);
+    }
+    return;
+  }
+  const float k = 1.f - p[3];
+  if (k == 0) {
+    // Opaque: what is beneath weighs exactly nothing, so every pixel gets the same bytes.
+    const I4 r = to8(p255 + splat(0.f));
+    const uint8_t c[4] = {static_cast<uint8_t>(r[0]), static_cast<uint8_t>(r[1]),
+                          static_cast<uint8_t>(r[2]), static_cast<uint8_t>(r[3])};
+    uint32_t word;
+    std::memcpy(&word, c, 4);
+    for (int64_t i = 0; i < n; ++i) std::memcpy(d + i * 4, &word, 4);
+    return;
+  }
+  for (int64_t i = 0; i < n; ++i, d += 4) {
+    const I4 r = to8(p255 + load4(d) * k);
+    d[0] = static_cast<uint8_t>(r[0]);
+    d[1] = static_cast<uint8_t>(r[1]);
+    d[2] = static_cast<uint8_t>(r[2]);
+    d[3] = static_cast<uint8_t>(r[3]);
+  }
 }
 
 }  // namespace
@@ -139,9 +210,16 @@ void SoftRaster::_band(int y0, int y1) {
   for (const Queued& q : queue_) {
     const int cy0 = std::max(q.clip[1], y0), cy1 = std::min(q.clip[3], y1);
     if (cy1 <= cy0) continue;
-    for (size_t i = 0; i + 2 < q.n; i += 3)
-      _triangle(q.verts[q.indices[i]], q.verts[q.indices[i + 1]], q.verts[q.indices[i + 2]], q.tex,
-                q.additive, q.clip[0], cy0, q.clip[2], cy1);
+    // A triangle wholly above or below the band (by more than its rounding could move it)
+    // is passed over without setting it up.
+    const float fy0 = static_cast<float>(cy0) - 1.f, fy1 = static_cast<float>(cy1) + 1.f;
+    for (size_t i = 0; i + 2 < q.n; i += 3) {
+      const RasterVertex& a = q.verts[q.indices[i]];
+      const RasterVertex& b = q.verts[q.indices[i + 1]];
+      const RasterVertex& c = q.verts[q.indices[i + 2]];
+      if ((a.y < fy0 && b.y < fy0 && c.y < fy0) || (a.y > fy1 && b.y > fy1 && c.y > fy1)) continue;
+      _triangle(a, b, c, q.tex, q.additive, q.clip[0], cy0, q.clip[2], cy1);
+    }
   }
 }
 
@@ -176,7 +254,7 @@ void SoftRaster::_triangle(const RasterVertex& va, const RasterVertex& vb0, cons
   Fx p[3];
   for (int i = 0; i < 3; ++i) {
     if (!(std::abs(v[i]->x) < 1e6f) || !(std::abs(v[i]->y) < 1e6f)) return;  // NaN or absurd
-    p[i] = {std::llround(double(v[i]->x) * SUB), std::llround(double(v[i]->y) * SUB)};
+    p[i] = {to_sub(v[i]->x), to_sub(v[i]->y)};
   }
   auto edge = [](Fx a, Fx b, Fx c) {
     return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
@@ -272,34 +350,36 @@ void SoftRaster::_triangle(const RasterVertex& va, const RasterVertex& vb0, cons
       at = w0s * a0 + w1s * a1 + w2s * a2;
       step = d0 * a0 + d1 * a1 + d2 * a2;
     };
-    constexpr float K = 1.f / 255.f;
-    float cr, sr, cg, sg, cb, sb, ca, sa, cu = 0, su = 0, cv = 0, sv = 0;
-    lin(v[0]->r * K, v[1]->r * K, v[2]->r * K, cr, sr);
-    lin(v[0]->g * K, v[1]->g * K, v[2]->g * K, cg, sg);
-    lin(v[0]->b * K, v[1]->b * K, v[2]->b * K, cb, sb);
-    lin(v[0]->a * K, v[1]->a * K, v[2]->a * K, ca, sa);
+    // Colour (lanes 0..2, lane 3 a steady 1) and alpha walk along the row by their steps.
+    F4 rgb{0, 0, 0, 1}, rgb_step{0, 0, 0, 0};
+    float ca, sa, cu = 0, su = 0, cv = 0, sv = 0;
+    lin(v[0]->r * K255, v[1]->r * K255, v[2]->r * K255, rgb[0], rgb_step[0]);
+    lin(v[0]->g * K255, v[1]->g * K255, v[2]->g * K255, rgb[1], rgb_step[1]);
+    lin(v[0]->b * K255, v[1]->b * K255, v[2]->b * K255, rgb[2], rgb_step[2]);
+    lin(v[0]->a * K255, v[1]->a * K255, v[2]->a * K255, ca, sa);
+    uint8_t* d = row + xs * 4;
     if (tex) {
       lin(v[0]->u, v[1]->u, v[2]->u, cu, su);
       lin(v[0]->v, v[1]->v, v[2]->v, cv, sv);
-    }
-    for (int64_t x = xs; x <= xe; ++x, cr += sr, cg += sg, cb += sb, ca += sa, cu += su, cv += sv) {
-      float a = std::clamp(ca, 0.f, 1.f);
-      float pr, pg, pb, pa;
-      if (tex) {
-        float t[4];
-        sample(*tex, cu, cv, t);
-        pr = t[0] * cr * a;
-        pg = t[1] * cg * a;
-        pb = t[2] * cb * a;
-        pa = t[3] * a;
-      } else {
-        pa = a;
-        pr = cr * a;
-        pg = cg * a;
-        pb = cb * a;
+      for (int64_t x = xs; x <= xe; ++x, d += 4, rgb += rgb_step, ca += sa, cu += su, cv += sv) {
+        const float a = std::clamp(ca, 0.f, 1.f);
+        F4 t;
+        if (a <= 0 || !sample(*tex, cu, cv, t)) continue;  // adds or covers nothing
+        const F4 p = t * rgb * a;
+        if (p[3] <= 0 && !additive) continue;
+        blend(d, p, additive);
       }
-      if (pa <= 0 && !additive) continue;
-      blend(row + x * 4, pr, pg, pb, pa, additive);
+      continue;
+    }
+    if (rgb_step[0] == 0 && rgb_step[1] == 0 && rgb_step[2] == 0 && sa == 0) {
+      // One colour along the whole row (a vertical gradient): the same colour on every pixel.
+      steady_span(d, xe - xs + 1, rgb * std::clamp(ca, 0.f, 1.f), additive);
+      continue;
+    }
+    for (int64_t x = xs; x <= xe; ++x, d += 4, rgb += rgb_step, ca += sa) {
+      const float a = std::clamp(ca, 0.f, 1.f);
+      if (a <= 0) continue;  // pa = 0: covers nothing, adds nothing
+      blend(d, rgb * a, additive);
     }
   }
 }

@@ -1,5 +1,5 @@
-// Game's life cycle: construction and load, the process-wide accessor, the per-frame tick and
-// autosave, and saving on quit, on close and when the app goes to the background.
+// Game's life cycle: construction and load, the process-wide accessor, the per-frame tick, the
+// frame's-end save, and saving at once on quit, on close and when the app goes to the background.
 #include "game/Game.h"
 
 #include <algorithm>
@@ -52,18 +52,18 @@ void Game::_on_first_start() {
 void Game::_enter_tree() {
   set_process(true);
   eng::SceneTree* t = tree();
-  // Each of these may be the last moment the app runs: write what we have.
-  t->about_to_quit.connect([this] { save_game(); }, this);
-  t->close_requested.connect([this] { save_game(); }, this);
-  t->focus_lost.connect([this] { save_game(); }, this);
+  // Each of these may be the last moment the app runs: write what we have, now.
+  t->about_to_quit.connect([this] { flush_save(); }, this);
+  t->close_requested.connect([this] { flush_save(); }, this);
+  t->focus_lost.connect([this] { flush_save(); }, this);
+  // The frame's last step before drawing writes the saves its operations asked for, once.
+  t->pre_draw.connect([this] { end_frame(); }, this);
 }
 
 void Game::_exit_tree() {
-  if (dirty_) save_game();
+  if (dirty_ || save_pending_) flush_save();
 }
 
 void Game::_process(double /*delta*/) {
   tick();
-  uint64_t now = eng::clock().msec();
-  if (dirty_ && now - last_save_ms_ >= static_cast<uint64_t>(AUTOSAVE_S * 1000.0)) save_game();
 }

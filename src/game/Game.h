@@ -10,10 +10,11 @@
 // - Currencies and counts are int64, never negative, capped at CURRENCY_CAP; fractions and
 //   multipliers are doubles; ids are strings.
 // - Every operation of Game persists its own changes: purchases, upgrades, claims and rolls
-//   save at once; frequent small gains (earn_coins, add_xp, streaks, sightings of the board)
-//   mark the state dirty and are written by the autosave (at most AUTOSAVE_S seconds later), on
-//   quit, on close and when the app goes to the background. A caller that writes a field itself
-//   calls save_game() after it, and emits state_changed when the top bar must follow.
+//   ask for a save, written once at the end of the frame however many asked (see Saving);
+//   frequent small gains (earn_coins, add_xp, streaks, sightings of the board) mark the state
+//   dirty and are written by the autosave (at most AUTOSAVE_S seconds later), on quit, on close
+//   and when the app goes to the background. A caller that writes a field itself calls
+//   save_game() after it, and emits state_changed when the top bar must follow.
 // - Timers (pot, waiting line, dish rests) run on eng::clock(): live by its monotonic
 //   millisecond counter, across a pause by wall-clock time past `time_mark`, capped at
 //   OFFLINE_CAP_S. A wall clock set backwards neither takes progress away nor grants it twice.
@@ -67,12 +68,13 @@ enum class LoadOutcome {
   FromBackup,  ///< the save was damaged; the backup was read (the damaged file was kept aside)
   FreshAfterDamage,  ///< save and backup both unreadable: a fresh game (the files were kept aside)
   TooNew,            ///< the save comes from a newer game: refused, and saving is off for this run
-  Unreachable,  ///< the save or its folder cannot be reached (permissions, not a folder): left
-                ///< untouched, a fresh game, and saving is off for this run
-  Busy,         ///< another copy of the game holds the save folder: its save was read, nothing
-                ///< on disk is touched, and saving is off for this run
+  Unreachable,       ///< the save or its folder cannot be reached (permissions, not a folder): left
+                     ///< untouched, a fresh game, and saving is off for this run
+  Busy,              ///< another copy of the game holds the save folder: its save was read, nothing
+                     ///< on disk is touched, and saving is off for this run
 };
 
+class SaveFs;
 class SaveLock;
 
 class Game : public eng::Node, public GameState, public GameDinner {
@@ -512,6 +514,7 @@ class Game : public eng::Node, public GameState, public GameDinner {
   bool _take(const Bundle& cost);
   bool _give(const Bundle& gain);
   void _persist_and_signal(Persist persist);
+
  public:
   // Scribble's utensil prize (Game_arcade.cpp).
   /// Draws `n` utensils of ItemDB::KITCHEN at random and adds a copy of each to `utensils`,
@@ -557,9 +560,30 @@ class Game : public eng::Node, public GameState, public GameDinner {
   std::string roll_card();
 
   // --- Saving (Game_save.cpp) --------------------------------------------------------------
+  // Saves are coalesced: an operation asks for a save (save_game) and the state is written once
+  // at the end of the frame (end_frame, hooked to the tree's last step before drawing), however
+  // many operations asked. A paid result is therefore on disk before the first frame that shows
+  // it is drawn (charge, roll, grant, ask; the frame's end writes). Quit, the close request and
+  // going to the background write at once (flush_save). A Game outside a tree has no frames and
+  // writes each request at once. A failed write is retried every AUTOSAVE_S, not every frame,
+  // and reaches the player once through save_problem().
+  /// Asks for the whole state to be written at the end of this frame (at once outside a tree).
+  /// True while saving is on (outside a tree: true when the write succeeded).
+  bool save_game();
   /// Writes the whole state now (crash-safe: temporary file, fsync, rename, previous save kept
   /// as the backup). False when saving is off or the write failed (the old save stays).
-  bool save_game();
+  bool flush_save();
+  /// The end of a frame: writes once when a save was asked for, or when the state is dirty and
+  /// the last write is AUTOSAVE_S old. After a failed write the retry waits AUTOSAVE_S.
+  void end_frame();
+  /// A save was asked for and is not written yet.
+  bool save_pending() const { return save_pending_; }
+  /// Saves asked for (save_game calls while saving is on) since this Game was made: tests count
+  /// one per operation whether or not the frame's end has written it yet.
+  int64_t save_requests() const { return save_requests_; }
+  /// The file system saves are written through (null: the real one). Tests stand in one that
+  /// records every call and can lose power after any of them; it must outlive this Game.
+  void set_save_fs(SaveFs* fs) { save_fs_ = fs; }
   /// Reads the save from the save folder into the state (see LoadOutcome); called by the
   /// constructor. Damaged files are kept beside the save under a new name.
   LoadOutcome load_game();
@@ -575,7 +599,7 @@ class Game : public eng::Node, public GameState, public GameDinner {
   const std::string& save_dir() const { return save_dir_; }
   /// Full path of the save file ("" when none).
   std::string save_path() const;
-  /// Marks the state changed; the autosave writes it within AUTOSAVE_S.
+  /// Marks the state changed; the autosave writes it within AUTOSAVE_S (flush_save at once).
   void mark_dirty() { dirty_ = true; }
   bool is_dirty() const { return dirty_; }
 
@@ -1125,6 +1149,11 @@ class Game : public eng::Node, public GameState, public GameDinner {
   bool sounds_added_ = false;
   bool music_started_ = false;
   int64_t saves_written_ = 0;
+  // Coalesced saves: a request waits for the frame's end; a failed write waits AUTOSAVE_S.
+  bool save_pending_ = false;
+  bool last_write_failed_ = false;
+  int64_t save_requests_ = 0;
+  SaveFs* save_fs_ = nullptr;
   std::string save_problem_;
   std::unique_ptr<SaveLock> save_lock_;  // held for the whole run while this copy saves
   // Adds copies of an item without saving or emitting (the core's grant step); false for an id

@@ -89,20 +89,42 @@ void Game::_set_save_problem(std::string text) {
 
 bool Game::save_game() {
   if (!saving_enabled_) return false;
-  tick();
-  SaveStore store(save_dir_, SAVE_FILE);
+  ++save_requests_;
+  dirty_ = true;
+  // Without a tree no frame ever ends: write at once.
+  if (!is_inside_tree()) return flush_save();
+  save_pending_ = true;
+  return true;
+}
+
+bool Game::flush_save() {
+  if (!saving_enabled_) return false;
+  tick();  // timers up to now; what they grant rides in this write
+  SaveStore store(save_dir_, SAVE_FILE, save_fs_);
   std::string err;
   bool ok = store.write(SaveCodec::encode(state(), eng::clock().unix_seconds()), &err);
   last_save_ms_ = eng::clock().msec();
+  last_write_failed_ = !ok;
   if (ok) {
     dirty_ = false;
+    save_pending_ = false;
     ++saves_written_;
     if (save_problem_ == NOTE_WRITE_FAILED) _set_save_problem({});
   } else {
+    // The state stays dirty (and a request stays pending): end_frame retries.
     std::fprintf(stderr, "glimmy: could not save: %s\n", err.c_str());
     _set_save_problem(NOTE_WRITE_FAILED);
   }
   return ok;
+}
+
+void Game::end_frame() {
+  if (!saving_enabled_ || (!save_pending_ && !dirty_)) return;
+  const uint64_t now = eng::clock().msec();
+  const bool waited = now - last_save_ms_ >= static_cast<uint64_t>(AUTOSAVE_S * 1000.0);
+  // A request is written this frame, unless the last write failed: a full or read-only disk
+  // is tried again every AUTOSAVE_S, not sixty times a second. Small gains wait for the autosave.
+  if (save_pending_ ? (!last_write_failed_ || waited) : waited) flush_save();
 }
 
 size_t Game::_trim_layout() {

@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "engine/BoxContainer.h"
+#include "engine/Button.h"
 #include "engine/Clock.h"
 #include "engine/CollisionShape.h"
 #include "engine/Label.h"
@@ -44,17 +45,6 @@ const Color BattleScreen::GALAXY_BOARD = Color::hex("120838");
 const Color BattleScreen::GALAXY_WALL = Color::hex("2a1f4e");
 const Color BattleScreen::NEON_A = Color::hex("7af0d0");
 const Color BattleScreen::NEON_B = Color::hex("ffd24a");
-const std::array<Color, 5> BattleScreen::SAT_COLORS = {Color::hex("7ec96b"), Color::hex("f5c542"),
-                                                       Color::hex("f07850"), Color::hex("ff7ad9"),
-                                                       Color::hex("8ecff0")};
-const std::array<BattleScreen::BubbleStage, 5> BattleScreen::BUBBLE_STAGES = {{
-    {DinnerRules::STAGE_FROM[0], "assets/ui/ic_thumb.svg"},
-    {DinnerRules::STAGE_FROM[1], "assets/ui/bub_smile.svg"},
-    {DinnerRules::STAGE_FROM[2], "assets/ui/bub_heart.svg"},
-    {DinnerRules::STAGE_FROM[3], "assets/ui/bub_love.svg"},
-    {DinnerRules::STAGE_FROM[4], "assets/ui/bub_drool.svg"},
-}};
-
 double BattleScreen::table_r(std::string_view id) {
   static const std::unordered_map<std::string_view, double> TABLE_R = {
       {"roundy", 50.0},    {"picnic", 54.0},     {"bistro", 52.0},     {"desko", 58.0},
@@ -99,7 +89,24 @@ uint64_t now_ms() {
 
 }  // namespace
 
-BattleScreen::BattleScreen() : Control("BattleScreen") {}
+BattleScreen::BattleScreen()
+    : Control("BattleScreen"),
+      _waves({.shake = [this](double s) { _shake(s); },
+              .fed =
+                  [this](eng::RigidBody* b) {
+                    const GuestRecord* rec = _guest(b);
+                    return rec && rec->happy_lv >= 1;
+                  }}),
+      _hazards([this] {
+        return Hazards::Board{.layer = world.get(),
+                              .screen = this,
+                              .pegs = &pegs,
+                              .w = bw(),
+                              .h = bh(),
+                              .wall_t = WALL_T,
+                              .table_scale = _g().table_scale(),
+                              .table_r = &BattleScreen::table_r};
+      }) {}
 BattleScreen::~BattleScreen() = default;
 
 Game& BattleScreen::_g() const {
@@ -376,6 +383,35 @@ void BattleScreen::_build_walls() {
   _build_dots();
 }
 
+// ===== Wave banner ===============================================================================
+
+void BattleScreen::_build_wave_hud(double w) {
+  eng::Node2D* wn = world.get();
+  if (!wn) return;
+  // The edit key, then the wave's read-outs.
+  auto* key = wn->add<eng::Button>("EditKey", edit_mode ? "\u2714 DONE" : "\u270e EDIT");
+  for (const char* st : {"normal", "hover", "pressed", "focus"})
+    key->add_theme_stylebox_override(st, UILib::chunky_style(Color::hex("2a1f4e"), 10, 2));
+  UILib::white_text(key, 5);
+  key->add_theme_font_size_override("font_size", 17);
+  key->add_theme_color_override("font_color", Color::hex(edit_mode ? "ffd24a" : "d8c9ff"));
+  key->add_theme_color_override("font_hover_color", Color::hex(edit_mode ? "ffd24a" : "d8c9ff"));
+  key->add_theme_color_override("font_pressed_color", Color::hex(edit_mode ? "ffd24a" : "d8c9ff"));
+  key->set_meta("flat", true);  // the restyle passes leave it alone
+  key->set_custom_minimum_size({104, 44});
+  key->set_position({WALL_T - 8, 10});
+  key->set_size({104, 44});
+  key->set_z_index(10);
+  key->pressed.connect([this] { _toggle_edit(); }, this);
+  edit_btn = eng::NodeRef(key);
+  _waves.build_banner(wn, _g(), w, WALL_T);
+}
+
+void BattleScreen::_wave_tick() {
+  if (!built || !world) return;
+  _waves.tick(_g(), _balls(), play_area.get(), bw());
+}
+
 // ===== Relayout ==================================================================================
 
 void BattleScreen::_relayout() {
@@ -560,12 +596,24 @@ void BattleScreen::_physics_step(double d) {
   if (!built || !wn) return;
   const double h = bh();
   for (eng::RigidBody* b : _balls()) {
-    if (auto* hud = dynamic_cast<eng::Node2D*>(b->find_child("HUD"))) {
-      hud->set_global_position(b->global_position());
-      hud->set_rotation(-b->rotation());
-    }
-    if (b->has_meta("done")) continue;
+    // The HUD rides on the ball's centre, upright; the other icons stay upright while the face
+    // rolls (the face and the collision shape turn with the body); a leaving body's icons are
+    // left as they are.
+    const bool done = b->has_meta("done");
     const Vec2 p = b->position();
+    const bool icons = !done && p.y <= h + 60;
+    const double up = -b->rotation();
+    for (const auto& c : b->children()) {
+      const std::string& name = c->name();
+      if (name == "Face") continue;
+      const bool hud = name == "HUD";
+      if (!hud && !icons) continue;
+      auto* n2 = dynamic_cast<eng::Node2D*>(c.get());
+      if (!n2 || dynamic_cast<eng::CollisionShape*>(n2)) continue;
+      if (hud && n2->position() != Vec2{}) n2->set_position({});
+      if (n2->rotation() != up) n2->set_rotation(up);
+    }
+    if (done) continue;
     if (p.y > h + 60) {
       // Fall-out: paid as the middle hole of the row that exists; with no row, nobody is paid
       // and the body simply leaves.
@@ -599,15 +647,8 @@ void BattleScreen::_physics_step(double d) {
         b->apply_impulse(imp);
       }
       b->set_meta("stuck_t", st);
-    } else {
+    } else if (b->has_meta("stuck_t")) {
       b->set_meta("stuck_t", 0.0);
-    }
-    // Icons stay upright while the face rolls.
-    for (const auto& c : b->children()) {
-      auto* n2 = dynamic_cast<eng::Node2D*>(c.get());
-      if (!n2 || dynamic_cast<eng::CollisionShape*>(n2)) continue;
-      if (n2->name() == "Face" || n2->name() == "HUD") continue;
-      n2->set_rotation(-b->rotation());
     }
   }
   // Standby scan: brighten dishes whose rest is over, every 2 s.

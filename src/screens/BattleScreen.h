@@ -30,7 +30,9 @@
 #include "screens/dinner/ContactOutcomes.h"
 #include "screens/dinner/DinnerHoles.h"
 #include "screens/dinner/DinnerPlate.h"
+#include "screens/dinner/Hazards.h"
 #include "screens/dinner/PegField.h"
+#include "screens/dinner/Waves.h"
 
 namespace eng {
 class Button;  // guests, touch and meter section
@@ -89,16 +91,6 @@ class BattleScreen : public eng::Control, public Screen {
   static const eng::Color NEON_A;
   /// The yellow neon (divider bulbs, every other marquee bulb).
   static const eng::Color NEON_B;
-  /// Colours of the satisfaction bar, in order.
-  static const std::array<eng::Color, 5> SAT_COLORS;
-  /// One satisfaction stage of the guest's bubble: ratio threshold and picture.
-  struct BubbleStage {
-    double threshold;
-    const char* picture;
-  };
-  /// Satisfaction stages of the guest's bubble, lowest first (thresholds are
-  /// DinnerRules::STAGE_FROM; wear and the satisfaction cap live in DinnerRules too).
-  static const std::array<BubbleStage, 5> BUBBLE_STAGES;
   /// Base radius of a table or furniture id (`TABLE_R`); 38 for any id not listed.
   static double table_r(std::string_view id);
   /// Neon colour of a table id (`NEON_TABLE`); `NEON_A` for any other id.
@@ -124,7 +116,7 @@ class BattleScreen : public eng::Control, public Screen {
   void _toggle_autoplay() override;
   /// Buys one Dinner level and rebuilds the holes.
   void _upgrade_dinner() override;
-  /// Switches idle service.
+  /// Switches idle service (see IdleService).
   void _toggle_auto() override;
 
   // --- Pure board geometry (no live screen needed) -------------------------------------------
@@ -304,7 +296,7 @@ class BattleScreen : public eng::Control, public Screen {
   void _autoplay_tick(double d);
   /// The idle-service step (every frame, d in seconds).
   void _auto_tick(double d);
-  /// Wave tracking and banking (every frame).
+  /// Wave tracking and banking (every frame; see Waves).
   void _wave_tick();
   /// The wave banner with the edit key, in the top banner of a board `w` wide.
   void _build_wave_hud(double w);
@@ -316,7 +308,7 @@ class BattleScreen : public eng::Control, public Screen {
   void _area_input(const eng::InputEvent& ev);
 
   // ===== Guests, touch, meter, bounces, satisfaction, objects, waves ===========================
-  // (BattleScreen_seating / _touch / _meter / _bounce / _satisfaction / _objects / _waves.cpp)
+  // (BattleScreen_seating / _touch / _meter / _bounce / _objects.cpp, dinner/)
   /// First sighting: 0.85 s later logs `id` ("cust" or "boss") and asks the shell for a scan.
   void _vats_spot(const std::string& kind, const std::string& id, eng::RigidBody* ball);
   /// Layout index of the piece under a board point (touch radius), or -1.
@@ -354,10 +346,9 @@ class BattleScreen : public eng::Control, public Screen {
   void _apply_bounce_boost(eng::RigidBody* ball);
   /// Gravity scale for n counted bounces: (1 + 0.001 n) x gravmul.
   double _grav(eng::RigidBody* ball, int n);
-  /// Adds satisfaction for a power; updates the HUD bubble, bar, percent and happiness.
+  /// Adds satisfaction for a power to a guest (see SatisfactionMeter); nothing for a body
+  /// that is not a guest.
   void _add_sat(eng::RigidBody* ball, int power);
-  /// Stage of a satisfaction ratio (-1 .. 4).
-  static int _stage_for(double ratio);
   /// A walk-in boss's bar at `ratio` fed.
   void _boss_bar(eng::RigidBody* ball, double ratio);
   /// The guest touched the art frame.
@@ -388,26 +379,14 @@ class BattleScreen : public eng::Control, public Screen {
   mutable uint64_t _balls_layer = 0, _balls_newest = 0;
 
   // ===== Idle service, auto-play, Dinner upgrade, adventure bosses, hazards and levels =========
-  // (BattleScreen_service / _autoplay / _upgrade / _bosses / _hazards / _adventure.cpp)
+  // (BattleScreen_service / _autoplay / _upgrade / _bosses / _adventure.cpp, dinner/)
   // `_auto_tick` is this group's per-frame entry (the frame calls it once the board is built):
   // idle service, the adventure level's clock and the adventure key.
-  /// Most idle seats tried in one frame.
-  static constexpr int AUTO_MAX_PER_FRAME = 6;
   /// Auto-play's seat and build periods, seconds (a timer must exceed its period).
   static constexpr double AP_SEAT_S = 1.1, AP_BUILD_S = 4.0;
-  /// The idle-service accumulator step: adds d to `timer` and tries a seat per due interval
-  /// (at most AUTO_MAX_PER_FRAME), stopping and zeroing the timer when `waiting()` is 0 or less.
-  /// Answers the seats tried. `interval` is raised to at least 0.05 s.
-  static int auto_seat_step(double& timer, double d, double interval,
-                            const std::function<int64_t()>& waiting,
-                            const std::function<void()>& seat);
   /// The cravings of a level's wave: `adv_crave(level)` of the live singleton (the window
   /// root's child "Game", else Game::get()), n times; empty for n <= 0 or without a singleton.
   static std::vector<std::string> adv_wave_craves(int64_t level, int64_t n);
-  /// Distance from p to the segment a-b, px (a = b: the distance to a).
-  static double _point_seg_dist(eng::Vec2 p, eng::Vec2 a, eng::Vec2 b);
-  /// Distance from p to the infinite line through o along the unit vector d, px.
-  static double line_dist(eng::Vec2 p, eng::Vec2 o, eng::Vec2 d);
 
   /// Auto-play's build step: furnish a spot, lay a dish, or buy a spot (the first that applies).
   void _autoplay_build();
@@ -430,34 +409,22 @@ class BattleScreen : public eng::Control, public Screen {
   eng::RigidBody* _spawn_yeti_hand(eng::RigidBody* boss, int side);
   /// A frost hand touched `body`: freezes the first table it meets, then the hand goes.
   void _on_hand_hit(eng::PhysicsBody* body, eng::RigidBody* hand);
-  /// Freezes the table of floor entry `entry`: guests pass through it until the level ends.
-  void _freeze_peg(int64_t entry);
   /// Fire breath every 5 to 8 s while the boss, the screen and the level last.
   void _dragon_fire_loop(eng::RigidBody* boss);
-  /// One diagonal flame sweep that burns the dishes near its line.
-  void _dragon_breath();
-  /// The sweep from the top-edge point o along the unit direction d.
-  void _dragon_breath_at(eng::Vec2 o, eng::Vec2 d);
-  /// A small "burnt" or "frozen" icon above a peg.
-  void _set_status_icon(eng::Node2D* peg, const std::string& kind);
   /// The cook's face grows or shrinks, again and again.
   void _cook_pulse(eng::RigidBody* boss);
   /// The mascot boss's rage cycle: 5 s calm, 5 s rage, while the boss, screen and level last.
   void _bramblo_rage(eng::RigidBody* boss);
   /// An ink line every 10 s while the boss, the screen and the level last.
   void _quibbo_draw_loop(eng::RigidBody* boss);
-  /// One ink line: a bouncy segment for 5 s that spoils the dishes it crosses for the level.
-  void _quibbo_line();
-  /// The ink line from a to b.
-  void _quibbo_line_at(eng::Vec2 a, eng::Vec2 b);
-  /// Adds a vomit zone (radius 130) at a board point.
-  void _spawn_vomit(eng::Vec2 pos);
-  /// The fat boss eats a peg: gone until the level ends.
-  void _fat_eats(eng::StaticBody* peg);
+  /// Adds a vomit zone at a board point (the bounce rule's hook; see Hazards).
+  void _spawn_vomit(eng::Vec2 pos) { _hazards.vomit(pos); }
+  /// The fat boss eats a peg: gone until the level ends (the bounce rule's hook).
+  void _fat_eats(eng::StaticBody* peg) { _hazards.eat(peg); }
   /// The level's end: empties the hazard sets and restores the board.
   void _adv_cleanup();
   /// The floor entry `entry` has just been erased: its hazard marks go with it.
-  void _layout_erased(int64_t entry);
+  void _layout_erased(int64_t entry) { _hazards.layout_erased(entry); }
   /// The adventure clock, the adventure key and the run's events (every frame once built).
   void _adv_tick(double d);
   /// Shows, hides and refreshes the key that starts the next adventure level.
@@ -548,21 +515,15 @@ class BattleScreen : public eng::Control, public Screen {
   /// The pre-rolled craving of the next guest; `next_crv_pending` says whether one is rolled.
   Craving next_crv;
   bool next_crv_pending = false;
-  /// Board hazards of an adventure level's bosses: board points and floor entry ids.
-  std::vector<eng::Vec2> vomit_zones;
-  std::vector<int64_t> eaten_pegs, frozen_pegs, burnt_pegs, penned_pegs;
-  /// The mascot boss's rage window is open.
-  bool bram_rage = false;
+  /// The adventure level's board hazards: marks, zones and the rage window.
+  Hazards& hazards() { return _hazards; }
+  const Hazards& hazards() const { return _hazards; }
   /// Auto-play and its two timers (seconds).
   bool autoplay = false;
   double _ap_seat_t = 0.0, _ap_build_t = 0.0;
-  /// The running wave: gold gained, guests fed, guests seated, wave number.
-  int wave_score = 0, wave_fed = 0, wave_out = 0, wave_n = 1;
-  /// Wave bookkeeping: the gold seen last frame (-1 before) and which bodies were seen fed.
-  int64_t _coins_prev = -1;
-  std::unordered_map<uint64_t, bool> _ball_fed;
-  /// The wave banner's read-outs.
-  eng::NodeRef wave_lbl, happy_lbl;
+  /// The running wave, its banner read-outs and its bank.
+  Waves& waves() { return _waves; }
+  const Waves& waves() const { return _waves; }
   /// Guest records by body id (a record lives as long as its ball).
   std::unordered_map<uint64_t, GuestRecord> guests;
 
@@ -591,13 +552,17 @@ class BattleScreen : public eng::Control, public Screen {
   void _redraw_lane();
   eng::Node2D* _new_world();
 
+  /// Points of a light trail, newest last.
+  static constexpr size_t TRAIL_PTS = 14;
   struct Trail {
     eng::NodeRef line;
     double hue = 0.0;
     std::vector<eng::Vec2> pts;
+    uint64_t frame = 0;  ///< the last trails tick that saw the body
   };
-  /// Light trails by body id.
+  /// Light trails by body id, and the count of trails ticks.
   std::unordered_map<uint64_t, Trail> _trails;
+  uint64_t _trail_frame = 0;
   /// The lane's face and plunger offset.
   std::shared_ptr<eng::Texture> _lane_face;
   double _lane_kick = 0.0;
@@ -609,4 +574,8 @@ class BattleScreen : public eng::Control, public Screen {
     std::shared_ptr<eng::Tween> pop_tw, wobble_tw;
   };
   std::unordered_map<uint64_t, ScaleTags> _scale_tags;
+
+  // --- Guest-side parts ------------------------------------------------------------------------
+  Waves _waves;
+  Hazards _hazards;
 };

@@ -27,9 +27,12 @@
 #include "game/Game.h"
 #include "screens/AdvWave.h"
 #include "screens/BattleScreen.h"
+#include "screens/DinnerRules.h"
 #include "screens/Screen.h"
 #include "screens/board/BoardDraw.h"
 #include "screens/board/BoardRandom.h"
+#include "screens/board/BoardSprite.h"
+#include "screens/dinner/SatisfactionMeter.h"
 #include "ui/UILib.h"
 
 using board::rnd;
@@ -424,4 +427,212 @@ void BattleScreen::_adv_key_tick() {
       },
       this);
   _adv_key = eng::NodeRef(b);
+}
+
+// ===== The end of the level =====================================================================
+
+void BattleScreen::_adv_cleanup() {
+  _hazards.clear();
+  _refresh_pegs();
+  if (eng::Node2D* wn = world.get())
+    for (const auto& c : wn->children())
+      if (c->has_meta("vomit") || c->has_meta("yeti_hand")) c->queue_free();
+}
+
+// ===== Adventure exit ===========================================================================
+
+void BattleScreen::_adv_exit(eng::RigidBody* ball, int hole) {
+  GuestRecord* rec = _guest(ball);
+  if (!rec) {
+    _sink(ball);
+    return;
+  }
+  Game& g = _g();
+  eng::Node* fxp = world.get();
+  const Vec2 at = ball->position();
+  const Vec2 tat = _exit_text_at(at);  // the exit's texts start above the hole row
+  const double need = DinnerRules::need_of(g.sat_need(), rec->needmult);
+  double ratio = need > 0 ? rec->sat / need : 0.0;
+  const auto values = g.slot_values();
+  const int n = static_cast<int>(values.size());
+  int stage = rec->bstage;
+  char buf[160];
+
+  // 2. The middle hole tops satisfaction up by a quarter (past the usual cap too).
+  if (g.slot_is_middle(hole, n)) {
+    rec->sat *= 1.25;
+    ratio = need > 0 ? rec->sat / need : 0.0;
+    stage = rec->bstage = SatisfactionMeter::stage_for(ratio);
+    UILib::float_text(fxp, tat + Vec2{-120, -80}, "CENTRE HOLE!  +50%g  +25% full",
+                      Color::hex("f5c93d"));
+    UILib::ripple(fxp, at, UILib::GOLD, 0.35, 2.2, 0.55);
+    if (ratio >= 1.0)
+      g.sfx("sogood", -4.0, 1.15);
+    else
+      g.sfx("tasty", -4.0, 1.1);
+  }
+
+  // 3. An ordinary guest that is still hungry leaves unhappy.
+  if (rec->adv_boss.empty() && ratio < 1.0) {
+    g.streak_reset();
+    const bool lost = g.adv_miss();
+    std::snprintf(buf, sizeof buf, "left unhappy...  %lld/%lld happy",
+                  static_cast<long long>(g.adv_prog), static_cast<long long>(g.adv_target));
+    UILib::float_text(fxp, tat + Vec2{-110, -60}, buf, Color::hex("9a8fd0"));
+    _sink(ball);
+    if (lost)
+      _adv_finish(false);
+    else
+      _adv_check_end();
+    return;
+  }
+
+  // 4. Pay by the hole and the stage.
+  const int64_t hole_gold = n > 0 ? values[std::min(std::max(hole, 0), n - 1)] : 0;
+  int64_t payout = DinnerRules::round_half(static_cast<double>(hole_gold) * g.served_mult() *
+                                           g.sat_tier_mult(stage));
+  if (rec->art_bonus) payout = DinnerRules::round_half(payout * 1.15);
+
+  // 5. The stage bonus.
+  if (stage >= 1) {
+    const std::string bonus = g.sat_tier_bonus(stage);
+    if (!bonus.empty()) {
+      UILib::float_text(fxp, tat + Vec2{-60, -100}, bonus, Color::hex("ff7ad9"));
+      _burst(at, Color::hex("ff7ad9"));
+    }
+  }
+
+  // 6. A hungry boss passes again, up to its passes, then storms out.
+  if (!rec->adv_boss.empty() && ratio < 1.0) {
+    rec->passes -= 1;
+    if (rec->passes > 0) {
+      ball->teleport({rnd(WALL_T + 60, bw() - WALL_T - 60), TOPB + 40});
+      ball->remove_meta("done");
+      ball->set_velocity({0, 0});
+      ball->apply_impulse({rnd(-120, 120), 60});
+      const auto& info = Game::BOSS_INFO[rec->adv_boss];
+      const std::string title = info.found() && !info.title.empty() ? info.title : "The runaway";
+      std::snprintf(buf, sizeof buf, "%s passes again! (%d left)", title.c_str(), rec->passes);
+      UILib::float_text(fxp, {bw() / 2 - 150, TOPB + 60}, buf, Color::hex("f07850"));
+      return;
+    }
+    const bool lost = g.adv_miss();
+    UILib::float_text(fxp, tat + Vec2{-60, -70}, "storms out!", Color::hex("f07850"));
+    _sink(ball);
+    if (lost)
+      _adv_finish(false);
+    else
+      _adv_check_end();
+    return;
+  }
+
+  // 7. The family boss, once happy, splits into three guests.
+  if (rec->adv_boss == "family" && !rec->split_done) {
+    rec->split_done = true;
+    const Vec2 base = at;
+    _sink(ball);
+    static const char* TINTS[3] = {"8ecff0", "c9924f", "f6a5c0"};
+    static const double SCALES[3] = {0.7, 1.15, 1.0};
+    for (int k = 0; k < 3; ++k) {
+      eng::RigidBody* m = _spawn_ball("");
+      if (!m) continue;
+      m->teleport(base + Vec2{(k - 1) * 40.0, -60.0 - 20.0 * k});
+      if (GuestRecord* mr = _guest(m)) {
+        mr->adv_boss = "family_member";
+        mr->passes = 5;
+        mr->needmult = 0.8;
+      }
+      m->set_modulate(Color::hex(TINTS[k]));
+      for (const auto& c : m->children()) {
+        auto* spr = dynamic_cast<BoardSprite*>(c.get());
+        if (!spr) continue;
+        spr->set_scale(spr->scale() * SCALES[k]);
+      }
+    }
+    g.adv_expand(2);
+    if (auto* area = play_area.get())
+      UILib::float_text(area, {bw() / 2 - 170, bh() * 0.3}, "THE FAMILY SPLITS UP!",
+                        Color::hex("c88ae0"), 32);
+    return;
+  }
+
+  // 8. A happy guest.
+  payout += 25;
+  UILib::float_text(fxp, tat + Vec2{-60, -60}, "HAPPY! +10 XP", UILib::GOLD);
+  if (stage >= 2 && rec->adv_boss.empty() && eng::global_rng().chance(0.5)) {
+    const int pick = static_cast<int>(eng::global_rng().randi_range(0, 4));
+    int64_t amount = 1;
+    const char* word = "chest";
+    switch (pick) {
+      case 0:
+        amount = eng::global_rng().randi_range(3, 6);
+        g.materials += amount;
+        word = "materials";
+        break;
+      case 1:
+        amount = eng::global_rng().randi_range(2, 4);
+        g.essence += amount;
+        word = "essence";
+        break;
+      case 2:
+        g.chests += 1;
+        break;
+      case 3:
+        g.keys += 1;
+        word = "key";
+        break;
+      default:
+        amount = eng::global_rng().randi_range(5, 15);
+        g.gems += amount;
+        word = "gems";
+        break;
+    }
+    g.save_game();  // gifts are written directly: persist them now
+    g.state_changed.emit();
+    std::snprintf(buf, sizeof buf, "TIP! +%lld %s", static_cast<long long>(amount), word);
+    UILib::float_text(fxp, tat + Vec2{-60, -100}, buf, Color::hex("8fe6ff"));
+  }
+  if (rec->adv_boss == "yeti") {
+    g.gems += 1500;
+    g.materials += 60;
+    g.chests += 3;
+    g.keys += 3;
+    g.coins += 3000;
+    g.adv_bosses_fed += 1;
+    g.save_game();  // boss loot is written directly: persist it now
+    g.state_changed.emit();
+    if (auto* area = play_area.get())
+      UILib::float_text(area, {bw() / 2 - 250, bh() * 0.3},
+                        "YETI FEASTED! +1500 GEMS +3 chests+keys!", Color::hex("8ecff0"), 30);
+  } else if (!rec->adv_boss.empty() && rec->adv_boss != "family") {
+    g.gems += 500;
+    g.materials += 30;
+    g.coins += 1500;
+    g.adv_bosses_fed += 1;
+    g.save_game();  // boss loot is written directly: persist it now
+    g.state_changed.emit();
+    if (auto* area = play_area.get())
+      UILib::float_text(area, {bw() / 2 - 220, bh() * 0.3}, "BOSS FED! +500 GEMS +30 mats!",
+                        Color::hex("ff7ad9"), 30);
+  }
+  const std::string reward = g.adv_customer_reward();
+  if (!reward.empty()) UILib::float_text(fxp, tat + Vec2{-50, -130}, reward, UILib::GOLD);
+  g.adv_happy();
+  _adv_check_end();
+
+  // 9.-12. Golden plates, the pay, a bonus drop and the fade.
+  if (rec->fin_gold > 1.0) {
+    payout = DinnerRules::round_half(payout * rec->fin_gold);
+    UILib::float_text(fxp, tat + Vec2{-80, -150}, "GOLDEN PLATE!", Color::hex("ffcb2e"), 30);
+  }
+  g.earn_coins(payout);
+  std::snprintf(buf, sizeof buf, "+%lld gold!", static_cast<long long>(payout));
+  UILib::float_text(fxp, tat + Vec2{-50, -40}, buf, UILib::GOLD);
+  const std::string drop = g.bonus_drop();
+  if (!drop.empty()) {
+    std::snprintf(buf, sizeof buf, "+1 %s!", drop.c_str());
+    UILib::float_text(fxp, tat + Vec2{-40, -170}, buf, Color::hex("c88ae0"));
+  }
+  _xp_particles(at);
+  _sink(ball);
 }

@@ -143,7 +143,7 @@ void BattleScreen::_on_hand_hit(eng::PhysicsBody* body, eng::RigidBody* hand) {
   const PegField::Piece* piece = pegs.of_node(body);
   if (!piece || piece->table.empty()) return;
   hand->set_meta("spent", true);
-  _freeze_peg(piece->entry);
+  _hazards.freeze(piece->entry);
   if (eng::Node2D* wn = world.get())
     for (int k = 0; k < 8; ++k) UILib::spawn_sparkle(wn, hand->position(), Color::hex("8ecff0"));
   hand->queue_free();
@@ -158,7 +158,7 @@ void BattleScreen::_dragon_fire_loop(eng::RigidBody* boss) {
                          BattleScreen* s = self.get();
                          eng::RigidBody* b = ref.get();
                          if (!s || !s->is_inside_tree() || !b || !s->_g().adv_active) return;
-                         s->_dragon_breath();
+                         s->_hazards.breath();
                          s->_dragon_fire_loop(b);
                        });
 }
@@ -194,7 +194,7 @@ void BattleScreen::_bramblo_rage(eng::RigidBody* boss) {
     eng::RigidBody* b = ref.get();
     if (!s || !s->is_inside_tree() || !b || !s->_g().adv_active) return;
     // 2. Rage: everything on the board almost stops, then bounces wildly.
-    s->bram_rage = true;
+    s->_hazards.set_rage(true);
     b->set_modulate({1.0f, 0.5f, 0.45f, 1.0f});
     UILib::float_text(s, {s->size().x / 2 - 170, 120}, "BRAMBLO IS FURIOUS!", Color::hex("f07850"));
     const auto bodies = s->_balls();
@@ -204,7 +204,7 @@ void BattleScreen::_bramblo_rage(eng::RigidBody* boss) {
     s->tree()->create_timer(5.0, [self2 = eng::Ref<BattleScreen>(s), ref] {
       BattleScreen* s2 = self2.get();
       if (!s2) return;
-      s2->bram_rage = false;
+      s2->_hazards.set_rage(false);
       if (auto* b2 = ref.get()) b2->set_modulate(eng::colors::WHITE);
       set_own_bounce(s2->_balls(), 0.6);
       if (auto* b2 = ref.get()) s2->_bramblo_rage(b2);
@@ -221,7 +221,7 @@ void BattleScreen::_quibbo_draw_loop(eng::RigidBody* boss) {
                          BattleScreen* s = self.get();
                          eng::RigidBody* b = ref.get();
                          if (!s || !s->is_inside_tree() || !b || !s->_g().adv_active) return;
-                         s->_quibbo_line();
+                         s->_hazards.ink();
                          s->_quibbo_draw_loop(b);
                        });
 }

@@ -213,14 +213,13 @@ void BattleScreen::_on_ball_hit(eng::PhysicsBody* body, eng::RigidBody* ball) {
   in.resting = resting;
   in.dish_power = has_dish ? g.power_of(dish) : 0;
   in.piece_boost = g.table_boost(table);
-  in.burnt = std::find(burnt_pegs.begin(), burnt_pegs.end(), entry) != burnt_pegs.end();
-  in.penned = std::find(penned_pegs.begin(), penned_pegs.end(), entry) != penned_pegs.end();
+  in.burnt = _hazards.has(Hazards::Mark::Burnt, entry);
+  in.penned = _hazards.has(Hazards::Mark::Penned, entry);
   in.taste = rec->taste;
   in.adv_boss = rec->adv_boss;
   const std::string cls = has_dish ? g.class_of(dish) : std::string();
   in.dish_sweet = cls == "sweet";
-  in.near_vomit = std::any_of(vomit_zones.begin(), vomit_zones.end(),
-                              [&](Vec2 z) { return z.distance_to(ppos) < 130.0; });
+  in.near_vomit = _hazards.near_vomit(ppos);
   in.adventure = g.adv_active;
   in.level_fav = g.adv_active && has_dish && dish == g.adv_fav(g.adventure_level);
   in.beloved = has_dish && dish == rec->fav_dish;
@@ -230,7 +229,7 @@ void BattleScreen::_on_ball_hit(eng::PhysicsBody* body, eng::RigidBody* ball) {
   in.fire_crit = elem == "fire" && eng::global_rng().chance(0.2);
   const double holo = active ? g.finish_crit(dish) : 0.0;
   in.holo_crit = holo > 0 && eng::global_rng().chance(holo);
-  in.rage = bram_rage;
+  in.rage = _hazards.rage();
   in.level_sat_mult = g.adv_class_sat_mult(resting ? std::string() : dish);
   const DinnerRules::PowerOut pw = DinnerRules::bounce_power(in);
 

@@ -229,10 +229,12 @@ void BattleScreen::_plunger_kick() {
 void BattleScreen::_trails_tick() {
   eng::Node2D* wn = world.get();
   if (!wn) return;
-  std::unordered_map<uint64_t, bool> seen;
+  ++_trail_frame;
+  size_t n_seen = 0;
   for (eng::RigidBody* b : _balls()) {
-    seen[b->id()] = true;
+    ++n_seen;
     Trail& t = _trails[b->id()];
+    t.frame = _trail_frame;
     if (!t.line.valid()) {
       t.hue = eng::global_rng().randf();
       t.pts.clear();
@@ -253,13 +255,19 @@ void BattleScreen::_trails_tick() {
       };
       t.line = eng::NodeRef(line);
     }
-    t.pts.push_back(b->position());
-    while (t.pts.size() > 14) t.pts.erase(t.pts.begin());
-    if (auto* l = dynamic_cast<eng::CanvasItem*>(t.line.get())) l->queue_redraw();
+    // A body at rest whose whole trail already lies on its spot adds nothing new.
+    const Vec2 at = b->position();
+    if (t.pts.size() == TRAIL_PTS && t.pts.front() == at && t.pts.back() == at &&
+        std::all_of(t.pts.begin(), t.pts.end(), [at](Vec2 q) { return q == at; }))
+      continue;
+    t.pts.push_back(at);
+    while (t.pts.size() > TRAIL_PTS) t.pts.erase(t.pts.begin());
+    if (auto* l = t.line.get()) static_cast<eng::CanvasItem*>(l)->queue_redraw();
   }
   // Bodies that left: their trails fade for 0.4 s, then go.
+  if (_trails.size() == n_seen) return;
   for (auto it = _trails.begin(); it != _trails.end();) {
-    if (seen.count(it->first)) {
+    if (it->second.frame == _trail_frame) {
       ++it;
       continue;
     }

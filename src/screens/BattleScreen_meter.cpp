@@ -3,7 +3,7 @@
 // payout by bars and hole; the exit fade and the experience motes.
 //
 // Nothing here saves per payout: gold and experience go through the singleton's own operations,
-// and the wave's bank saves (BattleScreen_waves.cpp).
+// and the wave's bank saves (dinner/Waves).
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -17,6 +17,7 @@
 #include "screens/DinnerRules.h"
 #include "screens/board/BoardDraw.h"
 #include "screens/board/BoardRandom.h"
+#include "screens/dinner/SatisfactionMeter.h"
 #include "ui/UILib.h"
 
 using board::rnd;
@@ -61,6 +62,22 @@ void BattleScreen::_bar_point(eng::RigidBody* ball, int amount, const Vec2* at) 
     UILib::float_text(fxp, ball->position() + Vec2{-50, -90}, "MAX!", UILib::GOLD, 44);
     _shake(0.25);
   }
+}
+
+// ===== Satisfaction =============================================================================
+
+void BattleScreen::_add_sat(eng::RigidBody* ball, int power) {
+  if (GuestRecord* rec = _guest(ball))
+    SatisfactionMeter::add(_g(), *rec, SatisfactionMeter::hud_of(ball), power);
+}
+
+void BattleScreen::_boss_bar(eng::RigidBody* ball, double ratio) {
+  SatisfactionMeter::boss_bar(SatisfactionMeter::hud_of(ball), ratio);
+}
+
+bool BattleScreen::ball_has_art_bonus(eng::Node* body) {
+  GuestRecord* rec = _guest(body);
+  return rec && rec->art_bonus;
 }
 
 // ===== Exit =====================================================================================
@@ -188,7 +205,8 @@ void BattleScreen::_bars_vis_tick() {
     // The physics steps of this frame have turned the ball since its HUD was last set upright.
     if (hud_shown)
       if (auto* hud = dynamic_cast<eng::Node2D*>(b->find_child("HUD"))) hud->set_rotation(-rot);
-    auto* strip = dynamic_cast<BoardDraw*>(rec->bars_vis.get());
+    eng::Node* strip_node = rec->bars_vis.get();
+    auto* strip = static_cast<BoardDraw*>(strip_node);  // the handle only ever holds a strip
     if (!strip) {
       const uint64_t id = b->id();
       strip = b->add<BoardDraw>("BarsVis", [this, id](BoardDraw& n) {
@@ -208,25 +226,34 @@ void BattleScreen::_bars_vis_tick() {
         }
       });
       strip->set_z_index(30);
-      strip->set_meta("sig", -1);
       rec->bars_vis = eng::NodeRef(strip);
+      rec->bars_sig = -1;
+      rec->bars_placed = false;
     }
-    if (b->get_meta("sinking").truthy() || b->has_meta("done")) {
+    if (b->has_meta("done") || b->get_meta("sinking").truthy()) {
       if (strip->visible()) strip->hide();
       continue;
     }
     if (!strip->visible()) strip->show();
-    Vec2 p = b->position() + Vec2{-22, -26};
-    p.x = std::clamp(p.x, WALL_T + 8, std::max(WALL_T + 8, w - WALL_T - LANE_W - 56));
-    p.y = std::clamp(p.y, TOPB + 6, std::max(TOPB + 6, h - 70));
-    // Upright and unturned over the rolling ball (a direct child of the unscaled board layer).
-    strip->set_rotation(-rot);
-    strip->set_position((p - b->position()).rotated(-rot));
+    // Upright and unturned over the rolling ball (a direct child of the unscaled board layer);
+    // a ball that has not moved or turned since the last frame keeps its strip where it is.
+    const Vec2 at = b->position();
+    if (!rec->bars_placed || at.x != rec->bars_x || at.y != rec->bars_y || rot != rec->bars_rot) {
+      rec->bars_placed = true;
+      rec->bars_x = at.x;
+      rec->bars_y = at.y;
+      rec->bars_rot = rot;
+      Vec2 p = at + Vec2{-22, -26};
+      p.x = std::clamp(p.x, WALL_T + 8, std::max(WALL_T + 8, w - WALL_T - LANE_W - 56));
+      p.y = std::clamp(p.y, TOPB + 6, std::max(TOPB + 6, h - 70));
+      strip->set_rotation(-rot);
+      strip->set_position((p - at).rotated(-rot));
+    }
     // Redrawn only when the meter changed; moving it needs no new drawing.
     const int64_t sig = (static_cast<int64_t>(rec->bars) << 40) | (int64_t{rec->super} << 39) |
                         static_cast<int64_t>(std::max(0, rec->bar_pts));
-    if (strip->get_meta("sig").as_int() != sig) {
-      strip->set_meta("sig", sig);
+    if (rec->bars_sig != sig) {
+      rec->bars_sig = sig;
       strip->queue_redraw();
     }
   }

@@ -58,7 +58,7 @@ void BattleScreen::_refresh_pegs() {
     piece.table = e.table;
     piece.dish = e.dish;
     piece.ndish = ndish;
-    if (std::find(eaten_pegs.begin(), eaten_pegs.end(), e.id) != eaten_pegs.end()) {
+    if (_hazards.has(Hazards::Mark::Eaten, e.id)) {
       peg->queue_free();
       pegs.put(std::move(piece));
       continue;

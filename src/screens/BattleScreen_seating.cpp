@@ -60,7 +60,7 @@ void BattleScreen::_drop_customer() {
     return;
   }
   if (!g.spend_customer()) return;
-  ++wave_out;
+  _waves.guest_seated();
   _spawn_ball("");
   if (ShellApi* shell = ShellApi::find()) shell->tutorial_notify("seat");
 }

@@ -74,4 +74,9 @@ struct GuestRecord {
   /// The ball's five-bar strip (weak handle; may be gone). Light trails are kept by the board
   /// for every moving body, so they are not part of the record.
   eng::NodeRef bars_vis;
+  /// What the strip shows and where it was last put (meter signature, body position and
+  /// rotation), so a frame in which nothing changed leaves it alone.
+  int64_t bars_sig = -1;
+  double bars_x = 0.0, bars_y = 0.0, bars_rot = 0.0;
+  bool bars_placed = false;
 };

@@ -29,11 +29,11 @@ std::any DragCard::_get_drag_data(eng::Vec2 at) {
 void DragCard::_gui_input(const eng::InputEvent& ev) {
   if (ev.type == eng::InputType::PointerDown) {
     pressed_ = true;
-    eng::GuiInput::accept();
+    accept_event();
   } else if (ev.type == eng::InputType::PointerUp) {
     const bool tap = pressed_ && has_point(ev.position);
     pressed_ = false;
-    eng::GuiInput::accept();
+    accept_event();
     if (tap && on_tap) on_tap(gear_key);  // may open a popup; nothing here runs after it
   }
 }

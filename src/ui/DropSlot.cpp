@@ -29,7 +29,7 @@ void DropSlot::_drop_data(eng::Vec2, const std::any& data) {
 
 void DropSlot::_gui_input(const eng::InputEvent& ev) {
   if (ev.type != eng::InputType::PointerDown) return;
-  eng::GuiInput::accept();
+  accept_event();
   Game* g = Game::get();
   if (!g || g->equipped_at(slot_index).empty()) return;
   g->equip(slot_index, "");
@@ -43,9 +43,9 @@ void DropSlot::_enter_tree() {
 void DropSlot::_process(double) {
   // The glow under a running drag this slot would take.
   bool on = false;
-  if (eng::GuiInput::dragging() && tree()) {
+  if (eng::GuiInput* g = gui(); g && g->dragging()) {
     const eng::Vec2 p = tree()->pointer_position();
-    on = get_global_rect().has_point(p) && _can_drop_data({}, eng::GuiInput::drag_data());
+    on = get_global_rect().has_point(p) && _can_drop_data({}, g->drag_data());
   }
   if (on == glow_) return;
   glow_ = on;

@@ -56,9 +56,11 @@ struct ArcadeTest : testing::Test {
       tree->iteration(dt);
     }
   }
-  /// What the save file holds now (decoded without a second singleton, which would take over
-  /// `Game::get()`).
+  /// What the save file holds once this frame ends: the saves its operations asked for are
+  /// written, as the frame's end does before drawing (decoded without a second singleton, which
+  /// would take over `Game::get()`).
   GameState disk() const {
+    if (game->save_pending()) game->end_frame();
     std::ifstream f(dir / Game::SAVE_FILE, std::ios::binary);
     std::string bytes{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
     GameState st;

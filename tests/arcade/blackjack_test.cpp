@@ -166,10 +166,10 @@ TEST_F(BlackjackScreenTest, NaturalPaysAtTheDealWithAGemAndSaves) {
   BlackjackScreen* s = open_table(1000);
   const int64_t gems = game->gems;
   s->_set_bet(250);
-  const int64_t saves = game->saves_written();
+  const int64_t saves = game->save_requests();
   s->_deal(stack({1, 10, 13, 6, 2}));
   // The try (spent at the deal) and the new best save themselves; the settlement saves once.
-  EXPECT_EQ(game->saves_written(), saves + 3);
+  EXPECT_EQ(game->save_requests(), saves + 3);
   EXPECT_FALSE(s->rules().in_hand());
   EXPECT_EQ(s->last().outcome, O::Blackjack);
   EXPECT_EQ(game->coins, 1000 - 250 + 625);

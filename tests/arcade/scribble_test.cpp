@@ -167,9 +167,9 @@ TEST_F(ScribbleTest, TimeOutConsolesWithoutSavingAndDealsANewPath) {
   trace(10);
   while (s->frame().time_left() > 0.1) step(1);
   const int64_t coins = game->coins;
-  const int64_t saves = game->saves_written();
+  const int64_t saves = game->save_requests();
   while (s->frame().running()) step(1);
-  EXPECT_EQ(game->saves_written(), saves);  // the next save carries the consolation
+  EXPECT_EQ(game->save_requests(), saves);  // the next save carries the consolation
   EXPECT_EQ(game->minigame_active, "");
   EXPECT_EQ(panel_title(), "TIME'S UP!");
   EXPECT_NE(label_containing("Coverage: 25%"), nullptr);

@@ -218,15 +218,15 @@ TEST_F(ShelfTest, TheBottomOfTheListIsMarkedOnceEver) {
   ASSERT_GT(sc->max_v_scroll(), 0);
   sc->set_v_scroll(sc->max_v_scroll() - 10);  // not yet
   EXPECT_FALSE(game->scrolled_bottom);
-  const int64_t saves = game->saves_written();
+  const int64_t saves = game->save_requests();
   sc->set_v_scroll(sc->max_v_scroll() - 3);
   EXPECT_TRUE(game->scrolled_bottom);
-  EXPECT_EQ(game->saves_written(), saves + 1);
+  EXPECT_EQ(game->save_requests(), saves + 1);
   EXPECT_NE(label_with(s, CollectionScreen::BOTTOM_TEXT), nullptr);
   // Scrolling back and down again, and the next visit, never show it again.
   sc->set_v_scroll(0);
   sc->set_v_scroll(sc->max_v_scroll());
-  EXPECT_EQ(game->saves_written(), saves + 1);
+  EXPECT_EQ(game->save_requests(), saves + 1);
   start(dir.string());
   EXPECT_TRUE(game->scrolled_bottom);
   s = collection("bosses");

@@ -110,7 +110,7 @@ TEST_F(DinerBoard, EveryEntryStandsAsPadOrPeg) {
   EXPECT_EQ(peg(3)->collision_mask(), 0u);
   EXPECT_NE(peg(3)->find_child("BrokenTag"), nullptr);
   // An eaten table leaves its entry without a node; the others keep theirs.
-  screen->eaten_pegs = {game->layout[1].id};
+  screen->hazards().mark(Hazards::Mark::Eaten, game->layout[1].id);
   screen->_refresh_pegs();
   frame();
   ASSERT_EQ(screen->pegs.size(), 5u);

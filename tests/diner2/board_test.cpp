@@ -13,11 +13,14 @@
 #include "game/ItemDB.h"
 #include "screens/DinnerRules.h"
 #include "screens/GuestHud.h"
+#include "screens/dinner/SatisfactionMeter.h"
 
 using eng::Vec2;
 
 namespace {
-nlohmann::json read_save(const std::filesystem::path& dir) {
+// The save as it stands once this frame ends (the saves asked for are written first).
+nlohmann::json read_save(Game& g, const std::filesystem::path& dir) {
+  if (g.save_pending()) g.end_frame();
   std::ifstream in(dir / Game::SAVE_FILE);
   nlohmann::json j;
   if (in) in >> j;
@@ -37,7 +40,7 @@ TEST_F(Diner2Board, SeatingTakesAWaitingGuestUpToTheCapacity) {
   ASSERT_GE(cap, 1);
   for (int i = 0; i < cap + 2; ++i) tap_board({screen->bw() / 2, 600});
   EXPECT_EQ(guests_on_board(), cap);
-  EXPECT_EQ(screen->wave_out, cap);
+  EXPECT_EQ(screen->waves().out(), cap);
   EXPECT_EQ(game->customers, 10 - cap);  // refused taps leave the line alone
   // Each ball carries its record: five-bar meter at the singleton's bar size and a craving.
   for (eng::RigidBody* b : screen->_balls()) {
@@ -50,12 +53,12 @@ TEST_F(Diner2Board, SeatingTakesAWaitingGuestUpToTheCapacity) {
   // A tap in the banner or the bottom band seats nobody; nor does one in edit mode.
   game->customers = 10;
   frames(200);  // let a few leave
-  const int out = screen->wave_out;
+  const int out = screen->waves().out();
   tap_board({screen->bw() / 2, 60});
   tap_board({screen->bw() / 2, screen->bh() - 100});
   screen->_toggle_edit();
   tap_board({screen->bw() / 2, 600});
-  EXPECT_EQ(screen->wave_out, out);
+  EXPECT_EQ(screen->waves().out(), out);
 }
 
 // Collected utensils raise the gold of every exit by their bonus.
@@ -143,7 +146,7 @@ TEST_F(Diner2Board, TableWearsOutOnThe35thBounceAndIsRepaired) {
   frame();
   ASSERT_EQ(peg_of(screen, 0), first);  // the same peg, now drawn broken
   EXPECT_NE(first->find_child("BrokenTag"), nullptr);
-  EXPECT_TRUE(read_save(dir)["state"]["layout"][0]["broken"].get<bool>());  // saved that frame
+  EXPECT_TRUE(read_save(*game, dir)["state"]["layout"][0]["broken"].get<bool>());  // that frame
   // A repair waits while a guest is on the board.
   game->coins = 500;
   screen->_open_table_menu(0);
@@ -216,7 +219,7 @@ TEST_F(Diner2Board, ADropThatReplacesPiecesMovesTheDraggedEntry) {
   for (int i = 0; i < 3; ++i) {
     EXPECT_TRUE(screen->_valid_pos(i, screen->_entry_pos(game->layout[i]))) << i;
   }
-  auto saved = read_save(dir)["state"]["layout"];
+  auto saved = read_save(*game, dir)["state"]["layout"];
   ASSERT_EQ(saved.size(), 3u);
   EXPECT_EQ(saved[2]["table"], "bistro");
 }
@@ -258,20 +261,20 @@ TEST_F(Diner2Board, AScriptedWaveEarnsBanksAndSaves) {
     tap_board({screen->bw() / 2, 640});
     frames(10);
   }
-  EXPECT_EQ(screen->wave_out, 5);
+  EXPECT_EQ(screen->waves().out(), 5);
   EXPECT_EQ(game->customers, 0);
   int frames_run = 0;
-  while (screen->wave_n == 1 && frames_run < 60 * 120) {
+  while (screen->waves().number() == 1 && frames_run < 60 * 120) {
     frame();
     ++frames_run;
   }
-  ASSERT_EQ(screen->wave_n, 2) << "the wave never banked";
+  ASSERT_EQ(screen->waves().number(), 2) << "the wave never banked";
   EXPECT_EQ(guests_on_board(), 0);
-  EXPECT_EQ(screen->wave_out, 0);
+  EXPECT_EQ(screen->waves().out(), 0);
   EXPECT_GT(game->coins, coins0);
   EXPECT_TRUE(game->account_level > level0 || game->account_xp > xp0);
   // The bank saved the state as it stood.
-  auto saved = read_save(dir);
+  auto saved = read_save(*game, dir);
   ASSERT_TRUE(saved.contains("state"));
   EXPECT_EQ(saved["state"]["coins"].get<int64_t>(), game->coins);
   EXPECT_EQ(saved["state"]["customers"].get<int64_t>(), game->customers);
@@ -292,7 +295,7 @@ TEST_F(Diner2Board, SatisfactionFillsTheHudThroughItsStages) {
   screen->_add_sat(b, full);
   EXPECT_GE(rec->sat / game->sat_need(), 1.0);
   EXPECT_EQ(rec->bstage, 0);
-  EXPECT_EQ(hud->bubble(), BattleScreen::BUBBLE_STAGES[0].picture);
+  EXPECT_EQ(hud->bubble(), SatisfactionMeter::BUBBLE_STAGES[0].picture);
   EXPECT_DOUBLE_EQ(hud->bubble_alpha(), 1.0);
   EXPECT_GE(rec->happy_lv, 4);
   // A huge bounce is damped past full and capped at OVERFILL x need: the last stage.
@@ -300,7 +303,7 @@ TEST_F(Diner2Board, SatisfactionFillsTheHudThroughItsStages) {
   EXPECT_NEAR(rec->sat, DinnerRules::OVERFILL * game->sat_need(), 1e-6);
   EXPECT_EQ(rec->bstage, 4);
   EXPECT_EQ(rec->happy_lv, 10);
-  EXPECT_EQ(hud->bubble(), BattleScreen::BUBBLE_STAGES[4].picture);
+  EXPECT_EQ(hud->bubble(), SatisfactionMeter::BUBBLE_STAGES[4].picture);
   EXPECT_EQ(hud->percent(), "250%");
   EXPECT_EQ(hud->happy(), "10");
 }

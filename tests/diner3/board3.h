@@ -101,8 +101,10 @@ struct Board3 : testing::Test {
       if (c->name() == name && !c->is_queued_for_deletion()) out.push_back(c.get());
     return out;
   }
-  /// The state as saved on disk right now.
+  /// The state as saved on disk once this frame ends (the saves asked for are written, as the
+  /// frame's end does before drawing).
   GameState saved() const {
+    if (game->save_pending()) game->end_frame();
     GameState s;
     std::string text;
     EXPECT_TRUE(SaveStore::read(game->save_path(), text));

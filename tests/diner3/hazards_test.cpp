@@ -14,6 +14,7 @@
 #include "screens/board/BoardSprite.h"
 
 using eng::Vec2;
+using Mark = Hazards::Mark;
 
 namespace {
 
@@ -39,7 +40,7 @@ eng::Color dish_tint(eng::Node* peg) {
 }
 
 /// Four tables far apart, three with a dish, on a running adventure level.
-struct Hazards : Board3 {
+struct BoardHazards : Board3 {
   void SetUp() override {
     Board3::SetUp();
     game->layout = {entry(0.25, 0.35, "roundy", "sushio"), entry(0.75, 0.35, "picnic", "pizzo"),
@@ -67,24 +68,45 @@ TEST(HazardGeometry, SegmentAndLineDistances) {
       {{13, 4}, {0, 0}, {10, 0}, 5},  // past the end
       {{3, 4}, {0, 0}, {0, 0}, 5},    // a point segment
   };
-  for (const Case& c : cases)
-    EXPECT_NEAR(BattleScreen::_point_seg_dist(c.p, c.a, c.b), c.dist, 1e-12);
+  for (const Case& c : cases) EXPECT_NEAR(Hazards::point_seg_dist(c.p, c.a, c.b), c.dist, 1e-12);
   const Vec2 d = Vec2{1, 1}.normalized();
-  EXPECT_NEAR(BattleScreen::line_dist({10, 0}, {0, 0}, d), 10 / std::sqrt(2.0), 1e-12);
-  EXPECT_NEAR(BattleScreen::line_dist({500, 500}, {0, 0}, d), 0.0, 1e-9);  // far along the line
+  EXPECT_NEAR(Hazards::line_dist({10, 0}, {0, 0}, d), 10 / std::sqrt(2.0), 1e-12);
+  EXPECT_NEAR(Hazards::line_dist({500, 500}, {0, 0}, d), 0.0, 1e-9);  // far along the line
 }
 
-TEST_F(Hazards, EvictingAnEntryKeepsEveryMarkOnItsTable) {
-  screen->_fat_eats(peg(2));  // the bistro is eaten
-  screen->burnt_pegs = ids({3});
-  screen->frozen_pegs = ids({1});
-  screen->penned_pegs = ids({0, 3});
-  screen->_evict_entry(1);  // the picnic leaves: the others slide down one place, marks and all
+TEST(HazardMarks, EachTableIsMarkedOnceAndTheEndForgetsEverything) {
+  Hazards hz([] { return Hazards::Board{}; });  // no board: only the marks
+  EXPECT_TRUE(hz.mark(Mark::Burnt, 2));
+  EXPECT_FALSE(hz.mark(Mark::Burnt, 2));
+  EXPECT_TRUE(hz.mark(Mark::Frozen, 2));  // each kind keeps its own set
+  EXPECT_TRUE(hz.has(Mark::Burnt, 2));
+  EXPECT_FALSE(hz.has(Mark::Penned, 2));
+  EXPECT_EQ(hz.marks(Mark::Burnt), (std::vector<int64_t>{2}));
+  hz.vomit({100, 100});  // without a board layer the zone still counts
+  EXPECT_TRUE(hz.near_vomit({100 + Hazards::VOMIT_R - 1, 100}));
+  EXPECT_FALSE(hz.near_vomit({100 + Hazards::VOMIT_R, 100}));
+  hz.freeze(0);  // no pegs: nothing to freeze
+  EXPECT_EQ(hz.marks(Mark::Frozen), (std::vector<int64_t>{2}));
+  hz.set_rage(true);
+  hz.clear();
+  for (Mark m : {Mark::Eaten, Mark::Burnt, Mark::Frozen, Mark::Penned})
+    EXPECT_TRUE(hz.marks(m).empty());
+  EXPECT_TRUE(hz.vomit_zones().empty());
+  EXPECT_TRUE(hz.rage());  // the rage window belongs to its boss, not to the clean-up
+}
+
+TEST_F(BoardHazards, EvictingAnEntryKeepsEveryMarkOnItsTable) {
+  screen->hazards().eat(peg(2));  // the bistro is eaten
+  screen->hazards().mark(Mark::Burnt, id(3));
+  screen->hazards().mark(Mark::Frozen, id(1));
+  screen->hazards().mark(Mark::Penned, id(0));
+  screen->hazards().mark(Mark::Penned, id(3));
+  screen->_evict_entry(1);  // the picnic leaves: the others slide down, marks and all
   ASSERT_EQ(game->layout.size(), 3u);
-  EXPECT_EQ(screen->eaten_pegs, ids({1}));
-  EXPECT_EQ(screen->burnt_pegs, ids({2}));
-  EXPECT_TRUE(screen->frozen_pegs.empty());  // the picnic's own mark went with it
-  EXPECT_EQ(screen->penned_pegs, ids({0, 2}));
+  EXPECT_EQ(screen->hazards().marks(Mark::Eaten), ids({1}));
+  EXPECT_EQ(screen->hazards().marks(Mark::Burnt), ids({2}));
+  EXPECT_TRUE(screen->hazards().marks(Mark::Frozen).empty());  // the picnic's own mark went with it
+  EXPECT_EQ(screen->hazards().marks(Mark::Penned), ids({0, 2}));
   screen->_refresh_pegs();
   EXPECT_EQ(game->layout[1].table, "bistro");
   EXPECT_EQ(peg(1), nullptr);  // still eaten
@@ -94,12 +116,12 @@ TEST_F(Hazards, EvictingAnEntryKeepsEveryMarkOnItsTable) {
 
 // ===== Freezing and frost hands =================================================================
 
-TEST_F(Hazards, AFrozenTableLetsGuestsThroughUntilTheLevelEnds) {
-  screen->_freeze_peg(id(0));
-  screen->_freeze_peg(id(0));  // not frozen twice
-  screen->_freeze_peg(-1);     // no table
-  screen->_freeze_peg(999);    // no such entry
-  EXPECT_EQ(screen->frozen_pegs, ids({0}));
+TEST_F(BoardHazards, AFrozenTableLetsGuestsThroughUntilTheLevelEnds) {
+  screen->hazards().freeze(id(0));
+  screen->hazards().freeze(id(0));  // not frozen twice
+  screen->hazards().freeze(-1);     // no table
+  screen->hazards().freeze(999);    // no such entry
+  EXPECT_EQ(screen->hazards().marks(Mark::Frozen), ids({0}));
   ASSERT_NE(peg(0), nullptr);
   EXPECT_TRUE(all_shapes_disabled(peg(0)));
   EXPECT_EQ(status_icons(peg(0)), 1);
@@ -116,13 +138,13 @@ TEST_F(Hazards, AFrozenTableLetsGuestsThroughUntilTheLevelEnds) {
   // The end of the level makes it solid again, untinted and without its icon.
   screen->_adv_cleanup();
   frame();
-  EXPECT_TRUE(screen->frozen_pegs.empty());
+  EXPECT_TRUE(screen->hazards().marks(Mark::Frozen).empty());
   ASSERT_NE(peg(0), nullptr);
   EXPECT_FALSE(all_shapes_disabled(peg(0)));
   EXPECT_EQ(status_icons(peg(0)), 0);
 }
 
-TEST_F(Hazards, AFrostHandFreezesTheFirstTableItTouchesAndGoes) {
+TEST_F(BoardHazards, AFrostHandFreezesTheFirstTableItTouchesAndGoes) {
   auto* boss = screen->_spawn_adv_boss("yeti");
   ASSERT_NE(boss, nullptr);
   auto hands = named("FrostHand");
@@ -141,19 +163,19 @@ TEST_F(Hazards, AFrostHandFreezesTheFirstTableItTouchesAndGoes) {
   left->set_velocity({0, 500});
   for (int i = 0; i < 60 && left; ++i) frame();
   EXPECT_FALSE(left) << "a spent hand is freed";
-  EXPECT_EQ(screen->frozen_pegs, ids({2}));
+  EXPECT_EQ(screen->hazards().marks(Mark::Frozen), ids({2}));
   // A body that is not a table is ignored; a table freezes; a spent hand freezes nothing more.
   screen->_on_hand_hit(dynamic_cast<eng::PhysicsBody*>(screen->world->find_child("WallL")),
                        right.get());
   EXPECT_FALSE(right->has_meta("spent"));
   screen->_on_hand_hit(peg(3), right.get());
   screen->_on_hand_hit(peg(1), right.get());
-  EXPECT_EQ(screen->frozen_pegs, ids({2, 3}));
+  EXPECT_EQ(screen->hazards().marks(Mark::Frozen), ids({2, 3}));
   frame();
   EXPECT_TRUE(named("FrostHand").empty());
 }
 
-TEST_F(Hazards, TheCleanUpTakesFrostHandsAway) {
+TEST_F(BoardHazards, TheCleanUpTakesFrostHandsAway) {
   screen->_spawn_adv_boss("yeti");
   ASSERT_EQ(named("FrostHand").size(), 2u);
   screen->_adv_cleanup();
@@ -163,16 +185,16 @@ TEST_F(Hazards, TheCleanUpTakesFrostHandsAway) {
 
 // ===== Fire, ink, vomit and eating ==============================================================
 
-TEST_F(Hazards, FireBurnsDishesNearItsLineButNotFrozenOnes) {
-  screen->_freeze_peg(id(3));  // a bare table: never burnt anyway
-  screen->_freeze_peg(id(2));
+TEST_F(BoardHazards, FireBurnsDishesNearItsLineButNotFrozenOnes) {
+  screen->hazards().freeze(id(3));  // a bare table: never burnt anyway
+  screen->hazards().freeze(id(2));
   // A 45-degree line down to the right through the sushio (0) and, below it, the bistro (2)?
   // The bistro sits straight below the sushio, so the line through the sushio misses it; aim
   // at the sushio from the top edge.
   const Vec2 d = Vec2{1, 1}.normalized();
   const Vec2 o{at(0).x - at(0).y, 0};
-  screen->_dragon_breath_at(o, d);
-  EXPECT_EQ(screen->burnt_pegs, ids({0}));
+  screen->hazards().breath_at(o, d);
+  EXPECT_EQ(screen->hazards().marks(Mark::Burnt), ids({0}));
   const eng::Color t = dish_tint(peg(0));
   EXPECT_NEAR(t.g, 0.6f, 1e-6);
   EXPECT_EQ(status_icons(peg(0)), 1);
@@ -180,20 +202,21 @@ TEST_F(Hazards, FireBurnsDishesNearItsLineButNotFrozenOnes) {
   seconds(0.8);
   EXPECT_TRUE(named("Flame").empty());  // the strip fades, the burn stays
   // A burnt dish later frozen stays in both sets; a frozen one is not burnt by a second sweep.
-  screen->_freeze_peg(id(0));
-  screen->_dragon_breath_at({at(2).x - at(2).y, 0}, d);
-  EXPECT_EQ(screen->burnt_pegs, ids({0}));
-  EXPECT_TRUE(std::find(screen->frozen_pegs.begin(), screen->frozen_pegs.end(), id(0)) !=
-              screen->frozen_pegs.end());
+  screen->hazards().freeze(id(0));
+  screen->hazards().breath_at({at(2).x - at(2).y, 0}, d);
+  EXPECT_EQ(screen->hazards().marks(Mark::Burnt), ids({0}));
+  EXPECT_TRUE(std::find(screen->hazards().marks(Mark::Frozen).begin(),
+                        screen->hazards().marks(Mark::Frozen).end(),
+                        id(0)) != screen->hazards().marks(Mark::Frozen).end());
   screen->_adv_cleanup();
-  EXPECT_TRUE(screen->burnt_pegs.empty());
+  EXPECT_TRUE(screen->hazards().marks(Mark::Burnt).empty());
 }
 
-TEST_F(Hazards, InkSpoilsDishesCloserThan60AndBouncesGuestsFor5s) {
+TEST_F(BoardHazards, InkSpoilsDishesCloserThan60AndBouncesGuestsFor5s) {
   // 59 px above the sushio: touched. 60 px above the pizzo: missed.
-  screen->_quibbo_line_at(at(0) + Vec2{-120, -59}, at(0) + Vec2{120, -59});
-  screen->_quibbo_line_at(at(1) + Vec2{-120, -60}, at(1) + Vec2{120, -60});
-  EXPECT_EQ(screen->penned_pegs, ids({0}));
+  screen->hazards().ink_at(at(0) + Vec2{-120, -59}, at(0) + Vec2{120, -59});
+  screen->hazards().ink_at(at(1) + Vec2{-120, -60}, at(1) + Vec2{120, -60});
+  EXPECT_EQ(screen->hazards().marks(Mark::Penned), ids({0}));
   EXPECT_EQ(dish_tint(peg(0)).r, eng::Color::hex("c88ae0").r);
   EXPECT_EQ(named("Ink").size(), 2u);
   EXPECT_EQ(named("InkLine").size(), 2u);
@@ -201,20 +224,20 @@ TEST_F(Hazards, InkSpoilsDishesCloserThan60AndBouncesGuestsFor5s) {
   EXPECT_TRUE(named("Ink").empty());  // the bouncy segment goes after 5 s
   seconds(0.5);
   EXPECT_TRUE(named("InkLine").empty());
-  EXPECT_EQ(screen->penned_pegs, ids({0}));  // the spoil lasts the level
+  EXPECT_EQ(screen->hazards().marks(Mark::Penned), ids({0}));  // the spoil lasts the level
   screen->_adv_cleanup();
-  EXPECT_TRUE(screen->penned_pegs.empty());
+  EXPECT_TRUE(screen->hazards().marks(Mark::Penned).empty());
   EXPECT_EQ(dish_tint(peg(0)).r, 1.0f);
 }
 
-TEST_F(Hazards, VomitZonesAndEatenTablesLastUntilTheCleanUp) {
-  screen->_spawn_vomit(at(1));
-  screen->_spawn_vomit(at(1) + Vec2{40, 0});
-  EXPECT_EQ(screen->vomit_zones.size(), 2u);
+TEST_F(BoardHazards, VomitZonesAndEatenTablesLastUntilTheCleanUp) {
+  screen->hazards().vomit(at(1));
+  screen->hazards().vomit(at(1) + Vec2{40, 0});
+  EXPECT_EQ(screen->hazards().vomit_zones().size(), 2u);
   EXPECT_EQ(named("Vomit").size(), 2u);
-  screen->_fat_eats(peg(2));
+  screen->hazards().eat(peg(2));
   frame();
-  EXPECT_EQ(screen->eaten_pegs, ids({2}));
+  EXPECT_EQ(screen->hazards().marks(Mark::Eaten), ids({2}));
   EXPECT_EQ(peg(2), nullptr);
   screen->_refresh_pegs();  // a rebuild during the level keeps it away
   EXPECT_EQ(peg(2), nullptr);
@@ -222,7 +245,7 @@ TEST_F(Hazards, VomitZonesAndEatenTablesLastUntilTheCleanUp) {
   EXPECT_EQ(game->layout[2].table, "bistro");  // the layout itself is untouched
   screen->_adv_cleanup();
   frame();
-  EXPECT_TRUE(screen->vomit_zones.empty());
+  EXPECT_TRUE(screen->hazards().vomit_zones().empty());
   EXPECT_TRUE(named("Vomit").empty());
   EXPECT_NE(peg(2), nullptr);
 }
@@ -253,7 +276,7 @@ TEST(HazardPower, EachHazardChangesAFedBouncesPower) {
 
 // ===== Bosses ===================================================================================
 
-TEST_F(Hazards, ABossIsAnOrdinaryGuestScaledAndTagged) {
+TEST_F(BoardHazards, ABossIsAnOrdinaryGuestScaledAndTagged) {
   auto* kid = screen->_spawn_adv_boss("kid");
   ASSERT_NE(kid, nullptr);
   const GuestRecord* rec = screen->_guest(kid);
@@ -274,22 +297,22 @@ TEST_F(Hazards, ABossIsAnOrdinaryGuestScaledAndTagged) {
   EXPECT_EQ(screen->_guest(cook)->crave, game->adv_crave(game->adventure_level));
 }
 
-TEST_F(Hazards, TheRageWindowSlowsEverythingThenEndsWithBounce06) {
+TEST_F(BoardHazards, TheRageWindowSlowsEverythingThenEndsWithBounce06) {
   eng::Ref<eng::RigidBody> boss(screen->_spawn_adv_boss("bramblo"));
   eng::Ref<eng::RigidBody> guest(screen->_spawn_ball(""));
   ASSERT_TRUE(boss && guest);
   frames(30);  // launched
   seconds(4.4);
-  EXPECT_FALSE(screen->bram_rage);
+  EXPECT_FALSE(screen->hazards().rage());
   const double fast = guest->velocity().length();
   seconds(0.2);
-  ASSERT_TRUE(screen->bram_rage);
+  ASSERT_TRUE(screen->hazards().rage());
   ASSERT_TRUE(boss && guest);
   EXPECT_LT(guest->velocity().length(), 0.5 * fast + 60.0);  // almost stopped, then falls again
   EXPECT_DOUBLE_EQ(guest->material()->bounce, 0.9);
   EXPECT_DOUBLE_EQ(boss->material()->bounce, 0.9);
   seconds(5.0);
-  EXPECT_FALSE(screen->bram_rage);
+  EXPECT_FALSE(screen->hazards().rage());
   if (guest) {
     EXPECT_DOUBLE_EQ(guest->material()->bounce, 0.6);
   }
@@ -299,5 +322,5 @@ TEST_F(Hazards, TheRageWindowSlowsEverythingThenEndsWithBounce06) {
   // Once the level is over, no new rage starts.
   game->adv_complete(false);
   seconds(11.0);
-  EXPECT_FALSE(screen->bram_rage);
+  EXPECT_FALSE(screen->hazards().rage());
 }

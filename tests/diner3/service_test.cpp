@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "board3.h"
+#include "screens/dinner/IdleService.h"
 
 // ===== The accumulator rule ======================================================================
 
@@ -28,7 +29,7 @@ TEST(IdleServiceStep, IntervalsDueSeatsAndCarryOver) {
     SCOPED_TRACE(c.what);
     double timer = c.timer;
     int64_t waiting = c.waiting;
-    const int tried = BattleScreen::auto_seat_step(
+    const int tried = IdleService::seat_step(
         timer, c.d, c.interval, [&] { return waiting; }, [&] { --waiting; });
     EXPECT_EQ(tried, c.tried);
     EXPECT_NEAR(timer, c.timer_after, 1e-9);
@@ -41,9 +42,9 @@ TEST(IdleServiceStep, ALongFrameIsWorkedOffSixAFrame) {
   std::vector<int> per_frame;
   auto seat = [&] { --waiting; };
   auto line = [&] { return waiting; };
-  per_frame.push_back(BattleScreen::auto_seat_step(timer, 2.0, 0.1, line, seat));
+  per_frame.push_back(IdleService::seat_step(timer, 2.0, 0.1, line, seat));
   for (int i = 0; i < 4; ++i)
-    per_frame.push_back(BattleScreen::auto_seat_step(timer, 0.0, 0.1, line, seat));
+    per_frame.push_back(IdleService::seat_step(timer, 0.0, 0.1, line, seat));
   EXPECT_EQ(per_frame, (std::vector<int>{6, 6, 6, 2, 0}));
   EXPECT_EQ(waiting, 80);
 }
@@ -53,7 +54,7 @@ TEST(IdleServiceStep, ARefusedSeatStillUsesItsInterval) {
   int tries = 0;
   // Guests wait, but the board is full: every seat is refused and nobody leaves the line.
   for (int f = 0; f < 60; ++f)
-    tries += BattleScreen::auto_seat_step(
+    tries += IdleService::seat_step(
         timer, 1.0 / 60.0, 0.25, [] { return int64_t{5}; }, [] {});
   EXPECT_EQ(tries, 4);
   EXPECT_LT(timer, 0.25);
@@ -92,7 +93,8 @@ TEST_F(Board3, IdleServiceRefusesBelowItsLevelAndSwitchesOffWhenUnusable) {
   game->account_level = Game::AUTO_USE_LEVEL;
   screen->_toggle_auto();
   EXPECT_TRUE(game->auto_on);
-  game->account_level = 1;  // no longer usable: the next frame turns it off, unsaved
+  EXPECT_TRUE(saved().auto_on);  // the switch saves itself
+  game->account_level = 1;       // no longer usable: the next frame turns it off, unsaved
   frame();
   EXPECT_FALSE(game->auto_on);
   EXPECT_TRUE(saved().auto_on);

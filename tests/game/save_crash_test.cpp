@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "GameFixture.h"
 #include "game/SaveCodec.h"
 #include "game/SaveStore.h"
 
@@ -150,6 +151,50 @@ TEST(SaveCrash, EveryCrashPointLeavesALoadableSaveNoOlderThanTheLastSuccess) {
     fs.reboot();
     EXPECT_EQ(loaded_coins(fs, store), 400) << "after call " << k;
   }
+}
+
+// The game's own path: operations of one frame, written by the frame's end through the
+// recording file system with the power lost after each call in turn. The save left behind holds
+// the state before the frame or after it, a write the game counted as done is never lost, and
+// after the reboot the game's own retry writes the latest state.
+using SaveCrashGame = GameTest;
+TEST_F(SaveCrashGame, FramesEndWriteSurvivesACrashAfterEveryCall) {
+  int used = 0;
+  for (int k = 0; k < 64; ++k) {
+    CrashFs fs;  // outlives the tree: leaving it writes through this file system too
+    eng::SceneTree tree;
+    auto* g = tree.root()->add<Game>(dir());
+    g->set_save_fs(&fs);
+    const SaveStore store(dir(), Game::SAVE_FILE, &fs);
+    ASSERT_TRUE(g->spend_coins(50));
+    tree.iteration(1.0 / 60.0);
+    ASSERT_EQ(loaded_coins(fs, store), GameState{}.coins - 50);
+    const int64_t before = GameState{}.coins - 50, after = before - 30 + 500;
+    ASSERT_TRUE(g->spend_coins(10));
+    ASSERT_TRUE(g->pay(Bundle::of_coins(20)));
+    g->grant(Bundle::of_coins(500));
+    const int64_t written = g->saves_written();
+    fs.ops = 0;
+    fs.power_for = k;
+    tree.iteration(1.0 / 60.0);
+    used = fs.ops;
+    const bool ok = g->saves_written() == written + 1;
+    fs.reboot();
+    const int64_t coins = loaded_coins(fs, store);
+    EXPECT_TRUE(coins == before || coins == after)
+        << "power lost after call " << k << ": " << coins;
+    if (ok) {
+      EXPECT_EQ(coins, after) << "a write the game counted was lost (crash after call " << k << ")";
+    } else {
+      EXPECT_TRUE(g->save_pending())
+          << "a failed write was forgotten (crash after call " << k << ")";
+    }
+    eng::clock().advance(Game::AUTOSAVE_S);
+    tree.iteration(1.0 / 60.0);
+    EXPECT_EQ(loaded_coins(fs, store), after) << "after call " << k;
+    if (used < k) break;  // the write finished before the power went: every call was covered
+  }
+  EXPECT_GT(used, 3);
 }
 
 }  // namespace

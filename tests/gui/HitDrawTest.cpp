@@ -88,7 +88,7 @@ class HitDrawTest : public ::testing::Test {
   }
 
   std::string hit(Vec2 p) const {
-    Control* c = GuiInput::control_at(p);
+    Control* c = tree->gui().control_at(p);
     return c ? c->name() : "(none)";
   }
   Color pixel(int x, int y) const {

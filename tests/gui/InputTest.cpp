@@ -77,7 +77,7 @@ TEST_F(InputTest, PressIsCapturedAndFiresOnlyOnReleaseInside) {
   EXPECT_TRUE(a->b->is_pressing());
   move({150, 50});
   move({250, 50});
-  EXPECT_EQ(GuiInput::capture(), a->b);
+  EXPECT_EQ(tree->gui().capture(), a->b);
   up({250, 50});
   EXPECT_EQ(a->pressed, 1);
   EXPECT_EQ(a->down, 2);
@@ -108,7 +108,7 @@ TEST_F(InputTest, PassAndIgnoreFilters) {
   EXPECT_EQ(key->pressed, 1);
   tap({150, 180});  // below the gloss
   EXPECT_EQ(key->pressed, 2);
-  EXPECT_EQ(GuiInput::control_at({150, 110}), gloss);
+  EXPECT_EQ(tree->gui().control_at({150, 110}), gloss);
 
   // A sibling with filter Pass above the button takes the press; it goes to its parent (the
   // screen, Pass too) and then out as unhandled input, never to the button beneath.
@@ -145,22 +145,22 @@ TEST_F(InputTest, HitTestingFollowsLayersPopupsAndZ) {
   auto fx_btn = button(fx, {300, 300, 200, 200}, "Fx");
   // A popup added to the window root after Main covers the content but not layer 90.
   auto popup = button(tree->root(), {100, 100, 400, 400}, "Popup");
-  EXPECT_EQ(GuiInput::control_at({50, 50}), content->b);
-  EXPECT_EQ(GuiInput::control_at({150, 150}), popup->b);
-  EXPECT_EQ(GuiInput::control_at({350, 350}), fx_btn->b);
+  EXPECT_EQ(tree->gui().control_at({50, 50}), content->b);
+  EXPECT_EQ(tree->gui().control_at({150, 150}), popup->b);
+  EXPECT_EQ(tree->gui().control_at({350, 350}), fx_btn->b);
   fx->set_visible(false);
-  EXPECT_EQ(GuiInput::control_at({350, 350}), popup->b);
+  EXPECT_EQ(tree->gui().control_at({350, 350}), popup->b);
   // z-index lifts an earlier sibling above a later one.
   content->b->set_z_index(5);
-  EXPECT_EQ(GuiInput::control_at({150, 150}), content->b);
+  EXPECT_EQ(tree->gui().control_at({150, 150}), content->b);
   // Clipping: a child outside its clipping parent is not under the pointer.
   auto* clip = tree->root()->add<Control>("Clip");
   clip->set_rect({600, 600, 100, 100});
   clip->set_clip_contents(true);
   clip->set_mouse_filter(MouseFilter::Ignore);
   auto inside = button(clip, {50, 50, 200, 200}, "Inside");
-  EXPECT_EQ(GuiInput::control_at({680, 680}), inside->b);
-  EXPECT_EQ(GuiInput::control_at({750, 750}), nullptr);
+  EXPECT_EQ(tree->gui().control_at({680, 680}), inside->b);
+  EXPECT_EQ(tree->gui().control_at({750, 750}), nullptr);
 }
 
 TEST_F(InputTest, ScrollListTakesTheDragFromAButtonAfterItsDeadZone) {
@@ -197,7 +197,7 @@ TEST_F(InputTest, ScrollListTakesTheDragFromAButtonAfterItsDeadZone) {
   EXPECT_FALSE(rows[2]->b->is_pressing());
   EXPECT_EQ(rows[2]->up, 1);
   EXPECT_EQ(started, 1);
-  EXPECT_EQ(GuiInput::capture(), sc);
+  EXPECT_EQ(tree->gui().capture(), sc);
   move({100, 150});
   EXPECT_EQ(sc->scroll_vertical(), 50);
   up({100, 150});
@@ -274,9 +274,9 @@ TEST_F(InputTest, DragAndDropBetweenControls) {
   // How the drag ended shows in is_drag_successful() after the release.
   down({20, 50});
   move({25, 50});
-  EXPECT_FALSE(Control::is_dragging()) << "not past the drag threshold yet";
+  EXPECT_FALSE(tree->gui().dragging()) << "not past the drag threshold yet";
   move({60, 50});
-  ASSERT_TRUE(Control::is_dragging());
+  ASSERT_TRUE(tree->gui().dragging());
   Node* layer = tree->root()->find_child("GuiTopLayer");
   ASSERT_NE(layer, nullptr);
   auto* preview = dynamic_cast<Control*>(layer->find_child("Preview"));
@@ -284,8 +284,8 @@ TEST_F(InputTest, DragAndDropBetweenControls) {
   move({340, 50});
   EXPECT_EQ(preview->position(), Vec2(330, 40)) << "the preview keeps its offset from the pointer";
   up({340, 50});
-  EXPECT_FALSE(Control::is_dragging());
-  last_ok = Control::is_drag_successful();
+  EXPECT_FALSE(tree->gui().dragging());
+  last_ok = tree->gui().drag_successful();
   EXPECT_TRUE(last_ok);
   EXPECT_EQ(slot->got, "card:20") << "drag data comes from where the press began";
   // A slot that refuses: nothing is dropped.
@@ -295,7 +295,7 @@ TEST_F(InputTest, DragAndDropBetweenControls) {
   move({340, 50});
   move({345, 50});
   up({345, 50});
-  EXPECT_FALSE(Control::is_drag_successful());
+  EXPECT_FALSE(tree->gui().drag_successful());
   EXPECT_EQ(slot->got, "");
   tree->iteration(1.0 / 60);  // frees the previews
   EXPECT_EQ(layer->child_count(), 0);
@@ -387,7 +387,7 @@ TEST_F(InputTest, LostReleaseEndsTheOldPressOnTheNextPress) {
   down({250, 50});  // no release came for A
   EXPECT_FALSE(a->b->is_pressing());
   EXPECT_EQ(a->up, 1);
-  EXPECT_EQ(GuiInput::capture(), b->b);
+  EXPECT_EQ(tree->gui().capture(), b->b);
   up({250, 50});
   EXPECT_EQ(b->pressed, 1);
   EXPECT_EQ(a->pressed, 0);

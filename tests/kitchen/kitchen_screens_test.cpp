@@ -61,7 +61,7 @@ struct KitchenScreens : ShellTest {
     down.position = b->get_global_rect().center();
     down.pressed = true;
     // The key itself must take the touch, not an overlay or a neighbour.
-    ASSERT_EQ(eng::GuiInput::control_at(down.position), b);
+    ASSERT_EQ(tree->gui().control_at(down.position), b);
     tree->deliver_input(down);
     eng::InputEvent up = down;
     up.type = eng::InputType::PointerUp;
