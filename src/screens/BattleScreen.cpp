@@ -89,8 +89,9 @@ uint64_t now_ms() {
 
 }  // namespace
 
-BattleScreen::BattleScreen()
+BattleScreen::BattleScreen(Game& g)
     : Control("BattleScreen"),
+      g_(g),
       _waves({.shake = [this](double s) { _shake(s); },
               .fed =
                   [this](eng::RigidBody* b) {
@@ -110,7 +111,7 @@ BattleScreen::BattleScreen()
 BattleScreen::~BattleScreen() = default;
 
 Game& BattleScreen::_g() const {
-  return *Game::get();
+  return g_;
 }
 
 eng::Label* BattleScreen::_board_label(std::unique_ptr<eng::Label> label, eng::Rect2 box, int z,

@@ -96,7 +96,8 @@ class BattleScreen : public eng::Control, public Screen {
   /// Neon colour of a table id (`NEON_TABLE`); `NEON_A` for any other id.
   static eng::Color neon_table(std::string_view id);
 
-  BattleScreen();
+  /// `g` is the game this Dinner shows and changes (the shell's one Game; it outlives the screen).
+  explicit BattleScreen(Game& g);
   ~BattleScreen() override;
   const char* kind() const override { return "BattleScreen"; }
 
@@ -533,8 +534,9 @@ class BattleScreen : public eng::Control, public Screen {
   void _physics_process(double delta) override;
 
  private:
-  /// The singleton. Hazard: the screen assumes it exists (the game creates it before any screen).
+  /// The game this screen was made with.
   Game& _g() const;
+  Game& g_;
   std::string _queue_text() const;
   /// Puts a label on the board (under `parent`, the board layer by default) in the box `box`
   /// (a zero size keeps the label's own size), at depth z, ignoring touches; returns it.

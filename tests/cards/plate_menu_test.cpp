@@ -12,7 +12,7 @@ struct PlateMenu : CardsFixture {
   BattleScreen* board = nullptr;
 
   BattleScreen* build() {
-    board = tree.root()->add<BattleScreen>();
+    board = tree.root()->add<BattleScreen>(*game);
     for (int i = 0; i < 30 && !board->built; ++i) frames(1);
     EXPECT_TRUE(board->built);
     return board;

@@ -69,7 +69,7 @@ struct Board3 : testing::Test {
   }
   /// Builds the Dinner and runs frames until its board is laid.
   BattleScreen* build() {
-    screen = tree->root()->add<BattleScreen>();
+    screen = tree->root()->add<BattleScreen>(*game);
     for (int i = 0; i < 30 && !screen->built; ++i) frame();
     EXPECT_TRUE(screen->built);
     return screen;
