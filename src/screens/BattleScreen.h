@@ -10,6 +10,11 @@
 //   BattleScreen_pegs.cpp      layout entries as pads, tables and dishes; pops and wobbles
 //   BattleScreen_guests.cpp    hooks of the guest and service code (seating, bounces, payouts)
 //
+// Board parts that own their state (src/screens/dinner/): PegField (the pieces by floor entry
+// id), ContactOutcomes (what a contact pass decided, applied after it), DinnerHoles (the exit
+// row), DinnerPlate (the plate menu). Floor entries are known by their stable id (LayoutIds);
+// delayed work (timers, pickers, tween callbacks) holds the id and looks the entry up again.
+//
 // Board coordinates: px in the play area's local space, origin at its top-left, y downward. The
 // board layer `world` holds every body and board picture; the floor lies beneath every depth.
 #pragma once
