@@ -10,6 +10,11 @@
 //   BattleScreen_pegs.cpp      layout entries as pads, tables and dishes; pops and wobbles
 //   BattleScreen_guests.cpp    hooks of the guest and service code (seating, bounces, payouts)
 //
+// Board parts that own their state (src/screens/dinner/): PegField (the pieces by floor entry
+// id), ContactOutcomes (what a contact pass decided, applied after it), DinnerHoles (the exit
+// row), DinnerPlate (the plate menu). Floor entries are known by their stable id (LayoutIds);
+// delayed work (timers, pickers, tween callbacks) holds the id and looks the entry up again.
+//
 // Board coordinates: px in the play area's local space, origin at its top-left, y downward. The
 // board layer `world` holds every body and board picture; the floor lies beneath every depth.
 #pragma once
@@ -424,7 +429,7 @@ class BattleScreen : public eng::Control, public Screen {
   void _fat_eats(eng::StaticBody* peg) { _hazards.eat(peg); }
   /// The level's end: empties the hazard sets and restores the board.
   void _adv_cleanup();
-  /// Floor entry `entry` has just been erased: its hazard marks go with it.
+  /// The floor entry `entry` has just been erased: its hazard marks go with it.
   void _layout_erased(int64_t entry) { _hazards.layout_erased(entry); }
   /// The adventure clock, the adventure key and the run's events (every frame once built).
   void _adv_tick(double d);

@@ -146,8 +146,7 @@ TEST_F(Diner2Board, TableWearsOutOnThe35thBounceAndIsRepaired) {
   frame();
   ASSERT_EQ(peg_of(screen, 0), first);  // the same peg, now drawn broken
   EXPECT_NE(first->find_child("BrokenTag"), nullptr);
-  EXPECT_TRUE(
-      read_save(*game, dir)["state"]["layout"][0]["broken"].get<bool>());  // saved that frame
+  EXPECT_TRUE(read_save(*game, dir)["state"]["layout"][0]["broken"].get<bool>());  // that frame
   // A repair waits while a guest is on the board.
   Game::debug_set(*game, &GameState::coins, 500);
   screen->_open_table_menu(0);

@@ -26,13 +26,13 @@ bool holds(const std::vector<int64_t>& set, int64_t entry) {
   return std::find(set.begin(), set.end(), entry) != set.end();
 }
 
-/// The entries whose live peg carries at least one dish, with their pegs.
+/// Every live peg that carries a dish, with its entry id, in the field's order.
 std::vector<std::pair<int64_t, eng::StaticBody*>> dish_pegs(const PegField* pegs) {
   std::vector<std::pair<int64_t, eng::StaticBody*>> out;
   if (!pegs) return out;
-  for (int64_t e : pegs->entries())
-    if (eng::StaticBody* peg = pegs->body(e); peg && pegs->find(e)->ndish > 0)
-      out.emplace_back(e, peg);
+  for (int64_t entry : pegs->entries())
+    if (eng::StaticBody* p = pegs->body(entry); p && pegs->find(entry)->ndish > 0)
+      out.emplace_back(entry, p);
   return out;
 }
 
@@ -158,7 +158,7 @@ void Hazards::breath_at(Vec2 o, Vec2 d) {
     UILib::float_text(b.screen, {b.screen->size().x / 2 - 110, 120}, "DRAGON BREATH!",
                       Color::hex("f07850"));
   // 3. Burn the dishes near the line, unless already burnt or frozen.
-  for (auto [li, peg] : dish_pegs(b.pegs)) {
+  for (const auto& [li, peg] : dish_pegs(b.pegs)) {
     if (has(Mark::Burnt, li) || has(Mark::Frozen, li)) continue;
     if (line_dist(peg->position(), o, d) >= 80.0) continue;
     mark(Mark::Burnt, li);
@@ -210,7 +210,7 @@ void Hazards::ink_at(Vec2 a, Vec2 b) {
     UILib::float_text(bd.screen, {bd.screen->size().x / 2 - 130, 160}, "QUIBBO SCRIBBLES!",
                       INK_COL);
   // 5. Dishes near the segment are spoilt for the rest of the level.
-  for (auto [li, peg] : dish_pegs(bd.pegs)) {
+  for (const auto& [li, peg] : dish_pegs(bd.pegs)) {
     if (has(Mark::Penned, li)) continue;
     if (point_seg_dist(peg->position(), a, b) >= 60.0) continue;
     mark(Mark::Penned, li);
@@ -253,10 +253,10 @@ void Hazards::vomit(Vec2 pos) {
 
 void Hazards::eat(eng::StaticBody* peg) {
   if (!peg || peg->is_queued_for_deletion()) return;
-  const Board b = board_();
-  if (const PegField::Piece* piece = b.pegs ? b.pegs->of_node(peg) : nullptr)
+  const Board bd = board_();
+  if (const PegField::Piece* piece = bd.pegs ? bd.pegs->of_node(peg) : nullptr)
     mark(Mark::Eaten, piece->entry);
-  UILib::float_text(b.layer, peg->position() + Vec2{-70, -70}, "NOM NOM! Table devoured!",
+  UILib::float_text(bd.layer, peg->position() + Vec2{-70, -70}, "NOM NOM! Table devoured!",
                     Color::hex("f07850"));
   peg->queue_free();
 }

@@ -2,10 +2,10 @@
 // breath), ink lines that bounce guests and spoil the dishes they cross, vomit zones and eaten
 // tables, with their status icons, and the mascot boss's rage window.
 //
-// The marks hold floor entry ids (stable while the entry stays on the floor); the bounce rule
-// and the table builder ask for them. When an entry is erased (a drag that lands on other
-// tables, a foodie served onto a table) `layout_erased` drops its marks; every other mark stays
-// on its own table whatever moved in the layout.
+// The marks hold floor entry ids (stable while the entry stays on the floor); the bounce rule and
+// the table builder ask for them. When an entry is erased (a drag that lands on other tables, a
+// foodie served onto a table) `layout_erased` drops its marks; every other mark stays on its own
+// table whatever moved in the layout.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -22,6 +22,7 @@ class Control;
 class Node2D;
 class StaticBody;
 }  // namespace eng
+class PegField;
 
 class PegField;
 
@@ -31,7 +32,7 @@ class Hazards {
   struct Board {
     eng::Node2D* layer = nullptr;                   ///< the board layer (flames, ink, zones)
     eng::Control* screen = nullptr;                 ///< the screen, for the banner texts
-    PegField* pegs = nullptr;                       ///< the board's pieces by entry id
+    const PegField* pegs = nullptr;                 ///< the pieces by floor entry id
     double w = 0, h = 0;                            ///< board size, px
     double wall_t = 0;                              ///< frame band width, px
     double table_scale = 1.0;                       ///< the singleton's table scale
@@ -72,8 +73,8 @@ class Hazards {
   void clear();
 
   // --- Hazards on the board ------------------------------------------------------------------
-  /// Freezes the table of floor entry `entry`: guests pass through it until the level ends.
-  /// Nothing for an entry with no piece or one already frozen.
+  /// Freezes the table of floor entry `entry`: guests pass through it until the level ends
+  /// (an entry without a piece on the board: nothing).
   void freeze(int64_t entry);
   /// One diagonal flame sweep from a random top-edge point.
   void breath();

@@ -41,6 +41,12 @@ PegField::Piece* PegField::of_node(const eng::Node* node) {
   return it == by_node_.end() ? nullptr : find(it->second);
 }
 
+const PegField::Piece* PegField::of_node(const eng::Node* node) const {
+  if (!node) return nullptr;
+  auto it = by_node_.find(node->id());
+  return it == by_node_.end() ? nullptr : find(it->second);
+}
+
 eng::Node2D* PegField::node(int64_t entry) const {
   const Piece* p = find(entry);
   return p ? static_cast<eng::Node2D*>(p->node.get()) : nullptr;

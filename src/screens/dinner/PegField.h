@@ -39,6 +39,7 @@ class PegField {
   const Piece* find(int64_t entry) const;
   /// The piece whose peg or pad is this node, or nullptr (any other node).
   Piece* of_node(const eng::Node* node);
+  const Piece* of_node(const eng::Node* node) const;
   /// The live node of an entry (pad or peg), or nullptr when none stands.
   eng::Node2D* node(int64_t entry) const;
   /// The live peg body of an entry that is not on its way out, or nullptr (pads too).
