@@ -9,9 +9,13 @@
 // batches, and so `last_submissions()`, are the same either way.
 //
 // Batching: each command is one piece with a key (texture, blend mode, clip rectangle). A piece
-// joins the most recent batch with its key unless a later batch overlaps it (then drawing it
-// earlier would change what covers what), so a list of buttons costs a few submissions rather
-// than two per button.
+// joins the earliest batch with its key that no later batch overlaps (drawing it there instead
+// of last changes no pixel), so a list of buttons costs a few submissions rather than two per
+// button. Small sprites key by the SpriteAtlas page they were packed into, so faces of different
+// pictures share batches too.
+//
+// A renderer shares nothing with another: the textures it uploaded hold a weak reference to it
+// (detail::GpuOwner), so two renderers in one process release only what each made.
 #pragma once
 #include <cstdint>
 #include <memory>

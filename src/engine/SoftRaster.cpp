@@ -45,6 +45,14 @@ inline F4 splat(float v) {
   return F4{v, v, v, v};
 }
 
+// Writes the 4-byte pixel `word` over `n` pixels from `d`, sixteen at a time.
+inline void fill_px(uint8_t* d, int64_t n, uint32_t word) {
+  uint32_t run[16];
+  for (uint32_t& w : run) w = word;
+  for (; n >= 16; n -= 16, d += sizeof run) std::memcpy(d, run, sizeof run);
+  std::memcpy(d, run, static_cast<size_t>(n) * 4);
+}
+
 // Clamps to 0..255 and rounds each lane to a byte, as a clamp, + 0.5 and a cut to int do.
 inline I4 to8(F4 v) {
   v = v < 0.f ? splat(0.f) : v;
@@ -136,7 +144,7 @@ void steady_span(uint8_t* d, int64_t n, F4 p, bool additive) {
                           static_cast<uint8_t>(r[2]), static_cast<uint8_t>(r[3])};
     uint32_t word;
     std::memcpy(&word, c, 4);
-    for (int64_t i = 0; i < n; ++i) std::memcpy(d + i * 4, &word, 4);
+    fill_px(d, n, word);
     return;
   }
   for (int64_t i = 0; i < n; ++i, d += 4) {
@@ -222,7 +230,7 @@ void SoftRaster::_band(int y0, int y1) {
   std::memcpy(&word, c, 4);
   for (int y = y0; y < y1; ++y) {
     uint8_t* p = out_ + static_cast<size_t>(y) * pitch_;
-    for (int x = 0; x < w_; ++x) std::memcpy(p + x * 4, &word, 4);
+    fill_px(p, w_, word);
   }
   for (const Queued& q : queue_) {
     const int cy0 = std::max(q.clip[1], y0), cy1 = std::min(q.clip[3], y1);
@@ -343,7 +351,7 @@ void SoftRaster::_triangle(const RasterVertex& va, const RasterVertex& vb0, cons
         const uint8_t c[4] = {va.r, va.g, va.b, 255};
         uint32_t word;
         std::memcpy(&word, c, 4);
-        for (int64_t x = xs; x <= xe; ++x) std::memcpy(row + x * 4, &word, 4);
+        fill_px(row + xs * 4, xe - xs + 1, word);
         continue;
       }
       // Translucent: integer blend of the premultiplied colour.
