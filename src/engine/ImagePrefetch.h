@@ -23,8 +23,8 @@ namespace eng {
 
 class ImagePrefetch {
  public:
-  /// Most pixel bytes of ready images held at once (about twenty card pictures).
-  static constexpr size_t BUDGET_BYTES = 8u << 20;
+  /// Most pixel bytes of ready images held at once (the Collection's shelf of pictures).
+  static constexpr size_t BUDGET_BYTES = 12u << 20;
 
   /// One picture to decode: the texture cache's key, the resource path and the raster size.
   struct Want {
