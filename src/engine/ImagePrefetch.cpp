@@ -1,14 +1,45 @@
 #include "engine/ImagePrefetch.h"
 
+#include <cstring>
+
 #include "engine/ResourceLoader.h"
 
 namespace eng {
 
-namespace {
-size_t image_bytes(const Image& img) {
-  return img.bytes().size();
+ImagePrefetch::Packed ImagePrefetch::_pack(const Image& img) {
+  Packed p;
+  if (img.empty() || img.channels() != 4) return p;
+  p.width = img.width();
+  p.height = img.height();
+  const std::vector<uint8_t>& px = img.bytes();
+  const size_t n = px.size() / 4;
+  uint32_t run_value = 0, run = 0;
+  for (size_t i = 0; i < n; ++i) {
+    uint32_t v;
+    std::memcpy(&v, &px[i * 4], 4);
+    if (run > 0 && v == run_value && run < UINT32_MAX) {
+      ++run;
+      continue;
+    }
+    if (run > 0) p.runs.insert(p.runs.end(), {run, run_value});
+    run_value = v;
+    run = 1;
+  }
+  if (run > 0) p.runs.insert(p.runs.end(), {run, run_value});
+  p.runs.shrink_to_fit();
+  return p;
 }
-}  // namespace
+
+Image ImagePrefetch::_unpack(const Packed& p) {
+  if (p.width <= 0 || p.height <= 0) return {};
+  Image img(p.width, p.height);
+  uint8_t* dst = img.bytes().data();
+  for (size_t i = 0; i + 1 < p.runs.size(); i += 2) {
+    const uint32_t v = p.runs[i + 1];
+    for (uint32_t k = 0; k < p.runs[i]; ++k, dst += 4) std::memcpy(dst, &v, 4);
+  }
+  return img;
+}
 
 ImagePrefetch::~ImagePrefetch() {
   cancel();
@@ -42,12 +73,12 @@ void ImagePrefetch::_run() {
     if (claimed_.count(w.key)) continue;
     busy_ = w.key;
     lock.unlock();
-    Image img = load_image(w.path, w.width, w.height);
+    Packed packed = _pack(load_image(w.path, w.width, w.height));
     lock.lock();
     busy_.clear();
     if (stop_ || claimed_.count(w.key)) continue;  // the cache decoded it meanwhile
-    ready_bytes_ += image_bytes(img);
-    ready_.emplace(w.key, std::move(img));
+    ready_bytes_ += packed.bytes();
+    ready_.emplace(w.key, std::move(packed));
   }
   // Whatever the budget left over decodes on demand.
   for (const Want& w : queue_) queued_.erase(w.key);
@@ -57,16 +88,19 @@ void ImagePrefetch::_run() {
 }
 
 std::optional<Image> ImagePrefetch::take(const std::string& key) {
-  std::lock_guard lock(mu_);
-  auto it = ready_.find(key);
-  if (it == ready_.end()) {
-    if (queued_.count(key) || busy_ == key) claimed_.insert(key);
-    return std::nullopt;
+  Packed packed;
+  {
+    std::lock_guard lock(mu_);
+    auto it = ready_.find(key);
+    if (it == ready_.end()) {
+      if (queued_.count(key) || busy_ == key) claimed_.insert(key);
+      return std::nullopt;
+    }
+    packed = std::move(it->second);
+    ready_.erase(it);
+    ready_bytes_ -= packed.bytes();
   }
-  Image img = std::move(it->second);
-  ready_.erase(it);
-  ready_bytes_ -= image_bytes(img);
-  return img;
+  return _unpack(packed);  // off the lock: the worker goes on meanwhile
 }
 
 void ImagePrefetch::wait_idle() {

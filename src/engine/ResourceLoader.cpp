@@ -37,8 +37,14 @@ size_t texture_bytes(const std::shared_ptr<Texture>& t) {
   return t ? static_cast<size_t>(t->width()) * static_cast<size_t>(t->height()) * 4 : 0;
 }
 
+ImagePrefetch& prefetch() {
+  static ImagePrefetch p;
+  return p;
+}
+
 /// Drops the idle entries asked for longest ago until the idle ones fit the budget (failures
-/// hold no pixels and stay, so a missing file is still looked for once).
+/// hold no pixels and stay, so a missing file is still looked for once). Pictures decoded ahead
+/// and not yet asked for have a budget of their own (ImagePrefetch::BUDGET_BYTES).
 void trim_idle_textures() {
   std::vector<std::pair<uint64_t, std::map<std::string, CacheEntry>::iterator>> idle;
   size_t idle_bytes = 0;
@@ -55,11 +61,6 @@ void trim_idle_textures() {
     idle_bytes -= texture_bytes(it->second.tex);
     g_cache.erase(it);
   }
-}
-
-ImagePrefetch& prefetch() {
-  static ImagePrefetch p;
-  return p;
 }
 
 std::string default_root() {

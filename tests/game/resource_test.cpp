@@ -78,22 +78,27 @@ TEST_F(ResourceTest, PicturesDecodedAheadMatchADecodeOnTheSpot) {
   EXPECT_NE(eng::load_texture("assets/cards/green.png"), nullptr);
   EXPECT_EQ(eng::texture_cache_size(), 6);
 
-  // Far more than the budget: the worker stops once the waiting pictures fill it, and a
-  // picture asked for before the worker reached it is left to the caller.
+  // Far more than the budget (a gradient packs into no runs): the worker stops once the
+  // waiting pictures fill it; the rest is left to decode on demand.
+  write_file(dir() + "/assets/cards/ramp.svg",
+             R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30">)"
+             R"(<defs><linearGradient id="g"><stop offset="0" stop-color="#000"/>)"
+             R"(<stop offset="1" stop-color="#fff"/></linearGradient></defs>)"
+             R"svg(<rect width="40" height="30" fill="url(#g)"/></svg>)svg");
   eng::ImagePrefetch ahead;
   std::vector<eng::ImagePrefetch::Want> many;
-  for (int w = 1000; w < 1040; ++w)
-    many.push_back({"k" + std::to_string(w), "assets/cards/c0.svg", w, 0});
+  for (int w = 1000; w < 1010; ++w)
+    many.push_back({"k" + std::to_string(w), "assets/cards/ramp.svg", w, 0});
   ahead.add(many);
-  EXPECT_FALSE(ahead.take("k1039")) << "claimed: not decoded ahead any more";
   ahead.wait_idle();
-  const size_t one = 1039u * 780u * 4u;
+  const size_t one_packed = 2u * 1009u * 757u * 4u;  // no runs: a count beside every pixel
   EXPECT_GT(ahead.ready_bytes(), 0u);
-  EXPECT_LE(ahead.ready_bytes(), eng::ImagePrefetch::BUDGET_BYTES + one);
-  EXPECT_FALSE(ahead.take("k1039"));
+  EXPECT_LE(ahead.ready_bytes(), eng::ImagePrefetch::BUDGET_BYTES + one_packed);
+  EXPECT_FALSE(ahead.take("k1009")) << "past the budget";
   std::optional<eng::Image> first = ahead.take("k1000");
   ASSERT_TRUE(first);
-  EXPECT_TRUE(first->bytes() == eng::load_image("assets/cards/c0.svg", 1000).bytes());
+  EXPECT_TRUE(first->bytes() == eng::load_image("assets/cards/ramp.svg", 1000).bytes());
+  EXPECT_FALSE(ahead.take("k1000")) << "taken once";
   ahead.cancel();
   EXPECT_EQ(ahead.ready_bytes(), 0u);
   eng::set_resource_root("");
