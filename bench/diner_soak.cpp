@@ -186,7 +186,7 @@ int main(int argc, char** argv) {
   });
   app.add_script_action("boss", [sref](const std::vector<std::string>& a) {
     if (a.size() != 1) return false;
-    if (BattleScreen* b = dinner(sref.get())) b->_spawn_adv_boss(a[0]);
+    if (BattleScreen* b = dinner(sref.get())) b->bosses().spawn(a[0]);
     return true;
   });
   app.add_script_action("serve", [sref](const std::vector<std::string>&) {

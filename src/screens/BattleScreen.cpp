@@ -104,7 +104,24 @@ BattleScreen::BattleScreen()
                               .wall_t = WALL_T,
                               .table_scale = _g().table_scale(),
                               .table_r = &BattleScreen::table_r};
-      }) {}
+      }),
+      _bosses({.screen = this,
+               .hazards = &_hazards,
+               .layer = [this] { return world.get(); },
+               .board_w = [this] { return bw(); },
+               .seat_guest = [this] { return _spawn_ball(""); },
+               .guest = [this](eng::Node* b) { return _guest(b); },
+               .bodies = [this] { return _balls(); },
+               .rest_scale =
+                   [this](eng::Node2D* n, Vec2 sc) {
+                     n->set_scale(sc);
+                     ScaleTags& t = _scale_tags[n->id()];
+                     t.base = sc;
+                     t.has_base = true;
+                   },
+               .sighted = [this](const std::string& id,
+                                 eng::RigidBody* ball) { _vats_spot("boss", id, ball); }},
+              BALL_R, WALL_T, BOSS_FACE_PX) {}
 BattleScreen::~BattleScreen() = default;
 
 Game& BattleScreen::_g() const {

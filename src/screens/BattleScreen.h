@@ -27,6 +27,7 @@
 #include "game/GameDinner.h"
 #include "screens/GuestRecord.h"
 #include "screens/Screen.h"
+#include "screens/dinner/BossFight.h"
 #include "screens/dinner/Hazards.h"
 #include "screens/dinner/Waves.h"
 
@@ -375,7 +376,7 @@ class BattleScreen : public eng::Control, public Screen {
   mutable uint64_t _balls_layer = 0, _balls_newest = 0;
 
   // ===== Idle service, auto-play, Dinner upgrade, adventure bosses, hazards and levels =========
-  // (BattleScreen_service / _autoplay / _upgrade / _bosses / _adventure.cpp, dinner/)
+  // (BattleScreen_service / _autoplay / _upgrade / _adventure.cpp, dinner/)
   // `_auto_tick` is this group's per-frame entry (the frame calls it once the board is built):
   // idle service, the adventure level's clock and the adventure key.
   /// Auto-play's seat and build periods, seconds (a timer must exceed its period).
@@ -399,20 +400,6 @@ class BattleScreen : public eng::Control, public Screen {
   void _boss_banner(const std::string& boss_id, std::function<void()> on_gone);
   /// The level's result card on the window root; tap: home; after a win the next level in 3 s.
   void _show_result(bool victory, int64_t missed = 0);
-  /// Seats an adventure boss made from an ordinary guest and starts its behaviour.
-  eng::RigidBody* _spawn_adv_boss(const std::string& boss_id);
-  /// Throws one frost hand from the boss to side -1 (left) or +1 (right).
-  eng::RigidBody* _spawn_yeti_hand(eng::RigidBody* boss, int side);
-  /// A frost hand touched `body`: freezes the first table it meets, then the hand goes.
-  void _on_hand_hit(eng::PhysicsBody* body, eng::RigidBody* hand);
-  /// Fire breath every 5 to 8 s while the boss, the screen and the level last.
-  void _dragon_fire_loop(eng::RigidBody* boss);
-  /// The cook's face grows or shrinks, again and again.
-  void _cook_pulse(eng::RigidBody* boss);
-  /// The mascot boss's rage cycle: 5 s calm, 5 s rage, while the boss, screen and level last.
-  void _bramblo_rage(eng::RigidBody* boss);
-  /// An ink line every 10 s while the boss, the screen and the level last.
-  void _quibbo_draw_loop(eng::RigidBody* boss);
   /// Adds a vomit zone at a board point (the bounce rule's hook; see Hazards).
   void _spawn_vomit(eng::Vec2 pos) { _hazards.vomit(pos); }
   /// The fat boss eats a peg: gone until the level ends (the bounce rule's hook).
@@ -538,6 +525,8 @@ class BattleScreen : public eng::Control, public Screen {
   /// The adventure level's board hazards: marks, zones and the rage window.
   Hazards& hazards() { return _hazards; }
   const Hazards& hazards() const { return _hazards; }
+  /// The adventure level's bosses and their behaviours on the board.
+  BossFight& bosses() { return _bosses; }
   /// Auto-play and its two timers (seconds).
   bool autoplay = false;
   double _ap_seat_t = 0.0, _ap_build_t = 0.0;
@@ -598,4 +587,5 @@ class BattleScreen : public eng::Control, public Screen {
   // --- Guest-side parts ------------------------------------------------------------------------
   Waves _waves;
   Hazards _hazards;
+  BossFight _bosses;
 };
