@@ -630,7 +630,8 @@ void BattleScreen::_physics_step(double d) {
     const double up = -b->rotation();
     for (const auto& c : b->children()) {
       const std::string& name = c->name();
-      if (name == "Face") continue;
+      // The bars strip is set upright with its position once a frame (the bars tick).
+      if (name == "Face" || name == "BarsVis") continue;
       const bool hud = name == "HUD";
       if (!hud && !icons) continue;
       auto* n2 = dynamic_cast<eng::Node2D*>(c.get());
