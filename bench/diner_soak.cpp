@@ -70,10 +70,10 @@ class SoakWatch : public eng::Node {
     if (soak && frames == 2) {
       g->account_level = std::max(g->account_level, 12);
       g->auto_on = true;
-      if (BattleScreen* b = dinner(shell.get()); b && !b->autoplay) b->_toggle_autoplay();
+      if (BattleScreen* b = dinner(shell.get()); b && !b->autoplay().on()) b->_toggle_autoplay();
     }
     if (soak && frames % 600 == 0)
-      if (BattleScreen* b = dinner(shell.get()); b && !b->autoplay) b->_toggle_autoplay();
+      if (BattleScreen* b = dinner(shell.get()); b && !b->autoplay().on()) b->_toggle_autoplay();
     if (frames % 3600 == 0) {
       Counts c;
       count_tree(tree()->root(), c);

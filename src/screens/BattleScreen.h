@@ -10,6 +10,14 @@
 //   BattleScreen_pegs.cpp      layout entries as pads, tables and dishes; pops and wobbles
 //   BattleScreen_guests.cpp    hooks of the guest and service code (seating, bounces, payouts)
 //
+// The guest side's parts own their state and are built and wired here (src/screens/dinner/):
+//   Waves              the wave banner's read-outs, fed guests and the bank
+//   IdleService        idle seating from the waiting line
+//   SatisfactionMeter  satisfaction, bubble stages and happiness on the guest's HUD
+//   Hazards            an adventure level's marks on the tables, zones, fire, ink and rage
+//   BossFight          adventure bosses and their behaviours on the board
+//   AutoPlay           auto-play's switch and clocks (its build step is the floor layout's)
+//
 // Board coordinates: px in the play area's local space, origin at its top-left, y downward. The
 // board layer `world` holds every body and board picture; the floor lies beneath every depth.
 #pragma once
@@ -27,6 +35,7 @@
 #include "game/GameDinner.h"
 #include "screens/GuestRecord.h"
 #include "screens/Screen.h"
+#include "screens/dinner/AutoPlay.h"
 #include "screens/dinner/BossFight.h"
 #include "screens/dinner/Hazards.h"
 #include "screens/dinner/Waves.h"
@@ -379,8 +388,6 @@ class BattleScreen : public eng::Control, public Screen {
   // (BattleScreen_service / _autoplay / _upgrade / _adventure.cpp, dinner/)
   // `_auto_tick` is this group's per-frame entry (the frame calls it once the board is built):
   // idle service, the adventure level's clock and the adventure key.
-  /// Auto-play's seat and build periods, seconds (a timer must exceed its period).
-  static constexpr double AP_SEAT_S = 1.1, AP_BUILD_S = 4.0;
   /// The cravings of a level's wave: `adv_crave(level)` of the live singleton (the window
   /// root's child "Game", else Game::get()), n times; empty for n <= 0 or without a singleton.
   static std::vector<std::string> adv_wave_craves(int64_t level, int64_t n);
@@ -527,9 +534,8 @@ class BattleScreen : public eng::Control, public Screen {
   const Hazards& hazards() const { return _hazards; }
   /// The adventure level's bosses and their behaviours on the board.
   BossFight& bosses() { return _bosses; }
-  /// Auto-play and its two timers (seconds).
-  bool autoplay = false;
-  double _ap_seat_t = 0.0, _ap_build_t = 0.0;
+  /// Auto-play's switch and clocks.
+  const AutoPlay& autoplay() const { return _autoplay; }
   /// The running wave, its banner read-outs and its bank.
   Waves& waves() { return _waves; }
   const Waves& waves() const { return _waves; }
@@ -588,4 +594,5 @@ class BattleScreen : public eng::Control, public Screen {
   Waves _waves;
   Hazards _hazards;
   BossFight _bosses;
+  AutoPlay _autoplay;
 };
