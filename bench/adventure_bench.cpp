@@ -109,7 +109,7 @@ RunResult play_level(int level, uint64_t seed, int account) {
     g->adv_start();
     out.total = g->adv_total;
     out.target = g->adv_target;
-    auto* screen = tree->root()->add<BattleScreen>();
+    auto* screen = tree->root()->add<BattleScreen>(*g);
     std::map<uint64_t, bool> told;
     // At most three game minutes a level; the level ends long before.
     const int max_frames = 60 * 180;

@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
     game->adv_target = 1;
   }
   UILib::install_font();
-  auto* screen = tree.root()->add<BattleScreen>();
+  auto* screen = tree.root()->add<BattleScreen>(*game);
 
   const double dt = 1.0 / 60.0;
   for (int i = 0; i < 60 && !screen->built; ++i) {

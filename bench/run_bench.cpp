@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
                          "lock",   "bomb",    "magnet", "hole",  "splitter", "portal",  "portal"};
   for (int i = 0; i < 14; ++i) game->run_state.pieces[std::to_string(8 + 5 * i)] = {kinds[i], ""};
   UILib::install_font();
-  auto* screen = tree.root()->add<RunScreen>();
+  auto* screen = tree.root()->add<RunScreen>(*game);
   const double dt = 1.0 / 60.0;
   for (int i = 0; i < 180 && !screen->built; ++i) {
     eng::clock().advance(dt);

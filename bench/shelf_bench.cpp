@@ -69,7 +69,7 @@ int main() {
 
   // Cold: the first build rasterises every picture.
   auto t0 = Clock::now();
-  auto* s = tree->root()->add<CollectionScreen>();
+  auto* s = tree->root()->add<CollectionScreen>(*g);
   const double cold = us_since(t0);
   t0 = Clock::now();
   eng::Control::flush_layout();
@@ -80,7 +80,7 @@ int main() {
   for (int i = 0; i < 20; ++i) {
     s->free_now();
     t0 = Clock::now();
-    s = tree->root()->add<CollectionScreen>();
+    s = tree->root()->add<CollectionScreen>(*g);
     warm.push_back(us_since(t0));
   }
   eng::Control::flush_layout();

@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     tree.set_canvas_size({1080, 1920});
     auto* game = tree.root()->add<Game>(folder().string());
     game->tut_seen = {"free_table_v79", "bars_v75", "edit_v81"};  // no first-visit tips
-    tree.root()->add<BattleScreen>();
+    tree.root()->add<BattleScreen>(*game);
     for (int i = 0; i < 30; ++i) {
       eng::clock().advance(1.0 / 60.0);
       tree.iteration(1.0 / 60.0);

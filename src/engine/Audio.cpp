@@ -44,7 +44,7 @@ bool Audio::open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     started_subsystem_ = true;
   }
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 1, 1024) != 0) {
     if (started_subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     started_subsystem_ = false;
     return false;
@@ -79,6 +79,11 @@ void Audio::close() {
 }
 
 void Audio::add_sound(const std::string& name, Pcm pcm) {
+  add_sound(name, std::make_shared<const Pcm>(std::move(pcm)));
+}
+
+void Audio::add_sound(const std::string& name, std::shared_ptr<const Pcm> pcm) {
+  if (!pcm) return;
   if (open_) {
     // Drop converted copies of the old sound (halting channels that might still play them).
     for (auto it = converted_.begin(); it != converted_.end();) {
@@ -121,7 +126,7 @@ Audio::Converted* Audio::_converted(const std::string& name, int pitch_step) {
   if (it != converted_.end()) return it->second.get();
   auto s = sounds_.find(name);
   if (s == sounds_.end()) return nullptr;
-  std::vector<float> mono = resample(s->second, rate_, step_to_pitch(pitch_step));
+  std::vector<float> mono = resample(*s->second, rate_, step_to_pitch(pitch_step));
   if (mono.empty()) return nullptr;
   auto conv = std::make_unique<Converted>();
   conv->pcm.resize(mono.size() * static_cast<size_t>(channels_));

@@ -1,6 +1,8 @@
 // A thin wrapper over SDL_mixer: sounds registered as mono PCM (made by code, not files),
 // played with a volume in decibels and a pitch factor (by resampling), and one looping music
-// channel plus one jingle channel. Without an audio device every call is a quiet no-op.
+// channel plus one jingle channel. Without an audio device every call is a quiet no-op. The
+// device is asked for one channel (the sounds are mono, so the converted copies are half the
+// size); a device that insists on stereo gets each sample on both channels.
 #pragma once
 #include <map>
 #include <memory>
@@ -38,6 +40,8 @@ class Audio {
 
   /// Registers (or replaces) a sound by name; allowed before open().
   void add_sound(const std::string& name, Pcm pcm);
+  /// The same for samples shared with their maker, which are not copied (they are only read).
+  void add_sound(const std::string& name, std::shared_ptr<const Pcm> pcm);
   bool has_sound(const std::string& name) const { return sounds_.count(name) != 0; }
   /// Plays a sound on a free effect channel: volume_db 0 is full volume, pitch 1 as made
   /// (2 = an octave up and half as long). False when closed, unknown or no channel is free.
@@ -64,7 +68,7 @@ class Audio {
   bool started_subsystem_ = false;
   int rate_ = 0;
   int channels_ = 2;
-  std::map<std::string, Pcm> sounds_;
+  std::map<std::string, std::shared_ptr<const Pcm>> sounds_;
   std::map<std::pair<std::string, int>, std::unique_ptr<Converted>> converted_;
 };
 

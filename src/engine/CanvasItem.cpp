@@ -73,11 +73,13 @@ Color transparent_of(Color c) {
 
 const CanvasLayer* canvas_layer_of(const Node* n) {
   for (const Node* p = n ? n->parent() : nullptr; p; p = p->parent())
-    if (auto* cl = dynamic_cast<const CanvasLayer*>(p)) return cl;
+    if (auto* cl = node_cast<CanvasLayer>(p)) return cl;
   return nullptr;
 }
 
-CanvasItem::CanvasItem(std::string name) : Node(std::move(name)) {}
+CanvasItem::CanvasItem(std::string name) : Node(std::move(name)) {
+  _add_trait(TRAIT_CANVAS_ITEM);
+}
 CanvasItem::~CanvasItem() = default;
 
 void CanvasItem::set_visible(bool v) {
@@ -89,9 +91,9 @@ void CanvasItem::set_visible(bool v) {
 
 bool CanvasItem::is_visible_in_tree() const {
   for (const Node* n = this; n; n = n->parent()) {
-    if (auto* ci = dynamic_cast<const CanvasItem*>(n)) {
+    if (auto* ci = node_cast<CanvasItem>(n)) {
       if (!ci->visible_) return false;
-    } else if (auto* cl = dynamic_cast<const CanvasLayer*>(n)) {
+    } else if (auto* cl = node_cast<CanvasLayer>(n)) {
       if (!cl->visible()) return false;
     }
   }
@@ -101,7 +103,7 @@ bool CanvasItem::is_visible_in_tree() const {
 Color CanvasItem::global_modulate() const {
   Color m = modulate_;
   for (const Node* n = parent(); n; n = n->parent()) {
-    auto* ci = dynamic_cast<const CanvasItem*>(n);
+    auto* ci = node_cast<CanvasItem>(n);
     if (!ci) break;  // a CanvasLayer or plain node starts a fresh colour chain
     m = m * ci->modulate_;
   }
@@ -112,7 +114,7 @@ int CanvasItem::effective_z() const {
   int z = z_index_;
   if (!z_relative_) return z;
   for (const Node* n = parent(); n; n = n->parent()) {
-    auto* ci = dynamic_cast<const CanvasItem*>(n);
+    auto* ci = node_cast<CanvasItem>(n);
     if (!ci) break;
     z += ci->z_index_;
     if (!ci->z_relative_) break;
@@ -132,11 +134,23 @@ Transform2D CanvasItem::compose_with_parent(const Transform2D& pt, const Transfo
 }
 
 Transform2D CanvasItem::global_transform() const {
-  if (auto* pc = dynamic_cast<const CanvasItem*>(parent()))
-    return compose_with_parent(pc->global_transform(), local_transform());
+  if (!global_dirty_) return global_xf_;
   Transform2D base;
-  if (const CanvasLayer* cl = canvas_layer_of(this)) base = cl->transform();
-  return compose_with_parent(base, local_transform());
+  if (auto* pc = node_cast<CanvasItem>(parent()))
+    base = pc->global_transform();
+  else if (const CanvasLayer* cl = canvas_layer_of(this))
+    base = cl->transform();
+  global_xf_ = compose_with_parent(base, local_transform());
+  global_dirty_ = false;
+  return global_xf_;
+}
+
+void CanvasItem::_transform_changed() {
+  // A dirty item's canvas-item children are dirty already.
+  if (global_dirty_) return;
+  global_dirty_ = true;
+  for (const auto& c : children())
+    if (auto* ci = node_cast<CanvasItem>(c.get())) ci->_transform_changed();
 }
 
 void CanvasItem::update_draw_commands() {
@@ -584,17 +598,20 @@ void CanvasItem::describe(NodeDescription& d) const {
 // --- Node2D ------------------------------------------------------------------------------
 
 Transform2D Node2D::local_transform() const {
-  return Transform2D::make(position_, rotation_, scale_);
+  if (local_dirty_) {
+    local_xf_ = Transform2D::make(position_, rotation_, scale_);
+    local_dirty_ = false;
+  }
+  return local_xf_;
 }
 
 void Node2D::set_global_position(Vec2 p) {
-  const CanvasItem* pc = dynamic_cast<const CanvasItem*>(parent());
   Transform2D base;
-  if (pc)
+  if (const CanvasItem* pc = node_cast<CanvasItem>(parent()))
     base = pc->global_transform();
   else if (const CanvasLayer* cl = canvas_layer_of(this))
     base = cl->transform();
-  position_ = base.inverse().xform(p);
+  set_position(base.inverse().xform(p));
 }
 
 bool Node2D::get_tween_value(std::string_view prop, double out[4], int& n) const {
@@ -610,13 +627,13 @@ bool Node2D::get_tween_value(std::string_view prop, double out[4], int& n) const
 }
 
 bool Node2D::set_tween_value(std::string_view prop, const double in[4], int n) {
-  if (prop == "position" && n >= 2) return position_ = {in[0], in[1]}, true;
-  if (prop == "position:x") return position_.x = in[0], true;
-  if (prop == "position:y") return position_.y = in[0], true;
-  if (prop == "scale" && n >= 2) return scale_ = {in[0], in[1]}, true;
-  if (prop == "scale:x") return scale_.x = in[0], true;
-  if (prop == "scale:y") return scale_.y = in[0], true;
-  if (prop == "rotation") return rotation_ = in[0], true;
+  if (prop == "position" && n >= 2) return set_position({in[0], in[1]}), true;
+  if (prop == "position:x") return set_position({in[0], position_.y}), true;
+  if (prop == "position:y") return set_position({position_.x, in[0]}), true;
+  if (prop == "scale" && n >= 2) return set_scale({in[0], in[1]}), true;
+  if (prop == "scale:x") return set_scale({in[0], scale_.y}), true;
+  if (prop == "scale:y") return set_scale({scale_.x, in[0]}), true;
+  if (prop == "rotation") return set_rotation(in[0]), true;
   return CanvasItem::set_tween_value(prop, in, n);
 }
 

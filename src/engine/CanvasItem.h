@@ -56,6 +56,7 @@ constexpr double AA_WIDTH = 1.0;
 
 class CanvasItem : public Node {
  public:
+  static constexpr uint32_t NODE_TRAIT = TRAIT_CANVAS_ITEM;
   explicit CanvasItem(std::string name = {});
   ~CanvasItem() override;
   const char* kind() const override { return "CanvasItem"; }
@@ -97,8 +98,13 @@ class CanvasItem : public Node {
   /// Keeps this item upright whatever its parents' rotation: its position still follows the
   /// parent (and the parent's scale applies), the parent's rotation does not.
   bool ignore_parent_rotation() const { return ignore_parent_rotation_; }
-  void set_ignore_parent_rotation(bool on) { ignore_parent_rotation_ = on; }
+  void set_ignore_parent_rotation(bool on) {
+    if (on == ignore_parent_rotation_) return;
+    ignore_parent_rotation_ = on;
+    _transform_changed();
+  }
   /// Transform to canvas px (ancestor canvas items' and the CanvasLayer's transforms applied).
+  /// Kept between calls until this item's or an ancestor's transform changes.
   Transform2D global_transform() const;
   /// The parent's global transform combined with `local` by this item's rules.
   Transform2D compose_with_parent(const Transform2D& parent_global, const Transform2D& local) const;
@@ -183,6 +189,10 @@ class CanvasItem : public Node {
   void describe(NodeDescription& d) const override;
 
  protected:
+  /// Subclasses call this whenever what local_transform() answers changes: the kept global
+  /// transforms of this item and of the canvas items beneath it are made again on next use.
+  void _transform_changed();
+  void _ancestry_changed() override { global_dirty_ = true; }
   /// The command that the next triangles with this texture go into.
   DrawCmd& _cmd_for(const std::shared_ptr<Texture>& tex);
   /// A vertex through the current draw transform.
@@ -206,6 +216,9 @@ class CanvasItem : public Node {
   bool clip_children_ = false;
   bool ignore_parent_rotation_ = false;
   bool dirty_ = true;
+  // The kept global transform; while it is dirty, so are those of the canvas items beneath.
+  mutable bool global_dirty_ = true;
+  mutable Transform2D global_xf_;
   std::vector<DrawCmd> cmds_;
   std::vector<DrawCmd> over_;
   std::vector<DrawCmd>* target_ = &cmds_;
@@ -216,16 +229,29 @@ class CanvasItem : public Node {
 /// A board-layer node: position, rotation, scale, optional "ignore parent rotation".
 class Node2D : public CanvasItem {
  public:
-  explicit Node2D(std::string name = {}) : CanvasItem(std::move(name)) {}
+  static constexpr uint32_t NODE_TRAIT = TRAIT_NODE2D;
+  explicit Node2D(std::string name = {}) : CanvasItem(std::move(name)) { _add_trait(TRAIT_NODE2D); }
   const char* kind() const override { return "Node2D"; }
   Vec2 position() const { return position_; }
-  void set_position(Vec2 p) { position_ = p; }
+  void set_position(Vec2 p) {
+    if (p == position_) return;
+    position_ = p;
+    _local_changed();
+  }
   /// Rotation in radians (clockwise on screen, y down).
   double rotation() const { return rotation_; }
-  void set_rotation(double r) { rotation_ = r; }
+  void set_rotation(double r) {
+    if (r == rotation_) return;
+    rotation_ = r;
+    _local_changed();
+  }
   /// Scale per axis (negative mirrors).
   Vec2 scale() const { return scale_; }
-  void set_scale(Vec2 s) { scale_ = s; }
+  void set_scale(Vec2 s) {
+    if (s == scale_) return;
+    scale_ = s;
+    _local_changed();
+  }
   Vec2 global_position() const { return global_transform().origin(); }
   /// Moves the node so that its global position becomes `p`.
   void set_global_position(Vec2 p);
@@ -236,9 +262,16 @@ class Node2D : public CanvasItem {
   void describe(NodeDescription& d) const override;
 
  private:
+  void _local_changed() {
+    local_dirty_ = true;
+    _transform_changed();
+  }
   Vec2 position_;
   double rotation_ = 0;
   Vec2 scale_{1, 1};
+  // The kept local transform (position, rotation and scale combined).
+  mutable bool local_dirty_ = true;
+  mutable Transform2D local_xf_;
 };
 
 /// A layer with its own draw order: higher layers draw above lower ones and above the main
@@ -246,8 +279,11 @@ class Node2D : public CanvasItem {
 /// moved by the layer's offset and scale.
 class CanvasLayer : public Node {
  public:
+  static constexpr uint32_t NODE_TRAIT = TRAIT_CANVAS_LAYER;
   explicit CanvasLayer(int layer = 1, std::string name = {})
-      : Node(std::move(name)), layer_(layer) {}
+      : Node(std::move(name)), layer_(layer) {
+    _add_trait(TRAIT_CANVAS_LAYER);
+  }
   const char* kind() const override { return "CanvasLayer"; }
   int layer() const { return layer_; }
   void set_layer(int l) { layer_ = l; }
@@ -255,9 +291,17 @@ class CanvasLayer : public Node {
   void set_visible(bool v) { visible_ = v; }
   /// Offset of the whole layer in canvas px (a shake of everything on it).
   Vec2 offset() const { return offset_; }
-  void set_offset(Vec2 o) { offset_ = o; }
+  void set_offset(Vec2 o) {
+    if (o == offset_) return;
+    offset_ = o;
+    _propagate_ancestry_changed();
+  }
   Vec2 scale() const { return scale_; }
-  void set_scale(Vec2 s) { scale_ = s; }
+  void set_scale(Vec2 s) {
+    if (s == scale_) return;
+    scale_ = s;
+    _propagate_ancestry_changed();
+  }
   Transform2D transform() const { return Transform2D::make(offset_, 0, scale_); }
 
  private:

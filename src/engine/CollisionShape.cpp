@@ -5,12 +5,14 @@
 namespace eng {
 
 CollisionShape::CollisionShape(Shape2D shape, std::string name)
-    : Node2D(std::move(name)), shape_(std::move(shape)) {}
+    : Node2D(std::move(name)), shape_(std::move(shape)) {
+  _add_trait(TRAIT_COLLISION_SHAPE);
+}
 
 CollisionShape::~CollisionShape() = default;
 
 PhysicsBody* CollisionShape::body() const {
-  return dynamic_cast<PhysicsBody*>(parent());
+  return node_cast<PhysicsBody>(parent());
 }
 
 void CollisionShape::set_shape(Shape2D shape) {

@@ -14,6 +14,7 @@ class PhysicsBody;
 
 class CollisionShape : public Node2D {
  public:
+  static constexpr uint32_t NODE_TRAIT = TRAIT_COLLISION_SHAPE;
   explicit CollisionShape(Shape2D shape = {}, std::string name = "CollisionShape");
   ~CollisionShape() override;
   const char* kind() const override { return "CollisionShape"; }

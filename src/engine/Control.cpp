@@ -188,6 +188,7 @@ Rect2 Control::get_global_rect() const {
 
 void Control::_apply_rect(Vec2 pos, Vec2 size) {
   bool size_changed = size != size_;
+  if (pos != pos_) _transform_changed();
   pos_ = pos;
   size_ = size;
   if (!size_changed) return;
@@ -281,12 +282,15 @@ void Control::set_global_position(Vec2 p) {
 }
 
 void Control::set_rotation(double r) {
+  if (r != rotation_) _transform_changed();
   rotation_ = r;
 }
 void Control::set_scale(Vec2 s) {
+  if (s != scale_) _transform_changed();
   scale_ = s;
 }
 void Control::set_pivot_offset(Vec2 p) {
+  if (p != pivot_) _transform_changed();
   pivot_ = p;
 }
 
@@ -814,12 +818,12 @@ bool Control::set_tween_value(std::string_view prop, const double in[4], int n) 
   if (prop == "size" && n >= 2) return set_size({in[0], in[1]}), true;
   if (prop == "size:x") return set_size({in[0], size_.y}), true;
   if (prop == "size:y") return set_size({size_.x, in[0]}), true;
-  if (prop == "scale" && n >= 2) return scale_ = {in[0], in[1]}, true;
-  if (prop == "scale:x") return scale_.x = in[0], true;
-  if (prop == "scale:y") return scale_.y = in[0], true;
-  if (prop == "rotation") return rotation_ = in[0], true;
-  if (prop == "rotation_degrees") return rotation_ = deg_to_rad(in[0]), true;
-  if (prop == "pivot_offset" && n >= 2) return pivot_ = {in[0], in[1]}, true;
+  if (prop == "scale" && n >= 2) return set_scale({in[0], in[1]}), true;
+  if (prop == "scale:x") return set_scale({in[0], scale_.y}), true;
+  if (prop == "scale:y") return set_scale({scale_.x, in[0]}), true;
+  if (prop == "rotation") return set_rotation(in[0]), true;
+  if (prop == "rotation_degrees") return set_rotation(deg_to_rad(in[0])), true;
+  if (prop == "pivot_offset" && n >= 2) return set_pivot_offset({in[0], in[1]}), true;
   if (prop == "custom_minimum_size" && n >= 2) return set_custom_minimum_size({in[0], in[1]}), true;
   if (prop == "custom_minimum_size:x") return set_custom_minimum_size({in[0], custom_min_.y}), true;
   if (prop == "custom_minimum_size:y") return set_custom_minimum_size({custom_min_.x, in[0]}), true;

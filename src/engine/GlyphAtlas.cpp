@@ -171,10 +171,12 @@ bool GlyphAtlas::_rasterise(FontImpl* font, uint32_t glyph, long size_26_6, long
   return true;
 }
 
-void GlyphAtlas::_new_page(Page& p, int size) {
-  // White everywhere: filtering at glyph edges then blends towards transparent white, never
-  // towards black, so scaled text gets no dark fringe.
-  p.tex = std::make_shared<Texture>(Image(size, size, Color(1, 1, 1, 0)));
+void GlyphAtlas::_new_page(Page& p, int size, bool color) {
+  // White everywhere (a coverage page is white by its kind): filtering at glyph edges then
+  // blends towards transparent white, never towards black, so scaled text gets no dark fringe.
+  p.tex = std::make_shared<Texture>(color ? Image(size, size, Color(1, 1, 1, 0))
+                                          : Image::coverage(size, size));
+  p.color = color;
   p.size = size;
   p.next_y = 0;
   p.shelves.clear();
@@ -202,10 +204,10 @@ bool GlyphAtlas::_place_in(Page& p, int w, int h, int& x, int& y) {
   return true;
 }
 
-bool GlyphAtlas::_place(int w, int h, int& page, int& x, int& y) {
+bool GlyphAtlas::_place(int w, int h, bool color, int& page, int& x, int& y) {
   // Newest pages first: older ones are usually full.
   for (int i = static_cast<int>(pages_.size()) - 1; i >= 0; --i) {
-    if (_place_in(pages_[i], w, h, x, y)) {
+    if (pages_[i].color == color && _place_in(pages_[i], w, h, x, y)) {
       page = i;
       return true;
     }
@@ -215,7 +217,7 @@ bool GlyphAtlas::_place(int w, int h, int& page, int& x, int& y) {
   if (need > MAX_GLYPH_EDGE * 2) return false;
   if (static_cast<int>(pages_.size()) < max_pages_) {
     pages_.emplace_back();
-    _new_page(pages_.back(), need);
+    _new_page(pages_.back(), need, color);
     page = static_cast<int>(pages_.size()) - 1;
   } else {
     // Full: replace the page used least recently. Its texture lives on in draw lists that
@@ -224,7 +226,7 @@ bool GlyphAtlas::_place(int w, int h, int& page, int& x, int& y) {
     for (int i = 1; i < static_cast<int>(pages_.size()); ++i)
       if (pages_[i].last_used < pages_[page].last_used) page = i;
     for (const Key& k : pages_[page].keys) map_.erase(k);
-    _new_page(pages_[page], need);
+    _new_page(pages_[page], need, color);
     ++evictions_;
   }
   return _place_in(pages_[page], w, h, x, y);
@@ -260,19 +262,15 @@ AtlasGlyph GlyphAtlas::get(FontImpl* font, uint32_t glyph, long size_26_6, long 
                         : _rasterise(font, glyph, size_26_6, outline, phase, cov, w, h, left, top);
   if (ok && w > 0 && h > 0) {
     int page = -1, x = 0, y = 0;
-    if (_place(w + 2 * PADDING, h + 2 * PADDING, page, x, y)) {
+    if (_place(w + 2 * PADDING, h + 2 * PADDING, rgba, page, x, y)) {
       Page& p = pages_[page];
       Image& img = p.tex->edit_image();
       std::vector<uint8_t>& px = img.bytes();
-      int iw = img.width();
+      const size_t bpp = rgba ? 4 : 1;  // the page is of the glyph's kind
+      const size_t iw = static_cast<size_t>(img.width());
       for (int row = 0; row < h; ++row) {
-        uint8_t* dst = &px[(static_cast<size_t>(y + PADDING + row) * iw + x + PADDING) * 4];
-        if (rgba) {
-          std::memcpy(dst, &cov[static_cast<size_t>(row) * w * 4], static_cast<size_t>(w) * 4);
-          continue;
-        }
-        const uint8_t* src = &cov[static_cast<size_t>(row) * w];
-        for (int col = 0; col < w; ++col) dst[col * 4 + 3] = src[col];
+        uint8_t* dst = &px[((static_cast<size_t>(y + PADDING + row)) * iw + x + PADDING) * bpp];
+        std::memcpy(dst, &cov[static_cast<size_t>(row) * w * bpp], static_cast<size_t>(w) * bpp);
       }
       e.page = page;
       e.glyph.color = rgba;

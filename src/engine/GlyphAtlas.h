@@ -4,10 +4,11 @@
 // strike, drawn untinted, and their outlines are the alpha silhouette grown by the outline's
 // radius, stored as coverage like any other outline.
 //
-// Pages are filled shelf by shelf and new ones are added until `max_pages`; after that the page
-// used least recently is replaced by a fresh, empty one. The old page's texture is not
-// touched: items whose draw lists still point at it keep drawing correctly (they hold it) and
-// let it go when they redraw, so eviction never shows wrong glyphs.
+// Outline glyphs live on coverage pages (one byte per px), colour glyphs on RGBA pages; each
+// glyph goes to a page of its own kind. Pages are filled shelf by shelf and new ones are added
+// until `max_pages`; after that the page used least recently is replaced by a fresh, empty one. The
+// old page's texture is not touched: items whose draw lists still point at it keep drawing
+// correctly (they hold it) and let it go when they redraw, so eviction never shows wrong glyphs.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -38,7 +39,8 @@ struct AtlasGlyph {
 
 class GlyphAtlas {
  public:
-  /// Page edge in px and the most pages kept (about 4 MB each at the default 1024).
+  /// Page edge in px and the most pages kept, of both kinds (a coverage page is 1 MB at the
+  /// default 1024, an RGBA page 4 MB).
   static constexpr int DEFAULT_PAGE_SIZE = 1024;
   static constexpr int DEFAULT_MAX_PAGES = 8;
   /// Space left between glyphs so filtering never bleeds a neighbour in, px.
@@ -103,6 +105,7 @@ class GlyphAtlas {
     std::vector<Shelf> shelves;
     std::vector<Key> keys;
     uint64_t last_used = 0;
+    bool color = false;  // RGBA (colour glyphs) or coverage
   };
 
   /// Rasterises into `coverage` (w*h bytes); false when the glyph cannot be loaded.
@@ -114,10 +117,11 @@ class GlyphAtlas {
   bool _rasterise_color(FontImpl* font, uint32_t glyph, long size_26_6, long outline_26_6,
                         bool silhouette, std::vector<uint8_t>& px, bool& rgba, int& w, int& h,
                         int& left, int& top);
-  /// Finds room for a w x h box (padding included); answers the page and position.
-  bool _place(int w, int h, int& page, int& x, int& y);
+  /// Finds room for a w x h box (padding included) on a page of the kind; answers the page
+  /// and position.
+  bool _place(int w, int h, bool color, int& page, int& x, int& y);
   bool _place_in(Page& p, int w, int h, int& x, int& y);
-  void _new_page(Page& p, int size);
+  void _new_page(Page& p, int size, bool color);
 
   std::unordered_map<Key, Entry, KeyHash> map_;
   std::vector<Page> pages_;

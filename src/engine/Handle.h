@@ -1,4 +1,8 @@
-// Weak handles to nodes: an id that is never reused, checked against the registry of live nodes.
+// Weak handles to nodes: an id that is never reused, checked against the table of live nodes.
+//
+// A node's id carries the index of its slot in that table in its low bits and a run-wide serial
+// above them, so a lookup is one indexed read and one compare (no hashing), a slot reused by a
+// later node never answers for an old id, and ids still sort in the order nodes were made.
 #pragma once
 #include <cstdint>
 
@@ -7,8 +11,28 @@ namespace eng {
 class Node;
 
 namespace detail {
+/// Bits of a node id that hold its slot index (up to 16 million nodes alive at once).
+constexpr int NODE_SLOT_BITS = 24;
+constexpr uint64_t NODE_SLOT_MASK = (uint64_t{1} << NODE_SLOT_BITS) - 1;
+/// One slot of the live-node table: the id of the node in it (0 when free) and the node.
+struct NodeSlot {
+  uint64_t id = 0;
+  Node* node = nullptr;
+};
+/// Where the live-node table is (plain data, so it is valid before any constructor runs: an
+/// empty table until the first node is made).
+struct NodeTable {
+  NodeSlot* slots = nullptr;
+  uint64_t size = 0;
+};
+extern NodeTable g_node_table;
 /// The live node with this id, or nullptr once it was freed (or queued for freeing).
-Node* lookup_node(uint64_t id);
+inline Node* lookup_node(uint64_t id) {
+  const uint64_t slot = id & NODE_SLOT_MASK;
+  if (slot >= g_node_table.size) return nullptr;
+  const NodeSlot& s = g_node_table.slots[slot];
+  return s.id == id ? s.node : nullptr;
+}
 }  // namespace detail
 
 /// A weak reference to a node. `get()` answers nullptr once the node was freed or queued for

@@ -13,14 +13,28 @@ Image::Image(int w, int h, Color fill_color) : w_(std::max(0, w)), h_(std::max(0
     fill(fill_color);
 }
 
+Image Image::coverage(int w, int h) {
+  Image img;
+  img.w_ = std::max(0, w);
+  img.h_ = std::max(0, h);
+  img.channels_ = 1;
+  img.px_.assign(static_cast<size_t>(img.w_) * img.h_, 0);
+  return img;
+}
+
 uint32_t Image::get_rgba(int x, int y) const {
   if (x < 0 || y < 0 || x >= w_ || y >= h_) return 0;
+  if (channels_ == 1) return 0xFFFFFF00u | px_[static_cast<size_t>(y) * w_ + x];
   const uint8_t* p = &px_[(static_cast<size_t>(y) * w_ + x) * 4];
   return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
 }
 
 void Image::set_rgba(int x, int y, uint32_t c) {
   if (x < 0 || y < 0 || x >= w_ || y >= h_) return;
+  if (channels_ == 1) {
+    px_[static_cast<size_t>(y) * w_ + x] = c & 255;
+    return;
+  }
   uint8_t* p = &px_[(static_cast<size_t>(y) * w_ + x) * 4];
   p[0] = c >> 24;
   p[1] = (c >> 16) & 255;
@@ -41,6 +55,13 @@ void Image::fill(Color c) {
   uint32_t v = c.to_rgba32();
   for (int y = 0; y < h_; ++y)
     for (int x = 0; x < w_; ++x) set_rgba(x, y, v);
+}
+
+const uint8_t* Image::rgba_data(std::vector<uint8_t>& scratch) const {
+  if (channels_ == 4) return px_.data();
+  scratch.assign(px_.size() * 4, 255);
+  for (size_t i = 0; i < px_.size(); ++i) scratch[i * 4 + 3] = px_[i];
+  return scratch.data();
 }
 
 namespace {
@@ -82,7 +103,9 @@ Image Image::decode_svg(const uint8_t* data, size_t size, int width, int height)
 
 bool Image::save_png(const std::string& path) const {
   if (empty()) return false;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(px_.data()), w_, h_, 32,
+  std::vector<uint8_t> scratch;
+  const uint8_t* rgba = rgba_data(scratch);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba), w_, h_, 32,
                                                       w_ * 4, SDL_PIXELFORMAT_RGBA32);
   if (!s) return false;
   int rc = IMG_SavePNG(s, path.c_str());

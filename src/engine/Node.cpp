@@ -1,27 +1,58 @@
 #include "engine/Node.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <vector>
 
 #include "engine/SceneTree.h"
 
 namespace eng {
 
+namespace detail {
+NodeTable g_node_table;
+}  // namespace detail
+
 namespace {
-uint64_t g_next_node_id = 1;
-std::unordered_map<uint64_t, Node*>& registry() {
-  static std::unordered_map<uint64_t, Node*> r;
-  return r;
-}
+uint64_t g_next_serial = 1;
 uint64_t g_next_conn = 1;
+
+// The storage behind detail::g_node_table and the slots free for reuse (last freed first).
+struct SlotStore {
+  std::vector<detail::NodeSlot> slots;
+  std::vector<uint32_t> free;
+};
+SlotStore& slot_store() {
+  static SlotStore s;
+  return s;
+}
+
+// Gives `n` a slot and answers its id: the slot index below a serial that never repeats.
+uint64_t take_slot(Node* n) {
+  SlotStore& st = slot_store();
+  uint64_t slot;
+  if (!st.free.empty()) {
+    slot = st.free.back();
+    st.free.pop_back();
+  } else {
+    slot = st.slots.size();
+    st.slots.emplace_back();
+    detail::g_node_table = {st.slots.data(), st.slots.size()};
+  }
+  const uint64_t id = (g_next_serial++ << detail::NODE_SLOT_BITS) | slot;
+  st.slots[slot] = {id, n};
+  return id;
+}
+
+// Empties the slot of `id` if it still holds that id (freeing twice is harmless).
+void release_slot(uint64_t id) {
+  SlotStore& st = slot_store();
+  const uint64_t slot = id & detail::NODE_SLOT_MASK;
+  if (slot >= st.slots.size() || st.slots[slot].id != id) return;
+  st.slots[slot] = {};
+  st.free.push_back(static_cast<uint32_t>(slot));
+}
 }  // namespace
 
 namespace detail {
-Node* lookup_node(uint64_t id) {
-  auto& r = registry();
-  auto it = r.find(id);
-  return it == r.end() ? nullptr : it->second;
-}
 ConnectionId next_connection_id() {
   return g_next_conn++;
 }
@@ -29,12 +60,10 @@ ConnectionId next_connection_id() {
 
 NodeRef::NodeRef(const Node* n) : id_(n ? n->id() : 0) {}
 
-Node::Node(std::string name) : id_(g_next_node_id++), name_(std::move(name)) {
-  registry()[id_] = this;
-}
+Node::Node(std::string name) : id_(take_slot(this)), name_(std::move(name)) {}
 
 Node::~Node() {
-  registry().erase(id_);
+  release_slot(id_);
   if (free_queue_tree_) free_queue_tree_->_forget_queued(this);
   // Children go first, last to first, so their destructors still see a live parent.
   while (!children_.empty()) {
@@ -49,6 +78,7 @@ Node* Node::add_child(std::unique_ptr<Node> child, int index) {
   if (!child) return nullptr;
   Node* raw = child.get();
   raw->parent_ = this;
+  raw->_propagate_ancestry_changed();
   if (index < 0 || index > child_count()) {
     children_.push_back(std::move(child));
   } else {
@@ -73,6 +103,7 @@ std::unique_ptr<Node> Node::remove_child(Node* child) {
   std::unique_ptr<Node> out = std::move(*it);
   children_.erase(it);
   out->parent_ = nullptr;
+  out->_propagate_ancestry_changed();
   _children_changed();
   return out;
 }
@@ -151,6 +182,11 @@ Node* Node::get_node(std::string_view path) const {
   return const_cast<Node*>(cur);
 }
 
+void Node::_propagate_ancestry_changed() {
+  _ancestry_changed();
+  for (auto& c : children_) c->_propagate_ancestry_changed();
+}
+
 bool Node::is_ancestor_of(const Node* other) const {
   for (const Node* p = other ? other->parent_ : nullptr; p; p = p->parent_)
     if (p == this) return true;
@@ -168,21 +204,22 @@ std::string Node::path() const {
   return out;
 }
 
+// Switching off needs no new lists: the passes skip nodes that no longer process.
 void Node::set_process(bool on) {
   if (process_ == on) return;
   process_ = on;
-  if (tree_) tree_->_order_changed();
+  if (tree_ && on) tree_->_order_changed();
 }
 
 void Node::set_physics_process(bool on) {
   if (physics_process_ == on) return;
   physics_process_ = on;
-  if (tree_) tree_->_order_changed();
+  if (tree_ && on) tree_->_order_changed();
 }
 
 void Node::_mark_queued() {
   queued_free_ = true;
-  registry().erase(id_);
+  release_slot(id_);
   for (auto& c : children_) c->_mark_queued();
 }
 
@@ -197,7 +234,7 @@ void Node::queue_free() {
 }
 
 void Node::free_now() {
-  registry().erase(id_);
+  release_slot(id_);
   queued_free_ = true;
   if (parent_) {
     std::unique_ptr<Node> self = parent_->remove_child(this);

@@ -17,6 +17,18 @@ namespace eng {
 
 class SceneTree;
 
+/// What a node is, as bits the engine's hot paths test instead of a dynamic_cast. Each engine
+/// class that has one declares `static constexpr uint32_t NODE_TRAIT` and sets it in its
+/// constructor; `node_cast<T>` then answers in one test.
+enum NodeTrait : uint32_t {
+  TRAIT_CANVAS_ITEM = 1u << 0,
+  TRAIT_NODE2D = 1u << 1,
+  TRAIT_CANVAS_LAYER = 1u << 2,
+  TRAIT_PHYSICS_BODY = 1u << 3,
+  TRAIT_PHYSICS_WORLD = 1u << 4,
+  TRAIT_COLLISION_SHAPE = 1u << 5,
+};
+
 /// What a node tells the tree dump about itself.
 struct NodeDescription {
   std::string kind;
@@ -41,6 +53,8 @@ class Node {
   void set_name(std::string name) { name_ = std::move(name); }
   /// Short kind name for dumps ("Node", "Control", "Label" ...).
   virtual const char* kind() const { return "Node"; }
+  /// True when the node is of an engine class with this trait (see NodeTrait).
+  bool has_trait(uint32_t t) const { return (traits_ & t) != 0; }
 
   // --- Tree -----------------------------------------------------------------------------
   Node* parent() const { return parent_; }
@@ -135,6 +149,13 @@ class Node {
   virtual void _on_tree_order_changed() {}
   /// Called after a child was added, removed or moved.
   virtual void _children_changed() {}
+  /// Called on this node and every descendant after this node was given a parent or taken
+  /// from one (what sits above them changed: canvas items forget their global transform).
+  virtual void _ancestry_changed() {}
+  /// Calls _ancestry_changed on this node and its whole subtree.
+  void _propagate_ancestry_changed();
+  /// Marks this node as being of an engine class with these traits (constructors only).
+  void _add_trait(uint32_t t) { traits_ |= t; }
 
  private:
   friend class SceneTree;
@@ -149,6 +170,7 @@ class Node {
   SceneTree* tree_ = nullptr;
   std::vector<std::unique_ptr<Node>> children_;
   std::map<std::string, Variant> meta_;
+  uint32_t traits_ = 0;
   bool process_ = false;
   bool physics_process_ = false;
   bool ready_done_ = false;
@@ -157,5 +179,16 @@ class Node {
   // live tree), so a node freed early leaves that queue and no other.
   SceneTree* free_queue_tree_ = nullptr;
 };
+
+/// `n` as a T when it has T's trait, else nullptr: a dynamic_cast for the engine classes that
+/// declare NODE_TRAIT, at the cost of one bit test.
+template <class T>
+T* node_cast(Node* n) {
+  return n && n->has_trait(T::NODE_TRAIT) ? static_cast<T*>(n) : nullptr;
+}
+template <class T>
+const T* node_cast(const Node* n) {
+  return n && n->has_trait(T::NODE_TRAIT) ? static_cast<const T*>(n) : nullptr;
+}
 
 }  // namespace eng

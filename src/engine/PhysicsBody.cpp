@@ -135,7 +135,9 @@ b2BodyType b2_type_for(BodyKind k, bool frozen) {
 
 }  // namespace
 
-PhysicsBody::PhysicsBody(BodyKind kind, std::string name) : Node2D(std::move(name)), kind_(kind) {}
+PhysicsBody::PhysicsBody(BodyKind kind, std::string name) : Node2D(std::move(name)), kind_(kind) {
+  _add_trait(TRAIT_PHYSICS_BODY);
+}
 
 PhysicsBody::~PhysicsBody() {
   if (world_) _leave_world();
@@ -144,7 +146,7 @@ PhysicsBody::~PhysicsBody() {
 void PhysicsBody::_enter_tree() {
   Node2D::_enter_tree();
   PhysicsWorld* w = nullptr;
-  for (Node* p = parent(); p && !w; p = p->parent()) w = dynamic_cast<PhysicsWorld*>(p);
+  for (Node* p = parent(); p && !w; p = p->parent()) w = node_cast<PhysicsWorld>(p);
   if (!w) return;
   world_ = w;
   direct_child_ = parent() == w;
@@ -212,7 +214,7 @@ void PhysicsBody::_rebuild_fixtures(const CollisionShape* leaving) {
   while (b2Fixture* f = b2_->GetFixtureList()) b2_->DestroyFixture(f);
   built_.clear();
   for (const auto& c : children()) {
-    auto* cs = dynamic_cast<CollisionShape*>(c.get());
+    auto* cs = node_cast<CollisionShape>(c.get());
     if (!cs || cs == leaving || !cs->is_inside_tree() || cs->is_queued_for_deletion()) continue;
     built_.push_back({cs, cs->position(), cs->rotation()});
     if (cs->disabled() || !cs->shape().is_valid()) continue;
@@ -326,7 +328,7 @@ void PhysicsBody::_write_pose(Vec2 pos, double rot) {
     set_rotation(rot);
   } else {
     Transform2D parent_in_world;
-    if (auto* pc = dynamic_cast<const CanvasItem*>(parent()))
+    if (auto* pc = node_cast<CanvasItem>(parent()))
       parent_in_world = world_->global_transform().inverse() * pc->global_transform();
     Transform2D local = parent_in_world.inverse() * Transform2D::make(pos, rot, {1, 1});
     set_position(local.origin());
@@ -371,7 +373,7 @@ CollisionShape* PhysicsBody::add_shape(const Shape2D& shape, Vec2 offset, double
 std::vector<CollisionShape*> PhysicsBody::shapes() const {
   std::vector<CollisionShape*> out;
   for (const auto& c : children())
-    if (auto* cs = dynamic_cast<CollisionShape*>(c.get())) out.push_back(cs);
+    if (auto* cs = node_cast<CollisionShape>(c.get())) out.push_back(cs);
   return out;
 }
 

@@ -42,6 +42,7 @@ enum class BodyKind : uint8_t {
 
 class PhysicsBody : public Node2D {
  public:
+  static constexpr uint32_t NODE_TRAIT = TRAIT_PHYSICS_BODY;
   ~PhysicsBody() override;
 
   /// This body's kind.

@@ -60,6 +60,7 @@ PhysicsWorld::PhysicsWorld(std::string name)
     : Node2D(std::move(name)),
       b2_(std::make_unique<b2World>(m(DEFAULT_GRAVITY))),
       callbacks_(std::make_unique<Callbacks>(this)) {
+  _add_trait(TRAIT_PHYSICS_WORLD);
   b2_->SetContactListener(callbacks_.get());
   b2_->SetContactFilter(callbacks_.get());
   b2_->SetAllowSleeping(true);

@@ -37,6 +37,7 @@ class SceneTree;
 
 class PhysicsWorld : public Node2D {
  public:
+  static constexpr uint32_t NODE_TRAIT = TRAIT_PHYSICS_WORLD;
   /// Gravity a new world starts with, px/s^2 (y down).
   static constexpr Vec2 DEFAULT_GRAVITY{0.0, 980.0};
   /// Contacts that close slower than this (px/s) do not bounce; low, so slow bounces still do.

@@ -13,20 +13,25 @@
 
 namespace eng {
 
-namespace {
-uint64_t g_renderer_gen = 0;
-uint64_t g_live_renderer_gen = 0;  // 0 when no renderer is alive
-}  // namespace
-
 namespace detail {
-void release_gpu_texture(void* handle, uint64_t gen) {
-  if (handle && gen != 0 && gen == g_live_renderer_gen)
+struct GpuOwner {
+  SDL_Renderer* renderer;
+  size_t textures = 0;  // SDL textures made for canvas textures and not yet released
+};
+
+void release_gpu_texture(void* handle, const std::weak_ptr<GpuOwner>& owner) {
+  // A dead owner took its textures with it (SDL frees them with the renderer).
+  if (auto o = owner.lock(); o && handle) {
     SDL_DestroyTexture(static_cast<SDL_Texture*>(handle));
+    --o->textures;
+  }
 }
 }  // namespace detail
 
-Renderer::Renderer(void* sdl_renderer) : r_(sdl_renderer), gen_(++g_renderer_gen) {
-  g_live_renderer_gen = gen_;
+Renderer::Renderer(void* sdl_renderer)
+    : r_(sdl_renderer),
+      owner_(std::make_shared<detail::GpuOwner>(
+          detail::GpuOwner{static_cast<SDL_Renderer*>(sdl_renderer)})) {
   SDL_RendererInfo info{};
   if (sdl_renderer && SDL_GetRendererInfo(static_cast<SDL_Renderer*>(sdl_renderer), &info) == 0)
     software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -34,7 +39,10 @@ Renderer::Renderer(void* sdl_renderer) : r_(sdl_renderer), gen_(++g_renderer_gen
 
 Renderer::~Renderer() {
   if (frame_tex_) SDL_DestroyTexture(static_cast<SDL_Texture*>(frame_tex_));
-  if (g_live_renderer_gen == gen_) g_live_renderer_gen = 0;
+}
+
+size_t Renderer::gpu_textures() const {
+  return owner_->textures;
 }
 
 static_assert(sizeof(RasterVertex) == sizeof(SDL_Vertex), "RasterVertex mirrors SDL_Vertex");
@@ -45,13 +53,20 @@ void* Renderer::_gpu_texture(Texture* t) {
   if (!t) return nullptr;
   auto* sr = static_cast<SDL_Renderer*>(r_);
   SDL_Texture* tex = static_cast<SDL_Texture*>(t->gpu_handle());
-  if (tex && t->gpu_generation() != gen_) tex = nullptr;  // made by an older renderer
+  if (tex && t->gpu_owner().lock() != owner_) {
+    // Made by another renderer (alive or gone): that one's copy is let go, this one makes its own.
+    detail::release_gpu_texture(tex, t->gpu_owner());
+    t->set_gpu_handle(nullptr, {});
+    tex = nullptr;
+  }
   const Image& img = t->image();
+  std::vector<uint8_t> rgba;  // a coverage image's white expansion
   if (tex && t->gpu_stale()) {
     int w = 0, h = 0;
     SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
     if (w != img.width() || h != img.height()) {
-      SDL_DestroyTexture(tex);
+      detail::release_gpu_texture(tex, owner_);
+      t->set_gpu_handle(nullptr, {});
       tex = nullptr;
     }
   }
@@ -61,11 +76,12 @@ void* Renderer::_gpu_texture(Texture* t) {
     if (!tex) return nullptr;
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-    t->set_gpu_handle(tex, gen_);
-    SDL_UpdateTexture(tex, nullptr, img.bytes().data(), img.width() * 4);
+    t->set_gpu_handle(tex, owner_);
+    ++owner_->textures;
+    SDL_UpdateTexture(tex, nullptr, img.rgba_data(rgba), img.width() * 4);
     t->clear_stale();
   } else if (t->gpu_stale()) {
-    SDL_UpdateTexture(tex, nullptr, img.bytes().data(), img.width() * 4);
+    SDL_UpdateTexture(tex, nullptr, img.rgba_data(rgba), img.width() * 4);
     t->clear_stale();
   }
   return tex;
@@ -130,7 +146,7 @@ void Renderer::_emit(const DrawCmd& cmd, const Entry& e, Color mod, BlendMode bl
   // Bounds of the piece in output px (clipped), to cull and to find a batch to join.
   double x0 = 1e30, y0 = 1e30, x1 = -1e30, y1 = -1e30;
   const Transform2D& xf = e.xform;
-  thread_local std::vector<SDL_Vertex> out;
+  std::vector<RasterVertex>& out = scratch_;
   out.resize(cmd.verts.size());
   for (size_t i = 0; i < cmd.verts.size(); ++i) {
     const Vertex& v = cmd.verts[i];
@@ -140,10 +156,14 @@ void Renderer::_emit(const DrawCmd& cmd, const Entry& e, Color mod, BlendMode bl
     y0 = std::min(y0, py);
     x1 = std::max(x1, px);
     y1 = std::max(y1, py);
-    out[i].position = {static_cast<float>(px), static_cast<float>(py)};
-    out[i].color = {to8(v.color.r * mod.r), to8(v.color.g * mod.g), to8(v.color.b * mod.b),
-                    to8(v.color.a * mod.a)};
-    out[i].tex_coord = {v.u, v.v};
+    out[i] = {static_cast<float>(px),
+              static_cast<float>(py),
+              to8(v.color.r * mod.r),
+              to8(v.color.g * mod.g),
+              to8(v.color.b * mod.b),
+              to8(v.color.a * mod.a),
+              v.u,
+              v.v};
   }
   if (software_ && !soft_raster_) {
     // SDL's software renderer cuts vertex positions down to whole pixels: half a pixel added
@@ -152,8 +172,8 @@ void Renderer::_emit(const DrawCmd& cmd, const Entry& e, Color mod, BlendMode bl
     // seam shows where such a quad meets a triangle); for untextured geometry a shift far
     // below a pixel that differs between neighbouring vertices keeps the triangles triangles.
     for (size_t i = 0; i < out.size(); ++i) {
-      out[i].position.x += 0.5f + (tex ? 0.f : static_cast<float>(i % 7) / 256.f);
-      out[i].position.y += 0.5f;
+      out[i].x += 0.5f + (tex ? 0.f : static_cast<float>(i % 7) / 256.f);
+      out[i].y += 0.5f;
     }
   }
   Rect2 bounds{x0, y0, x1 - x0, y1 - y0};
@@ -189,9 +209,7 @@ void Renderer::_emit(const DrawCmd& cmd, const Entry& e, Color mod, BlendMode bl
   batches_[target].add_region(bounds);
   Batch& b = batches_[target];
   int base = static_cast<int>(b.vert_count);
-  size_t old = b.verts.size();
-  b.verts.resize(old + out.size() * sizeof(SDL_Vertex));
-  std::memcpy(b.verts.data() + old, out.data(), out.size() * sizeof(SDL_Vertex));
+  b.verts.insert(b.verts.end(), out.begin(), out.end());
   b.vert_count += out.size();
   if (cmd.indices.empty()) {
     for (size_t i = 0; i < cmd.verts.size() / 3 * 3; ++i) b.indices.push_back(base + int(i));
@@ -215,8 +233,8 @@ void Renderer::_submit(Batch& b) {
       clip[3] = static_cast<int>(std::ceil(b.clip->end().y));
     }
     const Image* img = b.texture ? &b.texture->image() : nullptr;
-    soft_.queue(reinterpret_cast<const RasterVertex*>(b.verts.data()), b.indices.data(),
-                b.indices.size(), img, b.blend == BlendMode::Add, b.clip ? clip : nullptr);
+    soft_.queue(b.verts.data(), b.indices.data(), b.indices.size(), img, b.blend == BlendMode::Add,
+                b.clip ? clip : nullptr);
     ++submissions_;
     vertices_ += b.vert_count;
     indices_ += b.indices.size();
@@ -256,8 +274,9 @@ void Renderer::_trim_batches() {
   size_t used = 0, held = 0;
   for (size_t i = 0; i < batches_.size(); ++i) {
     const Batch& b = batches_[i];
-    held += b.verts.capacity() + b.indices.capacity() * sizeof(int);
-    if (i < batch_count_) used += b.verts.size() + b.indices.size() * sizeof(int);
+    held += b.verts.capacity() * sizeof(RasterVertex) + b.indices.capacity() * sizeof(int);
+    if (i < batch_count_)
+      used += b.verts.size() * sizeof(RasterVertex) + b.indices.size() * sizeof(int);
   }
   if (held <= 2 * used + BATCH_SLACK_BYTES) return;
   batches_.resize(batch_count_);

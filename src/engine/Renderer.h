@@ -14,11 +14,13 @@
 // than two per button.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/CanvasItem.h"
 #include "engine/SoftRaster.h"
+#include "engine/Texture.h"
 
 namespace eng {
 
@@ -45,6 +47,8 @@ class Renderer {
   double last_geometry_us() const { return geometry_us_; }
   /// Canvas items drawn by the last draw_tree.
   int last_items() const { return items_; }
+  /// SDL textures this renderer holds for canvas textures (the GPU path; 0 in software).
+  size_t gpu_textures() const;
   /// Vertices and indices sent by the last draw_tree.
   size_t last_vertices() const { return vertices_; }
   size_t last_indices() const { return indices_; }
@@ -83,7 +87,7 @@ class Renderer {
     Texture* texture = nullptr;
     BlendMode blend = BlendMode::Mix;
     std::optional<Rect2> clip;
-    std::vector<uint8_t> verts;  // SDL_Vertex array (opaque here)
+    std::vector<RasterVertex> verts;  // laid out as SDL_Vertex
     std::vector<int> indices;
     size_t vert_count = 0;
     std::vector<Rect2> regions;  // output px: where the batch paints (a few boxes)
@@ -98,7 +102,8 @@ class Renderer {
   void* _gpu_texture(Texture* t);
 
   void* r_;
-  uint64_t gen_;
+  std::shared_ptr<detail::GpuOwner> owner_;  // textures uploaded here hold it weakly
+  std::vector<RasterVertex> scratch_;        // one command's vertices in output px
   Vec2 scale_{1, 1};
   std::vector<Entry> entries_;
   int order_ = 0;

@@ -148,15 +148,33 @@ void SceneTree::_refresh_lists() {
   _collect(root_.get(), true, physics_list_);
 }
 
+// Runs one pass over a kept list. Only _refresh_lists rebuilds the lists, so nodes added
+// during the pass wait for the next one; entries whose node left, was freed or stopped
+// processing are dropped afterwards.
+template <class Call>
+void SceneTree::_run_list(std::vector<NodeRef>& list, bool physics, Call call) {
+  size_t gone = 0;
+  const size_t count = list.size();
+  for (size_t i = 0; i < count && i < list.size(); ++i) {
+    Node* n = list[i].get();
+    if (n && n->is_inside_tree() && (physics ? n->is_physics_processing() : n->is_processing()))
+      call(n);
+    else
+      ++gone;
+  }
+  if (gone > 0 && !lists_dirty_) {
+    std::erase_if(list, [physics](const NodeRef& r) {
+      Node* n = r.get();
+      return !n || !n->is_inside_tree() ||
+             !(physics ? n->is_physics_processing() : n->is_processing());
+    });
+  }
+}
+
 void SceneTree::_run_fixed_step(double step) {
   ++physics_frame_;
   _refresh_lists();
-  // A copy: nodes added or freed during the pass change the kept list, not this one.
-  const std::vector<NodeRef> list = physics_list_;
-  for (auto& r : list) {
-    Node* n = r.get();
-    if (n && n->is_inside_tree() && n->is_physics_processing()) n->_physics_process(step);
-  }
+  _run_list(physics_list_, true, [step](Node* n) { n->_physics_process(step); });
   std::erase_if(steppers_, [](const Stepper& s) { return !s.owner.valid(); });
   auto snap = steppers_;
   for (auto& s : snap) {
@@ -166,19 +184,16 @@ void SceneTree::_run_fixed_step(double step) {
 
 void SceneTree::_run_process(double dt) {
   _refresh_lists();
-  const std::vector<NodeRef> list = process_list_;
-  for (auto& r : list) {
-    Node* n = r.get();
-    if (n && n->is_inside_tree() && n->is_processing()) n->_process(dt);
-  }
+  _run_list(process_list_, false, [dt](Node* n) { n->_process(dt); });
 }
 
 void SceneTree::_advance_tweens(double dt, double real_dt) {
-  // New tweens made during this pass start next frame.
-  auto snap = tweens_;
-  for (auto& t : snap) {
-    double d = t->ignores_time_scale() ? real_dt : dt;
-    t->step(d);
+  // New tweens made during this pass start next frame (they are appended after `count`), and
+  // nothing leaves the list before the pass is over, so each tween stays alive while it steps.
+  const size_t count = tweens_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Tween* t = tweens_[i].get();
+    t->step(t->ignores_time_scale() ? real_dt : dt);
   }
   std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) { return !t->is_valid(); });
 }
@@ -271,13 +286,12 @@ void SceneTree::add_physics_stepper(Node* owner, std::function<void(double)> fn)
 }
 
 void SceneTree::_queue_delete(Node* n) {
-  lists_dirty_ = true;
+  // The lists stay: a queued node's handle is invalid at once, so the passes skip it.
   free_queue_.push_back(n);
   pending_free_.insert(n);
 }
 
 void SceneTree::_forget_queued(Node* n) {
-  lists_dirty_ = true;
   if (pending_free_.erase(n)) std::erase(free_queue_, n);
 }
 
@@ -286,13 +300,14 @@ void SceneTree::_delete_orphan(Node* n) {
 }
 
 void SceneTree::_node_added(Node* n) {
-  lists_dirty_ = true;
+  // Only a node that processes has to be placed in the lists, in tree order.
+  if (n->is_processing() || n->is_physics_processing()) lists_dirty_ = true;
   ++nodes_in_tree_;
   node_added.emit(n);
 }
 
 void SceneTree::_node_removed(Node* n) {
-  lists_dirty_ = true;
+  // A node that left is skipped and dropped by the next pass; no new lists needed.
   if (nodes_in_tree_) --nodes_in_tree_;
   node_removed.emit(n);
 }

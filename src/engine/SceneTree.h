@@ -198,6 +198,8 @@ class SceneTree {
   std::vector<NodeRef> process_list_, physics_list_;
   bool lists_dirty_ = true;
   void _refresh_lists();
+  template <class Call>
+  void _run_list(std::vector<NodeRef>& list, bool physics, Call call);
   double last_fixed_us_ = 0, last_process_us_ = 0;
   std::unique_ptr<LayoutQueue> layout_;
   std::unique_ptr<GuiInput> gui_;

@@ -94,8 +94,9 @@ class Signal {
         remove_dead_marked(s.get());
         fn(args...);
       } else {
-        Fn fn = s->fn;  // copy: the slot may be disconnected while it runs
-        fn(args...);
+        // The snapshot keeps the slot, and so its callback, alive even when it is
+        // disconnected while it runs; nothing but a oneshot call moves a callback out.
+        s->fn(args...);
       }
     }
   }

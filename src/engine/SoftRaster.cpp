@@ -74,8 +74,19 @@ inline bool sample(const Image& img, float u, float v, F4& out) {
   const int xa = std::clamp(x0, 0, w - 1), xb = std::clamp(x0 + 1, 0, w - 1);
   const size_t ra = static_cast<size_t>(std::clamp(y0, 0, h - 1)) * w,
                rb = static_cast<size_t>(std::clamp(y0 + 1, 0, h - 1)) * w;
-  const uint8_t* t[4] = {p + (ra + xa) * 4, p + (ra + xb) * 4, p + (rb + xa) * 4,
-                         p + (rb + xb) * 4};
+  const size_t at[4] = {ra + xa, ra + xb, rb + xa, rb + xb};
+  // A coverage image (one byte a texel) is white texels with the stored alpha.
+  uint8_t white[4][4];
+  const uint8_t* t[4];
+  if (img.channels() == 1) {
+    for (int k = 0; k < 4; ++k) {
+      white[k][0] = white[k][1] = white[k][2] = 255;
+      white[k][3] = p[at[k]];
+      t[k] = white[k];
+    }
+  } else {
+    for (int k = 0; k < 4; ++k) t[k] = p + at[k] * 4;
+  }
   if ((t[0][3] | t[1][3] | t[2][3] | t[3][3]) == 0) return false;
   const float wts[4] = {(1 - tx) * (1 - ty), tx * (1 - ty), (1 - tx) * ty, tx * ty};
   F4 acc = splat(0.f);

@@ -3,13 +3,13 @@
 namespace eng {
 
 namespace detail {
-void release_gpu_texture(void* handle, uint64_t gen);  // Renderer.cpp
+void release_gpu_texture(void* handle, const std::weak_ptr<GpuOwner>& owner);  // Renderer.cpp
 }
 
 Texture::Texture(Image img) : image_(std::move(img)) {}
 
 Texture::~Texture() {
-  if (gpu_) detail::release_gpu_texture(gpu_, gpu_gen_);
+  if (gpu_) detail::release_gpu_texture(gpu_, gpu_owner_);
 }
 
 std::shared_ptr<Texture> Texture::from_image(Image img) {

@@ -7,6 +7,12 @@
 
 namespace eng {
 
+namespace detail {
+/// What a renderer shares with the textures it uploaded (defined in Renderer.cpp): it dies with
+/// the renderer, so a texture outliving its renderer knows its GPU copy is already gone.
+struct GpuOwner;
+}  // namespace detail
+
 class Texture {
  public:
   explicit Texture(Image img);
@@ -31,18 +37,19 @@ class Texture {
 
   /// Renderer-side handle (an SDL_Texture*), created lazily by the renderer.
   void* gpu_handle() const { return gpu_; }
-  void set_gpu_handle(void* h, uint64_t renderer_gen) {
+  /// The renderer that made the handle (expired once that renderer is gone).
+  const std::weak_ptr<detail::GpuOwner>& gpu_owner() const { return gpu_owner_; }
+  void set_gpu_handle(void* h, std::weak_ptr<detail::GpuOwner> owner) {
     gpu_ = h;
-    gpu_gen_ = renderer_gen;
+    gpu_owner_ = std::move(owner);
   }
-  uint64_t gpu_generation() const { return gpu_gen_; }
   bool gpu_stale() const { return stale_; }
   void clear_stale() { stale_ = false; }
 
  private:
   Image image_;
   void* gpu_ = nullptr;
-  uint64_t gpu_gen_ = 0;
+  std::weak_ptr<detail::GpuOwner> gpu_owner_;
   bool stale_ = true;
 };
 

@@ -92,23 +92,24 @@ bool Tween::is_running() const {
   return is_valid() && !paused_;
 }
 
-Tweener& Tween::_add(std::unique_ptr<Tweener> tw) {
+Tweener& Tween::_add() {
   bool join = !steps_.empty() && (next_parallel_ || (all_parallel_ && !next_chain_));
   next_parallel_ = false;
   next_chain_ = false;
-  if (!join) steps_.emplace_back();
-  steps_.back().push_back(std::move(tw));
-  return *steps_.back().back();
+  // Tweeners are only ever appended, so the last step's run ends at the end of the list.
+  if (!join) steps_.push_back({tweeners_.size(), 0});
+  ++steps_.back().count;
+  return tweeners_.emplace_back();
 }
 
 Tweener& Tween::tween_property(Node* target, std::string prop, TweenValue to, double duration) {
-  auto tw = std::make_unique<Tweener>();
-  tw->kind_ = Tweener::Kind::Property;
-  tw->target_ = NodeRef(target);
-  tw->prop_ = std::move(prop);
-  tw->to_ = to;
-  tw->duration_ = std::max(0.0, duration);
-  return _add(std::move(tw));
+  Tweener& tw = _add();
+  tw.kind_ = Tweener::Kind::Property;
+  tw.target_ = NodeRef(target);
+  tw.prop_ = std::move(prop);
+  tw.to_ = to;
+  tw.duration_ = std::max(0.0, duration);
+  return tw;
 }
 
 Tweener& Tween::tween_method(std::function<void(double)> fn, double from, double to,
@@ -118,37 +119,38 @@ Tweener& Tween::tween_method(std::function<void(double)> fn, double from, double
 
 Tweener& Tween::tween_method_value(std::function<void(TweenValue)> fn, TweenValue from,
                                    TweenValue to, double duration) {
-  auto tw = std::make_unique<Tweener>();
-  tw->kind_ = Tweener::Kind::Method;
-  tw->method_ = std::move(fn);
-  tw->from_ = from;
-  tw->has_from_ = true;
-  tw->to_ = to;
-  tw->duration_ = std::max(0.0, duration);
-  return _add(std::move(tw));
+  Tweener& tw = _add();
+  tw.kind_ = Tweener::Kind::Method;
+  tw.method_ = std::move(fn);
+  tw.from_ = from;
+  tw.has_from_ = true;
+  tw.to_ = to;
+  tw.duration_ = std::max(0.0, duration);
+  return tw;
 }
 
 Tweener& Tween::tween_callback(std::function<void()> fn) {
-  auto tw = std::make_unique<Tweener>();
-  tw->kind_ = Tweener::Kind::Callback;
-  tw->callback_ = std::move(fn);
-  return _add(std::move(tw));
+  Tweener& tw = _add();
+  tw.kind_ = Tweener::Kind::Callback;
+  tw.callback_ = std::move(fn);
+  return tw;
 }
 
 Tweener& Tween::tween_interval(double seconds) {
-  auto tw = std::make_unique<Tweener>();
-  tw->kind_ = Tweener::Kind::Interval;
-  tw->duration_ = std::max(0.0, seconds);
-  return _add(std::move(tw));
+  Tweener& tw = _add();
+  tw.kind_ = Tweener::Kind::Interval;
+  tw.duration_ = std::max(0.0, seconds);
+  return tw;
 }
 
 // Runs one step's tweeners for dt; answers true when all are done. `dt` is reduced by the time
 // the step consumed so the remainder can flow into the next step.
-bool Tween::_run_step(std::vector<std::unique_ptr<Tweener>>& step, double& dt) {
+bool Tween::_run_step(size_t step, double& dt) {
   bool all_done = true;
   double max_used = 0;
-  for (auto& tp : step) {
-    Tweener& tw = *tp;
+  // Indexes, read afresh each time: a callback may add tweeners to this tween.
+  for (size_t k = 0; k < steps_[step].count; ++k) {
+    Tweener& tw = tweeners_[steps_[step].first + k];
     if (tw.done_) continue;
     double avail = dt;
     double used = 0;
@@ -222,12 +224,11 @@ bool Tween::_run_step(std::vector<std::unique_ptr<Tweener>>& step, double& dt) {
 
 void Tween::_reset_loop() {
   current_ = 0;
-  for (auto& st : steps_)
-    for (auto& tw : st) {
-      tw->elapsed_ = 0;
-      tw->started_ = false;
-      tw->done_ = false;
-    }
+  for (Tweener& tw : tweeners_) {
+    tw.elapsed_ = 0;
+    tw.started_ = false;
+    tw.done_ = false;
+  }
 }
 
 bool Tween::step(double dt) {
@@ -247,7 +248,7 @@ bool Tween::step(double dt) {
   while (true) {
     double before = dt;
     while (current_ < steps_.size()) {
-      if (!_run_step(steps_[current_], dt)) return !killed_;
+      if (!_run_step(current_, dt)) return !killed_;
       ++current_;
     }
     ++loops_done_;

@@ -10,6 +10,7 @@
 // one, and `set_parallel(true)` makes every following step do so. Durations are game seconds
 // (scaled by the time scale unless `set_ignore_time_scale`).
 #pragma once
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -66,10 +67,10 @@ struct TweenValue {
 
 class Tween;
 
-/// One animated thing inside a step. Setters return *this for chaining.
+/// One animated thing inside a step. Setters return *this for chaining; the reference stays
+/// valid as long as its tween lives.
 class Tweener {
  public:
-  virtual ~Tweener() = default;
   Tweener& trans(Trans t) {
     trans_ = t;
     has_trans_ = true;
@@ -99,16 +100,17 @@ class Tweener {
 
  protected:
   friend class Tween;
-  enum class Kind { Property, Method, Callback, Interval };
+  enum class Kind : uint8_t { Property, Method, Callback, Interval };
+  // What every frame reads comes first.
   Kind kind_ = Kind::Interval;
+  bool started_ = false, done_ = false;
+  bool has_trans_ = false, has_ease_ = false;
+  bool has_from_ = false, relative_ = false;
   Trans trans_ = Trans::Linear;
   Ease ease_ = Ease::InOut;
-  bool has_trans_ = false, has_ease_ = false;
   double delay_ = 0, duration_ = 0, elapsed_ = 0;
-  bool started_ = false, done_ = false;
-  TweenValue from_, to_, start_;
-  bool has_from_ = false, relative_ = false;
   NodeRef target_;
+  TweenValue start_, to_, from_;
   std::string prop_;
   std::function<void(TweenValue)> method_;
   std::function<void()> callback_;
@@ -185,13 +187,20 @@ class Tween : public std::enable_shared_from_this<Tween> {
   static double ease_value(Trans t, Ease e, double x);
 
  private:
-  Tweener& _add(std::unique_ptr<Tweener> tw);
-  bool _run_step(std::vector<std::unique_ptr<Tweener>>& step, double& dt);
+  /// A new tweener in the last step, or in a new step after it.
+  Tweener& _add();
+  bool _run_step(size_t step, double& dt);
   void _reset_loop();
 
+  // One step: the run of tweeners [first, first + count) that play together.
+  struct Step {
+    size_t first = 0, count = 0;
+  };
   NodeRef owner_;
   bool has_owner_ = false;
-  std::vector<std::vector<std::unique_ptr<Tweener>>> steps_;
+  // The tweeners in the order they were added (a deque: references to them stay valid).
+  std::deque<Tweener> tweeners_;
+  std::vector<Step> steps_;
   size_t current_ = 0;
   int loops_ = 1, loops_done_ = 0;
   bool next_parallel_ = false, all_parallel_ = false, next_chain_ = false;

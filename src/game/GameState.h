@@ -12,8 +12,9 @@
 #include <string>
 #include <vector>
 
-/// One spot of the Dinner's floor. An entry's index in `layout` is its identity on the board.
+/// One spot of the Dinner's floor, known on the board by its stable `id` (see LayoutIds).
 struct LayoutEntry {
+  int64_t id = 0;       ///< stable id, unique on the floor (0 = none given yet)
   double x = 0.5;       ///< centre, fraction of the board width (0..1)
   double y = 0.5;       ///< centre, fraction of the board height (0..1)
   std::string table;    ///< "" = empty pad, "solo" = foodie spot, else a table/object/power-up id

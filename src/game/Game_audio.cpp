@@ -64,9 +64,9 @@ double note(int semis_from_a4) {
   return 440.0 * std::pow(2.0, semis_from_a4 / 12.0);
 }
 
-eng::Pcm pcm(Buf b, double peak = 0.55) {
+std::shared_ptr<const eng::Pcm> pcm(Buf b, double peak = 0.55) {
   finish(b, peak);
-  return eng::Pcm{RATE, std::move(b)};
+  return std::make_shared<const eng::Pcm>(eng::Pcm{RATE, std::move(b)});
 }
 
 Buf make_click() {
@@ -185,8 +185,8 @@ Buf make_music() {
   return b;
 }
 
-// Every sound by name.
-using SoundSet = std::vector<std::pair<std::string, eng::Pcm>>;
+// Every sound by name; the mixer shares the samples instead of copying them.
+using SoundSet = std::vector<std::pair<std::string, std::shared_ptr<const eng::Pcm>>>;
 
 SoundSet synth_all() {
   SoundSet out;

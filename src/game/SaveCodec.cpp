@@ -7,6 +7,7 @@
 
 #include "game/Game.h"
 #include "game/ItemDB.h"
+#include "game/LayoutIds.h"
 
 using nlohmann::json;
 
@@ -288,6 +289,7 @@ struct Reader {
 
 template <class V, class E>
 void visit_entry(V& v, E& e) {
+  v.num("id", e.id, int64_t{0}, int64_t{1} << 40);
   v.num("x", e.x, 0.0, 1.0);
   v.num("y", e.y, 0.0, 1.0);
   v.text("table", e.table);
@@ -445,6 +447,8 @@ void normalise(GameState& s) {
                 [](const auto& e) { return e.second <= 0 || !content::KITCHEN.has(e.first); });
   // Restaurant upgrades: a level past the max (a hand-edited save) loads as the max
   for (auto& [key, lvl] : s.resto) lvl = std::min(lvl, Game::RESTO_MAX);
+  // Floor entries of saves from before stable ids (or with clashing ids) get fresh ones.
+  LayoutIds::assign(s.layout);
 }
 
 }  // namespace

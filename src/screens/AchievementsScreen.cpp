@@ -55,7 +55,7 @@ void AchievementsScreen::_enter_tree() {
   set_v_size_flags(eng::SIZE_EXPAND_FILL);
   if (list_) return;  // re-entering after a move keeps what was built
   UILib::wood_bg(this, 0.12);
-  Game* g = Game::get();
+  Game* g = &g_;
   // An unknown tab shows the quests and leaves Game::board_tab as it was.
   tab_ = g && *_title_of(g->board_tab) ? g->board_tab : "quests";
 
@@ -92,7 +92,7 @@ void AchievementsScreen::_enter_tree() {
 
 void AchievementsScreen::_select(const std::string& key) {
   tab_ = key;
-  if (Game* g = Game::get()) g->board_tab = key;  // a hand-off field: never saved here
+  g_.board_tab = key;  // a hand-off field: never saved here
   if (heading_) heading_->set_text(_title_of(key));
   if (auto* scroll = dynamic_cast<eng::ScrollContainer*>(find_child("Scroll", true)))
     scroll->set_v_scroll(0);  // a new tab starts at its top
@@ -110,7 +110,7 @@ void AchievementsScreen::_refresh() {
       b->set_modulate(tab_ == t.key ? Color{1, 1, 1, 1} : Color{0.6f, 0.6f, 0.66f, 1});
     }
   }
-  Game* g = Game::get();
+  Game* g = &g_;
   if (!g) return;
   if (tab_ == "daily")
     _build_daily(*g);
@@ -131,7 +131,7 @@ void AchievementsScreen::_divider(const std::string& text, Color colour) {
 void AchievementsScreen::_claim(const std::function<bool()>& op,
                                 const std::function<std::string()>& title,
                                 const std::function<std::string()>& sub) {
-  Game* g = Game::get();
+  Game* g = &g_;
   if (!g || !op()) return;  // refused: the row stays as it was, silently
   UILib::achievement_toast(this, title(), sub());
   // The rebuild frees the key whose handler is running: it waits for the deferred queue.
@@ -163,9 +163,9 @@ void AchievementsScreen::_build_quests(Game& g) {
           .claim = GREEN,
           .state = ready ? ClaimState::Ready : ClaimState::Waiting,
           .on_claim = [this, key] {
-            _claim([key] { return Game::get()->starter_claim(key); },
+            _claim([g = &g_, key] { return g->starter_claim(key); },
                    [key] { return Game::STARTER_QUESTS[key].text; },
-                   [key] { return Game::get()->starter_reward_text(Game::STARTER_QUESTS[key]); });
+                   [g = &g_, key] { return g->starter_reward_text(Game::STARTER_QUESTS[key]); });
           }});
   }
   if (open > 0) _divider("\u2014 Ongoing Questlines \u2014", DIV_LINES);
@@ -184,9 +184,9 @@ void AchievementsScreen::_build_quests(Game& g) {
           .state = ready ? ClaimState::Ready : ClaimState::Waiting,
           .on_claim = [this, id, tier] {
             _claim(
-                [id] { return Game::get()->qline_claim(id); },
+                [g = &g_, id] { return g->qline_claim(id); },
                 [id, tier] { return Game::QUESTLINES[id].name + fmt(" \u2014 Tier %lld!", tier); },
-                [id] { return Game::get()->qline_reward_text(id); });
+                [g = &g_, id] { return g->qline_reward_text(id); });
           }});
   }
   bool any_done = false;
@@ -222,8 +222,7 @@ void AchievementsScreen::_build_daily(Game& g) {
         .state = taken ? ClaimState::Done : ClaimState::Ready,
         .finished = taken,
         .on_claim = [this, streak] {
-          _claim([] { return Game::get()->gift_claim(); },
-                 [] { return std::string("Login Gift!"); },
+          _claim([g = &g_] { return g->gift_claim(); }, [] { return std::string("Login Gift!"); },
                  [streak] { return fmt("Day %lld streak", streak); });
         }});
 
@@ -246,9 +245,9 @@ void AchievementsScreen::_build_daily(Game& g) {
                              : ClaimState::Waiting,
             .finished = claimed,
             .on_claim = [this, key] {
-              _claim([key] { return Game::get()->quest_claim(key); },
+              _claim([g = &g_, key] { return g->quest_claim(key); },
                      [key] { return Game::DAILY_QUESTS[key].text; },
-                     [key] { return Game::get()->daily_reward_text(Game::DAILY_QUESTS[key]); });
+                     [g = &g_, key] { return g->daily_reward_text(Game::DAILY_QUESTS[key]); });
             }});
     }
   };
@@ -275,7 +274,7 @@ void AchievementsScreen::_build_daily(Game& g) {
                  : g.daily_allgames_ready() ? ClaimState::Ready
                                             : ClaimState::Waiting,
         .on_claim = [this] {
-          _claim([] { return Game::get()->daily_allgames_claim(); },
+          _claim([g = &g_] { return g->daily_allgames_claim(); },
                  [] { return std::string("Daily Complete!"); },
                  [] { return std::string("A random Table!"); });
         }});
@@ -303,9 +302,9 @@ void AchievementsScreen::_build_awards(Game& g) {
                            : ClaimState::Waiting,
           .finished = done,
           .on_claim = [this, key] {
-            _claim([key] { return Game::get()->ach_claim(key); },
+            _claim([g = &g_, key] { return g->ach_claim(key); },
                    [key] { return Game::ACHIEVEMENTS[key].name; },
-                   [key] { return Game::get()->ach_reward_text(key); });
+                   [g = &g_, key] { return g->ach_reward_text(key); });
           }});
   }
 }

@@ -31,7 +31,7 @@ class AchievementsScreen : public eng::Control, public Screen {
                                      {"daily", "Daily", "Daily Quests"},
                                      {"achievements", "Awards", "Achievements"}};
 
-  AchievementsScreen() = default;
+  explicit AchievementsScreen(Game& g) : g_(g) {}
   const char* kind() const override { return "AchievementsScreen"; }
   /// The tab shown ("quests", "daily" or "achievements").
   const std::string& tab() const { return tab_; }
@@ -64,4 +64,6 @@ class AchievementsScreen : public eng::Control, public Screen {
   eng::Label* subtitle_ = nullptr;
   eng::VBoxContainer* list_ = nullptr;
   eng::Control* tabs_ = nullptr;
+  /// The game this screen shows and changes (the shell's one Game, which outlives it).
+  Game& g_;
 };

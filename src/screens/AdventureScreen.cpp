@@ -17,7 +17,7 @@
 #include "screens/road/RoadPreview.h"
 #include "ui/UILib.h"
 
-AdventureScreen::AdventureScreen() : eng::Control("AdventureScreen") {}
+AdventureScreen::AdventureScreen(Game& g) : eng::Control("AdventureScreen"), g_(g) {}
 AdventureScreen::~AdventureScreen() = default;
 
 std::string AdventureScreen::info_text(const Game& g) {
@@ -53,7 +53,7 @@ void AdventureScreen::_enter_tree() {
 }
 
 void AdventureScreen::_build() {
-  Game* g = Game::get();
+  Game* g = &g_;
   if (!g) return;
   auto* col = add<eng::VBoxContainer>("Column");
   col->set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
@@ -84,10 +84,7 @@ void AdventureScreen::_build() {
   map_ = eng::NodeRef(rm);
   sc->add_child(std::move(m));
   if (road::LevelNode* cur = rm->node(rm->checkpoint())) {
-    cur->on_tap = [this] {
-      Game* gg = Game::get();
-      _start_run(!gg || !gg->run_active());
-    };
+    cur->on_tap = [this] { _start_run(!g_.run_active()); };
     cur->on_hold = [this, l = rm->checkpoint()] { _show_preview(l); };
   }
   sc->set_v_scroll(road::canvas_h(rm->count()));
@@ -110,7 +107,7 @@ void AdventureScreen::_process(double) {
 }
 
 void AdventureScreen::_lets_go_button(bool active) {
-  Game* g = Game::get();
+  Game* g = &g_;
   if (!g) return;
   auto* box = add<eng::VBoxContainer>("StartBox");
   box->set_separation(6);
@@ -152,7 +149,7 @@ void AdventureScreen::_place_box(bool built) {
 }
 
 void AdventureScreen::_start_run(bool fresh) {
-  Game* g = Game::get();
+  Game* g = &g_;
   if (!g) return;
   // Checked first: a switch the shell would refuse must not have dropped the saved run.
   if (!run_enterable(*g)) {
@@ -167,5 +164,5 @@ void AdventureScreen::_start_run(bool fresh) {
 }
 
 void AdventureScreen::_show_preview(int64_t level) {
-  if (Game* g = Game::get()) road::show_preview(this, *g, level);
+  road::show_preview(this, g_, level);
 }

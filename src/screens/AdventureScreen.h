@@ -34,7 +34,7 @@ class AdventureScreen : public eng::Control, public Screen {
   /// The main key's pink.
   static constexpr eng::Color GO_PINK = eng::Color::rgb8(0xff, 0x4f, 0xa8);
 
-  AdventureScreen();
+  explicit AdventureScreen(Game& g);
   ~AdventureScreen() override;
   const char* kind() const override { return "AdventureScreen"; }
 
@@ -64,4 +64,6 @@ class AdventureScreen : public eng::Control, public Screen {
   road::PropCache cache_;
   eng::NodeRef scroll_, map_, box_;
   bool scroll_pending_ = false;
+  /// The game this screen shows and changes (the shell's one Game, which outlives it).
+  Game& g_;
 };

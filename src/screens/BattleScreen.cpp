@@ -26,8 +26,10 @@
 #include "engine/TextureRect.h"
 #include "game/Game.h"
 #include "game/GameState.h"
+#include "game/LayoutIds.h"
 #include "screens/DinnerRules.h"
 #include "screens/board/BoardDraw.h"
+#include "screens/board/BoardLabel.h"
 #include "screens/board/BoardRandom.h"
 #include "screens/board/BoardSprite.h"
 #include "screens/board/DotHalos.h"
@@ -87,8 +89,9 @@ uint64_t now_ms() {
 
 }  // namespace
 
-BattleScreen::BattleScreen()
+BattleScreen::BattleScreen(Game& g)
     : Control("BattleScreen"),
+      g_(g),
       _waves({.shake = [this](double s) { _shake(s); },
               .fed =
                   [this](eng::RigidBody* b) {
@@ -98,7 +101,7 @@ BattleScreen::BattleScreen()
       _hazards([this] {
         return Hazards::Board{.layer = world.get(),
                               .screen = this,
-                              .pegs = &peg_nodes,
+                              .pegs = &pegs,
                               .w = bw(),
                               .h = bh(),
                               .wall_t = WALL_T,
@@ -107,6 +110,7 @@ BattleScreen::BattleScreen()
       }),
       _bosses({.screen = this,
                .hazards = &_hazards,
+               .pegs = &pegs,
                .layer = [this] { return world.get(); },
                .board_w = [this] { return bw(); },
                .seat_guest = [this] { return _spawn_ball(""); },
@@ -125,31 +129,12 @@ BattleScreen::BattleScreen()
 BattleScreen::~BattleScreen() = default;
 
 Game& BattleScreen::_g() const {
-  return *Game::get();
+  return g_;
 }
 
 eng::Label* BattleScreen::_board_label(std::unique_ptr<eng::Label> label, eng::Rect2 box, int z,
                                        bool additive, eng::Node* parent) {
-  eng::Node* host = parent ? parent : world.get();
-  if (!host || !label) return nullptr;
-  label->set_mouse_filter(eng::MouseFilter::Ignore);
-  // Board labels carry their own colours and outlines; the shell's restyle pass leaves them be.
-  label->set_meta("darktext", true);
-  label->set_z_index(z);
-  if (additive) label->set_blend_mode(eng::BlendMode::Add);
-  eng::Label* raw = UILib::put(host, std::move(label));
-  if (box.size.x > 0 && box.size.y > 0) {
-    // Centred in the box; a label whose text needs more room grows about the box's centre.
-    raw->set_horizontal_alignment(eng::HAlign::Center);
-    raw->set_vertical_alignment(eng::VAlign::Center);
-    const Vec2 need = raw->get_combined_minimum_size();
-    const Vec2 sz{std::max(box.size.x, need.x), std::max(box.size.y, need.y)};
-    raw->set_position(box.center() - sz * 0.5);
-    raw->set_size(sz);
-  } else {
-    raw->set_position(box.position);
-  }
-  return raw;
+  return board::put_board_label(parent ? parent : world.get(), std::move(label), box, z, additive);
 }
 
 eng::Control* BattleScreen::_collection_tab() const {
@@ -173,6 +158,19 @@ void BattleScreen::_enter_tree() {
 }
 
 void BattleScreen::_build() {
+  // 0. The board's parts that answer to the screen.
+  {
+    DinnerPlate::Hooks hooks;
+    hooks.busy = [this] { return _balls_active(); };
+    hooks.pick = [this](const std::string& title, const std::vector<std::string>& options,
+                        std::function<void(const std::string&)> on_pick) {
+      _quick_pick(title, options, std::move(on_pick));
+    };
+    hooks.free_dishes = [this](const std::string& current) {
+      return _unplaced_dishes(current, -1);
+    };
+    plate.wire(this, &_g(), std::move(hooks));
+  }
   // 1. Backdrop.
   auto* bg = add<GradientBackdrop>(Color::hex("2a1550"), Color::hex("0a0620"));
   bg->set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
@@ -286,7 +284,7 @@ void BattleScreen::_finish_build(Vec2 size) {
   if (g.plate_menu_requested) {
     g.plate_menu_requested = false;
     tree()->create_timer(0.35, [self = eng::Ref<BattleScreen>(this)] {
-      if (self) self->_plate_menu();
+      if (self) self->plate.open();
     });
   }
 }
@@ -336,6 +334,7 @@ void BattleScreen::_first_boot_table() {
         e.x = 0.5;
         e.y = 0.5;
         e.table = pick;
+        e.id = LayoutIds::fresh(g.layout);
         g.layout.push_back(e);
       } else {
         g.layout.front().table = pick;  // only empty spots: the first one is furnished in place
@@ -443,8 +442,8 @@ void BattleScreen::_relayout() {
   if (std::abs(s.x - bw()) < 4 && std::abs(s.y - bh()) < 4) return;
   if (_balls_active()) return;  // keep the geometry until the next size change
   board = {{0, 0}, s};
-  slot_nodes.clear();
-  peg_nodes.clear();
+  holes.forget();
+  pegs = PegField();
   dot_nodes.clear();
   dot_regen.clear();
   marquee_bulbs.clear();
@@ -507,11 +506,6 @@ void BattleScreen::_board_tick(double d) {
       if (auto* f = dynamic_cast<eng::CanvasItem*>(w->find_child("FancyFrame"))) f->queue_redraw();
   }
   _shake_tick(d);
-}
-
-int BattleScreen::_fallout_hole(int64_t slots_owned, int n) {
-  if (n <= 0) return -1;
-  return static_cast<int>(std::clamp<int64_t>(slots_owned / 2, 0, n - 1));
 }
 
 std::vector<eng::RigidBody*> BattleScreen::_balls() const {
@@ -643,7 +637,8 @@ void BattleScreen::_physics_step(double d) {
     if (p.y > h + 60) {
       // Fall-out: paid as the middle hole of the row that exists; with no row, nobody is paid
       // and the body simply leaves.
-      const int hole = _fallout_hole(_g().slots_owned, static_cast<int>(_g().slot_values().size()));
+      const int hole =
+          DinnerHoles::fallout_hole(_g().slots_owned, static_cast<int>(_g().slot_values().size()));
       if (hole < 0) {
         b->set_meta("done", true);
         guests.erase(b->id());
@@ -660,9 +655,7 @@ void BattleScreen::_physics_step(double d) {
         st = 0.0;
         eng::Node2D* nearest = nullptr;
         double best = 0;
-        for (const auto& ref : peg_nodes) {
-          auto* peg = dynamic_cast<eng::Node2D*>(ref.get());
-          if (!peg) continue;
+        for (eng::Node2D* peg : pegs.live_nodes()) {
           const double dist = peg->position().distance_to(p);
           if (!nearest || dist < best) {
             nearest = peg;
@@ -682,11 +675,12 @@ void BattleScreen::_physics_step(double d) {
   _standby_check_t += d;
   if (_standby_check_t >= 2.0) {
     _standby_check_t = 0.0;
-    for (const auto& ref : peg_nodes) {
-      auto* peg = dynamic_cast<eng::Node2D*>(ref.get());
+    for (int64_t entry : pegs.entries()) {
+      const PegField::Piece* piece = pegs.find(entry);
+      eng::StaticBody* peg = pegs.body(entry);
       // A broken table keeps its grey look: only a rested dish is brightened.
-      if (!peg || peg->get_meta("broken").truthy()) continue;
-      const std::string dish = peg->get_meta("dish").as_string();
+      if (!peg || piece->broken) continue;
+      const std::string& dish = piece->dish;
       if (dish.empty() || _g().dish_standby(dish) > 0) continue;
       for (const auto& c : peg->children()) {
         auto* spr = dynamic_cast<BoardSprite*>(c.get());

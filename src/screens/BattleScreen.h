@@ -4,7 +4,7 @@
 // The class is split by concern over several sources, all members of this one class:
 //   BattleScreen.cpp           frame: build, board geometry, relayout, drivers, watchdogs
 //   BattleScreen_dressing.cpp  night-sky floor, neon frame, marquee, lane, trails, shake, pops
-//   BattleScreen_holes.cpp     the exit hole row and its multipliers
+//   BattleScreen_holes.cpp     wiring of the exit hole row (dinner/DinnerHoles) and multipliers
 //   BattleScreen_layout.cpp    the saved floor layout, placement rules, buying table spots
 //   BattleScreen_dots.cpp      the dot grid: positions, covering, snapping, sleep and regrowth
 //   BattleScreen_pegs.cpp      layout entries as pads, tables and dishes; pops and wobbles
@@ -37,7 +37,11 @@
 #include "screens/Screen.h"
 #include "screens/dinner/AutoPlay.h"
 #include "screens/dinner/BossFight.h"
+#include "screens/dinner/ContactOutcomes.h"
+#include "screens/dinner/DinnerHoles.h"
+#include "screens/dinner/DinnerPlate.h"
 #include "screens/dinner/Hazards.h"
+#include "screens/dinner/PegField.h"
 #include "screens/dinner/Waves.h"
 
 namespace eng {
@@ -102,7 +106,8 @@ class BattleScreen : public eng::Control, public Screen {
   /// Neon colour of a table id (`NEON_TABLE`); `NEON_A` for any other id.
   static eng::Color neon_table(std::string_view id);
 
-  BattleScreen();
+  /// `g` is the game this Dinner shows and changes (the shell's one Game; it outlives the screen).
+  explicit BattleScreen(Game& g);
   ~BattleScreen() override;
   const char* kind() const override { return "BattleScreen"; }
 
@@ -134,14 +139,6 @@ class BattleScreen : public eng::Control, public Screen {
   static std::vector<eng::Vec2> _frame_path(double w, double h, double grow);
   /// Least centre distance of two entries with placement radii ra, rb at restaurant size `s`.
   static double excl_radius_for(double ra, double rb, int size_level);
-  /// Left edge, right edge, centre and width of hole i of n on a board `w` wide.
-  struct HoleSpan {
-    double x0, x1, cx, sw;
-  };
-  static HoleSpan hole_span(int i, int n, double w);
-  /// The hole a guest that fell out under the board is paid as: `slots_owned` div 2, held to
-  /// the row of n holes; -1 (nobody is paid) when the row has no holes.
-  static int _fallout_hole(int64_t slots_owned, int n);
   /// True when an entry of placement radius `er` at `q` covers the grid point `pos`.
   static bool entry_covers(const LayoutEntry& e, eng::Vec2 q, double er, eng::Vec2 pos, double gap);
 
@@ -256,17 +253,19 @@ class BattleScreen : public eng::Control, public Screen {
   /// A pad: a ring with a "+" at pos, no body.
   eng::Node2D* _make_pad(eng::Vec2 pos);
   /// A peg: the bumper body with its neon drawing and dishes.
+  /// `ndish_out`, when given, receives the number of dish pictures on it.
   eng::StaticBody* _make_table_peg(eng::Vec2 pos, const std::string& table_id,
                                    const std::string& dish_id, int rot = 0,
-                                   const std::vector<std::string>& extra = {});
+                                   const std::vector<std::string>& extra = {},
+                                   int* ndish_out = nullptr);
   /// The texture's longest side, at least 1; 1 without a texture.
   static double _tex_long(const std::shared_ptr<eng::Texture>& t);
-  /// Draws a table (node tagged kind "table").
-  void _draw_neon_table(eng::Node2D* node);
-  /// Flash, pop, ripple and debris on a counted bounce off a peg.
-  void _hit_fx(eng::StaticBody* peg);
-  /// The broken look: guests pass through, sprites grey, "BROKEN" tag.
-  void _paint_broken(eng::StaticBody* peg, bool on = true);
+  /// Draws a table of kind `table_id`, turned `rot` steps of 60 degrees, radius r px.
+  void _draw_neon_table(eng::Node2D* node, const std::string& table_id, int rot, double r);
+  /// Flash, pop (when it carries food), ripple and debris on a counted bounce off a peg.
+  void _hit_fx(eng::StaticBody* peg, bool food);
+  /// The broken look on a piece: guests pass through, sprites grey, "BROKEN" tag.
+  void _paint_broken(PegField::Piece& piece);
   /// The moment a table gives out under one guest.
   void _break_table_fx(eng::StaticBody* peg);
   /// Once a second: puts drifted sprites back to their resting scale.
@@ -314,8 +313,6 @@ class BattleScreen : public eng::Control, public Screen {
   void _build_wave_hud(double w);
   /// The adventure countdown (build, while an adventure level runs).
   void _adv_countdown();
-  /// Opens the plate menu.
-  void _plate_menu();
   /// Opens the table menu of layout entry i.
   void _open_table_menu(int i);
   /// Every touch or mouse event on the play area.
@@ -348,6 +345,14 @@ class BattleScreen : public eng::Control, public Screen {
   void _xp_particles(eng::Vec2 from);
   /// The bounce rule: runs once per contact that a guest starts with another body.
   void _on_ball_hit(eng::PhysicsBody* body, eng::RigidBody* ball);
+  /// Records what a contact did to the pieces or earned; applied once the contact pass is over.
+  void _contact_outcome(ContactOutcomes::Outcome o);
+  /// Applies the recorded outcomes in order: broken looks and dimmed dishes on the pegs named
+  /// (no rebuild), the gold as one payment, and one save when a table wore out.
+  void _apply_contact_outcomes();
+  /// Outcomes of the running contact pass, and whether their application is scheduled.
+  ContactOutcomes contact_outcomes;
+  bool _outcomes_due = false;
   /// The scheduled half of the speed boost (end of the frame).
   void _apply_bounce_boost(eng::RigidBody* ball);
   /// Gravity scale for n counted bounces: (1 + 0.001 n) x gravmul.
@@ -413,8 +418,8 @@ class BattleScreen : public eng::Control, public Screen {
   void _fat_eats(eng::StaticBody* peg) { _hazards.eat(peg); }
   /// The level's end: empties the hazard sets and restores the board.
   void _adv_cleanup();
-  /// Layout entry j has just been erased: moves the hazard marks with their tables.
-  void _layout_erased(int j) { _hazards.layout_erased(j); }
+  /// Floor entry `entry` has just been erased: its hazard marks go with it.
+  void _layout_erased(int64_t entry) { _hazards.layout_erased(entry); }
   /// The adventure clock, the adventure key and the run's events (every frame once built).
   void _adv_tick(double d);
   /// Shows, hides and refreshes the key that starts the next adventure level.
@@ -442,33 +447,9 @@ class BattleScreen : public eng::Control, public Screen {
   /// were still to come (so "0 of 6" never reads as if all six had been served).
   static std::string adv_loss_line(int64_t prog, int64_t missed, int64_t total, int64_t target);
 
-  // ===== Plate menu (BattleScreen_plate.cpp) ====================================================
-  /// One upgrade track of the plate as the menu shows it.
-  struct PlateTrack {
-    const char* kind;   ///< the singleton's track kind
-    const char* label;  ///< key caption
-    const char* desc;   ///< key tooltip
-    const char* color;  ///< key face, six hex digits
-  };
-  /// The three tracks, in the order shown.
-  static const std::array<PlateTrack, 3> PLATE_MENU_TRACKS;
-  /// The pips of a track: "★" for each level below `level`, "·" for the rest, `levels` in all.
-  static std::string _plate_pips(int level, int levels);
-  /// A track key's caption: label and pips, with the next level's price unless full.
-  static std::string _plate_track_txt(const PlateTrack& t, int level, int levels, int64_t coins,
-                                      int64_t materials);
-  /// The skill-tree panel (placeholders only; opens once every track is full).
-  void _plate_tree();
-  /// Frees any plate body and picture, forgets them and resets the plate's hits (the board
-  /// builds no plate).
-  void _build_plate();
-  /// The flourish for a plate just maxed; nothing, since no plate picture exists.
-  void _plate_max_fx();
-  /// The plate menu's dim while it is open (empty otherwise).
-  eng::NodeRef plate_menu_node;
-  /// The plate's body and picture on the board (never built) and its hit count.
-  eng::NodeRef plate_body, plate_pic;
-  int plate_hits = 0;
+  // ===== Plate menu (dinner/DinnerPlate) ========================================================
+  /// The plate menu and skill-tree panel (wired at the build).
+  DinnerPlate plate;
 
   // --- State (no state survives a visit; every field starts as listed) -------------------------
   /// True once the board is laid; the drivers and the relayout do nothing before.
@@ -490,8 +471,8 @@ class BattleScreen : public eng::Control, public Screen {
   eng::Ref<eng::Label> queue_lbl;
   /// Physics seconds since the last standby scan of the dishes.
   double _standby_check_t = 0.0;
-  /// Every node of the hole row.
-  std::vector<eng::NodeRef> slot_nodes;
+  /// The exit-hole row (its geometry: DinnerHoles::span and ::fallout_hole).
+  DinnerHoles holes;
   /// Every dot body.
   std::vector<eng::NodeRef> dot_nodes;
   /// The layer that draws every dot's twinkling halo (redrawn each frame).
@@ -512,16 +493,16 @@ class BattleScreen : public eng::Control, public Screen {
   double _star_redraw = 0.0;
   /// Remaining screen shake, seconds.
   double _shake_t = 0.0;
-  /// One peg per layout entry, index-aligned with the layout; empty where a table was eaten.
-  std::vector<eng::NodeRef> peg_nodes;
+  /// The pieces on the board by floor entry id (a peg or pad each; no node where one was eaten).
+  PegField pegs;
   /// Countdown of the scale watchdog, seconds.
   double _watch_t = 0.0;
   /// The drag in progress: layout index (-1 none), press point, piece point, moved > 12 px.
   int drag_i = -1;
   eng::Vec2 drag_start, drag_origin;
   bool drag_moved = false;
-  /// Last tapped peg and when (seconds), for the double tap.
-  int _last_tap_i = -1;
+  /// Last tapped entry (its id, 0 none) and when (seconds), for the double tap.
+  int64_t _last_tap_id = 0;
   double _last_tap_t = 0.0;
   /// Edit mode, its layer, the banner's edit key and the no-go overlay while dragging.
   bool edit_mode = false;
@@ -548,8 +529,9 @@ class BattleScreen : public eng::Control, public Screen {
   void _physics_process(double delta) override;
 
  private:
-  /// The singleton. Hazard: the screen assumes it exists (the game creates it before any screen).
+  /// The game this screen was made with.
   Game& _g() const;
+  Game& g_;
   std::string _queue_text() const;
   /// Puts a label on the board (under `parent`, the board layer by default) in the box `box`
   /// (a zero size keeps the label's own size), at depth z, ignoring touches; returns it.

@@ -4,8 +4,11 @@
 // the power chain (DinnerRules::bounce_power), elements and card finishes, dish fatigue, the
 // push and speed kick, walk-in bosses, and last the guest's satisfaction.
 //
-// Contacts arrive from the physics layer after each step (buffered), never inside it, so this
-// code may rebuild pegs, free bodies and change filters; those changes act from the next step.
+// Contacts arrive from the physics layer after each step (buffered), never inside it. What a
+// contact does to the pieces (a table worn out or counted broken, a dish sent to rest) and the
+// gold it earns are recorded as typed outcomes and applied once the contact pass is over
+// (`_apply_contact_outcomes`, deferred to the end of the frame): only the pegs named change, the
+// floor is saved at most once, and nothing is rebuilt under a contact still being handled.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -18,6 +21,7 @@
 #include "engine/Tween.h"
 #include "game/Game.h"
 #include "game/GameState.h"
+#include "game/LayoutIds.h"
 #include "screens/BattleScreen.h"
 #include "screens/DinnerRules.h"
 #include "screens/board/BoardRandom.h"
@@ -85,12 +89,14 @@ void BattleScreen::_on_ball_hit(eng::PhysicsBody* body, eng::RigidBody* ball) {
     return;
   }
   // 2. Only pieces count.
-  auto* piece = dynamic_cast<eng::StaticBody*>(body);
-  if (!piece || !piece->has_meta("table")) return;
-  const std::string table = piece->get_meta("table").as_string();
-  std::string dish = piece->get_meta("dish").as_string();
-  const int ndish = static_cast<int>(piece->get_meta("ndish", 0).as_int());
-  const int li = static_cast<int>(piece->get_meta("layout_i", -1).as_int());
+  const PegField::Piece* pc = pegs.of_node(body);
+  eng::StaticBody* piece = pc ? pc->body.get() : nullptr;
+  if (!piece) return;
+  const std::string table = pc->table;
+  std::string dish = pc->dish;
+  const int ndish = pc->ndish;
+  const int64_t entry = pc->entry;
+  const int li = LayoutIds::index_of(g.layout, entry);
   const Vec2 ppos = piece->position();
 
   // 3. Debounce.
@@ -118,11 +124,7 @@ void BattleScreen::_on_ball_hit(eng::PhysicsBody* body, eng::RigidBody* ball) {
         bites = 0;
         break;
       case DinnerRules::Wear::Broke:
-        g.save_game();
-        _refresh_pegs();
-        if (auto* area = play_area.get())
-          UILib::float_text(area, ppos + Vec2{-46, -70}, "BROKEN", Color::hex("f07850"));
-        g.sfx("pop", -4.0, 0.6);
+        _contact_outcome(ContactOutcomes::TableWornOut{entry, ppos});
         break;
       case DinnerRules::Wear::Counted:
         break;
@@ -147,7 +149,7 @@ void BattleScreen::_on_ball_hit(eng::PhysicsBody* body, eng::RigidBody* ball) {
       const double mid = static_cast<double>(values[values.size() / 2]);
       const int64_t tip =
           std::max<int64_t>(1, DinnerRules::round_half(0.01 * mid * g.served_mult()));
-      g.earn_coins(tip);
+      _contact_outcome(ContactOutcomes::Pay{tip});
       if (!rec->tip_said) {
         rec->tip_said = true;
         UILib::float_text(world.get(), ball->position() + Vec2{-80, -70},
@@ -157,7 +159,7 @@ void BattleScreen::_on_ball_hit(eng::PhysicsBody* body, eng::RigidBody* ball) {
   }
 
   // 11. The piece's hit effect.
-  _hit_fx(piece);
+  _hit_fx(piece, !dish.empty());
 
   // 12. Object and power-up pieces have an effect of their own instead of food.
   if (g.is_object(table)) {
@@ -180,9 +182,7 @@ void BattleScreen::_on_ball_hit(eng::PhysicsBody* body, eng::RigidBody* ball) {
 
   // 15. A kind counted as broken serves nothing until it is repaired.
   if (broken) {
-    _paint_broken(piece, true);
-    UILib::float_text(world.get(), ppos + Vec2{-110, -80}, "BROKEN - tap to repair",
-                      Color::hex("f07850"));
+    _contact_outcome(ContactOutcomes::KindBroken{entry, ppos});
     return;
   }
 
@@ -191,7 +191,7 @@ void BattleScreen::_on_ball_hit(eng::PhysicsBody* body, eng::RigidBody* ball) {
     rec->chopped_one = true;
     _chop_table(piece);
   }
-  if (piece->get_meta("chopped").truthy()) dish.clear();
+  if (const PegField::Piece* now_pc = pegs.find(entry); now_pc && now_pc->chopped) dish.clear();
   const bool has_dish = !dish.empty();
   const bool resting = has_dish && g.dish_standby(dish) > 0;
   const bool active = has_dish && !resting;
@@ -213,8 +213,8 @@ void BattleScreen::_on_ball_hit(eng::PhysicsBody* body, eng::RigidBody* ball) {
   in.resting = resting;
   in.dish_power = has_dish ? g.power_of(dish) : 0;
   in.piece_boost = g.table_boost(table);
-  in.burnt = _hazards.has(Hazards::Mark::Burnt, li);
-  in.penned = _hazards.has(Hazards::Mark::Penned, li);
+  in.burnt = _hazards.has(Hazards::Mark::Burnt, entry);
+  in.penned = _hazards.has(Hazards::Mark::Penned, entry);
   in.taste = rec->taste;
   in.adv_boss = rec->adv_boss;
   const std::string cls = has_dish ? g.class_of(dish) : std::string();
@@ -266,7 +266,7 @@ void BattleScreen::_on_ball_hit(eng::PhysicsBody* body, eng::RigidBody* ball) {
       if (auto* b = ref.get()) b->set_linear_damp(0.0);
     });
   } else if (elem == "leaf") {
-    g.earn_coins(2);
+    _contact_outcome(ContactOutcomes::Pay{2});
   } else if (elem == "bolt") {
     if (eng::global_rng().chance(0.25)) {
       fx_col = Color::hex("f5c93d");
@@ -282,7 +282,7 @@ void BattleScreen::_on_ball_hit(eng::PhysicsBody* body, eng::RigidBody* ball) {
   } else if (elem == "heart") {
     fx_col = Color::hex("f26d8d");
     if (eng::global_rng().chance(0.1)) {
-      g.earn_coins(8);
+      _contact_outcome(ContactOutcomes::Pay{8});
       if (!rec->gift_said) {
         rec->gift_said = true;
         UILib::float_text(fxp, ball->position() + Vec2{-70, -70}, "+8 gold gifts!", fx_col);
@@ -309,8 +309,7 @@ void BattleScreen::_on_ball_hit(eng::PhysicsBody* body, eng::RigidBody* ball) {
     for (int extra = 0; in.burnt && rest <= 0 && extra < 2; ++extra)
       rest = g.dish_hit_fatigue(dish);
     if (rest > 0) {
-      for (const auto& c : piece->children())
-        if (auto* spr = dynamic_cast<BoardSprite*>(c.get())) spr->set_modulate(REST_TINT);
+      _contact_outcome(ContactOutcomes::DishRested{entry});
       char buf[160];
       std::snprintf(buf, sizeof buf, "%s needs a break! (%dmin)", g.item_info(dish).name.c_str(),
                     static_cast<int>(rest) / 60);
@@ -374,4 +373,44 @@ void BattleScreen::_on_ball_hit(eng::PhysicsBody* body, eng::RigidBody* ball) {
     if (g.finish_proc(dish, "red")) _spice_burn(ball, pw.power);
     if (g.finish_proc(dish, "purple")) _purple_grab(ball);
   }
+}
+
+// ===== Outcomes of the contact pass =============================================================
+
+void BattleScreen::_contact_outcome(ContactOutcomes::Outcome o) {
+  contact_outcomes.push(o);
+  if (_outcomes_due || !tree()) return;
+  _outcomes_due = true;
+  tree()->call_deferred([self = eng::Ref<BattleScreen>(this)] {
+    if (auto* s = self.get()) s->_apply_contact_outcomes();
+  });
+}
+
+void BattleScreen::_apply_contact_outcomes() {
+  _outcomes_due = false;
+  if (contact_outcomes.empty()) return;
+  Game& g = _g();
+  bool save = false;
+  int64_t gold = 0;
+  for (const ContactOutcomes::Outcome& o : contact_outcomes.take()) {
+    if (const auto* worn = std::get_if<ContactOutcomes::TableWornOut>(&o)) {
+      save = true;
+      if (PegField::Piece* p = pegs.find(worn->entry)) _paint_broken(*p);
+      if (auto* area = play_area.get())
+        UILib::float_text(area, worn->at + Vec2{-46, -70}, "BROKEN", Color::hex("f07850"));
+      g.sfx("pop", -4.0, 0.6);
+    } else if (const auto* kind = std::get_if<ContactOutcomes::KindBroken>(&o)) {
+      if (PegField::Piece* p = pegs.find(kind->entry)) _paint_broken(*p);
+      UILib::float_text(world.get(), kind->at + Vec2{-110, -80}, "BROKEN - tap to repair",
+                        Color::hex("f07850"));
+    } else if (const auto* rested = std::get_if<ContactOutcomes::DishRested>(&o)) {
+      if (eng::StaticBody* peg = pegs.body(rested->entry))
+        for (const auto& c : peg->children())
+          if (auto* spr = dynamic_cast<BoardSprite*>(c.get())) spr->set_modulate(REST_TINT);
+    } else if (const auto* pay = std::get_if<ContactOutcomes::Pay>(&o)) {
+      gold += pay->coins;
+    }
+  }
+  if (gold > 0) g.earn_coins(gold);
+  if (save) g.save_game();
 }

@@ -1,183 +1,22 @@
-// The exit holes: the row of chutes along the bottom of the board through which every guest
-// leaves. Each hole has a trigger that hands the guest to the exit handler with the hole's index,
-// and a neon capsule showing its gold multiplier. The count and multipliers are the singleton's.
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
-
-#include "engine/Area.h"
-#include "engine/Label.h"
-#include "engine/SceneTree.h"
-#include "engine/StaticBody.h"
-#include "engine/StyleBoxFlat.h"
-#include "engine/Tween.h"
+// The exit holes' wiring on the Dinner: the row itself (posts, triggers, capsules and
+// multipliers) is the DinnerHoles part; the screen rebuilds it from the singleton's holes and
+// hands every guest that enters one to its exit handler.
+#include "engine/PhysicsBody.h"
 #include "game/Game.h"
 #include "screens/BattleScreen.h"
-#include "screens/board/BoardDraw.h"
-#include "screens/board/ExitHoleRow.h"
-#include "ui/UILib.h"
-
-using eng::Color;
-using eng::Vec2;
-
-BattleScreen::HoleSpan BattleScreen::hole_span(int i, int n, double w) {
-  const double sw = (w - LANE_W - 2.0 * WALL_T) / std::max(1, n);
-  const double x0 = WALL_T + i * sw;
-  return {x0, x0 + sw, x0 + sw / 2.0, sw};
-}
 
 int BattleScreen::_slot_mult(int i, int n) const {
   return _g().hole_mult(i, n);
 }
 
-namespace {
-
-/// The capsule glow: a rounded-rectangle path drawn twice, wide and faint, then narrow.
-std::vector<Vec2> cap_glow_path(double x0, double y0, double x1, double y1) {
-  const double r = 9.0;
-  std::vector<Vec2> pts;
-  auto quarter = [&](Vec2 c, double a0) {
-    for (int k = 0; k < 5; ++k)
-      pts.push_back(c + Vec2::from_angle(eng::deg_to_rad(a0 + 90.0 * k / 4.0)) * r);
-  };
-  pts.push_back({x0 + r, y0});
-  pts.push_back({x1 - r, y0});
-  quarter({x1 - r, y0 + r}, -90.0);
-  pts.push_back({x1, y1 - r});
-  quarter({x1 - r, y1 - r}, 0.0);
-  pts.push_back({x0 + r, y1});
-  quarter({x0 + r, y1 - r}, 90.0);
-  pts.push_back({x0, y0 + r});
-  quarter({x0 + r, y0 + r}, 180.0);
-  pts.push_back({x0 + r, y0});
-  return pts;
-}
-
-}  // namespace
-
 void BattleScreen::_refresh_slots() {
-  for (const auto& ref : slot_nodes)
-    if (auto* n = ref.get()) n->queue_free();
-  slot_nodes.clear();
   Game& g = _g();
   g.sync_slots();  // brings the holes up to date; the answer does not matter here
-  eng::Node2D* wn = world.get();
-  if (!wn) return;
-  const int n = static_cast<int>(g.slot_values().size());
-  if (n <= 0) return;
-  const double w = bw(), h = bh();
-  auto keep = [this](eng::Node* node) { slot_nodes.push_back(eng::NodeRef(node)); };
-  // Posts and triggers: a post box on every inner edge; a guest passes the whole chute before
-  // its trigger hands it to the exit handler.
-  board::ExitHoleRow::Setup setup;
-  for (int i = 0; i < n; ++i) {
-    const HoleSpan s = hole_span(i, n, w);
-    setup.holes.push_back({s.x0, s.x1, s.cx});
-  }
-  setup.post_size = {14, 116};
-  setup.post_y = h - 16;
-  setup.trigger_y = h + 2;
-  setup.trigger_h = 46;
-  setup.trigger_w = [](double sw) { return std::max(8.0, sw - std::min(10.0, 0.3 * sw)); };
-  board::ExitHoleRow row;
-  row.build(
-      wn, setup, [this](eng::PhysicsBody* body, int i) { _on_slot_entered(body, i); }, this);
-  for (const auto& ref : row.nodes()) slot_nodes.push_back(ref);
-  for (int i = 0; i < n; ++i) {
-    const HoleSpan s = hole_span(i, n, w);
-    const int m = _slot_mult(i, n);
-    const bool hot = m >= 3;
-    const bool middle = g.slot_is_middle(i, n);
-    // Throat: a sinking guest slides down behind it.
-    const double pad = std::min(7.0, 0.2 * s.sw);
-    auto* throat = wn->add<BoardDraw>("Throat", [s, pad, h](BoardDraw& d) {
-      d.draw_rect({s.x0 + pad, h - 34, std::max(6.0, s.sw - 2 * pad), 120},
-                  {0.05f, 0.04f, 0.09f, 0.92f});
-    });
-    throat->set_z_index(-2);
-    keep(throat);
-    // Lip.
-    const double inset = std::min(4.0, 0.12 * s.sw);
-    auto* lip = wn->add<BoardDraw>("Lip", [s, inset, h](BoardDraw& d) {
-      d.draw_polyline({{s.x0 + inset, h - 76},
-                       {s.x0 + inset, h - 30},
-                       {s.x1 - inset, h - 30},
-                       {s.x1 - inset, h - 76}},
-                      Color::hex("14101f"), 10);
-    });
-    lip->set_z_index(-1);
-    keep(lip);
-    // Divider between this hole and the one on its left.
-    if (i > 0) {
-      const double x = s.x0;
-      auto* post = wn->add<BoardDraw>("Post", [x, h](BoardDraw& d) {
-        d.draw_line({x, h - 71}, {x, h - 35}, Color::hex("14101f"), 11);
-      });
-      post->set_z_index(7);
-      keep(post);
-      auto* lit = wn->add<BoardDraw>("PostLit", [x, h](BoardDraw& d) {
-        d.draw_line({x, h - 67}, {x, h - 37}, Color::hex("e8b23c"), 5);
-      });
-      lit->set_z_index(8);
-      keep(lit);
-      auto* bulb = wn->add<BoardDraw>("PostBulb", [x, h](BoardDraw& d) {
-        std::vector<Vec2> poly;
-        for (int k = 0; k < 12; ++k)
-          poly.push_back(Vec2{x, h - 71} + Vec2::from_angle(eng::TAU * k / 12.0) * 5.5);
-        d.draw_colored_polygon(poly, NEON_B);
-      });
-      bulb->set_z_index(6);
-      keep(bulb);
-    }
-    // Capsule, glow, pulse and the multiplier.
-    const double p = static_cast<double>(i) / std::max(1, n - 1);
-    const Color ca = Color::from_hsv(0.472 + 0.167 * p, 0.9, 0.6, 0.33);
-    const Color cb = Color::from_hsv(0.833 + 0.111 * p, 0.9, 0.6, 0.33);
-    const Color fill = ca.lerp(cb, 0.5f);
-    const Color border = hot ? Color{1.0f, 0.82f, 0.29f, 0.9f} : NEON_A.with_alpha(0.8f);
-    const eng::Rect2 cap{s.x0 + 5, h - 62, std::max(10.0, s.sw - 10), 26};
-    auto* capsule = wn->add<BoardDraw>("Capsule", [cap, fill, border](BoardDraw& d) {
-      auto sb = std::make_shared<eng::StyleBoxFlat>();
-      sb->set_bg_color(fill);
-      sb->set_border_color(border);
-      sb->set_border_width_all(2);
-      sb->set_corner_radius_all(9);
-      sb->draw(d, cap);
-    });
-    capsule->set_z_index(8);
-    keep(capsule);
-    auto* glow = wn->add<BoardDraw>("CapGlow", [cap, border](BoardDraw& d) {
-      const auto path = cap_glow_path(cap.position.x, cap.position.y, cap.end().x, cap.end().y);
-      d.draw_polyline(path, border.with_alpha(0.14f), 12);
-      d.draw_polyline(path, border.with_alpha(0.30f), 5);
-    });
-    glow->set_z_index(7);
-    keep(glow);
-    auto pulse = tree()->create_tween(capsule);
-    pulse->set_loops(0);
-    pulse->tween_interval(0.17 * i);
-    pulse->tween_property(capsule, "modulate", Color{0.8f, 1.08f, 1.12f, 1.0f}, 1.1)
-        .trans(eng::Trans::Sine)
-        .ease(eng::Ease::InOut);
-    pulse->tween_property(capsule, "modulate", Color{1.12f, 0.95f, 0.8f, 1.0f}, 1.1)
-        .trans(eng::Trans::Sine)
-        .ease(eng::Ease::InOut);
-    char txt[16];
-    std::snprintf(txt, sizeof txt, "\u00d7%d", m);
-    const eng::Rect2 box{s.cx - 45, h - 62, 90, 26};
-    if (hot) {
-      auto hg = UILib::outline_label(txt, middle ? 18 : 16, {1.0f, 0.85f, 0.4f, 0.7f});
-      hg->set_name("HotGlow");
-      hg->set_outline(0, UILib::INK);
-      hg->add_theme_color_override("font_shadow_color", eng::colors::TRANSPARENT);
-      keep(_board_label(std::move(hg), box, 9, true));
-    }
-    const int fs = middle ? 16 : (hot ? 14 : 13);
-    const Color col =
-        hot ? Color::hex("ffe9a8") : (m == 2 ? Color::hex("ffd24a") : Color::hex("fdf6ea"));
-    auto val = UILib::outline_label(txt, fs, col);
-    val->set_name("Mult");
-    val->add_theme_color_override("font_outline_color", hot ? Color::hex("2a1500") : UILib::INK);
-    keep(_board_label(std::move(val), box, 10, false));
-  }
+  DinnerHoles::Setup setup;
+  setup.layer = world.get();
+  setup.size = board.size;
+  setup.game = &g;
+  setup.on_enter = [this](eng::PhysicsBody* body, int i) { _on_slot_entered(body, i); };
+  setup.owner = this;
+  holes.build(setup);
 }

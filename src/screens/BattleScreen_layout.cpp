@@ -21,6 +21,7 @@
 #include "engine/Tween.h"
 #include "game/Game.h"
 #include "game/GameState.h"
+#include "game/LayoutIds.h"
 #include "screens/BattleScreen.h"
 #include "screens/board/BoardDraw.h"
 #include "screens/board/BoardSprite.h"
@@ -187,8 +188,9 @@ void BattleScreen::_evict_entry(int j) {
     if (!d->empty())
       _fly_to_collection(at + Vec2{rng.randf_range(-18, 18), rng.randf_range(-26, -6)}, *d);
   if (!e.table.empty() && e.table != "solo") _fly_to_collection(at, e.table);
+  const int64_t gone = e.id;
   lay.erase(lay.begin() + j);
-  _layout_erased(j);
+  _layout_erased(gone);
 }
 
 bool BattleScreen::_rehome_entry(int j, Vec2 prefer) {
@@ -296,6 +298,7 @@ void BattleScreen::_buy_space(bool solo) {
       placed.x = p.x / bw();
       placed.y = p.y / bh();
       if (solo) placed.table = "solo";
+      placed.id = LayoutIds::fresh(g.layout);
       g.layout.push_back(placed);
       const int i = static_cast<int>(g.layout.size()) - 1;
       g.save_game();
@@ -318,9 +321,7 @@ void BattleScreen::_space_fx(int cap_before, double interval_before, double scal
   if (area) UILib::shake(area, 26.0, 0.55);
   g.sfx("charge", -6.0);
   auto& rng = eng::global_rng();
-  for (const auto& ref : peg_nodes) {
-    auto* peg = dynamic_cast<eng::Node2D*>(ref.get());
-    if (!peg) continue;
+  for (eng::Node2D* peg : pegs.live_nodes()) {
     const Vec2 home = peg->position();
     auto jit = tree()->create_tween(peg);
     for (int k = 0; k < 9; ++k) {
@@ -343,9 +344,7 @@ void BattleScreen::_space_fx(int cap_before, double interval_before, double scal
     Game& g = s->_g();
     g.sfx("pop", 0.0, 0.85);
     UILib::ripple(s->world.get(), mid, {1.0f, 0.88f, 0.30f, 1.0f}, 0.2, 3.6, 0.5, 60);
-    for (const auto& ref : s->peg_nodes) {
-      auto* peg = dynamic_cast<eng::Node2D*>(ref.get());
-      if (!peg) continue;
+    for (eng::Node2D* peg : s->pegs.live_nodes()) {
       UILib::spawn_sparkle(s->world.get(), peg->position(), UILib::GOLD);
       UILib::spawn_sparkle(s->world.get(), peg->position(), eng::colors::WHITE);
     }
@@ -398,8 +397,8 @@ void BattleScreen::_show_place_zones(int i) {
       d.draw_circle(c, er, {0.55f, 0.55f, 0.62f, 0.30f}, 40);
       d.draw_arc(c, er, 0, eng::TAU, 40, {0.4f, 0.4f, 0.5f, 0.6f}, 3);
     }
-    if (i < static_cast<int>(peg_nodes.size()))
-      if (auto* peg = dynamic_cast<eng::Node2D*>(peg_nodes[i].get())) {
+    if (i < static_cast<int>(lay.size()))
+      if (auto* peg = pegs.node(lay[i].id)) {
         const Vec2 p = peg->position();
         const bool ok = _valid_pos(i, p);
         d.draw_circle(p, r + 12,

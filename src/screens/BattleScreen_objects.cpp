@@ -12,12 +12,12 @@
 #include "engine/Tween.h"
 #include "game/Game.h"
 #include "screens/BattleScreen.h"
+#include "screens/DinnerRules.h"
+#include "screens/GuestHud.h"
 #include "screens/board/BoardDraw.h"
 #include "screens/board/BoardParticles.h"
 #include "screens/board/BoardRandom.h"
 #include "screens/board/BoardSprite.h"
-#include "screens/DinnerRules.h"
-#include "screens/GuestHud.h"
 #include "ui/UILib.h"
 
 using board::away_from;
@@ -147,8 +147,10 @@ void BattleScreen::_add_machete(eng::RigidBody* ball) {
 }
 
 void BattleScreen::_chop_table(eng::StaticBody* piece) {
-  if (!piece || piece->is_queued_for_deletion() || piece->get_meta("chopped").truthy()) return;
-  piece->set_meta("chopped", true);
+  PegField::Piece* rec = pegs.of_node(piece);
+  if (!piece || piece->is_queued_for_deletion() || !rec || rec->chopped) return;
+  rec->chopped = true;
+  const int64_t entry = rec->entry;
   for (const auto& c : piece->children()) {
     auto* spr = dynamic_cast<BoardSprite*>(c.get());
     if (!spr || spr->get_meta("kind").as_string() != "dish") continue;
@@ -160,10 +162,11 @@ void BattleScreen::_chop_table(eng::StaticBody* piece) {
   _g().sfx("boing", -2.0, 0.7);
   auto back = tree()->create_tween(this);
   back->tween_interval(5.0);
-  back->tween_callback([ref = eng::Ref<eng::StaticBody>(piece)] {
+  back->tween_callback([this, ref = eng::Ref<eng::StaticBody>(piece), entry] {
     eng::StaticBody* p = ref.get();
-    if (!p) return;
-    p->remove_meta("chopped");
+    PegField::Piece* rec = pegs.find(entry);
+    if (!p || !rec || rec->body.get() != p) return;
+    rec->chopped = false;
     for (const auto& c : p->children()) {
       auto* spr = dynamic_cast<BoardSprite*>(c.get());
       if (!spr || spr->get_meta("kind").as_string() != "dish") continue;

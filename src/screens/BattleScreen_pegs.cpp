@@ -14,6 +14,7 @@
 #include "engine/StaticBody.h"
 #include "engine/Tween.h"
 #include "game/Game.h"
+#include "game/LayoutIds.h"
 #include "screens/BattleScreen.h"
 #include "screens/board/BoardDraw.h"
 #include "screens/board/BoardRandom.h"
@@ -39,33 +40,33 @@ const Color REST_DIM{0.30f, 0.30f, 0.38f, 1.0f};
 // ===== Rebuild ================================================================================
 
 void BattleScreen::_refresh_pegs() {
-  for (const auto& ref : peg_nodes)
-    if (auto* n = ref.get()) n->queue_free();
-  peg_nodes.clear();
+  pegs.clear();
   if (!world) return;
   Game& g = _g();
-  for (int i = 0; i < static_cast<int>(g.layout.size()); ++i) {
-    const LayoutEntry& e = g.layout[i];
+  LayoutIds::assign(g.layout);  // entries added without an id get one before anything keys on it
+  for (const LayoutEntry& e : g.layout) {
     const Vec2 pos = _entry_pos(e);
+    PegField::Piece piece;
+    piece.entry = e.id;
     if (e.table.empty()) {
-      eng::Node2D* pad = _make_pad(pos);
-      pad->set_meta("layout_i", i);
-      peg_nodes.push_back(eng::NodeRef(pad));
+      piece.node = eng::NodeRef(_make_pad(pos));
+      pegs.put(std::move(piece));
       continue;
     }
-    eng::StaticBody* peg = _make_table_peg(pos, e.table, e.dish, e.rot, {e.dish2, e.dish3});
-    peg->set_meta("layout_i", i);
-    if (e.broken) _paint_broken(peg, true);
-    if (_hazards.has(Hazards::Mark::Eaten, i)) {
+    int ndish = 0;
+    eng::StaticBody* peg = _make_table_peg(pos, e.table, e.dish, e.rot, {e.dish2, e.dish3}, &ndish);
+    piece.table = e.table;
+    piece.dish = e.dish;
+    piece.ndish = ndish;
+    if (_hazards.has(Hazards::Mark::Eaten, e.id)) {
       peg->queue_free();
-      peg_nodes.push_back(eng::NodeRef());
+      pegs.put(std::move(piece));
       continue;
     }
-    peg_nodes.push_back(eng::NodeRef(peg));
-  }
-  for (const auto& ref : peg_nodes) {
-    auto* peg = dynamic_cast<eng::StaticBody*>(ref.get());
-    if (peg && g.table_broken(peg->get_meta("table").as_string())) _paint_broken(peg, true);
+    piece.node = eng::NodeRef(peg);
+    piece.body = peg;
+    PegField::Piece& put = pegs.put(std::move(piece));
+    if (e.broken || g.table_broken(e.table)) _paint_broken(put);
   }
 }
 
@@ -94,7 +95,8 @@ double BattleScreen::_tex_long(const std::shared_ptr<eng::Texture>& t) {
 
 eng::StaticBody* BattleScreen::_make_table_peg(Vec2 pos, const std::string& table_id,
                                                const std::string& dish_id, int rot,
-                                               const std::vector<std::string>& extra) {
+                                               const std::vector<std::string>& extra,
+                                               int* ndish_out) {
   Game& g = _g();
   const double r = peg_radius(table_id);
   const bool is_long = table_id == "longboi";
@@ -105,8 +107,6 @@ eng::StaticBody* BattleScreen::_make_table_peg(Vec2 pos, const std::string& tabl
   auto body_ptr = std::make_unique<eng::StaticBody>("Peg");
   eng::StaticBody* peg = body_ptr.get();
   peg->set_position(pos);
-  peg->set_meta("table", table_id);
-  peg->set_meta("dish", dish_id);
   if (is_long) {
     peg->add_shape(eng::Shape2D::capsule(0.78 * r, 2.0 * gap + 1.56 * r), {},
                    eng::deg_to_rad(90.0 + 60.0 * rot));
@@ -118,11 +118,9 @@ eng::StaticBody* BattleScreen::_make_table_peg(Vec2 pos, const std::string& tabl
   if (!solo) {
     auto* tbl = peg->add<BoardDraw>("Table");
     tbl->set_meta("kind", "table");
-    tbl->set_meta("ncol", UILib::hex6(neon_table(table_id)));
-    tbl->set_meta("tid", table_id);
-    tbl->set_meta("trot", rot);
-    tbl->set_meta("trad", r);
-    tbl->painter = [this](BoardDraw& d) { _draw_neon_table(&d); };
+    tbl->painter = [this, table_id, rot, r](BoardDraw& d) {
+      _draw_neon_table(&d, table_id, rot, r);
+    };
   }
 
   int ndish = 0;
@@ -179,18 +177,18 @@ eng::StaticBody* BattleScreen::_make_table_peg(Vec2 pos, const std::string& tabl
       ++ndish;
     }
   }
-  peg->set_meta("ndish", ndish);
+  if (ndish_out) *ndish_out = ndish;
   world->add_child(std::move(body_ptr));
   if (main_dish) _wobble(main_dish);
   return peg;
 }
 
-void BattleScreen::_draw_neon_table(eng::Node2D* node) {
+void BattleScreen::_draw_neon_table(eng::Node2D* node, const std::string& table_id, int rot,
+                                    double r) {
   if (!node) return;
-  const double r = node->get_meta("trad", 24.0).as_real();
-  const Color col = Color::hex(node->get_meta("ncol", "7af0d0").as_string());
-  if (node->get_meta("tid").as_string() == "longboi") {
-    const Vec2 axis = Vec2::from_angle(eng::deg_to_rad(60.0 * node->get_meta("trot").as_int()));
+  const Color col = neon_table(table_id);
+  if (table_id == "longboi") {
+    const Vec2 axis = Vec2::from_angle(eng::deg_to_rad(60.0 * rot));
     const double gap = _dot_gap();
     const Vec2 a = axis * -gap, b = axis * gap;
     node->draw_line(a, b, UILib::INK, 1.9 * r);
@@ -207,7 +205,7 @@ void BattleScreen::_draw_neon_table(eng::Node2D* node) {
   node->draw_circle({0, 0}, r, Color::hex("1b1430"), 40);
   // The table's own art fills the ring, so a bare table (the free starter one above all) reads
   // as that table and not as a dark hole on the dark board; a dish lies over it.
-  if (auto art = _g().art_tex(node->get_meta("tid").as_string())) {
+  if (auto art = _g().art_tex(table_id)) {
     const double side = 2.3 * r;
     const double k = side / _tex_long(art);
     const Vec2 sz{art->width() * k, art->height() * k};
@@ -222,9 +220,8 @@ void BattleScreen::_draw_neon_table(eng::Node2D* node) {
 
 // ===== Reactions ==============================================================================
 
-void BattleScreen::_hit_fx(eng::StaticBody* peg) {
+void BattleScreen::_hit_fx(eng::StaticBody* peg, bool food) {
   if (!peg || !world) return;
-  const bool food = !peg->get_meta("dish").as_string().empty();
   for (const auto& c : peg->children()) {
     auto* spr = dynamic_cast<BoardSprite*>(c.get());
     if (!spr) continue;
@@ -243,9 +240,10 @@ void BattleScreen::_hit_fx(eng::StaticBody* peg) {
   for (int k = 0; k < 9; ++k) _debris(peg->position(), DEBRIS[k % 3], rnd(7, 12), k % 4 == 0);
 }
 
-void BattleScreen::_paint_broken(eng::StaticBody* peg, bool on) {
-  if (!peg || !on) return;
-  peg->set_meta("broken", true);
+void BattleScreen::_paint_broken(PegField::Piece& piece) {
+  eng::StaticBody* peg = piece.body.get();
+  if (!peg) return;
+  piece.broken = true;
   // Guests roll straight through; applied after the frame's work, never inside a step.
   tree()->call_deferred([ref = eng::Ref<eng::StaticBody>(peg)] {
     if (auto* p = ref.get()) {

@@ -23,6 +23,7 @@
 #include "engine/TextureRect.h"
 #include "game/Game.h"
 #include "game/GameState.h"
+#include "game/LayoutIds.h"
 #include "screens/BattleScreen.h"
 #include "screens/Screen.h"
 #include "ui/UILib.h"
@@ -79,8 +80,8 @@ void BattleScreen::_area_input(const eng::InputEvent& ev) {
       }
       if (auto* z = dynamic_cast<eng::CanvasItem*>(place_overlay.get())) z->queue_redraw();
       if (pos.distance_to(drag_start) > DRAG_PX) drag_moved = true;
-      if (drag_moved && drag_i < static_cast<int>(peg_nodes.size()))
-        if (auto* n = dynamic_cast<eng::Node2D*>(peg_nodes[drag_i].get())) n->set_position(pos);
+      if (drag_moved && drag_i < static_cast<int>(g.layout.size()))
+        if (auto* n = pegs.node(g.layout[drag_i].id)) n->set_position(pos);
       break;
     }
     case eng::InputType::PointerUp: {
@@ -102,9 +103,9 @@ void BattleScreen::_area_input(const eng::InputEvent& ev) {
 
 int BattleScreen::_peg_at(Vec2 pos) const {
   const Game& g = _g();
-  const int n = std::min(static_cast<int>(peg_nodes.size()), static_cast<int>(g.layout.size()));
+  const int n = static_cast<int>(g.layout.size());
   for (int i = 0; i < n; ++i) {
-    auto* node = dynamic_cast<eng::Node2D*>(peg_nodes[i].get());
+    auto* node = pegs.node(g.layout[i].id);
     if (!node) continue;
     if (node->position().distance_to(pos) <= _entry_r(g.layout[i]) + 14.0) return i;
   }
@@ -114,9 +115,7 @@ int BattleScreen::_peg_at(Vec2 pos) const {
 void BattleScreen::_drop_piece(int i) {
   Game& g = _g();
   if (i < 0 || i >= static_cast<int>(g.layout.size())) return;
-  auto* node = i < static_cast<int>(peg_nodes.size())
-                   ? dynamic_cast<eng::Node2D*>(peg_nodes[i].get())
-                   : nullptr;
+  eng::Node2D* node = pegs.node(g.layout[i].id);
   if (!node) {  // the piece went away during the drag (a boss ate it): just redraw the floor
     _refresh_pegs();
     return;
@@ -218,7 +217,8 @@ void BattleScreen::_tap_piece(int i) {
   const double now = now_s();
   const bool is_long = g.layout[i].table == "longboi";
   const bool may_turn = edit_mode || !_balls_active();
-  if (is_long && _last_tap_i == i && now - _last_tap_t < DOUBLE_TAP_S && may_turn) {
+  const int64_t id = g.layout[i].id;
+  if (is_long && _last_tap_id == id && now - _last_tap_t < DOUBLE_TAP_S && may_turn) {
     ++g_pending_tap;  // the first tap's menu never opens
     LayoutEntry& e = g.layout[i];
     e.rot = (e.rot + 1) % 3;
@@ -229,13 +229,18 @@ void BattleScreen::_tap_piece(int i) {
       UILib::float_text(area, _entry_pos(e) - Vec2{56, 72}, "Rotated!", UILib::CYAN);
   } else if (is_long && may_turn) {
     const uint64_t serial = ++g_pending_tap;
-    tree()->create_timer(DOUBLE_TAP_S, [self = eng::Ref<BattleScreen>(this), i, serial] {
-      if (auto* s = self.get(); s && serial == g_pending_tap) s->_open_table_menu(i);
+    // The timer holds the entry's id: an entry erased meanwhile opens nothing, and one that
+    // moved in the list opens its own menu.
+    tree()->create_timer(DOUBLE_TAP_S, [self = eng::Ref<BattleScreen>(this), id, serial] {
+      BattleScreen* s = self.get();
+      if (!s || serial != g_pending_tap) return;
+      const int at = LayoutIds::index_of(s->_g().layout, id);
+      if (at >= 0) s->_open_table_menu(at);
     });
   } else {
     _open_table_menu(i);
   }
-  _last_tap_i = i;
+  _last_tap_id = id;
   _last_tap_t = now;
 }
 
@@ -272,22 +277,28 @@ void BattleScreen::_open_table_menu(int i) {
     g.sfx("levelup", -8.0, 1.3);
     return;
   }
+  // The pickers hold the entry's id and look it up when the choice comes: an entry erased
+  // while a picker is open takes nothing, one that moved in the list takes its own choice.
   auto self = eng::Ref<BattleScreen>(this);
+  LayoutIds::assign(g.layout);
+  const int64_t entry = e.id;
   // 3. An empty spot takes a table first.
   if (e.table.empty()) {
-    _quick_pick("Choose a Table", _unplaced_tables("", i), [self, i](const std::string& id) {
+    _quick_pick("Choose a Table", _unplaced_tables("", i), [self, entry](const std::string& id) {
       BattleScreen* s = self.get();
-      Game* gg = Game::get();
-      if (!s || !gg || id.empty() || i >= static_cast<int>(gg->layout.size())) return;
-      gg->layout[i].table = id;
-      gg->save_game();
+      if (!s || id.empty()) return;
+      Game& gg = s->_g();
+      const int at = LayoutIds::index_of(gg.layout, entry);
+      if (at < 0) return;
+      gg.layout[at].table = id;
+      gg.save_game();
       s->_refresh_pegs();
       s->_refresh_dots();
       if (id == "longboi")
         if (auto* a = s->play_area.get())
-          UILib::float_text(a, s->_entry_pos(gg->layout[i]) - Vec2{110, 80},
+          UILib::float_text(a, s->_entry_pos(gg.layout[at]) - Vec2{110, 80},
                             "Double-tap the long table to ROTATE it!", UILib::CYAN);
-      s->_open_table_menu(i);
+      s->_open_table_menu(at);
     });
     return;
   }
@@ -322,13 +333,15 @@ void BattleScreen::_open_table_menu(int i) {
     title = buf;
   }
   // 7. The pick.
-  _quick_pick(title, options, [self, i, seat](const std::string& id) {
+  _quick_pick(title, options, [self, entry, seat](const std::string& id) {
     BattleScreen* s = self.get();
-    Game* gg = Game::get();
-    if (!s || !gg || i >= static_cast<int>(gg->layout.size())) return;
-    *seat_of(gg->layout[i], seat) = id;
-    if (!id.empty()) gg->ach_bump("placed");
-    gg->save_game();
+    if (!s) return;
+    Game& gg = s->_g();
+    LayoutEntry* target = LayoutIds::find(gg.layout, entry);
+    if (!target) return;
+    *seat_of(*target, seat) = id;
+    if (!id.empty()) gg.ach_bump("placed");
+    gg.save_game();
     s->_refresh_pegs();
     if (!id.empty())
       if (ShellApi* shell = ShellApi::find()) shell->tutorial_notify("table_dish");

@@ -28,7 +28,8 @@ std::string fmt(const char* f, long long a) {
 }
 }  // namespace
 
-BlackjackScreen::BlackjackScreen() : rng_(eng::global_rng().next_u64()), rules_(rng_) {
+BlackjackScreen::BlackjackScreen(Game& g)
+    : rng_(eng::global_rng().next_u64()), rules_(rng_), g_(g) {
   set_name("BlackjackScreen");
 }
 
@@ -124,13 +125,13 @@ void BlackjackScreen::_enter_tree() {
 
 void BlackjackScreen::_exit_tree() {
   // A hand left open is dropped: its bet and try stay spent and nothing is paid. The lock goes.
-  Game* g = Game::get();
+  Game* g = &g_;
   if (g && g->minigame_active == KEY) g->minigame_active.clear();
   eng::Control::_exit_tree();
 }
 
 std::string BlackjackScreen::status_text() const {
-  Game* g = Game::get();
+  Game* g = &g_;
   if (!g) return "";
   char buf[160];
   if (rules_.in_hand()) {
@@ -152,7 +153,7 @@ void BlackjackScreen::_process(double) {
 }
 
 void BlackjackScreen::_sync_keys() {
-  Game* g = Game::get();
+  Game* g = &g_;
   const bool in = rules_.in_hand();
   const int64_t coins = g ? g->coins : 0;
   if (auto* c = find_child("Chips", true)) dynamic_cast<eng::CanvasItem*>(c)->set_visible(!in);
@@ -179,7 +180,7 @@ void BlackjackScreen::_set_bet(int64_t amount) {
 }
 
 void BlackjackScreen::_deal(std::vector<BlackjackRules::Card> stacked) {
-  Game* g = Game::get();
+  Game* g = &g_;
   if (!g || rules_.in_hand()) return;
   if (g->coins < rules_.bet()) {
     UILib::float_text(this, {std::max(size().x, 400.0) / 2 - 120, 140}, "Not enough gold!", WARN);
@@ -217,7 +218,7 @@ void BlackjackScreen::_hit() {
 }
 
 void BlackjackScreen::_double() {
-  Game* g = Game::get();
+  Game* g = &g_;
   if (!g || !rules_.can_double() || g->coins < rules_.bet()) return;
   if (!g->pay(Bundle::of_coins(rules_.bet()), Persist::Dirty)) return;
   rules_.double_down();
@@ -231,7 +232,7 @@ void BlackjackScreen::_stand() {
 }
 
 void BlackjackScreen::_settle() {
-  Game* g = Game::get();
+  Game* g = &g_;
   if (!g || !rules_.in_hand()) return;
   last_ = rules_.settle();
   _sync_keys();
@@ -290,7 +291,7 @@ std::unique_ptr<eng::Control> BlackjackScreen::_card_node(const BlackjackRules::
   rank->add_theme_constant_override("outline_size", 5);
   UILib::put(v, std::move(rank));
   auto* art = v->add<eng::TextureRect>("Suit");
-  Game* g = Game::get();
+  Game* g = &g_;
   art->set_texture(g ? g->art_tex(suit.id) : nullptr);
   art->set_expand_mode(eng::ExpandMode::IgnoreSize);
   art->set_stretch_mode(eng::StretchMode::KeepAspectCentered);
@@ -314,7 +315,7 @@ void BlackjackScreen::_deal_to(eng::HBoxContainer* row, const BlackjackRules::Ca
         .trans(eng::Trans::Back)
         .ease(eng::Ease::Out);
   }
-  if (Game* g = Game::get()) g->sfx("boing", -8.0, rng_.randf_range(1.1, 1.3));
+  g_.sfx("boing", -8.0, rng_.randf_range(1.1, 1.3));
 }
 
 void BlackjackScreen::_reveal_dealer() {

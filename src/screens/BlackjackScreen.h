@@ -16,6 +16,8 @@
 #include "screens/BlackjackRules.h"
 #include "screens/Screen.h"
 
+class Game;
+
 namespace eng {
 class Button;
 class Label;
@@ -29,7 +31,7 @@ class BlackjackScreen : public eng::Control, public Screen {
   static constexpr double CARD_H = 138;
   static constexpr const char* OPENING = "Pick a bet and deal. Dealer stands on 17.";
 
-  BlackjackScreen();
+  explicit BlackjackScreen(Game& g);
   const char* kind() const override { return "BlackjackScreen"; }
   void _enter_tree() override;
   void _exit_tree() override;
@@ -68,4 +70,6 @@ class BlackjackScreen : public eng::Control, public Screen {
   BlackjackRules::Result last_;
   bool dealt_once_ = false;
   std::array<eng::NodeRef, 3> chips_{};
+  /// The game this screen shows and changes (the shell's one Game, which outlives it).
+  Game& g_;
 };

@@ -46,10 +46,11 @@ class WellView : public eng::Control {
 };
 }  // namespace
 
-BlockfallScreen::BlockfallScreen()
-    : frame_(this, "blockfall", BASE_TIME, "Finish this game first!"),
+BlockfallScreen::BlockfallScreen(Game& g)
+    : frame_(g, this, "blockfall", BASE_TIME, "Finish this game first!"),
       rng_(eng::global_rng().next_u64()),
-      well_(rng_) {
+      well_(rng_),
+      g_(g) {
   set_name("BlockfallScreen");
 }
 

@@ -14,6 +14,8 @@
 #include "screens/MinigameFrame.h"
 #include "screens/Screen.h"
 
+class Game;
+
 namespace eng {
 class Label;
 }
@@ -25,7 +27,7 @@ class BlockfallScreen : public eng::Control, public Screen {
   static constexpr int64_t MAX_GOLD = 300;
   static constexpr int64_t SCORE_PER_GOLD = 5;
 
-  BlockfallScreen();
+  explicit BlockfallScreen(Game& g);
   const char* kind() const override { return "BlockfallScreen"; }
 
   void _enter_tree() override;
@@ -60,4 +62,6 @@ class BlockfallScreen : public eng::Control, public Screen {
   eng::NodeRef hud_;
   eng::NodeRef view_;
   eng::NodeRef flash_;
+  /// The game this screen shows and changes (the shell's one Game, which outlives it).
+  Game& g_;
 };

@@ -25,7 +25,7 @@ std::string dragon_line(const Game& g) {
 }
 }  // namespace
 
-BossScreen::BossScreen() : eng::Control("BossScreen") {}
+BossScreen::BossScreen(Game& g) : eng::Control("BossScreen"), g_(g) {}
 
 std::string BossScreen::reward_text(int64_t level) {
   char buf[128];
@@ -53,7 +53,7 @@ void BossScreen::_exit_tree() {
 }
 
 void BossScreen::_build() {
-  Game* g = Game::get();
+  Game* g = &g_;
   if (!g) return;
   auto* col = add<eng::VBoxContainer>("Column");
   col->set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
@@ -126,15 +126,15 @@ void BossScreen::_build() {
   feed->set_disabled(done);
   if (!done)
     feed->pressed.connect(
-        [] {
-          if (Game* gg = Game::get()) gg->boss_requested = "dragon";
+        [g = &g_] {
+          g->boss_requested = "dragon";
           ModeMenu::open("battle");
         },
         this);
 }
 
 void BossScreen::_process(double) {
-  Game* g = Game::get();
+  Game* g = &g_;
   if (!g) return;
   const int64_t left = g->boss_cooldown_left();
   if (auto* l = dynamic_cast<eng::Label*>(boss_timer_lbl_.get())) l->set_text(countdown_text(left));
@@ -144,7 +144,7 @@ void BossScreen::_process(double) {
 }
 
 void BossScreen::_challenge() {
-  Game* g = Game::get();
+  Game* g = &g_;
   if (!g) return;
   if (!g->boss_ready()) {
     UILib::float_text(this, {size().x * 0.5, 160},

@@ -15,6 +15,8 @@
 #include "engine/Math.h"
 #include "screens/Screen.h"
 
+class Game;
+
 class BossScreen : public eng::Control, public Screen {
  public:
   /// The challenge key's face colour.
@@ -26,7 +28,7 @@ class BossScreen : public eng::Control, public Screen {
   /// How the challenge key is dimmed while Grumbo is still full.
   static constexpr eng::Color DIM = eng::Color{0.6f, 0.6f, 0.68f, 1.0f};
 
-  BossScreen();
+  explicit BossScreen(Game& g);
   const char* kind() const override { return "BossScreen"; }
 
   /// "Reward: %d gems + %d gold\nDamage carries over if he escapes!" for a difficulty.
@@ -44,4 +46,6 @@ class BossScreen : public eng::Control, public Screen {
   eng::NodeRef boss_timer_lbl_;
   eng::NodeRef go_btn_;
   eng::NodeRef dragon_timer_lbl_;
+  /// The game this screen shows and changes (the shell's one Game, which outlives it).
+  Game& g_;
 };

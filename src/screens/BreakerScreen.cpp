@@ -18,8 +18,8 @@ const eng::Color PLAIN_BRICK = eng::Color::hex("f5c93d");
 // a held drag (also between rushes).
 class BreakerBoard : public eng::Control {
  public:
-  BreakerBoard(BreakerField* field, const BreakerScreen* screen)
-      : eng::Control("Board"), field_(field), screen_(screen) {
+  BreakerBoard(Game& g, BreakerField* field, const BreakerScreen* screen)
+      : eng::Control("Board"), g_(g), field_(field), screen_(screen) {
     set_clip_contents(true);
     set_mouse_filter(eng::MouseFilter::Stop);
   }
@@ -38,7 +38,7 @@ class BreakerBoard : public eng::Control {
   void _draw() override {
     const eng::Vec2 sz = size();
     draw_rect({{0, 0}, sz}, BOARD_BG);
-    Game* g = Game::get();
+    Game* g = &g_;
     for (const BreakerField::Brick& b : field_->bricks()) {
       double d = 1.0 - static_cast<double>(b.hp) / std::max(1, b.max_hp);
       eng::Color tint{1.0f, static_cast<float>(1 - 0.4 * d), static_cast<float>(1 - 0.4 * d), 1};
@@ -73,6 +73,7 @@ class BreakerBoard : public eng::Control {
   void _size_changed() override { field_->set_size(size()); }
 
  private:
+  Game& g_;
   BreakerField* field_;
   const BreakerScreen* screen_;
 };
@@ -88,10 +89,11 @@ std::vector<BreakerField::Dish> BreakerScreen::catalogue() {
   return out;
 }
 
-BreakerScreen::BreakerScreen()
-    : frame_(this, "breaker", BASE_TIME, "Finish this rush first!"),
+BreakerScreen::BreakerScreen(Game& g)
+    : frame_(g, this, "breaker", BASE_TIME, "Finish this rush first!"),
       rng_(eng::global_rng().next_u64()),
-      field_(rng_, catalogue()) {
+      field_(rng_, catalogue()),
+      g_(g) {
   set_name("BreakerScreen");
 }
 
@@ -106,7 +108,7 @@ void BreakerScreen::_enter_tree() {
   hud->set_name("Hud");
   hud_ = eng::NodeRef(UILib::put(col, std::move(hud)));
   UILib::put(col, frame_.make_tries_label(20));
-  auto* board = UILib::put(col, std::make_unique<BreakerBoard>(&field_, this));
+  auto* board = UILib::put(col, std::make_unique<BreakerBoard>(g_, &field_, this));
   board->set_v_size_flags(eng::SIZE_EXPAND_FILL);
   board_ = eng::NodeRef(board);
   eng::Button* start = UILib::put(col, UILib::big_button("START", eng::Color::hex("7ec96b"), 24));

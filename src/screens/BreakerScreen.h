@@ -15,13 +15,15 @@
 #include "screens/MinigameFrame.h"
 #include "screens/Screen.h"
 
+class Game;
+
 class BreakerScreen : public eng::Control, public Screen {
  public:
   static constexpr double BASE_TIME = 150.0;     ///< T, seconds
   static constexpr double LEVEL_NOTICE_S = 1.2;  ///< how long "LEVEL %d!" stays, game seconds
   static constexpr const char* IDLE_HUD = "Drag to move your serving line!";
 
-  BreakerScreen();
+  explicit BreakerScreen(Game& g);
   const char* kind() const override { return "BreakerScreen"; }
 
   void _enter_tree() override;
@@ -56,4 +58,6 @@ class BreakerScreen : public eng::Control, public Screen {
   eng::NodeRef hud_;
   eng::NodeRef board_;
   double notice_ = 0;  // seconds the level-up notice still shows
+  /// The game this screen shows and changes (the shell's one Game, which outlives it).
+  Game& g_;
 };

@@ -163,7 +163,7 @@ void ChestScreen::_build() {
 }
 
 void ChestScreen::_refresh_hud() {
-  Game* g = Game::get();
+  Game* g = &g_;
   eng::Label* hud = hud_.get();
   if (!g || !hud) return;
   char buf[96];
@@ -175,7 +175,7 @@ void ChestScreen::_refresh_hud() {
 // ----- Every frame --------------------------------------------------------------------------
 
 void ChestScreen::_process(double delta) {
-  Game* g = Game::get();
+  Game* g = &g_;
   if (!g) return;
   _refresh_hud();
   if (!spinning) {
@@ -200,7 +200,7 @@ void ChestScreen::_process(double delta) {
 // ----- Opening ------------------------------------------------------------------------------
 
 void ChestScreen::_open() {
-  Game* g = Game::get();
+  Game* g = &g_;
   eng::Control* clip = strip_clip_.get();
   if (spinning || !g || !clip || g->chests <= 0 || g->keys <= 0) return;
   // One step in the singleton: pay, draw, grant, save. The strip below only shows it.
@@ -270,11 +270,11 @@ void ChestScreen::_show_result() {
           this, base + eng::Vec2{clip->size().x / 2, eng::global_rng().randf_range(20, 160)},
           t.color);
   }
-  if (Game* g = Game::get()) g->sfx("chime");
+  g_.sfx("chime");
 }
 
 void ChestScreen::_release_reveals() {
   if (held_.empty()) return;
-  if (Game* g = Game::get()) g->reveals_release(held_);
+  g_.reveals_release(held_);
   held_.clear();
 }

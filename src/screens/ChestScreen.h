@@ -14,6 +14,8 @@
 #include "game/content/Chests.h"
 #include "screens/Screen.h"
 
+class Game;
+
 namespace eng {
 class Button;
 class HBoxContainer;
@@ -34,7 +36,7 @@ class ChestScreen : public eng::Control, public Screen {
   static constexpr double SETTLE_S = 0.4;  ///< pause at rest before the result, seconds
   static constexpr double JITTER_PX = 35;  ///< the rest point's random offset, at most, px
 
-  ChestScreen() : eng::Control("ChestScreen") {}
+  explicit ChestScreen(Game& g) : eng::Control("ChestScreen"), g_(g) {}
   const char* kind() const override { return "ChestScreen"; }
   void _enter_tree() override;
   void _exit_tree() override;
@@ -82,4 +84,6 @@ class ChestScreen : public eng::Control, public Screen {
   const content::ChestTierRec* winner_ = nullptr;
   std::string message_;
   std::vector<std::string> held_;  // new cards whose reveal waits for the strip to stop
+  /// The game this screen shows and changes (the shell's one Game, which outlives it).
+  Game& g_;
 };

@@ -20,10 +20,10 @@ namespace {
 const Color UNLOGGED_FACE = Color::hex("2b2542");
 }  // namespace
 
-CodexScreen::CodexScreen() : eng::Control("CodexScreen") {}
+CodexScreen::CodexScreen(Game& g) : eng::Control("CodexScreen"), g_(g) {}
 
-Game* CodexScreen::_game() {
-  return Game::get();
+Game* CodexScreen::_game() const {
+  return &g_;
 }
 
 std::optional<DossierRecord> CodexScreen::_record(const std::string& kind, const std::string& id) {

@@ -29,7 +29,7 @@ class CodexScreen : public eng::Control, public Screen {
   /// Smallest height of a tile, px.
   static constexpr double TILE_MIN_H = 196;
 
-  CodexScreen();
+  explicit CodexScreen(Game& g);
   const char* kind() const override { return "CodexScreen"; }
   void _enter_tree() override;
 
@@ -57,7 +57,7 @@ class CodexScreen : public eng::Control, public Screen {
   static std::optional<DossierRecord> _record(const std::string& kind, const std::string& id);
 
  private:
-  static Game* _game();
+  Game* _game() const;
   void _build();
 
   std::string mode_;
@@ -65,4 +65,6 @@ class CodexScreen : public eng::Control, public Screen {
   eng::Ref<eng::HBoxContainer> chip_box_;
   eng::Ref<eng::ScrollContainer> scroll_;
   eng::Ref<eng::GridContainer> grid_;
+  /// The game this screen shows and changes (the shell's one Game, which outlives it).
+  Game& g_;
 };

@@ -68,8 +68,10 @@ class CoinArena : public eng::Control {
 };
 }  // namespace
 
-CoinPushScreen::CoinPushScreen()
-    : frame_(this, "coinpush", 0, "Finish this round first!"), rng_(eng::global_rng().next_u64()) {
+CoinPushScreen::CoinPushScreen(Game& g)
+    : frame_(g, this, "coinpush", 0, "Finish this round first!"),
+      rng_(eng::global_rng().next_u64()),
+      g_(g) {
   set_name("CoinPushScreen");
 }
 
@@ -174,7 +176,7 @@ void CoinPushScreen::_process(double delta) {
 }
 
 void CoinPushScreen::_collect() {
-  Game* g = Game::get();
+  Game* g = &g_;
   for (eng::RigidBody* c : coins()) {
     if (c->position().y <= size_.y + LEAVE_BELOW) continue;
     const int64_t gold = rng_.randi_range(PAY_MIN, PAY_MAX);

@@ -28,6 +28,8 @@
 #include "screens/MinigameFrame.h"
 #include "screens/Screen.h"
 
+class Game;
+
 namespace eng {
 class Label;
 class RigidBody;
@@ -51,7 +53,7 @@ class CoinPushScreen : public eng::Control, public Screen {
   static constexpr int64_t PAY_MIN = 15, PAY_MAX = 45;  ///< gold per fallen coin
   static constexpr double LEAVE_BELOW = 40;  ///< px below the arena's bottom a coin has left
 
-  CoinPushScreen();
+  explicit CoinPushScreen(Game& g);
   const char* kind() const override { return "CoinPushScreen"; }
 
   void _enter_tree() override;
@@ -106,4 +108,6 @@ class CoinPushScreen : public eng::Control, public Screen {
   int dir_ = 1;
   int coins_left_ = 0;
   int64_t earned_ = 0;
+  /// The game this screen shows and changes (the shell's one Game, which outlives it).
+  Game& g_;
 };

@@ -22,10 +22,10 @@ const std::vector<CollectionScreen::Tab>& CollectionScreen::tabs() {
   return t;
 }
 
-CollectionScreen::CollectionScreen() : eng::Control("CollectionScreen") {}
+CollectionScreen::CollectionScreen(Game& g) : eng::Control("CollectionScreen"), g_(g) {}
 
-Game* CollectionScreen::_game() {
-  return Game::get();
+Game* CollectionScreen::_game() const {
+  return &g_;
 }
 
 void CollectionScreen::_enter_tree() {

@@ -40,7 +40,7 @@ class CollectionScreen : public eng::Control, public Screen {
   /// The floating text of the first scroll to the bottom.
   static constexpr const char* BOTTOM_TEXT = "Scrolled to the bottom! Achievement ready!";
 
-  CollectionScreen();
+  explicit CollectionScreen(Game& g);
   const char* kind() const override { return "CollectionScreen"; }
   void _enter_tree() override;
 
@@ -71,7 +71,7 @@ class CollectionScreen : public eng::Control, public Screen {
   eng::HBoxContainer* cls_box() const { return cls_box_.get(); }
 
  private:
-  static Game* _game();
+  Game* _game() const;
   void _build();
   eng::HBoxContainer* _row(eng::Node* parent, const std::string& name);
   void _open_card(const std::string& id);
@@ -82,4 +82,6 @@ class CollectionScreen : public eng::Control, public Screen {
   eng::Ref<eng::HBoxContainer> tab_row_, chip_box_, rarity_box_, cls_box_, current_row_;
   eng::Ref<eng::ScrollContainer> scroll_;
   eng::Ref<eng::GridContainer> grid_;
+  /// The game this screen shows and changes (the shell's one Game, which outlives it).
+  Game& g_;
 };

@@ -54,7 +54,7 @@ void DailyScreen::_enter_tree() {
   set_h_size_flags(eng::SIZE_EXPAND_FILL);
   set_v_size_flags(eng::SIZE_EXPAND_FILL);
   if (list_) return;
-  if (Game* g = Game::get()) g->_ensure_daily();  // once per visit, not per rebuild
+  g_._ensure_daily();  // once per visit, not per rebuild
   auto* margin = add<eng::MarginContainer>("Margin");
   margin->set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
   margin->set_margins(16, 12, 16, 12);
@@ -82,7 +82,7 @@ void DailyScreen::_after_claim() {
 void DailyScreen::_refresh() {
   if (!list_) return;
   while (list_->child_count() > 0) list_->child(0)->free_now();
-  Game* g = Game::get();
+  Game* g = &g_;
   if (!g) return;
 
   const int64_t streak = g->gift_streak();
@@ -91,7 +91,7 @@ void DailyScreen::_refresh() {
                    UILib::IC_GEM, !taken);
   gift->pressed.connect(
       [this] {
-        if (Game* gg = Game::get(); gg && gg->gift_claim()) _after_claim();
+        if (g_.gift_claim()) _after_claim();
       },
       gift);
 
@@ -113,7 +113,7 @@ void DailyScreen::_refresh() {
     auto* b = key(list_, "Quest_" + k, caption, face, UILib::IC_COIN, ready);
     b->pressed.connect(
         [this, k] {
-          if (Game* gg = Game::get(); gg && gg->quest_claim(k)) _after_claim();
+          if (g_.quest_claim(k)) _after_claim();
         },
         b);
   }

@@ -10,6 +10,8 @@
 #include "game/Bundle.h"
 #include "screens/Screen.h"
 
+class Game;
+
 namespace eng {
 class VBoxContainer;
 }
@@ -19,7 +21,7 @@ struct QuestRec;
 
 class DailyScreen : public eng::Control, public Screen {
  public:
-  DailyScreen() = default;
+  explicit DailyScreen(Game& g) : g_(g) {}
   const char* kind() const override { return "DailyScreen"; }
   void _enter_tree() override;
 
@@ -35,4 +37,6 @@ class DailyScreen : public eng::Control, public Screen {
  private:
   void _after_claim();
   eng::VBoxContainer* list_ = nullptr;  // a child of this screen
+  /// The game this screen shows and changes (the shell's one Game, which outlives it).
+  Game& g_;
 };

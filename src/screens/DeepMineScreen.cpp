@@ -18,7 +18,7 @@ const eng::Color BAR_FILL = eng::Color::hex("f2a93b");
 const eng::Color WARN = eng::Color::hex("f07850");
 }  // namespace
 
-DeepMineScreen::DeepMineScreen() : rng_(eng::global_rng().next_u64()), grid_(rng_) {
+DeepMineScreen::DeepMineScreen(Game& g) : rng_(eng::global_rng().next_u64()), grid_(rng_), g_(g) {
   set_name("DeepMineScreen");
 }
 
@@ -78,7 +78,7 @@ void DeepMineScreen::_enter_tree() {
 }
 
 void DeepMineScreen::_process(double) {
-  Game* g = Game::get();
+  Game* g = &g_;
   if (!g) return;
   const int64_t bonus = static_cast<int64_t>(std::trunc((g->depth_mult() - 1.0) * 100.0 + 1e-9));
   char buf[160];
@@ -101,7 +101,7 @@ void DeepMineScreen::_process(double) {
 }
 
 void DeepMineScreen::_press(eng::Vec2 p) {
-  Game* g = Game::get();
+  Game* g = &g_;
   if (!g) return;
   if (g->pickaxes <= 0) {
     _float(NO_PICKS, WARN);
@@ -126,7 +126,7 @@ void DeepMineScreen::_release() {
 }
 
 void DeepMineScreen::_break_chain() {
-  Game* g = Game::get();
+  Game* g = &g_;
   if (!g) return;
   // A press was only let through with a pickaxe in hand; one taken elsewhere meanwhile (never
   // in this game, but cheap to check) breaks nothing.

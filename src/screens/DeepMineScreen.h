@@ -13,6 +13,8 @@
 #include "screens/DeepMineGrid.h"
 #include "screens/Screen.h"
 
+class Game;
+
 namespace eng {
 class Label;
 class ProgressBar;
@@ -25,7 +27,7 @@ class DeepMineScreen : public eng::Control, public Screen {
       "\xC2\xB7 diamonds pay mats \xC2\xB7 PINK GEMSTONES pay gems (very rare)!";
   static constexpr const char* NO_PICKS = "Out of pickaxes \xE2\x80\x94 they regrow!";
 
-  DeepMineScreen();
+  explicit DeepMineScreen(Game& g);
   const char* kind() const override { return "DeepMineScreen"; }
 
   void _enter_tree() override;
@@ -57,4 +59,6 @@ class DeepMineScreen : public eng::Control, public Screen {
   bool dragging_ = false;
   std::string last_text_;
   eng::NodeRef hud_, bar_, line_, shaft_;
+  /// The game this screen shows and changes (the shell's one Game, which outlives it).
+  Game& g_;
 };

@@ -18,14 +18,13 @@ const eng::Color TUBE_HOLE = eng::Color::hex("241f38");
 const eng::Color FILL = eng::Color::hex("7ec96b");
 }  // namespace
 
-DefenderArena::DefenderArena(DefenderScreen* s) : eng::Control("Arena"), screen_(s) {
+DefenderArena::DefenderArena(Game& g, DefenderScreen* s)
+    : eng::Control("Arena"), g_(g), screen_(s) {
   set_clip_contents(true);
 }
 
-eng::Color DefenderArena::elem_colour(const std::string& id) {
-  Game* g = Game::get();
-  if (!g) return NO_ELEM;
-  const auto& e = Game::ELEMENTS[g->item_info(id).elem];
+eng::Color DefenderArena::elem_colour(const Game& g, const std::string& id) {
+  const auto& e = Game::ELEMENTS[g.item_info(id).elem];
   return e.found() ? e.color : NO_ELEM;
 }
 
@@ -45,7 +44,7 @@ void DefenderArena::_draw() {
   const double tx = sz.x / 2 - 40;
   draw_rect({{tx, 0}, {80, 60}}, TUBE);
   draw_rect({{tx + 8, 0}, {64, 54}}, TUBE_HOLE);
-  Game* g = Game::get();
+  Game* g = &g_;
   for (const auto& gu : screen_->field().guests()) {
     const eng::Vec2 p = gu.pos;
     if (eng::TextureRef t = screen_->_face(gu.sprite)) {
@@ -69,7 +68,7 @@ void DefenderArena::_draw() {
       double a = pe.angle + k * 1.5707963;
       sq.push_back({c.x + 12.73 * std::cos(a), c.y + 12.73 * std::sin(a)});
     }
-    draw_colored_polygon(sq, elem_colour(pe.dish));
+    draw_colored_polygon(sq, elem_colour(g_, pe.dish));
     draw_polyline({sq[0], sq[1], sq[2], sq[3], sq[0]}, UILib::INK, 2);
   }
 }

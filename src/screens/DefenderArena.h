@@ -7,17 +7,20 @@
 #include "engine/Control.h"
 
 class DefenderScreen;
+class Game;
 
 class DefenderArena : public eng::Control {
  public:
-  explicit DefenderArena(DefenderScreen* s);
+  /// Draws the field of `s` with the dishes of `g` (both outlive the arena).
+  DefenderArena(Game& g, DefenderScreen* s);
   const char* kind() const override { return "DefenderArena"; }
   bool has_custom_draw() const override { return true; }
   void _draw() override;
   void _size_changed() override { queue_redraw(); }
   /// A dish's element colour (pellets, picker faces); 6b628f when the element has none.
-  static eng::Color elem_colour(const std::string& id);
+  static eng::Color elem_colour(const Game& g, const std::string& id);
 
  private:
+  Game& g_;
   DefenderScreen* screen_;
 };

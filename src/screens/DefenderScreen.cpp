@@ -30,15 +30,18 @@ std::vector<std::string> class_ids() {
   return out;
 }
 
-DefenderField::DishStats stats_of(const std::string& id) {
-  Game* g = Game::get();
-  if (!g) return {};
-  return {g->power_of(id), g->class_of(id), g->item_info(id).elem};
+// The field's dish lookup, read from `g`.
+DefenderField::DishLookup stats_of(Game& g) {
+  return [&g](const std::string& id) -> DefenderField::DishStats {
+    return {g.power_of(id), g.class_of(id), g.item_info(id).elem};
+  };
 }
 }  // namespace
 
-DefenderScreen::DefenderScreen()
-    : rng_(eng::global_rng().next_u64()), field_(rng_, stats_of, Game::CUSTOMERS, class_ids()) {
+DefenderScreen::DefenderScreen(Game& g)
+    : rng_(eng::global_rng().next_u64()),
+      field_(rng_, stats_of(g), Game::CUSTOMERS, class_ids()),
+      g_(g) {
   set_name("DefenderScreen");
   field_.match_mult = Game::CLASS_MATCH_MULT;
 }
@@ -70,7 +73,7 @@ void DefenderScreen::_enter_tree() {
   st->set_name("Status");
   st->set_autowrap_mode(eng::AutowrapMode::Word);
   status_ = eng::NodeRef(UILib::put(col, std::move(st)));
-  auto* a = UILib::put(col, std::make_unique<DefenderArena>(this));
+  auto* a = UILib::put(col, std::make_unique<DefenderArena>(g_, this));
   a->set_v_size_flags(eng::SIZE_EXPAND_FILL);
   arena_ = eng::NodeRef(a);
   eng::Button* start =
@@ -89,13 +92,13 @@ void DefenderScreen::_enter_tree() {
 void DefenderScreen::_exit_tree() {
   // A run left open is dropped without its end; the picker goes with the screen.
   if (eng::Node* p = picker_.get()) p->queue_free();
-  Game* g = Game::get();
+  Game* g = &g_;
   if (field_.running() && g && g->minigame_active == KEY) g->minigame_active.clear();
   eng::Control::_exit_tree();
 }
 
 std::string DefenderScreen::status_text() const {
-  Game* g = Game::get();
+  Game* g = &g_;
   if (!g) return "";
   char buf[160];
   if (field_.running())
@@ -146,7 +149,7 @@ void DefenderScreen::_paint_slot(int i) {
   auto face = UILib::chunky_style(id.empty() ? PAD_EMPTY : PAD_WOOD, 64, 4);
   for (const char* s : {"normal", "hover", "pressed", "focus", "disabled"})
     b->add_theme_stylebox_override(s, face);
-  Game* g = Game::get();
+  Game* g = &g_;
   b->set_icon(!id.empty() && g ? g->art_tex(id) : nullptr);
   b->set_text(id.empty() ? "+" : "");
   b->add_theme_font_size_override("font_size", 34);
@@ -157,24 +160,22 @@ void DefenderScreen::_process(double delta) {
   ++frames_;
   if (eng::Control* a = arena(); a && frames_ >= 2 && a->size() != laid_size_) _relayout();
   if (auto* s = dynamic_cast<eng::Label*>(status_.get())) s->set_text(status_text());
-  Game* g = Game::get();
+  Game* g = &g_;
   if (eng::Button* b = start_button())
     b->set_disabled(field_.running() || !g || g->arcade_left(KEY) <= 0);
   if (field_.running()) _apply(field_.step(delta));
   if (eng::Control* a = arena()) a->queue_redraw();
 }
 
-std::vector<std::string> DefenderScreen::_owned_dishes() {
+std::vector<std::string> DefenderScreen::_owned_dishes(const Game* g) {
   std::vector<std::string> out;
-  Game* g = Game::get();
   if (!g) return out;
   for (const auto& row : Game::DISHES)
     if (g->owned_count(row.id) > 0) out.push_back(row.id);
   return out;
 }
 
-std::string DefenderScreen::pick_label(const std::string& id) {
-  Game* g = Game::get();
+std::string DefenderScreen::pick_label(const Game* g, const std::string& id) {
   if (!g) return id;
   const auto& info = g->item_info(id);
   const std::string name = info.name.empty() ? id : info.name;
@@ -192,7 +193,7 @@ void DefenderScreen::_choose(int i, const std::string& id) {
 
 void DefenderScreen::_pick_dish(int i) {
   if (i < 0 || i >= DefenderField::PADS || !tree()) return;
-  const std::vector<std::string> choice = field_.choice_for(i, _owned_dishes());
+  const std::vector<std::string> choice = field_.choice_for(i, _owned_dishes(&g_));
   if (choice.empty()) {
     UILib::float_text(this, {std::max(size().x, 400.0) / 2 - 150, 160}, "No dishes owned yet!",
                       WARN);
@@ -221,7 +222,7 @@ void DefenderScreen::_pick_dish(int i) {
   grid->set_columns(4);
   grid->set_h_separation(10);
   grid->set_v_separation(10);
-  Game* g = Game::get();
+  Game* g = &g_;
   eng::Ref<DefenderScreen> self(this);
   for (const std::string& id : choice) {
     auto* cell = grid->add<eng::VBoxContainer>("Cell");
@@ -234,7 +235,7 @@ void DefenderScreen::_pick_dish(int i) {
     key->set_icon(g ? g->art_tex(id) : nullptr);
     const eng::Color face = id == field_.dish(i)
                                 ? UILib::darkened(UILib::GOLD, 0.15)
-                                : UILib::darkened(DefenderArena::elem_colour(id), 0.30);
+                                : UILib::darkened(DefenderArena::elem_colour(g_, id), 0.30);
     for (const char* s : {"normal", "hover", "pressed", "focus"})
       key->add_theme_stylebox_override(s, UILib::chunky_style(face, 14, 4));
     key->pressed.connect(
@@ -243,7 +244,7 @@ void DefenderScreen::_pick_dish(int i) {
           if (DefenderScreen* s = self.get()) s->_choose(i, id);
         },
         layer);
-    auto l = UILib::outline_label(pick_label(id), 15);
+    auto l = UILib::outline_label(pick_label(&g_, id), 15);
     l->set_custom_minimum_size({146, 0});
     l->set_autowrap_mode(eng::AutowrapMode::Word);
     UILib::put(cell, std::move(l));
@@ -264,7 +265,7 @@ void DefenderScreen::_pick_dish(int i) {
 }
 
 void DefenderScreen::_start() {
-  Game* g = Game::get();
+  Game* g = &g_;
   if (!g || field_.running()) return;
   if (!field_.any_armed()) {
     UILib::float_text(this, {std::max(size().x, 400.0) / 2 - 170, 160},
@@ -285,7 +286,7 @@ void DefenderScreen::_start() {
 }
 
 void DefenderScreen::_apply(const std::vector<DefenderField::Event>& events) {
-  Game* g = Game::get();
+  Game* g = &g_;
   eng::Control* a = arena();
   using K = DefenderField::EventKind;
   for (const auto& e : events) {
@@ -324,7 +325,7 @@ void DefenderScreen::_apply(const std::vector<DefenderField::Event>& events) {
 }
 
 void DefenderScreen::_end_run(const DefenderField::Event& e) {
-  Game* g = Game::get();
+  Game* g = &g_;
   if (!g) return;
   if (g->minigame_active == KEY) g->minigame_active.clear();
   if (eng::Button* b = start_button()) b->set_disabled(g->arcade_left(KEY) <= 0);

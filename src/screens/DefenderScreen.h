@@ -17,6 +17,8 @@
 #include "screens/DefenderField.h"
 #include "screens/Screen.h"
 
+class Game;
+
 namespace eng {
 class Button;
 class Label;
@@ -26,7 +28,7 @@ class DefenderScreen : public eng::Control, public Screen {
  public:
   static constexpr const char* KEY = "defender";
 
-  DefenderScreen();
+  explicit DefenderScreen(Game& g);
   const char* kind() const override { return "DefenderScreen"; }
   void _enter_tree() override;
   void _exit_tree() override;
@@ -39,9 +41,9 @@ class DefenderScreen : public eng::Control, public Screen {
   /// Puts a dish on a pad (the picker's choice; "" clears) and repaints it.
   void _choose(int i, const std::string& id);
   /// Owned dishes in the table's order.
-  static std::vector<std::string> _owned_dishes();
+  static std::vector<std::string> _owned_dishes(const Game* g);
   /// The picker's label of a dish: "%s\nPWR %d%s".
-  static std::string pick_label(const std::string& id);
+  static std::string pick_label(const Game* g, const std::string& id);
 
   const DefenderField& field() const { return field_; }
   DefenderField& field_mut() { return field_; }
@@ -65,4 +67,6 @@ class DefenderScreen : public eng::Control, public Screen {
   eng::Vec2 laid_size_{-1, -1};
   int frames_ = 0;
   std::map<std::string, eng::TextureRef> faces_;
+  /// The game this screen shows and changes (the shell's one Game, which outlives it).
+  Game& g_;
 };

@@ -11,12 +11,12 @@
 
 using eng::Color;
 
-FriendsScreen::FriendsScreen() : eng::Control("FriendsScreen") {}
+FriendsScreen::FriendsScreen(Game& g) : eng::Control("FriendsScreen"), g_(g) {}
 
 void FriendsScreen::_enter_tree() {
   set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
   if (find_child("Column")) return;
-  Game* g = Game::get();
+  Game* g = &g_;
   auto* col = add<eng::VBoxContainer>("Column");
   col->set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
   col->set_separation(14);

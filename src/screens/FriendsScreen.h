@@ -6,6 +6,8 @@
 #include "engine/Control.h"
 #include "screens/Screen.h"
 
+class Game;
+
 class FriendsScreen : public eng::Control, public Screen {
  public:
   /// The field's placeholder, which shows the form of a code.
@@ -13,7 +15,11 @@ class FriendsScreen : public eng::Control, public Screen {
   /// What ADD FRIEND answers.
   static constexpr const char* NOTICE = "Friends unlock with the online server update!";
 
-  FriendsScreen();
+  explicit FriendsScreen(Game& g);
   const char* kind() const override { return "FriendsScreen"; }
   void _enter_tree() override;
+
+ private:
+  /// The game this screen shows and changes (the shell's one Game, which outlives it).
+  Game& g_;
 };

@@ -30,7 +30,7 @@ class GachaScreen : public TitledScreen {
   /// The line the results grid shows when the player cannot pay.
   static constexpr const char* POOR_TEXT = "Not enough gems!\nEarn more in Dinner Pinball events.";
 
-  GachaScreen() : TitledScreen("Capsule Machine", "") {}
+  explicit GachaScreen(Game& g) : TitledScreen(g, "Capsule Machine", "") {}
   const char* kind() const override { return "GachaScreen"; }
   unsigned hook_bits() const override { return hooks(ScreenHook::HoldNewFx); }
   /// The shell's new-card reveal waits while a roll's reveal runs.

@@ -21,8 +21,8 @@ const eng::Color HINT_LILAC = eng::Color::hex("9a8fd0");
 const eng::Color CLOSE_GREY = eng::Color::hex("6b628f");
 }  // namespace
 
-GearPopup::GearPopup(std::string key)
-    : eng::ColorRect("GearPopup", eng::Color{0, 0, 0, 0.6f}), key_(std::move(key)) {
+GearPopup::GearPopup(Game& g, std::string key)
+    : eng::ColorRect("GearPopup", eng::Color{0, 0, 0, 0.6f}), g_(g), key_(std::move(key)) {
   set_mouse_filter(eng::MouseFilter::Stop);  // the dark area takes presses and does nothing
 }
 
@@ -65,7 +65,7 @@ void GearPopup::_enter_tree() {
 }
 
 void GearPopup::_build() {
-  Game* g = Game::get();
+  Game* g = &g_;
   if (!g) return;
   const auto& rec = g->gear_info(key_);
   const auto& rar = Game::RARITIES[rec.rarity];
@@ -125,7 +125,7 @@ void GearPopup::_build() {
 }
 
 void GearPopup::equip_free() {
-  Game* g = Game::get();
+  Game* g = &g_;
   if (done_ || !g) return;
   done_ = true;
   g->equip(free_slot(*g), key_);
@@ -134,7 +134,7 @@ void GearPopup::equip_free() {
 }
 
 int64_t GearPopup::sell() {
-  Game* g = Game::get();
+  Game* g = &g_;
   if (done_ || !g) return 0;
   done_ = true;
   const int64_t gold = g->sell_gear(key_);

@@ -17,7 +17,8 @@ class Game;
 
 class GearPopup : public eng::ColorRect {
  public:
-  explicit GearPopup(std::string key);
+  /// The popup of gear `key` in `g`'s inventory (the game outlives the popup).
+  GearPopup(Game& g, std::string key);
   const char* kind() const override { return "GearPopup"; }
 
   /// The piece shown.
@@ -51,6 +52,7 @@ class GearPopup : public eng::ColorRect {
   // Frees the popup and shows "inventory" again, from the deferred queue; `gold` > 0 adds the
   // sale's floating text over the shell.
   void _finish(int64_t gold);
+  Game& g_;
   std::string key_;
   bool done_ = false;  // a key already acted: later presses before the free do nothing
 };

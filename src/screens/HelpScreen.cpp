@@ -27,7 +27,7 @@ eng::Label* left_label(eng::Node* parent, const std::string& text, int size, Col
 }
 }  // namespace
 
-HelpScreen::HelpScreen() : eng::Control("HelpScreen") {}
+HelpScreen::HelpScreen(Game& g) : eng::Control("HelpScreen"), g_(g) {}
 
 void HelpScreen::_sect(eng::VBoxContainer* column, const std::string& heading, Color color,
                        const std::string& body) {
@@ -42,7 +42,7 @@ void HelpScreen::_sect(eng::VBoxContainer* column, const std::string& heading, C
 void HelpScreen::_enter_tree() {
   set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
   if (find_child("Scroll")) return;
-  Game* g = Game::get();
+  Game* g = &g_;
   auto* scroll = add<eng::ScrollContainer>("Scroll");
   scroll->set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
   UILib::style_scroll(scroll);

@@ -39,7 +39,7 @@ void IngredientsScreen::_enter_tree() {
   if (auto* scroll = dynamic_cast<eng::Control*>(find_child("Scroll")))
     scroll->set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
   _build();
-  Game* g = Game::get();
+  Game* g = &g_;
   if (g && g->ench_unlocked() && tree()) {
     // The bench's tutorial hook: once, half a second in, when the screen is still there.
     tree()->create_timer(0.5, [self = eng::NodeRef(this)] {
@@ -51,7 +51,7 @@ void IngredientsScreen::_enter_tree() {
 
 void IngredientsScreen::_build() {
   eng::VBoxContainer* col = _column();
-  Game* g = Game::get();
+  Game* g = &g_;
   if (!col || !g) return;
   ++builds_;
   col->queue_free_children();
@@ -169,7 +169,7 @@ void IngredientsScreen::_dish_row(Game& g, eng::VBoxContainer* col, const std::s
 }
 
 void IngredientsScreen::_season(const std::string& id, const std::string& kind) {
-  Game* g = Game::get();
+  Game* g = &g_;
   if (!g) return;
   if (!g->enchant(id, kind)) {
     g->sfx("pop", -10.0, 0.6);  // a refused pinch: the low pop and nothing else

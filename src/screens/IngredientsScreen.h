@@ -16,6 +16,7 @@ class Game;
 
 class IngredientsScreen : public eng::Control, public Screen {
  public:
+  explicit IngredientsScreen(Game& g) : g_(g) {}
   const char* kind() const override { return "IngredientsScreen"; }
   void _enter_tree() override;
 
@@ -32,4 +33,6 @@ class IngredientsScreen : public eng::Control, public Screen {
   void _dish_row(Game& g, eng::VBoxContainer* col, const std::string& id);
   eng::VBoxContainer* _column() const;
   int builds_ = 0;
+  /// The game this screen shows and changes (the shell's one Game, which outlives it).
+  Game& g_;
 };

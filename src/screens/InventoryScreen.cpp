@@ -47,7 +47,7 @@ eng::Label* header(eng::VBoxContainer* list, const std::string& name, const std:
 }
 }  // namespace
 
-InventoryScreen::InventoryScreen() : eng::Control("InventoryScreen") {}
+InventoryScreen::InventoryScreen(Game& g) : eng::Control("InventoryScreen"), g_(g) {}
 
 GearPopup* InventoryScreen::popup() const {
   return popup_.get();
@@ -117,7 +117,7 @@ void InventoryScreen::_build() {
   _build_resources(list);
   _build_gear(list);
   _build_slots(list);
-  Game* g = Game::get();
+  Game* g = &g_;
   header(list, "FoodHeader", "\xE2\x80\x94 Food Cards \xE2\x80\x94", 22);
   header(list, "FoodTotals", g ? food_text(*g) : std::string(), 18);
 }
@@ -128,7 +128,7 @@ void InventoryScreen::_build_resources(eng::VBoxContainer* list) {
   grid->set_columns(3);
   grid->set_h_separation(10);
   grid->set_v_separation(10);
-  Game* g = Game::get();
+  Game* g = &g_;
   if (!g) return;
   int i = 0;
   for (const ResourceCell& c : resource_cells(*g)) {
@@ -157,7 +157,7 @@ void InventoryScreen::_build_gear(eng::VBoxContainer* list) {
   header(list, "GearHeader",
          "\xE2\x80\x94 Gear (tap for stats \xC2\xB7 drag into a slot below to EQUIP) \xE2\x80\x94",
          19);
-  Game* g = Game::get();
+  Game* g = &g_;
   if (!g || g->gear.empty()) {
     header(list, "NoGear", "No gear yet \xE2\x80\x94 visit The Workshop!", 18);
     return;
@@ -171,7 +171,7 @@ void InventoryScreen::_build_gear(eng::VBoxContainer* list) {
 }
 
 std::unique_ptr<DragCard> InventoryScreen::_gear_card(const std::string& key) {
-  Game* g = Game::get();
+  Game* g = &g_;
   if (!g || !g->gear_info(key).found()) return nullptr;
   auto card = std::make_unique<DragCard>("Gear_" + key);
   card->gear_key = key;
@@ -181,9 +181,7 @@ std::unique_ptr<DragCard> InventoryScreen::_gear_card(const std::string& key) {
   card->on_tap = [ref](const std::string& k) {
     if (InventoryScreen* me = ref.get()) me->_gear_popup(k);
   };
-  card->make_preview = [key]() -> std::unique_ptr<eng::Control> {
-    Game* game = Game::get();
-    if (!game) return nullptr;
+  card->make_preview = [game = &g_, key]() -> std::unique_ptr<eng::Control> {
     auto face = std::make_unique<eng::PanelContainer>("Preview");
     GearCard::fill(face.get(), *game, key, "  ", 16);
     return face;
@@ -204,7 +202,7 @@ std::unique_ptr<DropSlot> InventoryScreen::_slot(int i) {
   auto slot = std::make_unique<DropSlot>("Slot" + std::to_string(i));
   slot->slot_index = i;
   slot->set_custom_minimum_size({SLOT_PX, SLOT_PX});
-  Game* g = Game::get();
+  Game* g = &g_;
   const std::string key = g ? g->equipped_at(i) : std::string();
   const auto* rec = g && !key.empty() ? &g->gear_info(key) : nullptr;
   if (rec && rec->found()) {
@@ -237,9 +235,9 @@ void InventoryScreen::_reshow() {
 }
 
 void InventoryScreen::_gear_popup(const std::string& key) {
-  Game* g = Game::get();
+  Game* g = &g_;
   eng::SceneTree* t = tree();
   if (!g || !t || !t->root() || !g->gear_info(key).found()) return;
   if (GearPopup* old = popup_.get()) old->queue_free();
-  popup_ = static_cast<GearPopup*>(t->root()->add_child(std::make_unique<GearPopup>(key)));
+  popup_ = static_cast<GearPopup*>(t->root()->add_child(std::make_unique<GearPopup>(g_, key)));
 }

@@ -26,7 +26,7 @@ class Game;
 
 class InventoryScreen : public eng::Control, public Screen {
  public:
-  InventoryScreen();
+  explicit InventoryScreen(Game& g);
   const char* kind() const override { return "InventoryScreen"; }
 
   /// One resource cell: icon (a path, or "" with a drawn texture) and its text.
@@ -59,4 +59,6 @@ class InventoryScreen : public eng::Control, public Screen {
   // Shows "inventory" again from the deferred queue (a slot's `changed`).
   void _reshow();
   eng::Ref<GearPopup> popup_;
+  /// The game this screen shows and changes (the shell's one Game, which outlives it).
+  Game& g_;
 };

@@ -127,7 +127,7 @@ void JackpotScreen::_exit_tree() {
 }
 
 void JackpotScreen::_follow_tries() {
-  Game* g = Game::get();
+  Game* g = &g_;
   if (!g) return;
   const int left = g->arcade_left("jackpot");
   if (eng::Label* s = status()) {
@@ -158,7 +158,7 @@ void JackpotScreen::_process(double delta) {
 }
 
 void JackpotScreen::_roll() {
-  Game* g = Game::get();
+  Game* g = &g_;
   eng::SceneTree* t = tree();
   if (rolling_ || !g || !t) return;
   if (!frame_.begin(true, /*quiet=*/true)) return;  // refused: nothing at all
@@ -203,7 +203,7 @@ void JackpotScreen::_reel_stopped(int i) {
 }
 
 void JackpotScreen::_finish(const std::vector<const Tier*>& finals) {
-  Game* g = Game::get();
+  Game* g = &g_;
   rolling_ = false;
   if (!g || finals.size() != static_cast<size_t>(REELS)) {
     frame_.release();

@@ -17,6 +17,8 @@
 #include "screens/MinigameFrame.h"
 #include "screens/Screen.h"
 
+class Game;
+
 namespace eng {
 class Button;
 class Label;
@@ -38,7 +40,8 @@ class JackpotScreen : public eng::Control, public Screen {
   /// What three results come to.
   enum class Outcome { None, Pair, Triple };
 
-  JackpotScreen() : eng::Control("JackpotScreen"), frame_(this, "jackpot", 0, "") {}
+  explicit JackpotScreen(Game& g)
+      : eng::Control("JackpotScreen"), frame_(g, this, "jackpot", 0, ""), g_(g) {}
   const char* kind() const override { return "JackpotScreen"; }
   void _enter_tree() override;
   void _exit_tree() override;
@@ -87,4 +90,6 @@ class JackpotScreen : public eng::Control, public Screen {
   std::vector<const Tier*> finals_;
   std::array<eng::NodeRef, REELS> windows_{}, columns_{};
   eng::NodeRef status_, result_, key_;
+  /// The game this screen shows and changes (the shell's one Game, which outlives it).
+  Game& g_;
 };

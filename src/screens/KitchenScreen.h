@@ -10,7 +10,7 @@
 
 class KitchenScreen : public TitledScreen {
  public:
-  KitchenScreen() : TitledScreen("Crafting Kitchen", "") {}
+  explicit KitchenScreen(Game& g) : TitledScreen(g, "Crafting Kitchen", "") {}
   const char* kind() const override { return "KitchenScreen"; }
 
   /// Empties the list and fills it anew (recipes, the dream header, dream rows).

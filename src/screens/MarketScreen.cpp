@@ -26,7 +26,7 @@ const Color REFUSE = Color::hex("f07850");
 constexpr const char* IC_MATERIAL = "assets/ui/ic_material.svg";
 }  // namespace
 
-MarketScreen::MarketScreen() : eng::Control("MarketScreen") {}
+MarketScreen::MarketScreen(Game& g) : eng::Control("MarketScreen"), g_(g) {}
 
 std::string MarketScreen::hud_text(int64_t left) {
   left = std::clamp<int64_t>(left, 0, Game::MARKET_PERIOD_S);
@@ -68,7 +68,7 @@ void MarketScreen::_process(double) {
 
 void MarketScreen::_refresh() {
   auto* grid = dynamic_cast<eng::GridContainer*>(grid_.get());
-  Game* g = Game::get();
+  Game* g = &g_;
   if (!grid || !g) return;
   for (auto& c : grid->children()) c->queue_free();
   period_ = g->market_period();
@@ -80,7 +80,7 @@ void MarketScreen::_refresh() {
 
 std::unique_ptr<eng::PanelContainer> MarketScreen::_offer_card(int slot, const Game::MarketOffer& o,
                                                                bool sold) {
-  Game* g = Game::get();
+  Game* g = &g_;
   auto card = std::make_unique<eng::PanelContainer>("Offer" + std::to_string(slot));
   card->set_h_size_flags(eng::SIZE_EXPAND_FILL);
   // The face tells the kind: a legendary single pink, another gem offer cyan, gold offers plain.
@@ -132,8 +132,8 @@ void MarketScreen::_buy(int slot) {
   if (!t) return;
   t->call_deferred([ref = eng::NodeRef(this), slot] {
     auto* self = dynamic_cast<MarketScreen*>(ref.get());
-    Game* g = Game::get();
-    if (!self || !g) return;
+    if (!self) return;
+    Game* g = &self->g_;
     switch (g->market_buy(slot, self->period_)) {
       case Game::MarketBuy::Bought:
         self->_say("Bought!", UILib::GOLD);

@@ -15,13 +15,15 @@
 #include "game/Game.h"
 #include "screens/Screen.h"
 
+class Game;
+
 namespace eng {
 class PanelContainer;
 }
 
 class MarketScreen : public eng::Control, public Screen {
  public:
-  MarketScreen();
+  explicit MarketScreen(Game& g);
   const char* kind() const override { return "MarketScreen"; }
 
   /// The countdown line for `left` whole seconds until the next period.
@@ -46,4 +48,6 @@ class MarketScreen : public eng::Control, public Screen {
   eng::NodeRef hud_;
   eng::NodeRef grid_;
   int64_t period_ = 0;
+  /// The game this screen shows and changes (the shell's one Game, which outlives it).
+  Game& g_;
 };

@@ -21,9 +21,10 @@ const eng::Color EMPTY_FACE = eng::Color::hex("2a2440");
 constexpr const char* CARD_BACK = "assets/ui/capsule.svg";
 }  // namespace
 
-MemoryScreen::MemoryScreen()
-    : frame_(this, "memory", BASE_TIME, "Finish this game first!"),
-      rng_(eng::global_rng().next_u64()) {
+MemoryScreen::MemoryScreen(Game& g)
+    : frame_(g, this, "memory", BASE_TIME, "Finish this game first!"),
+      rng_(eng::global_rng().next_u64()),
+      g_(g) {
   set_name("MemoryScreen");
 }
 
@@ -185,7 +186,7 @@ bool MemoryScreen::_board_clear() const {
 
 void MemoryScreen::_win() {
   if (!frame_.running()) return;
-  Game* g = Game::get();
+  Game* g = &g_;
   const int64_t best = g ? g->minigame_best_of(frame_.key()) : 0;
   const int64_t gold = reward(moves_);
   char moves_line[48], pay_line[64];
@@ -217,7 +218,7 @@ void MemoryScreen::_animate(int i) {
 
 void MemoryScreen::_paint() {
   if (eng::Label* h = hud()) h->set_text("Moves: " + std::to_string(moves_));
-  Game* g = Game::get();
+  Game* g = &g_;
   for (int i = 0; i < CELLS; ++i) {
     eng::Button* b = cell(i);
     if (!b) continue;

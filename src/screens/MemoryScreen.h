@@ -21,6 +21,8 @@
 #include "screens/MinigameFrame.h"
 #include "screens/Screen.h"
 
+class Game;
+
 namespace eng {
 class Button;
 class Label;
@@ -36,7 +38,7 @@ class MemoryScreen : public eng::Control, public Screen {
   static constexpr int64_t TIMEOUT_GOLD = 15;
   static constexpr double CELL_PX = 150.0;
 
-  MemoryScreen();
+  explicit MemoryScreen(Game& g);
   const char* kind() const override { return "MemoryScreen"; }
 
   void _enter_tree() override;
@@ -93,4 +95,6 @@ class MemoryScreen : public eng::Control, public Screen {
   std::array<int, 2> hide_pair_{-1, -1};
   std::array<eng::NodeRef, CELLS> cells_{};
   eng::NodeRef hud_;
+  /// The game this screen shows and changes (the shell's one Game, which outlives it).
+  Game& g_;
 };

@@ -52,12 +52,12 @@ std::unique_ptr<eng::Button> MenuScreen::_banner_face(const std::string& title,
   return b;
 }
 
-eng::Button* MenuScreen::_lockable(eng::Button* banner, std::string_view key) {
-  return ModeMenu::lockable(banner, key);
+eng::Button* MenuScreen::_lockable(eng::Button* banner, std::string_view key) const {
+  return ModeMenu::lockable(&g_, banner, key);
 }
 
-std::pair<int, int> MenuScreen::_codex_counts() {
-  Game* g = Game::get();
+std::pair<int, int> MenuScreen::_codex_counts() const {
+  Game* g = &g_;
   if (!g) return {0, 0};
   int cust = 0, boss = 0;
   for (const std::string& id : g->cust_seen) cust += Game::CUSTOMER_TYPES.has(id) ? 1 : 0;
@@ -72,7 +72,7 @@ void MenuScreen::_enter_tree() {
   if (find_child("Scroll")) return;  // re-entering after a move keeps what was built
   _build(ModeMenu::scroll_column(this, 16));
   // A level-up while Home is shown opens its banners at once.
-  ModeMenu::follow_unlocks(this, [](eng::Control* s) {
+  ModeMenu::follow_unlocks(g_, this, [](eng::Control* s) {
     if (auto* m = dynamic_cast<MenuScreen*>(s)) m->_build(ModeMenu::scroll_column(m, 16));
   });
 }
@@ -115,8 +115,8 @@ void MenuScreen::_build(eng::VBoxContainer* col) {
       b = _banner_face(e.title, sub, eng::Color::hex(e.color), e.art);
       b->set_name("BannerThe Plate");
       b->pressed.connect(
-          [] {
-            if (Game* g = Game::get()) g->plate_menu_requested = true;
+          [g = &g_] {
+            g->plate_menu_requested = true;
             ModeMenu::open("battle");
           },
           b.get());

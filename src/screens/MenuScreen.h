@@ -12,6 +12,8 @@
 #include "engine/Math.h"
 #include "screens/Screen.h"
 
+class Game;
+
 namespace eng {
 class Button;
 class VBoxContainer;
@@ -34,7 +36,7 @@ class MenuScreen : public eng::Control, public Screen {
   static constexpr const char* COLLECTIONS_SUB =
       "%d guests \xC2\xB7 %d bosses logged \xC2\xB7 codex & more";
 
-  MenuScreen() : eng::Control("MenuScreen") {}
+  explicit MenuScreen(Game& g) : eng::Control("MenuScreen"), g_(g) {}
   const char* kind() const override { return "MenuScreen"; }
   void _enter_tree() override;
 
@@ -46,13 +48,15 @@ class MenuScreen : public eng::Control, public Screen {
                                                    eng::Color color, const std::string& art_path,
                                                    const std::string& screen);
   /// The banner rule of the home menu and the plaza (see ModeMenu::lockable).
-  static eng::Button* _lockable(eng::Button* banner, std::string_view key);
+  eng::Button* _lockable(eng::Button* banner, std::string_view key) const;
   /// The guest types and bosses logged in the codex (ids the tables do not hold are not counted).
-  static std::pair<int, int> _codex_counts();
+  std::pair<int, int> _codex_counts() const;
 
  private:
   // The banner without its press.
   static std::unique_ptr<eng::Button> _banner_face(const std::string& title, const std::string& sub,
                                                    eng::Color color, const std::string& art_path);
   void _build(eng::VBoxContainer* col);
+  /// The game this screen shows and changes (the shell's one Game, which outlives it).
+  Game& g_;
 };

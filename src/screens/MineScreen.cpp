@@ -43,7 +43,7 @@ std::string fmt(const char* f, auto... args) {
 }
 }  // namespace
 
-MineScreen::MineScreen() : rng_(eng::global_rng().next_u64()), board_(rng_) {
+MineScreen::MineScreen(Game& g) : rng_(eng::global_rng().next_u64()), board_(rng_), g_(g) {
   set_name("MineScreen");
 }
 
@@ -65,7 +65,7 @@ eng::Button* MineScreen::ready_button() const {
 
 void MineScreen::_enter_tree() {
   set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
-  Game* g = Game::get();
+  Game* g = &g_;
   // The board of a running match comes back from the record; between matches it is blank.
   if (g && g->tilewar_phase() == "running")
     board_.load(g->tilewar.owners, g->tilewar.acc);
@@ -129,7 +129,7 @@ void MineScreen::_build_legend(eng::Control* col) {
 
 void MineScreen::_exit_tree() {
   // The match so far reaches the disk when the screen goes (the autosave covers a crash).
-  if (Game* g = Game::get(); g && g->tilewar_phase() == "running") {
+  if (Game* g = &g_; g && g->tilewar_phase() == "running") {
     g->tilewar_hold(board_.owners(), board_.acc());
     g->save_game();
   }
@@ -148,7 +148,7 @@ void MineScreen::_set_action(const std::string& text, bool enabled) {
 }
 
 void MineScreen::_process(double delta) {
-  Game* g = Game::get();
+  Game* g = &g_;
   if (!g) return;
   Game::TileWarPay pay;
   switch (g->tilewar_update(&pay)) {
@@ -186,7 +186,7 @@ void MineScreen::_process(double delta) {
 }
 
 void MineScreen::_running_frame(double delta) {
-  Game* g = Game::get();
+  Game* g = &g_;
   TileFightView* v = view();
   const TileFightBoard::Step st = board_.advance(delta);
   if (v) {
@@ -207,14 +207,14 @@ void MineScreen::_running_frame(double delta) {
 }
 
 void MineScreen::_on_action() {
-  Game* g = Game::get();
+  Game* g = &g_;
   if (!g || !g->tilewar_join()) return;  // outside "idle" and "done" the key does nothing
   board_.blank();
   if (TileFightView* v = view()) v->paint_all();
 }
 
 void MineScreen::_on_tile(int i) {
-  Game* g = Game::get();
+  Game* g = &g_;
   if (!g || g->tilewar_phase() != "running") return;
   if (!board_.tap(i)) return;  // refused taps show nothing
   if (TileFightView* v = view()) {
@@ -251,7 +251,7 @@ void MineScreen::_close_ready_popup() {
 }
 
 void MineScreen::_on_ready() {
-  Game* g = Game::get();
+  Game* g = &g_;
   if (!g) return;
   TileFightBoard fresh(rng_);
   if (!g->tilewar_ready(fresh.owners())) return;
@@ -261,7 +261,7 @@ void MineScreen::_on_ready() {
 }
 
 void MineScreen::_pop_mineral(int tile) {
-  Game* g = Game::get();
+  Game* g = &g_;
   TileFightView* v = view();
   if (!g || !v) return;
   const double x = rng_.randf(), y = rng_.randf();

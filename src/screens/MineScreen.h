@@ -17,6 +17,8 @@
 #include "screens/Screen.h"
 #include "screens/TileFightBoard.h"
 
+class Game;
+
 class TileFightView;
 namespace eng {
 class Button;
@@ -34,7 +36,7 @@ class MineScreen : public eng::Control, public Screen {
   static constexpr const char* QUEUED_TEXT = "QUEUED...";
   static constexpr const char* RUNNING_TEXT = "COLLECT AT MATCH END";
 
-  MineScreen();
+  explicit MineScreen(Game& g);
   const char* kind() const override { return "MineScreen"; }
 
   void _enter_tree() override;
@@ -70,4 +72,6 @@ class MineScreen : public eng::Control, public Screen {
   eng::Rng rng_;
   TileFightBoard board_;
   eng::NodeRef view_, hud_, action_, popup_;
+  /// The game this screen shows and changes (the shell's one Game, which outlives it).
+  Game& g_;
 };

@@ -28,7 +28,7 @@ std::string dish_name(Game* g, const std::string& id) {
 }
 }  // namespace
 
-MiniKitchenScreen::MiniKitchenScreen() : rng_(eng::global_rng().next_u64()) {
+MiniKitchenScreen::MiniKitchenScreen(Game& g) : rng_(eng::global_rng().next_u64()), g_(g) {
   set_name("MiniKitchenScreen");
 }
 
@@ -42,7 +42,7 @@ eng::Label* MiniKitchenScreen::label(const char* name) const {
 void MiniKitchenScreen::_enter_tree() {
   set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
   UILib::wood_bg(this, 0.10);
-  Game* g = Game::get();
+  Game* g = &g_;
   // The last dish chosen comes back while it is still owned.
   if (g && !g->mk_last_dish.empty() && g->owned_count(g->mk_last_dish) > 0) dish_ = g->mk_last_dish;
 
@@ -55,7 +55,7 @@ void MiniKitchenScreen::_enter_tree() {
   hint->set_name("Hint");
   hint->set_autowrap_mode(eng::AutowrapMode::Word);
   UILib::put(col, std::move(hint));
-  auto* stage = UILib::put(col, std::make_unique<MiniKitchenStage>(&cook_, &dish_));
+  auto* stage = UILib::put(col, std::make_unique<MiniKitchenStage>(g_, &cook_, &dish_));
   stage->set_v_size_flags(eng::SIZE_EXPAND_FILL);
   stage->on_press = [this] { _on_press(); };
   stage_ = eng::NodeRef(stage);
@@ -85,7 +85,7 @@ void MiniKitchenScreen::_enter_tree() {
 void MiniKitchenScreen::_exit_tree() {
   // The picker goes with the screen; a cook under way is dropped unpaid, its try spent.
   if (eng::Node* p = picker_.get()) p->queue_free();
-  Game* g = Game::get();
+  Game* g = &g_;
   if (g && g->minigame_active == KEY) g->minigame_active.clear();
   eng::Control::_exit_tree();
 }
@@ -114,7 +114,7 @@ void MiniKitchenScreen::_refresh() {
 }
 
 void MiniKitchenScreen::_refresh_labels() {
-  Game* g = Game::get();
+  Game* g = &g_;
   const bool cooking = cook_.cooking();
   eng::Label* title = label("Title");
   eng::Label* hint = label("Hint");
@@ -164,7 +164,7 @@ void MiniKitchenScreen::_refresh_labels() {
 }
 
 void MiniKitchenScreen::_start() {
-  Game* g = Game::get();
+  Game* g = &g_;
   if (!g || cook_.running()) return;
   if (dish_.empty() || g->owned_count(dish_) <= 0) {
     UILib::float_text(this, {std::max(size().x, 400.0) / 2 - 130, 160}, "Pick a dish first!", WARN);
@@ -184,7 +184,7 @@ void MiniKitchenScreen::_start() {
 void MiniKitchenScreen::_on_press() {
   MiniKitchenCook::Verdict v;
   if (!cook_.tap(&v)) return;  // not running: the second press of one tap lands here
-  Game* g = Game::get();
+  Game* g = &g_;
   eng::Color c = WARN;
   if (v == MiniKitchenCook::Verdict::Perfect) {
     c = UILib::GOLD;
@@ -215,7 +215,7 @@ void MiniKitchenScreen::_skip_run() {
 }
 
 void MiniKitchenScreen::_end_cook() {
-  Game* g = Game::get();
+  Game* g = &g_;
   const int perfects = cook_.perfects(), goods = cook_.goods();
   const MiniKitchenCook::Payout pay = cook_.finish();
   if (g && g->minigame_active == KEY) g->minigame_active.clear();
@@ -249,9 +249,9 @@ void MiniKitchenScreen::_back() {
   if (ShellApi* shell = ShellApi::find()) shell->show_screen("kitchen");
 }
 
-std::vector<std::string> MiniKitchenScreen::_offer() {
+std::vector<std::string> MiniKitchenScreen::_offer() const {
   std::vector<std::string> out;
-  Game* g = Game::get();
+  Game* g = &g_;
   if (!g) return out;
   for (const auto& [id, n] : g->owned)  // a sorted map: ids in text order
     if (g->is_dish(id) && g->owned_count(id) > 0) out.push_back(id);
@@ -259,7 +259,7 @@ std::vector<std::string> MiniKitchenScreen::_offer() {
 }
 
 void MiniKitchenScreen::_choose(const std::string& id) {
-  Game* g = Game::get();
+  Game* g = &g_;
   if (!g || cook_.cooking()) return;
   dish_ = id;
   g->mk_last_dish = id;
@@ -268,7 +268,7 @@ void MiniKitchenScreen::_choose(const std::string& id) {
 }
 
 void MiniKitchenScreen::_open_picker() {
-  Game* g = Game::get();
+  Game* g = &g_;
   if (!g || !tree() || cook_.cooking()) return;
   const std::vector<std::string> offer = _offer();
   if (offer.empty()) {

@@ -15,6 +15,8 @@
 #include "screens/MiniKitchenCook.h"
 #include "screens/Screen.h"
 
+class Game;
+
 namespace eng {
 class Button;
 class Label;
@@ -24,7 +26,7 @@ class MiniKitchenScreen : public eng::Control, public Screen {
  public:
   static constexpr const char* KEY = "minikitchen";
 
-  MiniKitchenScreen();
+  explicit MiniKitchenScreen(Game& g);
   const char* kind() const override { return "MiniKitchenScreen"; }
   unsigned hook_bits() const override { return hooks(ScreenHook::SkipRun); }
   void _enter_tree() override;
@@ -44,7 +46,7 @@ class MiniKitchenScreen : public eng::Control, public Screen {
   /// "Back to the Kitchen".
   void _back();
   /// Dishes the picker offers: owned dishes of the collection, by id.
-  static std::vector<std::string> _offer();
+  std::vector<std::string> _offer() const;
 
   const MiniKitchenCook& cook() const { return cook_; }
   MiniKitchenCook& cook_mut() { return cook_; }
@@ -63,4 +65,6 @@ class MiniKitchenScreen : public eng::Control, public Screen {
   MiniKitchenCook cook_;
   std::string dish_;
   eng::NodeRef stage_, bar_, picker_;
+  /// The game this screen shows and changes (the shell's one Game, which outlives it).
+  Game& g_;
 };

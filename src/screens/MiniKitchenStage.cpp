@@ -46,8 +46,8 @@ void ellipse(eng::Control* c, Vec2 at, double rx, double ry, Color fill) {
 }
 }  // namespace
 
-MiniKitchenStage::MiniKitchenStage(const MiniKitchenCook* cook, const std::string* dish)
-    : eng::Control("Stage"), cook_(cook), dish_(dish) {
+MiniKitchenStage::MiniKitchenStage(Game& g, const MiniKitchenCook* cook, const std::string* dish)
+    : eng::Control("Stage"), g_(g), cook_(cook), dish_(dish) {
   set_clip_contents(true);
   set_mouse_filter(eng::MouseFilter::Stop);
   set_custom_minimum_size({0, 300});
@@ -60,8 +60,7 @@ void MiniKitchenStage::_gui_input(const eng::InputEvent& ev) {
 }
 
 void MiniKitchenStage::_dish(Vec2 c, double width) {
-  Game* g = Game::get();
-  eng::TextureRef t = g && !dish_->empty() ? g->art_tex(*dish_) : nullptr;
+  eng::TextureRef t = !dish_->empty() ? g_.art_tex(*dish_) : nullptr;
   if (!t || t->width() <= 0) return;  // a dish without art cooks unseen
   const double h = width * t->height() / t->width();
   draw_texture_rect(t, {{c.x - width / 2, c.y - h / 2}, {width, h}});

@@ -9,9 +9,12 @@
 #include "engine/Control.h"
 #include "screens/MiniKitchenCook.h"
 
+class Game;
+
 class MiniKitchenStage : public eng::Control {
  public:
-  MiniKitchenStage(const MiniKitchenCook* cook, const std::string* dish);
+  /// Shows `cook`'s pan and the dish named by `dish` with the art of `g` (all outlive the stage).
+  MiniKitchenStage(Game& g, const MiniKitchenCook* cook, const std::string* dish);
   const char* kind() const override { return "MiniKitchenStage"; }
   bool has_custom_draw() const override { return true; }
   void _draw() override;
@@ -23,6 +26,7 @@ class MiniKitchenStage : public eng::Control {
   void _backdrop(eng::Vec2 c);
   void _dish(eng::Vec2 c, double width);
   void _pan(eng::Vec2 c, eng::Color rim);
+  Game& g_;
   const MiniKitchenCook* cook_;
   const std::string* dish_;
 };

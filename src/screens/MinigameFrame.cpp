@@ -13,9 +13,13 @@
 uint64_t MinigameFrame::lock_token_ = 0;
 uint64_t MinigameFrame::next_token_ = 0;
 
-MinigameFrame::MinigameFrame(eng::Control* host, std::string key, double base_time,
+MinigameFrame::MinigameFrame(Game& g, eng::Control* host, std::string key, double base_time,
                              std::string busy_text)
-    : host_(host), key_(std::move(key)), base_(base_time), busy_text_(std::move(busy_text)) {}
+    : g_(g),
+      host_(host),
+      key_(std::move(key)),
+      base_(base_time),
+      busy_text_(std::move(busy_text)) {}
 
 eng::VBoxContainer* MinigameFrame::build_column(const std::string& title, int title_size) {
   auto* col = host_->add<eng::VBoxContainer>("Column");
@@ -28,7 +32,7 @@ eng::VBoxContainer* MinigameFrame::build_column(const std::string& title, int ti
 }
 
 std::string MinigameFrame::tries_text() const {
-  Game* g = Game::get();
+  Game* g = &g_;
   return "tries today: " + std::to_string(g ? g->arcade_left(key_) : 0) + "/3";
 }
 
@@ -64,7 +68,7 @@ bool MinigameFrame::refuse_if_busy() {
 }
 
 bool MinigameFrame::begin(bool run_now, bool quiet) {
-  Game* g = Game::get();
+  Game* g = &g_;
   if (!g || busy()) return false;
   if (!g->arcade_use(key_)) {
     if (!quiet) say(no_tries_text(g, key_));
@@ -107,7 +111,7 @@ void MinigameFrame::_paint_timer() {
 
 void MinigameFrame::_stop() {
   state_ = State::Idle;
-  Game* g = Game::get();
+  Game* g = &g_;
   // Lift only the lock this frame took: after SKIP it is already gone, and a newer screen of
   // the same key may hold one of its own.
   if (g && token_ != 0 && lock_token_ == token_ && g->minigame_active == key_)
@@ -118,7 +122,7 @@ void MinigameFrame::_stop() {
 void MinigameFrame::finish(const std::string& title, std::vector<std::string> lines,
                            const Bundle& prize, int64_t score, eng::Color colour, bool roll_bonus) {
   _stop();
-  Game* g = Game::get();
+  Game* g = &g_;
   if (!g) return;
   std::string bonus = g->arcade_settle(key_, prize, score, roll_bonus);
   if (!bonus.empty()) lines.push_back("BONUS: +1 " + bonus + "!");
@@ -127,7 +131,7 @@ void MinigameFrame::finish(const std::string& title, std::vector<std::string> li
 
 void MinigameFrame::time_out(int64_t gold, const std::vector<std::string>& lines) {
   _stop();
-  Game* g = Game::get();
+  Game* g = &g_;
   if (!g) return;
   g->arcade_consolation(gold);
   if (UILib::_alive(host_)) UILib::show_rewards(host_, "TIME'S UP!", lines, WARN);

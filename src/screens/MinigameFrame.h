@@ -54,7 +54,9 @@ class MinigameFrame {
 
   /// `key` is the arcade id (the screen key); `base_time` the game's T in seconds (0 for a game
   /// without a clock); `busy_text` its refusal while a try runs.
-  MinigameFrame(eng::Control* host, std::string key, double base_time, std::string busy_text);
+  /// `g` is the game that pays and records the tries (it outlives the frame).
+  MinigameFrame(Game& g, eng::Control* host, std::string key, double base_time,
+                std::string busy_text);
   MinigameFrame(const MinigameFrame&) = delete;
   MinigameFrame& operator=(const MinigameFrame&) = delete;
 
@@ -118,6 +120,7 @@ class MinigameFrame {
   void _stop();
   void _paint_timer();
 
+  Game& g_;
   eng::Control* host_;
   std::string key_;
   double base_;

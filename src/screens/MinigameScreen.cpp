@@ -8,8 +8,8 @@
 
 uint64_t MinigameScreen::lock_owner_ = 0;
 
-MinigameScreen::MinigameScreen(std::string key, std::string title, bool takes_lock)
-    : TitledScreen(std::move(title), ""), key_(std::move(key)), takes_lock_(takes_lock) {}
+MinigameScreen::MinigameScreen(Game& g, std::string key, std::string title, bool takes_lock)
+    : TitledScreen(g, std::move(title), ""), key_(std::move(key)), takes_lock_(takes_lock) {}
 
 bool MinigameScreen::try_running() const {
   Game* g = game();

@@ -15,7 +15,7 @@
 class MinigameScreen : public TitledScreen {
  public:
   /// `key` is the screen key the lock takes; `takes_lock` false for games without tries.
-  MinigameScreen(std::string key, std::string title, bool takes_lock = true);
+  MinigameScreen(Game& g, std::string key, std::string title, bool takes_lock = true);
   const char* kind() const override { return "MinigameScreen"; }
   const std::string& key() const { return key_; }
   /// A try of this screen is running and holds the lock.

@@ -45,8 +45,7 @@ eng::Label* ModeMenu::subtitle(eng::Button* banner) {
   return nullptr;
 }
 
-eng::Button* ModeMenu::lockable(eng::Button* banner, std::string_view key) {
-  Game* g = Game::get();
+eng::Button* ModeMenu::lockable(const Game* g, eng::Button* banner, std::string_view key) {
   if (!banner || !g) return banner;
   // 1. Parked: hidden, taking no room, with neither tag nor lock.
   if (g->mode_disabled(key)) {
@@ -98,14 +97,14 @@ eng::VBoxContainer* ModeMenu::scroll_column(eng::Control* screen, int separation
   return list;
 }
 
-void ModeMenu::follow_unlocks(eng::Control* screen, std::function<void(eng::Control*)> build) {
-  Game* g = Game::get();
-  if (!g || !screen) return;
+void ModeMenu::follow_unlocks(Game& g, eng::Control* screen,
+                              std::function<void(eng::Control*)> build) {
+  if (!screen) return;
   eng::NodeRef ref(screen);
-  g->mode_unlocked.connect(
+  g.mode_unlocked.connect(
       [ref, build](const std::string&) {
         auto* s = dynamic_cast<eng::Control*>(ref.get());
-        eng::SceneTree* t = eng::SceneTree::current();
+        eng::SceneTree* t = s ? s->tree() : nullptr;
         if (!s || !t || s->has_meta("rebuild_queued")) return;
         s->set_meta("rebuild_queued", true);
         t->call_deferred([ref, build] {
@@ -121,7 +120,7 @@ void ModeMenu::follow_unlocks(eng::Control* screen, std::function<void(eng::Cont
           build(sc);
           if (auto* fresh = dynamic_cast<eng::ScrollContainer*>(sc->find_child("Scroll"))) {
             UILib::deepen_tree(fresh);  // the shell restyled the first build the same way
-            eng::Control::flush_layout();
+            eng::Control::flush_layout(sc->tree());
             fresh->set_scroll_vertical(at);
           }
         });

@@ -20,6 +20,7 @@ class Control;
 class Label;
 class VBoxContainer;
 }  // namespace eng
+class Game;
 
 class ModeMenu {
  public:
@@ -32,8 +33,9 @@ class ModeMenu {
 
   /// Opens a screen through the shell (nothing without one). The caller returns right after.
   static void open(const std::string& key);
-  /// Applies the banner rule for the mode `key` to a banner and answers the same banner.
-  static eng::Button* lockable(eng::Button* banner, std::string_view key);
+  /// Applies the banner rule for the mode `key`, as `g` has it, to a banner and answers the same
+  /// banner (untouched when `g` is null).
+  static eng::Button* lockable(const Game* g, eng::Button* banner, std::string_view key);
   /// "Accessible from Lv %d" with the mode's unlock level; "Accessible later" when the level
   /// table does not hold the key (no made-up level is ever shown).
   static std::string lock_text(std::string_view key);
@@ -57,5 +59,6 @@ class ModeMenu {
   /// Keeps a menu's banners true to the account level while it is shown: when a mode's lock
   /// opens, the menu's "Scroll" is built anew by `build` at the end of the frame (once however
   /// many modes opened), at the same scroll offset. The hook dies with the screen.
-  static void follow_unlocks(eng::Control* screen, std::function<void(eng::Control*)> build);
+  static void follow_unlocks(Game& g, eng::Control* screen,
+                             std::function<void(eng::Control*)> build);
 };

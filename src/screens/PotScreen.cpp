@@ -30,7 +30,7 @@ void set_text_if(eng::Label* l, const std::string& t) {
 
 }  // namespace
 
-PotScreen::PotScreen() : eng::Control("PotScreen") {}
+PotScreen::PotScreen(Game& g) : eng::Control("PotScreen"), g_(g) {}
 
 void PotScreen::_enter_tree() {
   set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
@@ -68,7 +68,7 @@ void PotScreen::_build() {
 }
 
 std::string PotScreen::serve() {
-  Game* g = Game::get();
+  Game* g = &g_;
   if (!g) return {};
   std::string id = g->pot_serve();
   auto* result = dynamic_cast<eng::Label*>(find_child("Result", true));
@@ -89,7 +89,7 @@ void PotScreen::_process(double) {
 }
 
 void PotScreen::_refresh() {
-  Game* g = Game::get();
+  Game* g = &g_;
   if (!g) return;
   int64_t cap = g->pot_capacity();
   double interval = g->pot_interval_eff();

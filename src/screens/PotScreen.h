@@ -25,7 +25,7 @@ class PotScreen : public eng::Control {
   /// The picture of the pot, a resource path.
   static constexpr const char* POT_ART = "assets/ui/pot.svg";
 
-  PotScreen();
+  explicit PotScreen(Game& g);
   const char* kind() const override { return "PotScreen"; }
 
   /// Serves one serving when the pot has one; answers the card id ("" when the pot is empty).
@@ -37,4 +37,6 @@ class PotScreen : public eng::Control {
  private:
   void _build();
   void _refresh();
+  /// The game this screen shows and changes (the shell's one Game, which outlives it).
+  Game& g_;
 };

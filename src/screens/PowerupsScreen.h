@@ -9,7 +9,7 @@
 
 class PowerupsScreen : public TitledScreen {
  public:
-  PowerupsScreen() : TitledScreen("Power-ups", "") {}
+  explicit PowerupsScreen(Game& g) : TitledScreen(g, "Power-ups", "") {}
   const char* kind() const override { return "PowerupsScreen"; }
 
   /// A press on a power-up's UPGRADE key.

@@ -9,7 +9,7 @@
 
 class RestaurantScreen : public TitledScreen {
  public:
-  RestaurantScreen() : TitledScreen("Restaurant Upgrades", "") {}
+  explicit RestaurantScreen(Game& g) : TitledScreen(g, "Restaurant Upgrades", "") {}
   const char* kind() const override { return "RestaurantScreen"; }
 
   /// Empties the list and fills it anew: upgrade rows, the floors header, floor rows.

@@ -36,14 +36,12 @@ T* adopt(eng::Node* parent, std::unique_ptr<T> child) {
 
 }  // namespace
 
-RunScreen::RunScreen() : eng::Control("RunScreen") {
+RunScreen::RunScreen(Game& g) : eng::Control("RunScreen"), g_(g) {
   // The starter kit rolls its offers as a clear does, one at a time.
-  kit_roll = [] {
+  kit_roll = [&g] {
     Game::RunOffer out;
-    Game* g = Game::get();
-    if (!g) return out;
     eng::Rng rng(static_cast<uint64_t>(eng::global_rng().randi_range(0, 2'147'483'647)));
-    const auto got = RunOffers::roll(1, rng, g->account_level);
+    const auto got = RunOffers::roll(1, rng, g.account_level);
     if (got.empty()) return out;
     out.kind = got[0].kind == "mod" ? Game::RunOffer::Kind::Mod : Game::RunOffer::Kind::Piece;
     out.id = got[0].id;
@@ -54,8 +52,7 @@ RunScreen::RunScreen() : eng::Control("RunScreen") {
 }
 
 Game& RunScreen::_g() const {
-  Game* g = Game::get();
-  return *g;  // the singleton exists before every screen
+  return g_;
 }
 
 // ===== Entering and building =====================================================================
@@ -64,7 +61,6 @@ void RunScreen::_enter_tree() {
   if (built || world) return;
   set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
   set_mouse_filter(eng::MouseFilter::Pass);
-  if (!Game::get()) return;
   if (!_g().run_active()) start_new_run();
   tree()->wait_frames(1, [self = eng::Ref<RunScreen>(this)] {
     if (self) self->_build_after_wait(0);

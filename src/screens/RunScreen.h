@@ -31,6 +31,8 @@
 #include "screens/run/RunPlate.h"
 #include "screens/run/RunTutorial.h"
 
+class Game;
+
 namespace eng {
 class Button;
 class Label;
@@ -51,7 +53,7 @@ class RunScreen : public eng::Control, public Screen {
   static constexpr double OVER_DELAY_S = 0.8;   ///< last customer gone below quota -> run over
   static constexpr double HEAVY_GRAVITY = 1.35;
 
-  RunScreen();
+  explicit RunScreen(Game& g);
   const char* kind() const override { return "RunScreen"; }
 
   // --- Per-level state (never saved) ----------------------------------------------------------
@@ -155,6 +157,8 @@ class RunScreen : public eng::Control, public Screen {
 
   void _enter_tree() override;
   void _physics_process(double dt) override;
+  /// The game this run is played in (its parts reach it here).
+  Game& game() const { return g_; }
 
  private:
   Game& _g() const;
@@ -168,4 +172,6 @@ class RunScreen : public eng::Control, public Screen {
   int step_ = 0;
   bool key_left_ = false, key_right_ = false;
   double key_hold_ = 0;  // seconds the last arrow key stays held (keys come without releases)
+  /// The game this screen shows and changes (the shell's one Game, which outlives it).
+  Game& g_;
 };

@@ -47,9 +47,10 @@ class ScribbleCanvas : public eng::Control {
 };
 }  // namespace
 
-ScribbleScreen::ScribbleScreen()
-    : frame_(this, "scribble", BASE_TIME, "Finish this one first!"),
-      rng_(eng::global_rng().next_u64()) {
+ScribbleScreen::ScribbleScreen(Game& g)
+    : frame_(g, this, "scribble", BASE_TIME, "Finish this one first!"),
+      rng_(eng::global_rng().next_u64()),
+      g_(g) {
   set_name("ScribbleScreen");
   frame_.set_fixed_clock(true);
 }
@@ -170,7 +171,7 @@ void ScribbleScreen::_gi(const eng::InputEvent& ev) {
 
 void ScribbleScreen::_check_win() {
   if (!frame_.running() || _coverage() < WIN_COVERAGE) return;
-  Game* g = Game::get();
+  Game* g = &g_;
   if (!g) return;
   const int64_t best = g->minigame_best_of(frame_.key());
   const int64_t gold = rng_.randi_range(GOLD_MIN, GOLD_MAX);

@@ -21,6 +21,8 @@
 #include "screens/MinigameFrame.h"
 #include "screens/Screen.h"
 
+class Game;
+
 namespace eng {
 class Label;
 }  // namespace eng
@@ -36,7 +38,7 @@ class ScribbleScreen : public eng::Control, public Screen {
   static constexpr const char* HUD_TEXT =
       "Trace the gold path with your finger \xE2\x80\x94 99% coverage wins!";
 
-  ScribbleScreen();
+  explicit ScribbleScreen(Game& g);
   const char* kind() const override { return "ScribbleScreen"; }
 
   void _enter_tree() override;
@@ -73,4 +75,6 @@ class ScribbleScreen : public eng::Control, public Screen {
   eng::Rng rng_;
   std::vector<eng::Vec2> target_, drawn_;
   eng::NodeRef canvas_;
+  /// The game this screen shows and changes (the shell's one Game, which outlives it).
+  Game& g_;
 };

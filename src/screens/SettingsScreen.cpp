@@ -22,7 +22,7 @@ const Color GREY_VIOLET = Color::hex("6b628f");
 const Color DISCORD = Color::hex("5865f2");
 }  // namespace
 
-SettingsScreen::SettingsScreen() : eng::Control("SettingsScreen") {}
+SettingsScreen::SettingsScreen(Game& g) : eng::Control("SettingsScreen"), g_(g) {}
 
 std::string SettingsScreen::credits_text() {
   return "Glimmy Pot\n"
@@ -40,7 +40,7 @@ std::string SettingsScreen::credits_text() {
 void SettingsScreen::_enter_tree() {
   set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
   if (find_child("Column")) return;
-  Game* g = Game::get();
+  Game* g = &g_;
   UILib::wood_bg(this, 0.10);
   auto* col = add<eng::VBoxContainer>("Column");
   col->set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
@@ -94,20 +94,18 @@ void SettingsScreen::_confirm_reset() {
       ->set_name("Warning");
   eng::Button* yes = UILib::put(col, UILib::big_button("Yes, wipe it", RESET_RED, 22));
   yes->set_name("Yes");
-  yes->pressed.connect([ref = eng::NodeRef(yes)] { _wipe(ref.get()); }, yes);
+  yes->pressed.connect([g = &g_, ref = eng::NodeRef(yes)] { _wipe(*g, ref.get()); }, yes);
   eng::Button* no = UILib::put(col, UILib::big_button("Cancel", GREY_VIOLET, 22));
   no->set_name("Cancel");
   no->pressed.connect([ref = eng::NodeRef(no)] { RootOverlay::close(ref.get()); }, no);
 }
 
-void SettingsScreen::_wipe(eng::Node* from) {
+void SettingsScreen::_wipe(Game& g, eng::Node* from) {
   eng::SceneTree* t = from ? from->tree() : nullptr;
   if (!t) return;
   // The shell's rebuild frees the key that is running this handler: leave it first.
-  t->call_deferred([] {
-    Game* g = Game::get();
-    if (!g) return;
-    g->reset_progress();
+  t->call_deferred([&g] {
+    g.reset_progress();
     if (ShellApi* shell = ShellApi::find()) shell->restart_fresh();
   });
 }

@@ -10,17 +10,23 @@
 #include "engine/Control.h"
 #include "screens/Screen.h"
 
+class Game;
+
 class SettingsScreen : public eng::Control, public Screen {
  public:
   /// The credits text under "— Credits —".
   static std::string credits_text();
 
-  SettingsScreen();
+  explicit SettingsScreen(Game& g);
   const char* kind() const override { return "SettingsScreen"; }
   void _enter_tree() override;
 
   /// Opens the reset confirmation on the window root.
   void _confirm_reset();
   /// "Yes, wipe it": wipes everything and restarts the shell (deferred).
-  static void _wipe(eng::Node* from);
+  static void _wipe(Game& g, eng::Node* from);
+
+ private:
+  /// The game this screen shows and changes (the shell's one Game, which outlives it).
+  Game& g_;
 };

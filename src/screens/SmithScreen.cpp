@@ -63,7 +63,7 @@ eng::TextureRect* picture(eng::Node* parent, eng::TextureRef tex) {
 }
 }  // namespace
 
-SmithScreen::SmithScreen() : eng::Control("SmithScreen") {}
+SmithScreen::SmithScreen(Game& g) : eng::Control("SmithScreen"), g_(g) {}
 
 // ----- Texts ------------------------------------------------------------------------------
 
@@ -131,7 +131,7 @@ void SmithScreen::_build() {
 }
 
 void SmithScreen::_build_rates(eng::VBoxContainer* col) {
-  Game* g = Game::get();
+  Game* g = &g_;
   auto* panel = col->add<eng::PanelContainer>("Rates");
   panel->add_theme_stylebox_override("panel", UILib::chunky_style(UILib::PILL, 16, 4));
   auto* grid = panel->add<eng::GridContainer>("Grid");
@@ -176,7 +176,7 @@ void SmithScreen::_process(double) {
 }
 
 void SmithScreen::_refresh_lines() {
-  Game* g = Game::get();
+  Game* g = &g_;
   if (!g) return;
   set_text_if(stock_.get(), stock_text(*g));
   if (eng::ProgressBar* b = forge_bar_.get()) {
@@ -197,7 +197,7 @@ void SmithScreen::_refresh_lines() {
 // ----- Forging --------------------------------------------------------------------------------
 
 void SmithScreen::_forge() {
-  Game* g = Game::get();
+  Game* g = &g_;
   eng::VBoxContainer* box = result_.get();
   if (!g || !box) return;
   const Game::ForgeResult res = g->smith_forge();
@@ -235,7 +235,7 @@ void SmithScreen::_forge() {
 // ----- The gear grid ----------------------------------------------------------------------------
 
 void SmithScreen::_refresh_inv() {
-  Game* g = Game::get();
+  Game* g = &g_;
   eng::VBoxContainer* inv = inv_.get();
   if (!g || !inv) return;
   for (auto& c : inv->children()) c->queue_free();
@@ -265,7 +265,7 @@ void SmithScreen::_refresh_inv() {
 }
 
 int64_t SmithScreen::_sell(const std::string& key) {
-  Game* g = Game::get();
+  Game* g = &g_;
   if (!g) return 0;
   const int64_t gold = g->sell_gear(key);
   // The key that was pressed sits in the grid this rebuilds: rebuild after the press.

@@ -26,7 +26,7 @@ class Game;
 
 class SmithScreen : public eng::Control, public Screen {
  public:
-  SmithScreen();
+  explicit SmithScreen(Game& g);
   const char* kind() const override { return "SmithScreen"; }
 
   /// "Crafts ready: %d / %d  ·  Workshop Lv %d".
@@ -59,4 +59,6 @@ class SmithScreen : public eng::Control, public Screen {
   eng::Ref<eng::VBoxContainer> result_;
   eng::Ref<eng::VBoxContainer> inv_;  // holds the gear grid (or the empty line)
   int frames_ = 0;                    // frames since the build (the tutorial's rectangle)
+  /// The game this screen shows and changes (the shell's one Game, which outlives it).
+  Game& g_;
 };

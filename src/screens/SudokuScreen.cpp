@@ -17,7 +17,8 @@ const eng::Color OPEN_FACE = eng::Color::hex("4a4266");
 const eng::Color GIVEN_FACE = eng::Color::hex("3a3355");
 }  // namespace
 
-SudokuScreen::SudokuScreen() : frame_(this, "sudoku", BASE_TIME, "Finish this puzzle first!") {
+SudokuScreen::SudokuScreen(Game& g)
+    : frame_(g, this, "sudoku", BASE_TIME, "Finish this puzzle first!"), g_(g) {
   set_name("SudokuScreen");
 }
 
@@ -125,7 +126,7 @@ void SudokuScreen::_check() {
   }
   // A valid grid needs nine filled cells, and the first of those presses started a try.
   if (!frame_.running()) return;
-  Game* g = Game::get();
+  Game* g = &g_;
   int64_t best = g ? g->minigame_best_of(frame_.key()) : 0;
   char left[48];
   std::snprintf(left, sizeof left, "Time left: %llds",

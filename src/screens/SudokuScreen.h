@@ -13,6 +13,8 @@
 #include "screens/Screen.h"
 #include "screens/SudokuBoard.h"
 
+class Game;
+
 namespace eng {
 class Button;
 class Label;
@@ -33,7 +35,7 @@ class SudokuScreen : public eng::Control, public Screen {
       "Tap a cell to cycle foods. Every row, column & 2x2 box needs all 4!";
   static constexpr const char* NOT_QUITE = "Not quite \xE2\x80\x94 keep trying!";
 
-  SudokuScreen();
+  explicit SudokuScreen(Game& g);
   const char* kind() const override { return "SudokuScreen"; }
 
   void _enter_tree() override;
@@ -65,4 +67,6 @@ class SudokuScreen : public eng::Control, public Screen {
   SudokuBoard board_;
   std::array<eng::NodeRef, SudokuBoard::CELLS> cells_{};
   eng::NodeRef hud_;
+  /// The game this screen shows and changes (the shell's one Game, which outlives it).
+  Game& g_;
 };

@@ -4,18 +4,13 @@
 #include "engine/Label.h"
 #include "engine/PanelContainer.h"
 #include "engine/SceneTree.h"
-#include "engine/StyleBoxFlat.h"
 #include "engine/ScrollContainer.h"
 #include "engine/StyleBoxFlat.h"
 #include "game/Game.h"
 #include "ui/UILib.h"
 
-TitledScreen::TitledScreen(std::string title, std::string note, bool scroll)
-    : title_(std::move(title)), note_(std::move(note)), scroll_(scroll) {}
-
-Game* TitledScreen::game() {
-  return Game::get();
-}
+TitledScreen::TitledScreen(Game& g, std::string title, std::string note, bool scroll)
+    : title_(std::move(title)), note_(std::move(note)), scroll_(scroll), g_(g) {}
 
 eng::VBoxContainer* TitledScreen::column() const {
   return dynamic_cast<eng::VBoxContainer*>(find_child("Column"));

@@ -20,8 +20,8 @@ class TitledScreen : public eng::Control, public Screen {
   /// The note of a screen whose content is still to come.
   static constexpr const char* NOTE = "More to come soon!";
   /// `title` is shown at the top; `note` (may be empty) under it, inside a styled scroll list
-  /// when `scroll` is set.
-  explicit TitledScreen(std::string title, std::string note = NOTE, bool scroll = false);
+  /// when `scroll` is set. `g` is the game the screen shows (it outlives the screen).
+  TitledScreen(Game& g, std::string title, std::string note = NOTE, bool scroll = false);
   const char* kind() const override { return "TitledScreen"; }
   const std::string& title() const { return title_; }
 
@@ -31,8 +31,8 @@ class TitledScreen : public eng::Control, public Screen {
  protected:
   /// Fills the body column under the title (the default shows the note in a panel).
   virtual void _build_body(eng::VBoxContainer* body);
-  /// The singleton, or nullptr outside a game.
-  static Game* game();
+  /// The game this screen shows (never null).
+  Game* game() const { return &g_; }
   /// The column that holds title and body ("Column"); gone before the build.
   eng::VBoxContainer* column() const;
 
@@ -40,4 +40,5 @@ class TitledScreen : public eng::Control, public Screen {
   std::string title_;
   std::string note_;
   bool scroll_;
+  Game& g_;
 };

@@ -77,33 +77,32 @@ std::vector<TownScreen::Category> TownScreen::categories() {
   };
 }
 
-int TownScreen::_sort_level(const Entry& e) {
-  Game* g = Game::get();
+int TownScreen::_sort_level(const Game* g, const Entry& e) {
   if (e.rule_key.empty() || !g || !g->mode_locked(e.rule_key)) return 0;
   return ModeMenu::lock_level(e.rule_key);
 }
 
-std::vector<TownScreen::Entry> TownScreen::_ordered(const std::vector<Entry>& entries) {
+std::vector<TownScreen::Entry> TownScreen::_ordered(const Game* g,
+                                                    const std::vector<Entry>& entries) {
   std::vector<std::pair<int, const Entry*>> keyed;
-  for (const Entry& e : entries) keyed.emplace_back(_sort_level(e), &e);
+  for (const Entry& e : entries) keyed.emplace_back(_sort_level(g, e), &e);
   std::stable_sort(keyed.begin(), keyed.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
-  Game* g = Game::get();
   std::vector<Entry> out;
   for (const auto& [lv, e] : keyed)
     if (e->rule_key.empty() || !g || !g->mode_disabled(e->rule_key)) out.push_back(*e);
   return out;
 }
 
-eng::Button* TownScreen::_lockable(eng::Button* banner, std::string_view key) {
-  return ModeMenu::lockable(banner, key);
+eng::Button* TownScreen::_lockable(eng::Button* banner, std::string_view key) const {
+  return ModeMenu::lockable(&g_, banner, key);
 }
 
 void TownScreen::_cat(eng::VBoxContainer* column, const std::string& title, eng::Color colour,
                       const std::vector<Entry>& entries) {
   eng::Label* head = UILib::put(column, UILib::outline_label(title, 24, colour));
   head->set_name("Heading");
-  for (const Entry& e : _ordered(entries)) {
+  for (const Entry& e : _ordered(&g_, entries)) {
     const std::string screen = e.screen;
     std::unique_ptr<eng::Button> b = UILib::mode_banner(
         e.title, e.sub, UILib::darkened(colour, 0.2), e.art, [screen] { ModeMenu::open(screen); });
@@ -120,7 +119,7 @@ void TownScreen::_enter_tree() {
   if (find_child("Scroll")) return;  // re-entering after a move keeps what was built
   _build();
   // A level-up while the Plaza is shown opens (and re-sorts) its banners at once.
-  ModeMenu::follow_unlocks(this, [](eng::Control* s) {
+  ModeMenu::follow_unlocks(g_, this, [](eng::Control* s) {
     if (auto* t = dynamic_cast<TownScreen*>(s)) t->_build();
   });
 }

@@ -12,6 +12,8 @@
 #include "engine/Math.h"
 #include "screens/Screen.h"
 
+class Game;
+
 namespace eng {
 class Button;
 class VBoxContainer;
@@ -37,7 +39,7 @@ class TownScreen : public eng::Control, public Screen {
   /// The four categories in screen order (the Jackpot's tries a day come from the singleton).
   static std::vector<Category> categories();
 
-  TownScreen() : eng::Control("TownScreen") {}
+  explicit TownScreen(Game& g) : eng::Control("TownScreen"), g_(g) {}
   const char* kind() const override { return "TownScreen"; }
   void _enter_tree() override;
   /// Builds the scroll column of categories and the teaser.
@@ -45,12 +47,16 @@ class TownScreen : public eng::Control, public Screen {
 
   /// An entry's sort level: its unlock level (0 when the level table lacks the key) while it has
   /// a rule key whose mode is locked, else 0.
-  static int _sort_level(const Entry& e);
+  static int _sort_level(const Game* g, const Entry& e);
   /// The entries in screen order: stable by sort level, parked modes left out.
-  static std::vector<Entry> _ordered(const std::vector<Entry>& entries);
+  static std::vector<Entry> _ordered(const Game* g, const std::vector<Entry>& entries);
   /// Adds one category to the column: its heading, then its ordered entries.
-  static void _cat(eng::VBoxContainer* column, const std::string& title, eng::Color colour,
-                   const std::vector<Entry>& entries);
+  void _cat(eng::VBoxContainer* column, const std::string& title, eng::Color colour,
+            const std::vector<Entry>& entries);
   /// The banner rule (see ModeMenu::lockable).
-  static eng::Button* _lockable(eng::Button* banner, std::string_view key);
+  eng::Button* _lockable(eng::Button* banner, std::string_view key) const;
+
+ private:
+  /// The game this screen shows and changes (the shell's one Game, which outlives it).
+  Game& g_;
 };

@@ -21,12 +21,8 @@ using eng::Color;
 
 namespace {
 // The rarity record of a utensil (the lowest rarity for an unknown code).
-const content::RarityRec& rarity(const content::UtensilRec& u) {
-  return UILib::_rarity_of(Game::get(), u.rarity);
-}
-int64_t owned(const std::string& id) {
-  Game* g = Game::get();
-  return g ? g->utensil_count(id) : 0;
+const content::RarityRec& rarity(Game& g, const content::UtensilRec& u) {
+  return UILib::_rarity_of(&g, u.rarity);
 }
 void set_faces(eng::Button* b, Color face) {
   auto style = UILib::chunky_style(face, 16, 5);
@@ -35,7 +31,7 @@ void set_faces(eng::Button* b, Color face) {
 }
 }  // namespace
 
-UtensilsScreen::UtensilsScreen() : eng::Control("UtensilsScreen") {}
+UtensilsScreen::UtensilsScreen(Game& g) : eng::Control("UtensilsScreen"), g_(g) {}
 
 std::vector<std::string> UtensilsScreen::sort_ids(std::vector<std::string> ids) {
   std::sort(ids.begin(), ids.end());
@@ -53,7 +49,7 @@ std::string UtensilsScreen::count_text(int64_t collected, int64_t total, double 
   return buf;
 }
 
-std::string UtensilsScreen::detail_text(const std::string& id, int64_t n) {
+std::string UtensilsScreen::detail_text(const std::string& id, int64_t n) const {
   const auto& u = ItemDB::utensil(id);
   char own[48];
   if (n > 0)
@@ -62,7 +58,7 @@ std::string UtensilsScreen::detail_text(const std::string& id, int64_t n) {
     std::snprintf(own, sizeof own, "Not found yet");
   char buf[256];
   std::snprintf(buf, sizeof buf, "%s Rarity · %s\n%s\nContributes +%.2f%% gold when collected",
-                rarity(u).label.c_str(), u.cat.c_str(), own, Game::UTENSIL_BONUS_PCT);
+                rarity(g_, u).label.c_str(), u.cat.c_str(), own, Game::UTENSIL_BONUS_PCT);
   return buf;
 }
 
@@ -74,7 +70,7 @@ void UtensilsScreen::_enter_tree() {
   col->set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
   col->set_separation(8);
   UILib::put(col, UILib::outline_label("Utensil Collection", 40, UILib::GOLD))->set_name("Title");
-  Game* g = Game::get();
+  Game* g = &g_;
   const std::string line =
       count_text(g ? g->utensils_collected() : 0, static_cast<int64_t>(ItemDB::KITCHEN.size()),
                  g ? g->utensil_gold_bonus() : 0.0);
@@ -93,11 +89,11 @@ void UtensilsScreen::_enter_tree() {
 
 std::unique_ptr<eng::Button> UtensilsScreen::_cell(const std::string& kid) {
   const auto& u = ItemDB::utensil(kid);
-  const int64_t n = owned(kid);
+  const int64_t n = g_.utensil_count(kid);
   auto b = std::make_unique<eng::Button>("Cell_" + kid);
   b->set_custom_minimum_size({128, 118});
   b->set_h_size_flags(eng::SIZE_EXPAND_FILL);
-  const Color face = n > 0 ? UILib::darkened(rarity(u).color, 0.25) : UILib::INK;
+  const Color face = n > 0 ? UILib::darkened(rarity(g_, u).color, 0.25) : UILib::INK;
   set_faces(b.get(), face);
   b->set_meta("face", UILib::hex6(face));
   // The picture: fitted into at most 96 x 96, centred both ways.
@@ -117,8 +113,8 @@ void UtensilsScreen::_popup(const std::string& kid) {
   eng::CenterContainer* center = RootOverlay::open(this, "UtensilPopup", 0.6);
   if (!center) return;
   const auto& u = ItemDB::utensil(kid);
-  const auto& r = rarity(u);
-  const int64_t n = owned(kid);
+  const auto& r = rarity(g_, u);
+  const int64_t n = g_.utensil_count(kid);
   auto* panel = center->add<eng::PanelContainer>("Panel");
   panel->add_theme_stylebox_override("panel",
                                      UILib::chunky_style(UILib::darkened(r.color, 0.20), 22, 6));

@@ -10,6 +10,8 @@
 #include "engine/Control.h"
 #include "screens/Screen.h"
 
+class Game;
+
 namespace eng {
 class Button;
 }
@@ -19,7 +21,7 @@ class UtensilsScreen : public eng::Control, public Screen {
   /// Tint of an unowned utensil's picture and cell: the shape still reads.
   static constexpr eng::Color GHOST{0.72f, 0.68f, 0.88f, 0.8f};
 
-  UtensilsScreen();
+  explicit UtensilsScreen(Game& g);
   const char* kind() const override { return "UtensilsScreen"; }
 
   /// The catalogue's ids in the grid's order.
@@ -29,7 +31,7 @@ class UtensilsScreen : public eng::Control, public Screen {
   /// The count line: collected utensils, the catalogue's size and the bonus in percent.
   static std::string count_text(int64_t collected, int64_t total, double bonus_pct);
   /// The popup's body text for a utensil and the copies owned.
-  static std::string detail_text(const std::string& id, int64_t owned);
+  std::string detail_text(const std::string& id, int64_t owned) const;
 
   /// The cell button of one utensil.
   std::unique_ptr<eng::Button> _cell(const std::string& kid);
@@ -37,4 +39,8 @@ class UtensilsScreen : public eng::Control, public Screen {
   void _popup(const std::string& kid);
 
   void _enter_tree() override;
+
+ private:
+  /// The game this screen shows and changes (the shell's one Game, which outlives it).
+  Game& g_;
 };

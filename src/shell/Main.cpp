@@ -88,9 +88,10 @@ void Main::_hook_click_sound(eng::Node* node) {
   auto* b = dynamic_cast<eng::Button*>(node);
   if (!b || b->has_meta("_clicksfx")) return;
   b->set_meta("_clicksfx", true);
+  eng::Ref<Game> game(_game());
   b->pressed.connect(
-      [] {
-        if (Game* g = Game::get()) g->sfx("click", -9.0);
+      [game] {
+        if (Game* g = game.get()) g->sfx("click", -9.0);
       },
       b);
 }
@@ -150,8 +151,9 @@ void Main::show_screen(const std::string& key) {
   current_screen_ = nullptr;
   // 5. The new screen, named after its key; it builds itself as it enters the tree.
   eng::Control* screen = nullptr;
-  if (eng::MarginContainer* c = content_.get()) {
-    std::unique_ptr<eng::Control> made = entry->make();
+  // Screens are made with the Game they show; without one (a bare shell) none is built.
+  if (eng::MarginContainer* c = content_.get(); c && g) {
+    std::unique_ptr<eng::Control> made = entry->make(*g);
     made->set_name(screen_node_name(key));
     screen = made.get();
     current_screen_name_ = key;

@@ -55,9 +55,9 @@ class Game;
 
 /// One row of the screen table: a screen key, the class it builds, and how to make one.
 struct ScreenEntry {
-  const char* key;                          ///< screen key ("home", "battle" ...)
-  const char* class_name;                   ///< the screen class ("MenuScreen", "BattleScreen" ...)
-  std::unique_ptr<eng::Control> (*make)();  ///< a new, unnamed instance
+  const char* key;         ///< screen key ("home", "battle" ...)
+  const char* class_name;  ///< the screen class ("MenuScreen", "BattleScreen" ...)
+  std::unique_ptr<eng::Control> (*make)(Game&);  ///< a new, unnamed instance showing that Game
 };
 
 /// One bottom tab: label, screen key, icon path and key colour.

@@ -1,5 +1,4 @@
 // The screen table: every screen key, the class it builds, in the shell's order.
-#include "screens/PotScreen.h"
 #include "screens/AchievementsScreen.h"
 #include "screens/AdventureScreen.h"
 #include "screens/BattleScreen.h"
@@ -26,6 +25,7 @@
 #include "screens/MenuScreen.h"
 #include "screens/MineScreen.h"
 #include "screens/MiniKitchenScreen.h"
+#include "screens/PotScreen.h"
 #include "screens/PowerupsScreen.h"
 #include "screens/RestaurantScreen.h"
 #include "screens/RunScreen.h"
@@ -38,9 +38,10 @@
 #include "shell/Main.h"
 
 namespace {
+// Every screen is handed the shell's one Game when it is made.
 template <class T>
-std::unique_ptr<eng::Control> make() {
-  return std::make_unique<T>();
+std::unique_ptr<eng::Control> make(Game& g) {
+  return std::make_unique<T>(g);
 }
 }  // namespace
 

@@ -45,7 +45,7 @@ struct ArcadeTest : testing::Test {
   /// Adds a screen to the root and runs one frame so it is built and laid out.
   template <class S>
   S* open() {
-    S* s = tree->root()->add<S>();
+    S* s = tree->root()->add<S>(*game);
     step(1);
     return s;
   }

@@ -245,7 +245,7 @@ TEST_F(DefenderScreenTest, LeavingMidRunDropsItWithoutTheEnd) {
 
 TEST_F(DefenderScreenTest, PickLabelShowsThrowPower) {
   const std::string id = owned_dish();
-  const std::string label = DefenderScreen::pick_label(id);
+  const std::string label = DefenderScreen::pick_label(game, id);
   EXPECT_NE(label.find("PWR " + std::to_string(F::base_power(game->power_of(id)))),
             std::string::npos);
 }

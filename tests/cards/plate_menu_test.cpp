@@ -12,7 +12,7 @@ struct PlateMenu : CardsFixture {
   BattleScreen* board = nullptr;
 
   BattleScreen* build() {
-    board = tree.root()->add<BattleScreen>();
+    board = tree.root()->add<BattleScreen>(*game);
     for (int i = 0; i < 30 && !board->built; ++i) frames(1);
     EXPECT_TRUE(board->built);
     return board;
@@ -24,7 +24,7 @@ struct PlateMenu : CardsFixture {
   }
   /// A full menu, opened directly.
   void open() {
-    board->_plate_menu();
+    board->plate.open();
     frames(1);
   }
 };
@@ -32,15 +32,15 @@ struct PlateMenu : CardsFixture {
 }  // namespace
 
 TEST(PlateText, PipsAndTrackCaptions) {
-  EXPECT_EQ(BattleScreen::_plate_pips(2, 5), "\u2605\u2605\u00b7\u00b7\u00b7");
-  EXPECT_EQ(BattleScreen::_plate_pips(0, 3), "\u00b7\u00b7\u00b7");
-  EXPECT_EQ(BattleScreen::_plate_pips(4, 4), "\u2605\u2605\u2605\u2605");
-  const auto& t = BattleScreen::PLATE_MENU_TRACKS[0];
-  EXPECT_EQ(BattleScreen::_plate_track_txt(t, 1, 3, 600, 4),
+  EXPECT_EQ(DinnerPlate::pips(2, 5), "\u2605\u2605\u00b7\u00b7\u00b7");
+  EXPECT_EQ(DinnerPlate::pips(0, 3), "\u00b7\u00b7\u00b7");
+  EXPECT_EQ(DinnerPlate::pips(4, 4), "\u2605\u2605\u2605\u2605");
+  const auto& t = DinnerPlate::TRACKS[0];
+  EXPECT_EQ(DinnerPlate::track_text(t, 1, 3, 600, 4),
             "STURDIER  \u2605\u00b7\u00b7\n600 gold + 4 mats");
-  EXPECT_EQ(BattleScreen::_plate_track_txt(t, 3, 3, 0, 0), "STURDIER  \u2605\u2605\u2605");
+  EXPECT_EQ(DinnerPlate::track_text(t, 3, 3, 0, 0), "STURDIER  \u2605\u2605\u2605");
   const char* kinds[] = {"sturdy", "kiln", "style"};
-  for (int i = 0; i < 3; ++i) EXPECT_STREQ(BattleScreen::PLATE_MENU_TRACKS[i].kind, kinds[i]);
+  for (int i = 0; i < 3; ++i) EXPECT_STREQ(DinnerPlate::TRACKS[i].kind, kinds[i]);
 }
 
 TEST_F(PlateMenu, TheHandOffFlagOpensTheMenuOnceAndIsCleared) {
@@ -77,8 +77,8 @@ TEST_F(PlateMenu, TrackKeysShowLevelsAndPrices) {
   ASSERT_NE(sturdy, nullptr);
   const PlateCost c = game->plate_cost("sturdy");
   EXPECT_EQ(sturdy->text(),
-            BattleScreen::_plate_track_txt(BattleScreen::PLATE_MENU_TRACKS[0], 2,
-                                           game->plate_track_max("sturdy"), c.coins, c.materials));
+            DinnerPlate::track_text(DinnerPlate::TRACKS[0], 2, game->plate_track_max("sturdy"),
+                                    c.coins, c.materials));
   EXPECT_EQ(sturdy->tooltip_text(), "+2 hits before it shatters");
   EXPECT_FALSE(sturdy->disabled());
   auto* kiln = key("Track_kiln");

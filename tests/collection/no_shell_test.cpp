@@ -35,7 +35,7 @@ struct NoShell : testing::Test {
 TEST_F(NoShell, TheCollectionBuildsAndItsTabsOnlyWriteTheRememberedTab) {
   game->codex_tab = "guests";
   game->cust_seen = {"blobby"};
-  auto* s = tree.root()->add<CollectionScreen>();
+  auto* s = tree.root()->add<CollectionScreen>(*game);
   frame();
   auto* first = dynamic_cast<GuestCard*>(s->grid()->child(0));
   ASSERT_NE(first, nullptr);
@@ -50,7 +50,7 @@ TEST_F(NoShell, TheCollectionBuildsAndItsTabsOnlyWriteTheRememberedTab) {
 
 TEST_F(NoShell, TheCodexShowsEmptyRecordsForLoggedEntriesToo) {
   game->cust_seen = {"blobby"};
-  auto* s = tree.root()->add<CodexScreen>();
+  auto* s = tree.root()->add<CodexScreen>(*game);
   frame();
   eng::Node* tile = s->grid()->find_child("Tile_blobby");
   ASSERT_NE(tile, nullptr);

@@ -84,14 +84,14 @@ TEST_F(DinerBoard, RelayoutKeepsTablesWhereTheLayoutSays) {
   game->layout = {a, b, c};
   build(600, 960);
   auto expect_at_fractions = [&] {
-    ASSERT_EQ(screen->peg_nodes.size(), 3u);
+    ASSERT_EQ(screen->pegs.size(), 3u);
     for (size_t i = 0; i < 3; ++i) {
-      auto* n = dynamic_cast<eng::Node2D*>(screen->peg_nodes[i].get());
-      ASSERT_NE(n, nullptr);
       const LayoutEntry& e = game->layout[i];
+      auto* n = screen->pegs.node(e.id);
+      ASSERT_NE(n, nullptr);
       EXPECT_NEAR(n->position().x, e.x * screen->bw(), 1e-9);
       EXPECT_NEAR(n->position().y, e.y * screen->bh(), 1e-9);
-      EXPECT_EQ(n->get_meta("layout_i").as_int(), static_cast<int64_t>(i));
+      EXPECT_EQ(screen->pegs.of_node(n)->entry, e.id);
     }
   };
   expect_at_fractions();
@@ -150,9 +150,11 @@ TEST_F(DinerBoard, FirstBootPlacesTheFreeTable) {
       EXPECT_GE(game->owned_count("roundy"), 1);
     }
     // The free table stands on the board as a peg and its dots are not built.
-    auto* peg = dynamic_cast<eng::Node2D*>(screen->peg_nodes.at(0).get());
-    ASSERT_NE(peg, nullptr);
-    EXPECT_EQ(peg->get_meta("table").as_string(), c.table0);
+    ASSERT_FALSE(game->layout.empty());
+    const PegField::Piece* piece = screen->pegs.find(game->layout[0].id);
+    ASSERT_NE(piece, nullptr);
+    ASSERT_NE(piece->body.get(), nullptr);
+    EXPECT_EQ(piece->table, c.table0);
   }
   // A second visit places nothing more.
   const size_t before = game->layout.size();
@@ -189,7 +191,7 @@ TEST(DinerFallOut, TheMiddleHoleIsHeldToTheRow) {
       {5, 0, -1},  // no row at all: nobody is paid
   };
   for (const Case& c : cases)
-    EXPECT_EQ(BattleScreen::_fallout_hole(c.slots_owned, c.n), c.hole)
+    EXPECT_EQ(DinnerHoles::fallout_hole(c.slots_owned, c.n), c.hole)
         << c.slots_owned << " owned, " << c.n << " holes";
 }
 

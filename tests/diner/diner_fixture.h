@@ -46,7 +46,7 @@ struct DinerBoard : testing::Test {
   /// Builds the Dinner on a canvas of w x h and runs frames until its board is laid.
   BattleScreen* build(double w, double h) {
     tree->set_canvas_size({w, h});
-    screen = tree->root()->add<BattleScreen>();
+    screen = tree->root()->add<BattleScreen>(*game);
     for (int i = 0; i < 30 && !screen->built; ++i) frame();
     EXPECT_TRUE(screen->built);
     return screen;

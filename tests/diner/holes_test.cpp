@@ -57,8 +57,8 @@ TEST_F(DinerBoard, TheHoleRowFollowsSlotValues) {
 
 TEST(DinerHoles, SpansCoverTheRowFromWallToLane) {
   for (int n : {1, 2, 5, 9}) {
-    const auto first = BattleScreen::hole_span(0, n, 600);
-    const auto last = BattleScreen::hole_span(n - 1, n, 600);
+    const auto first = DinnerHoles::span(0, n, 600);
+    const auto last = DinnerHoles::span(n - 1, n, 600);
     EXPECT_DOUBLE_EQ(first.x0, 46);
     EXPECT_NEAR(last.x1, 600 - 98, 1e-9);
     EXPECT_NEAR(first.sw, (600 - 144.0) / n, 1e-9);
@@ -84,10 +84,13 @@ TEST_F(DinerBoard, EveryEntryStandsAsPadOrPeg) {
                   entry(0.25, 0.6, "grandy")};
   screen = nullptr;
   build(600, 960);
-  ASSERT_EQ(screen->peg_nodes.size(), 5u);
+  ASSERT_EQ(screen->pegs.size(), 5u);
+  auto piece = [&](int i) { return screen->pegs.find(game->layout[i].id); };
   // A pad has no body; every furnished spot is a static bumper.
-  EXPECT_EQ(dynamic_cast<eng::StaticBody*>(screen->peg_nodes[0].get()), nullptr);
-  auto peg = [&](int i) { return dynamic_cast<eng::StaticBody*>(screen->peg_nodes[i].get()); };
+  ASSERT_NE(piece(0), nullptr);
+  EXPECT_NE(piece(0)->node.get(), nullptr);
+  EXPECT_EQ(piece(0)->body.get(), nullptr);
+  auto peg = [&](int i) { return screen->pegs.body(game->layout[i].id); };
   for (int i = 1; i < 5; ++i) ASSERT_NE(peg(i), nullptr) << i;
   // Bumper radii: 17 for a foodie, 0.48 x TABLE_R otherwise; the long table is a capsule.
   EXPECT_DOUBLE_EQ(peg(1)->shapes().front()->shape().radius, 17.0);
@@ -97,22 +100,24 @@ TEST_F(DinerBoard, EveryEntryStandsAsPadOrPeg) {
   EXPECT_NEAR(cap.radius, 0.78 * 68 * 0.48, 1e-9);
   EXPECT_NEAR(cap.height, 2 * screen->_dot_gap() + 1.56 * 68 * 0.48, 1e-9);
   // Dish counts: the long table with only its third seat set counts one and has no "dish".
-  EXPECT_EQ(peg(1)->get_meta("ndish").as_int(), 1);
-  EXPECT_EQ(peg(2)->get_meta("ndish").as_int(), 1);
-  EXPECT_EQ(peg(2)->get_meta("dish").as_string(), "");
-  EXPECT_EQ(peg(4)->get_meta("ndish").as_int(), 0);
+  EXPECT_EQ(piece(1)->ndish, 1);
+  EXPECT_EQ(piece(2)->ndish, 1);
+  EXPECT_EQ(piece(2)->dish, "");
+  EXPECT_EQ(piece(4)->ndish, 0);
   // The broken table lets guests through and wears its tag.
   frame();
   EXPECT_EQ(peg(3)->collision_layer(), 0u);
   EXPECT_EQ(peg(3)->collision_mask(), 0u);
   EXPECT_NE(peg(3)->find_child("BrokenTag"), nullptr);
-  // An eaten table leaves an empty slot at its index; the others keep theirs.
-  screen->hazards().mark(Hazards::Mark::Eaten, 1);
+  // An eaten table leaves its entry without a node; the others keep theirs.
+  screen->hazards().mark(Hazards::Mark::Eaten, game->layout[1].id);
   screen->_refresh_pegs();
   frame();
-  ASSERT_EQ(screen->peg_nodes.size(), 5u);
-  EXPECT_FALSE(screen->peg_nodes[1].valid());
-  EXPECT_EQ(peg(4)->get_meta("layout_i").as_int(), 4);
+  ASSERT_EQ(screen->pegs.size(), 5u);
+  ASSERT_NE(piece(1), nullptr);
+  EXPECT_FALSE(piece(1)->node.valid());
+  ASSERT_NE(peg(4), nullptr);
+  EXPECT_EQ(screen->pegs.of_node(peg(4))->entry, game->layout[4].id);
 }
 
 TEST_F(DinerBoard, PopsAlwaysEndAtTheRestingScale) {
@@ -132,7 +137,7 @@ TEST_F(DinerBoard, AGuestInAHoleTriggerIsHandedToTheExit) {
   game->tut_seen.push_back("free_table_v79");
   build(600, 960);
   const auto span =
-      BattleScreen::hole_span(1, static_cast<int>(game->slot_values().size()), screen->bw());
+      DinnerHoles::span(1, static_cast<int>(game->slot_values().size()), screen->bw());
   auto* b = ball({span.cx, screen->bh() - 10});
   b->set_contact_monitor(true, 6);
   const eng::NodeRef ref(b);

@@ -51,7 +51,7 @@ struct Diner2Board : testing::Test {
   /// Builds the Dinner on a 1080 x 1920 canvas and runs frames until the board is laid.
   BattleScreen* build() {
     tree->set_canvas_size({1080, 1920});
-    screen = tree->root()->add<BattleScreen>();
+    screen = tree->root()->add<BattleScreen>(*game);
     for (int i = 0; i < 30 && !screen->built; ++i) frame();
     EXPECT_TRUE(screen->built);
     return screen;

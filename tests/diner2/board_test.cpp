@@ -28,9 +28,8 @@ nlohmann::json read_save(Game& g, const std::filesystem::path& dir) {
 }
 
 eng::StaticBody* peg_of(BattleScreen* s, int i) {
-  return i < static_cast<int>(s->peg_nodes.size())
-             ? dynamic_cast<eng::StaticBody*>(s->peg_nodes[i].get())
-             : nullptr;
+  const auto& lay = Game::get()->layout;
+  return i < static_cast<int>(lay.size()) ? s->pegs.body(lay[i].id) : nullptr;
 }
 }  // namespace
 
@@ -131,9 +130,10 @@ TEST_F(Diner2Board, TableWearsOutOnThe35thBounceAndIsRepaired) {
   ASSERT_FALSE(game->layout.empty());
   ASSERT_EQ(game->layout[0].table, "roundy");  // the first-boot free table
   eng::RigidBody* b = screen->_spawn_ball("");
+  eng::StaticBody* const first = peg_of(screen, 0);
   for (int i = 1; i <= DinnerRules::TABLE_HP; ++i) {
     eng::StaticBody* peg = peg_of(screen, 0);
-    ASSERT_NE(peg, nullptr);
+    ASSERT_EQ(peg, first) << "no peg is rebuilt under a contact (" << i << ")";
     eng::clock().advance(0.3);  // past the 250 ms debounce
     screen->_on_ball_hit(peg, b);
     if (i < DinnerRules::TABLE_HP) {
@@ -142,7 +142,12 @@ TEST_F(Diner2Board, TableWearsOutOnThe35thBounceAndIsRepaired) {
   }
   EXPECT_TRUE(game->layout[0].broken);
   EXPECT_EQ(game->layout[0].wear, DinnerRules::TABLE_HP);
-  EXPECT_TRUE(read_save(*game, dir)["state"]["layout"][0]["broken"].get<bool>());  // saved at once
+  EXPECT_EQ(first->find_child("BrokenTag"), nullptr);  // shown once the contact pass is over
+  frame();
+  ASSERT_EQ(peg_of(screen, 0), first);  // the same peg, now drawn broken
+  EXPECT_NE(first->find_child("BrokenTag"), nullptr);
+  EXPECT_TRUE(
+      read_save(*game, dir)["state"]["layout"][0]["broken"].get<bool>());  // saved that frame
   // A repair waits while a guest is on the board.
   game->coins = 500;
   screen->_open_table_menu(0);
@@ -201,7 +206,7 @@ TEST_F(Diner2Board, ADropThatReplacesPiecesMovesTheDraggedEntry) {
   const Vec2 target{screen->bw() * 0.5, screen->bh() * 0.6};
   const Vec2 snapped = screen->_snap_to_dot(target);
   ASSERT_EQ(screen->_overlap_entries(2, snapped), (std::vector<int>{0, 1}));
-  auto* node = dynamic_cast<eng::Node2D*>(screen->peg_nodes[2].get());
+  auto* node = screen->pegs.node(game->layout[2].id);
   ASSERT_NE(node, nullptr);
   node->set_position(target);
   screen->_drop_piece(2);
@@ -234,7 +239,7 @@ TEST_F(Diner2Board, AFoodieDroppedOnATableServesItsDish) {
   f.dish = "sippy";
   game->layout = {t, f};
   screen->_refresh_pegs();
-  auto* node = dynamic_cast<eng::Node2D*>(screen->peg_nodes[1].get());
+  auto* node = screen->pegs.node(game->layout[1].id);
   ASSERT_NE(node, nullptr);
   node->set_position(screen->_entry_pos(game->layout[0]));
   screen->_drop_piece(1);

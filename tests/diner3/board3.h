@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,16 +69,23 @@ struct Board3 : testing::Test {
   }
   /// Builds the Dinner and runs frames until its board is laid.
   BattleScreen* build() {
-    screen = tree->root()->add<BattleScreen>();
+    screen = tree->root()->add<BattleScreen>(*game);
     for (int i = 0; i < 30 && !screen->built; ++i) frame();
     EXPECT_TRUE(screen->built);
     return screen;
   }
+  /// The stable id of the floor entry at layout index i.
+  int64_t id(int i) const { return game->layout.at(static_cast<size_t>(i)).id; }
+  /// The ids of the entries at these layout indices, in order.
+  std::vector<int64_t> ids(std::initializer_list<int> at) const {
+    std::vector<int64_t> out;
+    for (int i : at) out.push_back(id(i));
+    return out;
+  }
   /// The peg of layout index i (nullptr for a pad, an empty slot or a freed peg).
   eng::StaticBody* peg(int i) const {
-    if (i < 0 || i >= static_cast<int>(screen->peg_nodes.size())) return nullptr;
-    auto* p = dynamic_cast<eng::StaticBody*>(screen->peg_nodes[i].get());
-    return p && !p->is_queued_for_deletion() ? p : nullptr;
+    if (i < 0 || i >= static_cast<int>(game->layout.size())) return nullptr;
+    return screen->pegs.body(game->layout[i].id);
   }
   /// Customer balls with a guest record on the board.
   std::vector<eng::RigidBody*> guests() const {

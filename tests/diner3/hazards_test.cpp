@@ -74,25 +74,6 @@ TEST(HazardGeometry, SegmentAndLineDistances) {
   EXPECT_NEAR(Hazards::line_dist({500, 500}, {0, 0}, d), 0.0, 1e-9);  // far along the line
 }
 
-TEST(HazardGeometry, MarksFollowTheirTablesWhenAnEntryGoes) {
-  struct Case {
-    std::vector<int> marks;
-    int removed;
-    std::vector<int> after;
-  };
-  const Case cases[] = {
-      {{1, 3, 5}, 3, {1, 4}},     // its own mark goes, the higher ones move down
-      {{1, 3, 5}, 0, {0, 2, 4}},  // every mark moves down
-      {{1, 3, 5}, 9, {1, 3, 5}},  // past every mark: nothing moves
-      {{}, 0, {}},
-  };
-  for (const Case& c : cases) {
-    std::vector<int> m = c.marks;
-    Hazards::shift_marks(m, c.removed);
-    EXPECT_EQ(m, c.after);
-  }
-}
-
 TEST(HazardMarks, EachTableIsMarkedOnceAndTheEndForgetsEverything) {
   Hazards hz([] { return Hazards::Board{}; });  // no board: only the marks
   EXPECT_TRUE(hz.mark(Mark::Burnt, 2));
@@ -100,12 +81,12 @@ TEST(HazardMarks, EachTableIsMarkedOnceAndTheEndForgetsEverything) {
   EXPECT_TRUE(hz.mark(Mark::Frozen, 2));  // each kind keeps its own set
   EXPECT_TRUE(hz.has(Mark::Burnt, 2));
   EXPECT_FALSE(hz.has(Mark::Penned, 2));
-  EXPECT_EQ(hz.marks(Mark::Burnt), (std::vector<int>{2}));
+  EXPECT_EQ(hz.marks(Mark::Burnt), (std::vector<int64_t>{2}));
   hz.vomit({100, 100});  // without a board layer the zone still counts
   EXPECT_TRUE(hz.near_vomit({100 + Hazards::VOMIT_R - 1, 100}));
   EXPECT_FALSE(hz.near_vomit({100 + Hazards::VOMIT_R, 100}));
   hz.freeze(0);  // no pegs: nothing to freeze
-  EXPECT_EQ(hz.marks(Mark::Frozen), (std::vector<int>{2}));
+  EXPECT_EQ(hz.marks(Mark::Frozen), (std::vector<int64_t>{2}));
   hz.set_rage(true);
   hz.clear();
   for (Mark m : {Mark::Eaten, Mark::Burnt, Mark::Frozen, Mark::Penned})
@@ -116,16 +97,16 @@ TEST(HazardMarks, EachTableIsMarkedOnceAndTheEndForgetsEverything) {
 
 TEST_F(BoardHazards, EvictingAnEntryKeepsEveryMarkOnItsTable) {
   screen->hazards().eat(peg(2));  // the bistro is eaten
-  screen->hazards().mark(Mark::Burnt, 3);
-  screen->hazards().mark(Mark::Frozen, 1);
-  screen->hazards().mark(Mark::Penned, 0);
-  screen->hazards().mark(Mark::Penned, 3);
-  screen->_evict_entry(1);  // the picnic leaves: everything above it moves down one place
+  screen->hazards().mark(Mark::Burnt, id(3));
+  screen->hazards().mark(Mark::Frozen, id(1));
+  screen->hazards().mark(Mark::Penned, id(0));
+  screen->hazards().mark(Mark::Penned, id(3));
+  screen->_evict_entry(1);  // the picnic leaves: the others slide down one place, marks and all
   ASSERT_EQ(game->layout.size(), 3u);
-  EXPECT_EQ(screen->hazards().marks(Mark::Eaten), (std::vector<int>{1}));
-  EXPECT_EQ(screen->hazards().marks(Mark::Burnt), (std::vector<int>{2}));
+  EXPECT_EQ(screen->hazards().marks(Mark::Eaten), ids({1}));
+  EXPECT_EQ(screen->hazards().marks(Mark::Burnt), ids({2}));
   EXPECT_TRUE(screen->hazards().marks(Mark::Frozen).empty());  // the picnic's own mark went with it
-  EXPECT_EQ(screen->hazards().marks(Mark::Penned), (std::vector<int>{0, 2}));
+  EXPECT_EQ(screen->hazards().marks(Mark::Penned), ids({0, 2}));
   screen->_refresh_pegs();
   EXPECT_EQ(game->layout[1].table, "bistro");
   EXPECT_EQ(peg(1), nullptr);  // still eaten
@@ -136,11 +117,11 @@ TEST_F(BoardHazards, EvictingAnEntryKeepsEveryMarkOnItsTable) {
 // ===== Freezing and frost hands =================================================================
 
 TEST_F(BoardHazards, AFrozenTableLetsGuestsThroughUntilTheLevelEnds) {
-  screen->hazards().freeze(0);
-  screen->hazards().freeze(0);   // not frozen twice
-  screen->hazards().freeze(-1);  // no table
-  screen->hazards().freeze(99);  // past the peg list
-  EXPECT_EQ(screen->hazards().marks(Mark::Frozen), (std::vector<int>{0}));
+  screen->hazards().freeze(id(0));
+  screen->hazards().freeze(id(0));  // not frozen twice
+  screen->hazards().freeze(-1);     // no table
+  screen->hazards().freeze(999);    // no such entry
+  EXPECT_EQ(screen->hazards().marks(Mark::Frozen), ids({0}));
   ASSERT_NE(peg(0), nullptr);
   EXPECT_TRUE(all_shapes_disabled(peg(0)));
   EXPECT_EQ(status_icons(peg(0)), 1);
@@ -182,14 +163,14 @@ TEST_F(BoardHazards, AFrostHandFreezesTheFirstTableItTouchesAndGoes) {
   left->set_velocity({0, 500});
   for (int i = 0; i < 60 && left; ++i) frame();
   EXPECT_FALSE(left) << "a spent hand is freed";
-  EXPECT_EQ(screen->hazards().marks(Mark::Frozen), (std::vector<int>{2}));
+  EXPECT_EQ(screen->hazards().marks(Mark::Frozen), ids({2}));
   // A body that is not a table is ignored; a table freezes; a spent hand freezes nothing more.
   screen->bosses().hand_hit(dynamic_cast<eng::PhysicsBody*>(screen->world->find_child("WallL")),
                             right.get());
   EXPECT_FALSE(right->has_meta("spent"));
   screen->bosses().hand_hit(peg(3), right.get());
   screen->bosses().hand_hit(peg(1), right.get());
-  EXPECT_EQ(screen->hazards().marks(Mark::Frozen), (std::vector<int>{2, 3}));
+  EXPECT_EQ(screen->hazards().marks(Mark::Frozen), ids({2, 3}));
   frame();
   EXPECT_TRUE(named("FrostHand").empty());
 }
@@ -205,15 +186,15 @@ TEST_F(BoardHazards, TheCleanUpTakesFrostHandsAway) {
 // ===== Fire, ink, vomit and eating ==============================================================
 
 TEST_F(BoardHazards, FireBurnsDishesNearItsLineButNotFrozenOnes) {
-  screen->hazards().freeze(3);  // a bare table: never burnt anyway
-  screen->hazards().freeze(2);
+  screen->hazards().freeze(id(3));  // a bare table: never burnt anyway
+  screen->hazards().freeze(id(2));
   // A 45-degree line down to the right through the sushio (0) and, below it, the bistro (2)?
   // The bistro sits straight below the sushio, so the line through the sushio misses it; aim
   // at the sushio from the top edge.
   const Vec2 d = Vec2{1, 1}.normalized();
   const Vec2 o{at(0).x - at(0).y, 0};
   screen->hazards().breath_at(o, d);
-  EXPECT_EQ(screen->hazards().marks(Mark::Burnt), (std::vector<int>{0}));
+  EXPECT_EQ(screen->hazards().marks(Mark::Burnt), ids({0}));
   const eng::Color t = dish_tint(peg(0));
   EXPECT_NEAR(t.g, 0.6f, 1e-6);
   EXPECT_EQ(status_icons(peg(0)), 1);
@@ -221,12 +202,12 @@ TEST_F(BoardHazards, FireBurnsDishesNearItsLineButNotFrozenOnes) {
   seconds(0.8);
   EXPECT_TRUE(named("Flame").empty());  // the strip fades, the burn stays
   // A burnt dish later frozen stays in both sets; a frozen one is not burnt by a second sweep.
-  screen->hazards().freeze(0);
+  screen->hazards().freeze(id(0));
   screen->hazards().breath_at({at(2).x - at(2).y, 0}, d);
-  EXPECT_EQ(screen->hazards().marks(Mark::Burnt), (std::vector<int>{0}));
+  EXPECT_EQ(screen->hazards().marks(Mark::Burnt), ids({0}));
   EXPECT_TRUE(std::find(screen->hazards().marks(Mark::Frozen).begin(),
                         screen->hazards().marks(Mark::Frozen).end(),
-                        0) != screen->hazards().marks(Mark::Frozen).end());
+                        id(0)) != screen->hazards().marks(Mark::Frozen).end());
   screen->_adv_cleanup();
   EXPECT_TRUE(screen->hazards().marks(Mark::Burnt).empty());
 }
@@ -235,7 +216,7 @@ TEST_F(BoardHazards, InkSpoilsDishesCloserThan60AndBouncesGuestsFor5s) {
   // 59 px above the sushio: touched. 60 px above the pizzo: missed.
   screen->hazards().ink_at(at(0) + Vec2{-120, -59}, at(0) + Vec2{120, -59});
   screen->hazards().ink_at(at(1) + Vec2{-120, -60}, at(1) + Vec2{120, -60});
-  EXPECT_EQ(screen->hazards().marks(Mark::Penned), (std::vector<int>{0}));
+  EXPECT_EQ(screen->hazards().marks(Mark::Penned), ids({0}));
   EXPECT_EQ(dish_tint(peg(0)).r, eng::Color::hex("c88ae0").r);
   EXPECT_EQ(named("Ink").size(), 2u);
   EXPECT_EQ(named("InkLine").size(), 2u);
@@ -243,8 +224,7 @@ TEST_F(BoardHazards, InkSpoilsDishesCloserThan60AndBouncesGuestsFor5s) {
   EXPECT_TRUE(named("Ink").empty());  // the bouncy segment goes after 5 s
   seconds(0.5);
   EXPECT_TRUE(named("InkLine").empty());
-  EXPECT_EQ(screen->hazards().marks(Mark::Penned),
-            (std::vector<int>{0}));  // the spoil lasts the level
+  EXPECT_EQ(screen->hazards().marks(Mark::Penned), ids({0}));  // the spoil lasts the level
   screen->_adv_cleanup();
   EXPECT_TRUE(screen->hazards().marks(Mark::Penned).empty());
   EXPECT_EQ(dish_tint(peg(0)).r, 1.0f);
@@ -257,11 +237,11 @@ TEST_F(BoardHazards, VomitZonesAndEatenTablesLastUntilTheCleanUp) {
   EXPECT_EQ(named("Vomit").size(), 2u);
   screen->hazards().eat(peg(2));
   frame();
-  EXPECT_EQ(screen->hazards().marks(Mark::Eaten), (std::vector<int>{2}));
+  EXPECT_EQ(screen->hazards().marks(Mark::Eaten), ids({2}));
   EXPECT_EQ(peg(2), nullptr);
   screen->_refresh_pegs();  // a rebuild during the level keeps it away
   EXPECT_EQ(peg(2), nullptr);
-  EXPECT_EQ(screen->peg_nodes.size(), game->layout.size());
+  EXPECT_EQ(screen->pegs.size(), game->layout.size());
   EXPECT_EQ(game->layout[2].table, "bistro");  // the layout itself is untouched
   screen->_adv_cleanup();
   frame();

@@ -71,7 +71,7 @@ TEST_F(Board3, APieceDroppedOnAnotherSwapsPlacesAndNoSpotIsLost) {
   build();
   const int n = static_cast<int>(game->layout.size());
   const eng::Vec2 home = screen->_entry_pos(game->layout[1]);
-  auto* node = dynamic_cast<eng::Node2D*>(screen->peg_nodes[1].get());
+  auto* node = screen->pegs.node(game->layout[1].id);
   ASSERT_NE(node, nullptr);
   node->set_position(screen->_entry_pos(game->layout[0]));
   screen->_drop_piece(1);
@@ -108,4 +108,29 @@ TEST_F(Board3, AutoPlayKeepsItsGoldWhenNoTableIsLeftForANewSpot) {
   for (int i = 0; i < 8 && game->layout.size() < 3u; ++i) screen->_autoplay_build();
   EXPECT_EQ(game->layout.size(), 3u);
   EXPECT_LT(game->coins, 100'000);
+}
+
+TEST_F(Board3, AContactPassChangesOnlyThePegsItNamesAndPaysOnce) {
+  game->layout = {entry(0.3, 0.4, "roundy"), entry(0.7, 0.4, "picnic"), entry(0.5, 0.6, "bistro")};
+  build();
+  std::vector<eng::StaticBody*> before;
+  for (int i = 0; i < 3; ++i) before.push_back(peg(i));
+  Emits e(game);
+  const int64_t coins = game->coins;
+  using O = ContactOutcomes;
+  screen->_contact_outcome(O::Pay{5});
+  screen->_contact_outcome(O::KindBroken{id(1), screen->_entry_pos(game->layout[1])});
+  screen->_contact_outcome(O::Pay{7});
+  screen->_contact_outcome(O::DishRested{999});  // an entry that is gone: nothing
+  EXPECT_EQ(game->coins, coins);                 // nothing shows before the pass is over
+  EXPECT_EQ(screen->contact_outcomes.pending().size(), 4u);
+  frame();
+  EXPECT_TRUE(screen->contact_outcomes.empty());
+  EXPECT_EQ(game->coins, coins + 12);  // one payment for the pass
+  EXPECT_EQ(e.n, 1);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(peg(i), before[i]) << "no peg rebuilt: " << i;
+  EXPECT_NE(peg(1)->find_child("BrokenTag"), nullptr);
+  EXPECT_EQ(peg(0)->find_child("BrokenTag"), nullptr);
+  EXPECT_EQ(peg(2)->find_child("BrokenTag"), nullptr);
+  EXPECT_TRUE(screen->pegs.find(id(1))->broken);
 }

@@ -46,3 +46,21 @@ TEST(Audio, ClosedAudioIsQuiet) {
   EXPECT_FALSE(a.play("x"));
   EXPECT_FALSE(a.play_music("x"));
 }
+
+// Samples handed over shared are read in place, not copied: the mixer holds the maker's own
+// buffer, plays it at any pitch, and a replacement lets the old one go.
+TEST(Audio, SharedSamplesAreNotCopied) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  auto pcm = std::make_shared<const eng::Pcm>(eng::Pcm{22050, std::vector<float>(2205, 0.2f)});
+  eng::Audio a;
+  a.add_sound("tick", pcm);
+  EXPECT_EQ(pcm.use_count(), 2);
+  ASSERT_TRUE(a.open());
+  for (double pitch : {0.7, 1.0, 1.6}) EXPECT_TRUE(a.play("tick", -6.0, pitch)) << pitch;
+  EXPECT_EQ(pcm.use_count(), 2);
+  a.add_sound("tick", eng::Pcm{22050, std::vector<float>(100, 0.1f)});
+  EXPECT_EQ(pcm.use_count(), 1);
+  EXPECT_TRUE(a.play("tick"));
+  a.add_sound("none", std::shared_ptr<const eng::Pcm>());
+  EXPECT_FALSE(a.has_sound("none"));
+}

@@ -40,7 +40,10 @@ void fill_progress(GameState& s) {
   e.wear = 9;
   e.broken = true;
   e.dsel = 1;
-  s.layout = {e, LayoutEntry{}};
+  e.id = 4;
+  LayoutEntry pad;
+  pad.id = 9;
+  s.layout = {e, pad};
   s.customers = 17;
   s.cust_timer = 1.5;
   s.auto_on = true;

@@ -1,9 +1,11 @@
 // Our rasteriser draws a frame in bands on several threads with exactly the pixels of a draw on
 // one thread: a busy frame (overlapping translucent boxes with shadows and borders, a texture,
-// an additive glow, a clipped scroll area) must come out byte for byte the same.
+// an additive glow, a clipped scroll area, faded and outlined text, some of it clipped) must
+// come out byte for byte the same.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/Label.h"
 #include "engine/Panel.h"
 #include "engine/Renderer.h"
 #include "engine/SceneTree.h"
@@ -31,6 +33,7 @@ std::vector<uint8_t> frame_with(int threads, int w, int h) {
     r.set_raster_threads(threads);
     SceneTree tree;
     tree.set_canvas_size({double(w), double(h)});
+    Panel* clipper = nullptr;  // the last panel that clips its children
     for (int i = 0; i < 40; ++i) {
       auto* p = tree.root()->add<Panel>();
       p->set_rect({double((i * 37) % (w - 60)), double((i * 53) % (h - 50)), 60.0 + i % 7 * 9,
@@ -43,7 +46,18 @@ std::vector<uint8_t> frame_with(int threads, int w, int h) {
       box->set_shadow(Color{0, 0, 0, 0.5f}, i % 6, {0, 3});
       p->add_theme_stylebox_override("panel", box);
       if (i % 10 == 3) p->set_blend_mode(BlendMode::Add);
-      if (i % 10 == 7) p->set_clip_contents(true);
+      if (i % 10 == 7) {
+        p->set_clip_contents(true);
+        clipper = p;
+      }
+    }
+    for (int i = 0; i < 6; ++i) {
+      Node* parent = i == 5 ? static_cast<Node*>(clipper) : tree.root();
+      auto* l = parent->add<Label>("Text", "Glimmy Pot 0123");
+      l->set_font_size(12 + i * 5);
+      if (i % 2) l->set_outline(1 + i, Color{0.1f, 0.05f, 0.2f, 0.8f});
+      l->set_position({double(3 + (i * 29) % (w / 2)), double((i * 43) % std::max(1, h - 12))});
+      l->set_modulate({1, 1, 1, 0.55f + 0.08f * i});
     }
     Image img(8, 8, Color{0.3f, 0.6f, 0.9f, 0.8f});
     for (int y = 0; y < 8; ++y) img.set_pixel(y, y, Color{1, 0.2f, 0.1f, 1});

@@ -264,7 +264,7 @@ TEST_F(KitchenScreens, PowerUpRowsLockedRefusedAndUpgraded) {
   // Built afresh at a lower level, the later power-ups are nameless and have no key.
   game->account_level = Game::PU_ITEMS["arcade"].lvl - 1;
   first->free_now();
-  auto* fresh = tree->root()->add<PowerupsScreen>();
+  auto* fresh = tree->root()->add<PowerupsScreen>(*game);
   step(1);
   char buf[64];
   std::snprintf(buf, sizeof buf, "??? (Lv %d)", Game::PU_ITEMS["arcade"].lvl);

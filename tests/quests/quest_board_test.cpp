@@ -36,7 +36,7 @@ struct Board : testing::Test {
   S* open(const std::string& tab = "quests") {
     if (screen) screen->free_now();
     game->board_tab = tab;
-    auto* s = tree.root()->add<S>();
+    auto* s = tree.root()->add<S>(*game);
     screen = s;
     frames(1);
     return s;

@@ -43,7 +43,7 @@ struct RunFixture : testing::Test {
   /// Builds the screen on a canvas whose board is 500 x 1000 at the default size.
   RunScreen* build(double w = 544, double h = 1122) {
     tree->set_canvas_size({w, h});
-    screen = tree->root()->add<RunScreen>();
+    screen = tree->root()->add<RunScreen>(*game);
     for (int i = 0; i < 30 && !screen->built; ++i) frame();
     EXPECT_TRUE(screen->built);
     return screen;

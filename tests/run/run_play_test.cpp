@@ -374,7 +374,7 @@ TEST_F(RunPlay, WideScreenScalesTheBoardAndPlaceModeTapsLandOnTheirSlot) {
   auto* holder = tree->root()->add<eng::Control>("Holder");
   holder->set_position({0, 100});
   holder->set_size({1088, 1500});
-  screen = holder->add<RunScreen>();
+  screen = holder->add<RunScreen>(*game);
   for (int i = 0; i < 30 && !screen->built; ++i) frame();
   ASSERT_TRUE(screen->built);
   EXPECT_DOUBLE_EQ(screen->board_scale, 2.0);

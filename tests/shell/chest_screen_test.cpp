@@ -190,7 +190,7 @@ TEST(ChestQuit, TheSaveOnDiskHoldsThePrizeMidSpin) {
     Game* g = tree.root()->add<Game>(dir.string());
     g->account_level = Game::MAX_LEVEL;
     g->grant(Bundle{.chests = 1, .keys = 1});
-    auto* s = tree.root()->add<ChestScreen>();
+    auto* s = tree.root()->add<ChestScreen>(*g);
     for (int i = 0; i < 3; ++i) tree.iteration(1.0 / 60);
     s->_open();
     for (int i = 0; i < 60; ++i) tree.iteration(1.0 / 60);

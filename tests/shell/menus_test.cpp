@@ -76,7 +76,7 @@ TEST_F(Menus, TheBannerRuleAsATable) {
                                           "assets/ui/pot.svg", c.key)
                : UILib::mode_banner("Title", "Words", eng::Color::hex("f0913a"),
                                     "assets/ui/pot.svg", {});
-      EXPECT_EQ(ModeMenu::lockable(b.get(), c.key), b.get());
+      EXPECT_EQ(ModeMenu::lockable(game, b.get(), c.key), b.get());
       EXPECT_EQ(b->visible(), c.shown);
       EXPECT_EQ(b->find_child("NewMark") != nullptr, c.tagged);
       EXPECT_EQ(b->has_meta("locked"), c.locked);
@@ -99,7 +99,7 @@ TEST_F(Menus, ALevelTableMissNeverShowsABogusLevel) {
   EXPECT_EQ(ModeMenu::lock_text("no-such-mode"), "Accessible later");
   EXPECT_EQ(ModeMenu::lock_text("boss"), "Accessible from Lv 12");
   // The plaza's sort reads a miss as level 0: an unknown key is never locked, so it sorts first.
-  EXPECT_EQ(TownScreen::_sort_level({"X", "", "", "nope", "nope"}), 0);
+  EXPECT_EQ(TownScreen::_sort_level(game, {"X", "", "", "nope", "nope"}), 0);
 }
 
 TEST_F(Menus, ALockedBannerStaysTappableAndTheShellRefuses) {
@@ -190,7 +190,7 @@ TEST_F(Menus, PlazaOrderUsableFirstThenLockedByLevelTiesInTableOrder) {
       {"G", "", "", "coinpush", "coinpush"},
   };
   std::string order;
-  for (const auto& e : TownScreen::_ordered(entries)) order += e.title;
+  for (const auto& e : TownScreen::_ordered(game, entries)) order += e.title;
   EXPECT_EQ(order, "CDGEAB");  // usable C D G; then blockfall 11, boss 12, scribble 12; F parked
 
   // The real minigames at level 1: Mini Kitchen (never locked) first, then by unlock level.

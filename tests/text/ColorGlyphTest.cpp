@@ -256,6 +256,11 @@ TEST_F(ColorGlyphs, ColourGlyphLandsInTheAtlasWithItsColours) {
   ASSERT_TRUE(sil.page && out.page);
   EXPECT_FALSE(sil.color);
   EXPECT_FALSE(out.color);
+  // Each kind sits on a page of its own kind: colour on RGBA, coverage on one byte a texel.
+  EXPECT_EQ(img.channels(), 4);
+  EXPECT_EQ(sil.page->image().channels(), 1);
+  EXPECT_EQ(out.page->image().channels(), 1);
+  EXPECT_NE(sil.page, ag.page);
   EXPECT_NEAR(out.width - sil.width, 2 * 6, 4);
   EXPECT_NEAR(sil.left - out.left, 6, 2);
   // Asking again rasterises nothing.

@@ -1,6 +1,9 @@
 // PNG variants from bytes, images built pixel by pixel, base64.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "TextTestUtil.h"
 #include "engine/Image.h"
 #include "engine/Texture.h"
@@ -102,4 +105,44 @@ TEST(Base64, DecodesStandardTextAndRejectsBadText) {
   auto back = eng::base64_decode(eng::base64_encode(png.data(), png.size()));
   EXPECT_EQ(back, png);
   expect_same_pixels(Image::decode(back), rgba_of(ALPHAS), "base64 PNG");
+}
+
+// A coverage image stores one byte per pixel and reads back as white with that alpha; writes
+// keep the alpha alone, and its RGBA expansion and PNG carry the same pixels.
+TEST(ImageBuild, CoverageImageIsWhiteWithOneByteOfAlphaPerPixel) {
+  Image img = Image::coverage(5, 3);
+  EXPECT_EQ(img.channels(), 1);
+  EXPECT_EQ(img.bytes().size(), 15u);
+  EXPECT_EQ(img.get_rgba(4, 2), 0xFFFFFF00u);  // starts clear
+  img.set_rgba(1, 2, 0x11223380);
+  img.set_pixel(3, 0, eng::Color(0.f, 0.f, 0.f, 1.f));
+  img.set_rgba(9, 9, 0xFFFFFFFF);  // outside: ignored
+  EXPECT_EQ(img.get_rgba(1, 2), 0xFFFFFF80u);
+  EXPECT_EQ(img.get_rgba(3, 0), 0xFFFFFFFFu);
+  EXPECT_EQ(img.get_rgba(-1, 0), 0u);
+
+  std::vector<uint8_t> scratch;
+  const uint8_t* rgba = img.rgba_data(scratch);
+  for (int i = 0; i < 15; ++i) {
+    const uint32_t want = img.get_rgba(i % 5, i / 5);
+    EXPECT_EQ((uint32_t(rgba[i * 4]) << 24) | (rgba[i * 4 + 1] << 16) | (rgba[i * 4 + 2] << 8) |
+                  rgba[i * 4 + 3],
+              want)
+        << i;
+  }
+  Image plain(2, 2, eng::Color(0.5f, 0.25f, 1.f, 1.f));
+  EXPECT_EQ(plain.channels(), 4);
+  EXPECT_EQ(plain.rgba_data(scratch), plain.bytes().data());  // its own bytes, no copy
+
+  const std::string path = ::testing::TempDir() + "coverage.png";
+  ASSERT_TRUE(img.save_png(path));
+  std::ifstream in(path, std::ios::binary);
+  const std::vector<uint8_t> png((std::istreambuf_iterator<char>(in)), {});
+  Image back = Image::decode(png);
+  ASSERT_EQ(back.width(), 5);
+  for (int i = 0; i < 15; ++i) {
+    const uint32_t want = img.get_rgba(i % 5, i / 5);
+    if ((want & 255) == 0) continue;
+    EXPECT_EQ(back.get_rgba(i % 5, i / 5), want) << i;
+  }
 }

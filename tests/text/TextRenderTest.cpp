@@ -234,6 +234,9 @@ TEST_F(TextRender, AtlasStaysBoundedAndEvictionKeepsOldDrawsIntact) {
   };
   std::vector<uint32_t> before = glyph_texels();
   ASSERT_GT(before.size(), 100u);
+  // Text glyphs are coverage: one byte per texel, white by the page's kind.
+  EXPECT_EQ(old_page->image().channels(), 1);
+  EXPECT_EQ(old_page->image().bytes().size(), size_t(128 * 128));
 
   // Many sizes of many letters: far more than two small pages hold.
   auto* other = root.add<Painter>();

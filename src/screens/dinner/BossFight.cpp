@@ -16,6 +16,7 @@
 #include "screens/board/BoardRandom.h"
 #include "screens/board/BoardSprite.h"
 #include "screens/dinner/Hazards.h"
+#include "screens/dinner/PegField.h"
 #include "ui/UILib.h"
 
 using board::rnd;
@@ -155,10 +156,10 @@ eng::RigidBody* BossFight::spawn_hand(eng::RigidBody* boss, int side) {
 
 void BossFight::hand_hit(eng::PhysicsBody* body, eng::RigidBody* hand) {
   if (!hand || hand->is_queued_for_deletion() || hand->has_meta("spent") || !body) return;
-  if (body->get_meta("table").as_string().empty()) return;
+  const PegField::Piece* piece = host_.pegs ? host_.pegs->of_node(body) : nullptr;
+  if (!piece || piece->table.empty()) return;
   hand->set_meta("spent", true);
-  if (host_.hazards)
-    host_.hazards->freeze(static_cast<int>(body->get_meta("layout_i", -1).as_int()));
+  if (host_.hazards) host_.hazards->freeze(piece->entry);
   if (eng::Node2D* wn = host_.layer())
     for (int k = 0; k < 8; ++k) UILib::spawn_sparkle(wn, hand->position(), Color::hex("8ecff0"));
   hand->queue_free();

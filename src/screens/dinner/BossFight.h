@@ -21,6 +21,7 @@ class PhysicsBody;
 class RigidBody;
 }  // namespace eng
 class Hazards;
+class PegField;
 struct GuestRecord;
 
 class BossFight {
@@ -29,6 +30,7 @@ class BossFight {
   struct Host {
     eng::Control* screen = nullptr;       ///< the screen: banner texts, and the loops' liveness
     Hazards* hazards = nullptr;           ///< frost, fire, ink and rage land here
+    PegField* pegs = nullptr;             ///< the board's pieces (a frost hand finds its table)
     std::function<eng::Node2D*()> layer;  ///< the board layer, or null
     std::function<double()> board_w;      ///< board width, px
     std::function<eng::RigidBody*()> seat_guest;           ///< seats one ordinary guest

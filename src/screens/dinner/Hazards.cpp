@@ -13,6 +13,7 @@
 #include "screens/board/BoardDraw.h"
 #include "screens/board/BoardRandom.h"
 #include "screens/board/BoardSprite.h"
+#include "screens/dinner/PegField.h"
 #include "ui/UILib.h"
 
 using board::rnd;
@@ -21,22 +22,18 @@ using eng::Vec2;
 
 namespace {
 
-bool holds(const std::vector<int>& set, int i) {
-  return std::find(set.begin(), set.end(), i) != set.end();
+bool holds(const std::vector<int64_t>& set, int64_t entry) {
+  return std::find(set.begin(), set.end(), entry) != set.end();
 }
 
-/// Every live peg (a table or single dish body) of the peg list.
-std::vector<eng::StaticBody*> live_pegs(const std::vector<eng::NodeRef>* pegs) {
-  std::vector<eng::StaticBody*> out;
+/// The entries whose live peg carries at least one dish, with their pegs.
+std::vector<std::pair<int64_t, eng::StaticBody*>> dish_pegs(const PegField* pegs) {
+  std::vector<std::pair<int64_t, eng::StaticBody*>> out;
   if (!pegs) return out;
-  for (const auto& ref : *pegs)
-    if (auto* p = dynamic_cast<eng::StaticBody*>(ref.get()); p && !p->is_queued_for_deletion())
-      out.push_back(p);
+  for (int64_t e : pegs->entries())
+    if (eng::StaticBody* peg = pegs->body(e); peg && pegs->find(e)->ndish > 0)
+      out.emplace_back(e, peg);
   return out;
-}
-
-bool carries_dish(const eng::Node* peg) {
-  return peg->get_meta("ndish", 0).as_int() > 0;
 }
 
 /// Tints the dish pictures of a peg.
@@ -67,25 +64,19 @@ double Hazards::line_dist(Vec2 p, Vec2 o, Vec2 d) {
   return std::abs(r.x * d.y - r.y * d.x);
 }
 
-void Hazards::shift_marks(std::vector<int>& marks, int removed) {
-  std::erase(marks, removed);
-  for (int& m : marks)
-    if (m > removed) --m;
+bool Hazards::has(Mark m, int64_t entry) const {
+  return holds(marks(m), entry);
 }
 
-bool Hazards::has(Mark m, int i) const {
-  return holds(marks(m), i);
-}
-
-bool Hazards::mark(Mark m, int i) {
+bool Hazards::mark(Mark m, int64_t entry) {
   auto& set = marks_[static_cast<size_t>(m)];
-  if (holds(set, i)) return false;
-  set.push_back(i);
+  if (holds(set, entry)) return false;
+  set.push_back(entry);
   return true;
 }
 
-void Hazards::layout_erased(int j) {
-  for (auto& set : marks_) shift_marks(set, j);
+void Hazards::layout_erased(int64_t entry) {
+  for (auto& set : marks_) std::erase(set, entry);
 }
 
 bool Hazards::near_vomit(Vec2 p) const {
@@ -102,7 +93,8 @@ void Hazards::clear() {
 
 void Hazards::status_icon(eng::Node2D* peg, const std::string& kind, const Board& b) {
   if (!peg) return;
-  const std::string tid = peg->get_meta("table").as_string();
+  const PegField::Piece* piece = b.pegs ? b.pegs->of_node(peg) : nullptr;
+  const std::string tid = piece ? piece->table : std::string();
   const double r = (tid.empty() || tid == "solo" || !b.table_r) ? 44.0 : b.table_r(tid);
   auto tex = UILib::ui_tex(kind == "burnt" ? "assets/ui/elem_fire.svg" : "assets/ui/ic_frozen.svg");
   auto* icon = peg->add<BoardSprite>("Status", tex);
@@ -118,13 +110,12 @@ void Hazards::status_icon(eng::Node2D* peg, const std::string& kind, const Board
 
 // ===== Frost ====================================================================================
 
-void Hazards::freeze(int idx) {
+void Hazards::freeze(int64_t entry) {
   const Board b = board_();
-  const int n = b.pegs ? static_cast<int>(b.pegs->size()) : 0;
-  if (idx < 0 || has(Mark::Frozen, idx) || idx >= n) return;
-  mark(Mark::Frozen, idx);
-  auto* peg = dynamic_cast<eng::StaticBody*>((*b.pegs)[idx].get());
-  if (!peg || peg->is_queued_for_deletion()) return;
+  if (!b.pegs || !b.pegs->find(entry) || has(Mark::Frozen, entry)) return;
+  mark(Mark::Frozen, entry);
+  eng::StaticBody* peg = b.pegs->body(entry);
+  if (!peg) return;
   for (eng::CollisionShape* s : peg->shapes()) s->set_disabled(true);
   for (const auto& ch : peg->children())
     if (auto* ci = dynamic_cast<eng::Node2D*>(ch.get());
@@ -167,10 +158,8 @@ void Hazards::breath_at(Vec2 o, Vec2 d) {
     UILib::float_text(b.screen, {b.screen->size().x / 2 - 110, 120}, "DRAGON BREATH!",
                       Color::hex("f07850"));
   // 3. Burn the dishes near the line, unless already burnt or frozen.
-  for (eng::StaticBody* peg : live_pegs(b.pegs)) {
-    if (!carries_dish(peg)) continue;
-    const int li = static_cast<int>(peg->get_meta("layout_i", -1).as_int());
-    if (li < 0 || has(Mark::Burnt, li) || has(Mark::Frozen, li)) continue;
+  for (auto [li, peg] : dish_pegs(b.pegs)) {
+    if (has(Mark::Burnt, li) || has(Mark::Frozen, li)) continue;
     if (line_dist(peg->position(), o, d) >= 80.0) continue;
     mark(Mark::Burnt, li);
     tint_dishes(peg, {1.0f, 0.6f, 0.4f, 1.0f});
@@ -221,10 +210,8 @@ void Hazards::ink_at(Vec2 a, Vec2 b) {
     UILib::float_text(bd.screen, {bd.screen->size().x / 2 - 130, 160}, "QUIBBO SCRIBBLES!",
                       INK_COL);
   // 5. Dishes near the segment are spoilt for the rest of the level.
-  for (eng::StaticBody* peg : live_pegs(bd.pegs)) {
-    if (!carries_dish(peg)) continue;
-    const int li = static_cast<int>(peg->get_meta("layout_i", -1).as_int());
-    if (li < 0 || has(Mark::Penned, li)) continue;
+  for (auto [li, peg] : dish_pegs(bd.pegs)) {
+    if (has(Mark::Penned, li)) continue;
     if (point_seg_dist(peg->position(), a, b) >= 60.0) continue;
     mark(Mark::Penned, li);
     tint_dishes(peg, INK_COL);
@@ -266,9 +253,10 @@ void Hazards::vomit(Vec2 pos) {
 
 void Hazards::eat(eng::StaticBody* peg) {
   if (!peg || peg->is_queued_for_deletion()) return;
-  if (peg->has_meta("layout_i"))
-    mark(Mark::Eaten, static_cast<int>(peg->get_meta("layout_i").as_int()));
-  UILib::float_text(board_().layer, peg->position() + Vec2{-70, -70}, "NOM NOM! Table devoured!",
+  const Board b = board_();
+  if (const PegField::Piece* piece = b.pegs ? b.pegs->of_node(peg) : nullptr)
+    mark(Mark::Eaten, piece->entry);
+  UILib::float_text(b.layer, peg->position() + Vec2{-70, -70}, "NOM NOM! Table devoured!",
                     Color::hex("f07850"));
   peg->queue_free();
 }

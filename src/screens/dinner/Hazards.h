@@ -2,12 +2,13 @@
 // breath), ink lines that bounce guests and spoil the dishes they cross, vomit zones and eaten
 // tables, with their status icons, and the mascot boss's rage window.
 //
-// The marks hold layout indices (positions in the singleton's `layout`); the bounce rule and the
-// table builder ask for them. When a layout entry is erased (a drag that lands on other tables,
-// a foodie served onto a table) `layout_erased` moves every mark with its table, so a mark never
-// lands on the table that slid into the erased entry's index.
+// The marks hold floor entry ids (stable while the entry stays on the floor); the bounce rule
+// and the table builder ask for them. When an entry is erased (a drag that lands on other
+// tables, a foodie served onto a table) `layout_erased` drops its marks; every other mark stays
+// on its own table whatever moved in the layout.
 #pragma once
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -22,19 +23,21 @@ class Node2D;
 class StaticBody;
 }  // namespace eng
 
+class PegField;
+
 class Hazards {
  public:
   /// The board the hazards act on, as it stands at the call.
   struct Board {
-    eng::Node2D* layer = nullptr;                     ///< the board layer (flames, ink, zones)
-    eng::Control* screen = nullptr;                   ///< the screen, for the banner texts
-    const std::vector<eng::NodeRef>* pegs = nullptr;  ///< one peg per layout entry
-    double w = 0, h = 0;                              ///< board size, px
-    double wall_t = 0;                                ///< frame band width, px
-    double table_scale = 1.0;                         ///< the singleton's table scale
-    double (*table_r)(std::string_view) = nullptr;    ///< base radius of a table id, px
+    eng::Node2D* layer = nullptr;                   ///< the board layer (flames, ink, zones)
+    eng::Control* screen = nullptr;                 ///< the screen, for the banner texts
+    PegField* pegs = nullptr;                       ///< the board's pieces by entry id
+    double w = 0, h = 0;                            ///< board size, px
+    double wall_t = 0;                              ///< frame band width, px
+    double table_scale = 1.0;                       ///< the singleton's table scale
+    double (*table_r)(std::string_view) = nullptr;  ///< base radius of a table id, px
   };
-  /// The kinds of layout marks.
+  /// The kinds of marks on floor entries.
   enum class Mark { Eaten, Burnt, Frozen, Penned };
   /// Radius of a vomit zone, px.
   static constexpr double VOMIT_R = 130.0;
@@ -47,19 +50,16 @@ class Hazards {
   static double point_seg_dist(eng::Vec2 p, eng::Vec2 a, eng::Vec2 b);
   /// Distance from p to the infinite line through o along the unit vector d, px.
   static double line_dist(eng::Vec2 p, eng::Vec2 o, eng::Vec2 d);
-  /// Keeps layout-index marks on their tables when entry `removed` leaves the layout: its own
-  /// mark goes, the marks above it move down by one.
-  static void shift_marks(std::vector<int>& marks, int removed);
 
   // --- Marks ---------------------------------------------------------------------------------
-  /// The layout indices of one kind of mark, in the order they were made.
-  const std::vector<int>& marks(Mark m) const { return marks_[static_cast<size_t>(m)]; }
-  /// True when layout entry i carries the mark.
-  bool has(Mark m, int i) const;
-  /// Marks layout entry i (once); false when it already was.
-  bool mark(Mark m, int i);
-  /// Layout entry j has just been erased: every mark moves with its table.
-  void layout_erased(int j);
+  /// The floor entry ids of one kind of mark, in the order they were made.
+  const std::vector<int64_t>& marks(Mark m) const { return marks_[static_cast<size_t>(m)]; }
+  /// True when floor entry `entry` carries the mark.
+  bool has(Mark m, int64_t entry) const;
+  /// Marks floor entry `entry` (once); false when it already was.
+  bool mark(Mark m, int64_t entry);
+  /// Floor entry `entry` has just been erased: its marks go with it.
+  void layout_erased(int64_t entry);
   /// Centres of the vomit zones, board px.
   const std::vector<eng::Vec2>& vomit_zones() const { return vomit_; }
   /// True when a board point lies inside a vomit zone.
@@ -72,8 +72,9 @@ class Hazards {
   void clear();
 
   // --- Hazards on the board ------------------------------------------------------------------
-  /// Freezes the table of layout index idx: guests pass through it until the level ends.
-  void freeze(int idx);
+  /// Freezes the table of floor entry `entry`: guests pass through it until the level ends.
+  /// Nothing for an entry with no piece or one already frozen.
+  void freeze(int64_t entry);
   /// One diagonal flame sweep from a random top-edge point.
   void breath();
   /// The flame sweep from the top-edge point o along the unit direction d: burns the dishes
@@ -93,7 +94,7 @@ class Hazards {
 
  private:
   std::function<Board()> board_;
-  std::array<std::vector<int>, 4> marks_;
+  std::array<std::vector<int64_t>, 4> marks_;
   std::vector<eng::Vec2> vomit_;
   bool rage_ = false;
 };

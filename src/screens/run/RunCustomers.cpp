@@ -96,7 +96,7 @@ bool RunCustomers::launch() {
   RunBall* b = spawn({w - 25, h - 60});
   b->set_velocity({0, -launch_speed(lane_power)});
   if (s_.has_mod("ball_save")) gate_t = std::max(gate_t, BALL_SAVE_S);
-  if (Game* g = Game::get()) g->sfx("boing", -6, 0.8);
+  s_.game().sfx("boing", -6, 0.8);
   s_._update_hud();
   return true;
 }
@@ -132,8 +132,8 @@ RunBall* RunCustomers::spawn(Vec2 at) {
     d.draw_circle({0, 0}, BALL_R + 1.5, UILib::INK, 20);
     d.draw_circle({0, 0}, BALL_R, CREAM, 20);
   });
-  if (Game* g = Game::get()) {
-    const auto pool = g->cust_pool();
+  {
+    const auto pool = s_.game().cust_pool();
     if (!pool.empty()) {
       const std::string& art =
           Game::CUSTOMER_TYPES[pool[eng::global_rng().pick_index(pool.size())]].art;

@@ -49,11 +49,9 @@ void RunCustomers::on_hit(eng::PhysicsBody* body, RunBall* b) {
   if (body->get_meta("dot", false).truthy()) {
     const int slot = static_cast<int>(body->get_meta("slot", -1).as_int());
     if (dot_popped(slot) || !cooldown_ok(b, body, 0.2)) return;
-    const int64_t n = s_.curse == "stingy"
-                          ? 0
-                          : sat::add(1, Game::get() ? Game::get()->run_mod_count("dot_plus") : 0);
+    const int64_t n = s_.curse == "stingy" ? 0 : sat::add(1, s_.game().run_mod_count("dot_plus"));
     pop_dot(slot, dot_regen_s(s_.has_mod("fast_regen"), s_.curse == "slow"));
-    if (Game* g = Game::get()) g->sfx("pop", -18, eng::global_rng().randf_range(1.3, 1.6));
+    s_.game().sfx("pop", -18, eng::global_rng().randf_range(1.3, 1.6));
     bite(b, n, body->position(), RunCabinet::NEON_A);
     return;
   }
@@ -75,7 +73,7 @@ static void flash(eng::Node* piece) {
 }
 
 void RunCustomers::_hit_piece(eng::Node* piece, RunBall* b) {
-  Game* g = Game::get();
+  Game* g = &s_.game();
   const std::string t = piece->get_meta("piece", std::string{}).as_string();
   const Vec2 at = static_cast<eng::Node2D*>(piece)->position();
   flash(piece);
@@ -177,7 +175,7 @@ void RunCustomers::on_hole(eng::PhysicsBody* body, int i) {
   b->gone = true;
   b->set_meta("customer", false);
   if (pay > 0) s_.score = sat::add(s_.score, pay);
-  Game* g = Game::get();
+  Game* g = &s_.game();
   if (satisfied) {
     pop(at + Vec2{0, -50}, "SATISFIED!", 24, RunCabinet::NEON_B);
     if (g) g->sfx("sogood", -3, 1.0);
@@ -202,7 +200,7 @@ void RunCustomers::cash_out(RunBall* b, double factor, Vec2 at) {
   if (bonus > 0) {
     s_.score = sat::add(s_.score, bonus);
     pop(at + Vec2{0, -26}, fmt("BONUS +%lld", bonus), 22, RunCabinet::NEON_B);
-    if (Game* g = Game::get()) g->sfx("sogood", -6, 1.0);
+    s_.game().sfx("sogood", -6, 1.0);
   } else if (!s_.level_over) {
     pop(at + Vec2{0, -26}, "BYE", 20, PINK);
   }
@@ -246,7 +244,7 @@ void RunCustomers::explode(Vec2 at) {
   if (!w) return;
   UILib::ripple(w, at, ORANGE, 0.3, 3.2, 0.4);
   UILib::particles(w, at, ORANGE, 14);
-  if (Game* g = Game::get()) g->sfx("pop", -2, 0.6);
+  s_.game().sfx("pop", -2, 0.6);
   for (RunBall* b : balls()) {
     const Vec2 d = b->position() - at;
     const double len = d.length();

@@ -131,7 +131,7 @@ std::string RunOffers::desc(const RunOfferCard& o, const Game& g) {
 // ===== The rewards overlay =======================================================================
 
 void RunOffers::show(int64_t gold, int64_t gems, bool boss_level) {
-  Game* g = Game::get();
+  Game* g = &s_.game();
   if (!g) return;
   eng::Rng rng(static_cast<uint64_t>(eng::global_rng().randi_range(0, 2'147'483'647)));
   shown_ = roll(3, rng, g->account_level);
@@ -180,7 +180,7 @@ void RunOffers::show(int64_t gold, int64_t gems, bool boss_level) {
 }
 
 eng::Button* RunOffers::_card(eng::Control* parent, const RunOfferCard& o, double w) {
-  Game* g = Game::get();
+  Game* g = &s_.game();
   const Color col = rarity_color(o.rar);
   auto* b = parent->add<eng::Button>("Offer");
   b->set_meta("flat", true);  // draws its own face: the restyle pass leaves it alone
@@ -243,7 +243,7 @@ eng::Button* RunOffers::_card(eng::Control* parent, const RunOfferCard& o, doubl
 }
 
 void RunOffers::take(const RunOfferCard& o) {
-  Game* g = Game::get();
+  Game* g = &s_.game();
   if (!g || !s_.overlay) return;  // the overlay was replaced or closed meanwhile
   s_._close_overlay();
   g->run_note_pick();
@@ -258,7 +258,7 @@ void RunOffers::take(const RunOfferCard& o) {
 }
 
 void RunOffers::skip() {
-  Game* g = Game::get();
+  Game* g = &s_.game();
   if (!g || !s_.overlay) return;
   s_._close_overlay();
   // Through the economy core; the next level start saves it.

@@ -5,7 +5,7 @@
 #include "screens/RunScreen.h"
 
 bool RunTutorial::run() {
-  Game* g = Game::get();
+  Game* g = &s_.game();
   if (!g || !g->run_tutorial_claim()) return false;
   const uint64_t token = s_.run_token();
   for (const Line& line : LINES) {

@@ -1,11 +1,5 @@
-// The plate menu of the Dinner: a panel over the board where the plate's three upgrade tracks
-// are bought for gold and materials and the plate's dish is chosen, and the skill-tree panel that
-// opens once every track is full (placeholders only).
-//
-// The menu keeps no state: every purchase closes it and opens a fresh one built from the
-// singleton's values. The Home banner hands the request over through `plate_menu_requested`;
-// the board's build clears it and opens the menu 0.35 s later (BattleScreen.cpp). The board
-// itself builds no plate: `_build_plate` only forgets whatever plate a later board might hold.
+#include "screens/dinner/DinnerPlate.h"
+
 #include <cstdio>
 
 #include "engine/CenterContainer.h"
@@ -13,7 +7,6 @@
 #include "engine/GridContainer.h"
 #include "engine/SceneTree.h"
 #include "game/Game.h"
-#include "screens/BattleScreen.h"
 #include "screens/Screen.h"
 #include "ui/UILib.h"
 
@@ -46,21 +39,21 @@ eng::ColorRect* open_panel(eng::Node* root, eng::Vec2 vp, const char* name, floa
 
 }  // namespace
 
-const std::array<BattleScreen::PlateTrack, 3> BattleScreen::PLATE_MENU_TRACKS = {{
+const std::array<DinnerPlate::Track, 3> DinnerPlate::TRACKS = {{
     {"sturdy", "STURDIER", "+2 hits before it shatters", "7ec96b"},
     {"kiln", "FASTER KILN", "-2s rebuild time", "f2a93b"},
     {"style", "FANCIER STYLE", "+14% serving power & a new look", "c88ae0"},
 }};
 
-std::string BattleScreen::_plate_pips(int level, int levels) {
+std::string DinnerPlate::pips(int level, int levels) {
   std::string out;
   for (int i = 0; i < levels; ++i) out += i < level ? "\u2605" : "\u00b7";
   return out;
 }
 
-std::string BattleScreen::_plate_track_txt(const PlateTrack& t, int level, int levels,
-                                           int64_t coins, int64_t materials) {
-  std::string out = std::string(t.label) + "  " + _plate_pips(level, levels);
+std::string DinnerPlate::track_text(const Track& t, int level, int levels, int64_t coins,
+                                    int64_t materials) {
+  std::string out = std::string(t.label) + "  " + pips(level, levels);
   if (level >= levels) return out;
   char buf[96];
   std::snprintf(buf, sizeof buf, "\n%lld gold + %lld mats", static_cast<long long>(coins),
@@ -68,16 +61,23 @@ std::string BattleScreen::_plate_track_txt(const PlateTrack& t, int level, int l
   return out + buf;
 }
 
-void BattleScreen::_plate_menu() {
-  if (!tree()) return;
-  Game& g = _g();
+void DinnerPlate::wire(eng::Node* owner, Game* game, Hooks hooks) {
+  owner_ = eng::NodeRef(owner);
+  game_ = game;
+  hooks_ = std::move(hooks);
+}
+
+void DinnerPlate::open() {
+  eng::Node* owner = owner_.get();
+  if (!_live() || !owner->tree()) return;
+  eng::SceneTree* tree = owner->tree();
+  Game& g = *game_;
   // One menu at a time: a second request replaces the first.
-  if (eng::Node* old = plate_menu_node.get()) old->queue_free();
+  if (eng::Node* old = menu_.get()) old->queue_free();
   eng::VBoxContainer* col = nullptr;
-  eng::ColorRect* dim = open_panel(tree()->root(), tree()->canvas_size(), "PlateMenu", 0.6f,
+  eng::ColorRect* dim = open_panel(tree->root(), tree->canvas_size(), "PlateMenu", 0.6f,
                                    UILib::darkened(Color::hex("8ecff0"), 0.35), 20, 600, 12, col);
-  plate_menu_node = eng::NodeRef(dim);
-  eng::Ref<BattleScreen> self(this);
+  menu_ = eng::NodeRef(dim);
   auto close = [dref = eng::NodeRef(dim)] {
     if (eng::Node* d = dref.get()) d->queue_free();
   };
@@ -87,22 +87,21 @@ void BattleScreen::_plate_menu() {
       ->set_name("Sub");
 
   // The three tracks.
-  for (const PlateTrack& t : PLATE_MENU_TRACKS) {
+  for (const Track& t : TRACKS) {
     const int level = g.plate_lvl(t.kind), levels = g.plate_track_max(t.kind);
     const bool full = level >= levels;
     const PlateCost cost = g.plate_cost(t.kind);
-    auto* key = UILib::put(
-        col, UILib::big_button(_plate_track_txt(t, level, levels, cost.coins, cost.materials),
-                               full ? Color::hex("3d2a7a") : Color::hex(t.color), 20));
+    auto* key =
+        UILib::put(col, UILib::big_button(track_text(t, level, levels, cost.coins, cost.materials),
+                                          full ? Color::hex("3d2a7a") : Color::hex(t.color), 20));
     key->set_name(std::string("Track_") + t.kind);
     key->set_tooltip_text(t.desc);
     key->set_disabled(full);
     const std::string kind = t.kind;
     key->pressed.connect(
-        [self, kind, close, dref = eng::NodeRef(dim)] {
-          BattleScreen* s = self.get();
-          if (!s) return;
-          Game& gg = s->_g();
+        [this, owner = owner_, kind, close, dref = eng::NodeRef(dim)] {
+          if (!owner.valid()) return;  // the screen, and this part with it, is gone
+          Game& gg = *game_;
           if (!gg.plate_buy(kind)) {
             if (eng::Node* d = dref.get())
               UILib::float_text(d, {220, 200}, "Can't afford!", Color::hex("f07850"));
@@ -110,9 +109,9 @@ void BattleScreen::_plate_menu() {
           }
           const bool maxed = gg.plate_maxed();
           close();
-          s->_build_plate();
-          if (maxed) s->_plate_max_fx();
-          s->_plate_menu();
+          reset();
+          if (maxed) _max_fx();
+          open();
         },
         key);
   }
@@ -126,16 +125,16 @@ void BattleScreen::_plate_menu() {
     key->set_name("SkillTreeKey");
     key->set_disabled(!maxed);
     key->pressed.connect(
-        [self, close] {
+        [this, owner = owner_, close] {
           close();
-          if (BattleScreen* s = self.get()) s->_plate_tree();
+          if (owner.valid()) open_tree();
         },
         key);
   }
 
   // The dish key.
   {
-    const bool busy = _balls_active();
+    const bool busy = hooks_.busy && hooks_.busy();
     const auto& rec = g.item_info(g.plate.dish);
     const std::string name = rec.name.empty() ? "None" : rec.name;
     auto* key = UILib::put(col, UILib::big_button(busy ? "Plate dish locked while customers dine!"
@@ -144,20 +143,20 @@ void BattleScreen::_plate_menu() {
     key->set_name("DishKey");
     key->set_disabled(busy);
     key->pressed.connect(
-        [self, close] {
-          BattleScreen* s = self.get();
-          if (!s || s->_balls_active()) return;  // the board may have filled since the build
+        [this, owner = owner_, close] {
+          // The board may have filled since the build.
+          if (!owner.valid() || (hooks_.busy && hooks_.busy()) || !hooks_.pick) return;
           close();
-          Game& gg = s->_g();
-          s->_quick_pick("Dish for the Plate", s->_unplaced_dishes(gg.plate.dish, -1),
-                         [self](const std::string& id) {
-                           Game* g2 = Game::get();
-                           if (!g2) return;
-                           g2->plate.dish = id;  // "" clears the plate's dish
-                           g2->save_game();
-                           if (BattleScreen* s2 = self.get()) s2->_build_plate();
-                           if (ShellApi* sh = ShellApi::find()) sh->tutorial_notify("plate_dish");
-                         });
+          const std::vector<std::string> options = hooks_.free_dishes
+                                                       ? hooks_.free_dishes(game_->plate.dish)
+                                                       : std::vector<std::string>{};
+          hooks_.pick("Dish for the Plate", options, [this, owner](const std::string& id) {
+            if (!owner.valid()) return;
+            game_->plate.dish = id;  // "" clears the plate's dish
+            game_->save_game();
+            reset();
+            if (ShellApi* sh = ShellApi::find()) sh->tutorial_notify("plate_dish");
+          });
         },
         key);
   }
@@ -167,10 +166,12 @@ void BattleScreen::_plate_menu() {
   shut->pressed.connect(close, shut);
 }
 
-void BattleScreen::_plate_tree() {
-  if (!tree()) return;
+void DinnerPlate::open_tree() {
+  eng::Node* owner = owner_.get();
+  if (!owner || !owner->tree()) return;
+  eng::SceneTree* tree = owner->tree();
   eng::VBoxContainer* col = nullptr;
-  eng::ColorRect* dim = open_panel(tree()->root(), tree()->canvas_size(), "PlateTree", 0.68f,
+  eng::ColorRect* dim = open_panel(tree->root(), tree->canvas_size(), "PlateTree", 0.68f,
                                    UILib::darkened(Color::hex("6b4f9e"), 0.25), 22, 620, 14, col);
   UILib::put(col, UILib::outline_label("Plate Skill Tree", 34, Color::hex("f6d365")));
   auto* sub = UILib::put(
@@ -198,12 +199,10 @@ void BattleScreen::_plate_tree() {
       shut);
 }
 
-void BattleScreen::_build_plate() {
-  if (eng::Node* b = plate_body.get()) b->queue_free();
-  if (eng::Node* p = plate_pic.get()) p->queue_free();
-  plate_body = {};
-  plate_pic = {};
-  plate_hits = 0;
+void DinnerPlate::reset() {
+  if (eng::Node* b = body_.get()) b->queue_free();
+  if (eng::Node* p = pic_.get()) p->queue_free();
+  body_ = {};
+  pic_ = {};
+  hits_ = 0;
 }
-
-void BattleScreen::_plate_max_fx() {}

@@ -1,0 +1,58 @@
+// Tween steps: which tweeners play together, in what order, and when the tween is over.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/CanvasItem.h"
+#include "engine/SceneTree.h"
+#include "engine/Tween.h"
+
+using namespace eng;
+
+TEST(TweenOrder, StepsParallelRunsAndChainsFireInOrder) {
+  SceneTree tree;
+  auto* n = tree.root()->add<Node2D>("N");
+  std::string log;
+  auto mark = [&log](char c) { return [&log, c] { log += c; }; };
+  auto tw = tree.create_tween(n);
+  tw->tween_callback(mark('a'));
+  tw->tween_interval(0.1);
+  tw->parallel().tween_callback(mark('b'));  // joins the interval's step
+  tw->tween_callback(mark('c'));             // after the 0.1 s step
+  tw->set_parallel(true);
+  tw->tween_property(n, "position:x", 30.0, 0.2);
+  tw->tween_callback(mark('d'));  // together with the move
+  tw->chain().tween_callback(mark('e'));
+  tw->finished.connect(mark('f'));
+  tw->loop_finished.connect([&log](int loop) { log += std::to_string(loop); });
+
+  tree.iteration(1.0 / 60);
+  EXPECT_EQ(log, "ab");
+  for (int i = 0; i < 6; ++i) tree.iteration(1.0 / 60);  // 0.117 s: the second step is over
+  EXPECT_EQ(log, "abcd");
+  EXPECT_GT(n->position().x, 0.0);
+  EXPECT_LT(n->position().x, 30.0);
+  for (int i = 0; i < 12; ++i) tree.iteration(1.0 / 60);  // 0.317 s: the move is over
+  EXPECT_EQ(log, "abcde1f");
+  EXPECT_DOUBLE_EQ(n->position().x, 30.0);
+  EXPECT_FALSE(tw->is_valid());
+  tree.iteration(1.0 / 60);
+  EXPECT_EQ(tree.tween_count(), 0u);
+}
+
+TEST(TweenOrder, CallbackMayExtendItsOwnTween) {
+  SceneTree tree;
+  auto* n = tree.root()->add<Node2D>("N");
+  std::string log;
+  auto tw = tree.create_tween(n);
+  Tween* raw = tw.get();
+  tw->tween_callback([&log, raw, n] {
+    log += "a";
+    raw->tween_property(n, "position:y", 10.0, 0.05);
+    raw->tween_callback([&log] { log += "b"; });
+  });
+  tw->finished.connect([&log] { log += "f"; });
+  for (int i = 0; i < 10; ++i) tree.iteration(1.0 / 60);
+  EXPECT_EQ(log, "abf");
+  EXPECT_DOUBLE_EQ(n->position().y, 10.0);
+}
