@@ -71,10 +71,10 @@ class SoakWatch : public eng::Node {
     if (soak && frames == 2) {
       g->account_level = std::max(g->account_level, 12);
       g->auto_on = true;
-      if (BattleScreen* b = dinner(shell.get()); b && !b->autoplay) b->_toggle_autoplay();
+      if (BattleScreen* b = dinner(shell.get()); b && !b->autoplay().on()) b->_toggle_autoplay();
     }
     if (soak && frames % 600 == 0)
-      if (BattleScreen* b = dinner(shell.get()); b && !b->autoplay) b->_toggle_autoplay();
+      if (BattleScreen* b = dinner(shell.get()); b && !b->autoplay().on()) b->_toggle_autoplay();
     if (frames % 3600 == 0) {
       Counts c;
       count_tree(tree()->root(), c);
@@ -188,7 +188,7 @@ int main(int argc, char** argv) {
   });
   app.add_script_action("boss", [sref](const std::vector<std::string>& a) {
     if (a.size() != 1) return false;
-    if (BattleScreen* b = dinner(sref.get())) b->_spawn_adv_boss(a[0]);
+    if (BattleScreen* b = dinner(sref.get())) b->bosses().spawn(a[0]);
     return true;
   });
   app.add_script_action("serve", [sref, gref](const std::vector<std::string>&) {

@@ -107,7 +107,25 @@ BattleScreen::BattleScreen(Game& g)
                               .wall_t = WALL_T,
                               .table_scale = _g().table_scale(),
                               .table_r = &BattleScreen::table_r};
-      }) {}
+      }),
+      _bosses({.screen = this,
+               .hazards = &_hazards,
+               .pegs = &pegs,
+               .layer = [this] { return world.get(); },
+               .board_w = [this] { return bw(); },
+               .seat_guest = [this] { return _spawn_ball(""); },
+               .guest = [this](eng::Node* b) { return _guest(b); },
+               .bodies = [this] { return _balls(); },
+               .rest_scale =
+                   [this](eng::Node2D* n, Vec2 sc) {
+                     n->set_scale(sc);
+                     ScaleTags& t = _scale_tags[n->id()];
+                     t.base = sc;
+                     t.has_base = true;
+                   },
+               .sighted = [this](const std::string& id,
+                                 eng::RigidBody* ball) { _vats_spot("boss", id, ball); }},
+              BALL_R, WALL_T, BOSS_FACE_PX) {}
 BattleScreen::~BattleScreen() = default;
 
 Game& BattleScreen::_g() const {
@@ -606,7 +624,8 @@ void BattleScreen::_physics_step(double d) {
     const double up = -b->rotation();
     for (const auto& c : b->children()) {
       const std::string& name = c->name();
-      if (name == "Face") continue;
+      // The bars strip is set upright with its position once a frame (the bars tick).
+      if (name == "Face" || name == "BarsVis") continue;
       const bool hud = name == "HUD";
       if (!hud && !icons) continue;
       auto* n2 = dynamic_cast<eng::Node2D*>(c.get());

@@ -15,6 +15,14 @@
 // row), DinnerPlate (the plate menu). Floor entries are known by their stable id (LayoutIds);
 // delayed work (timers, pickers, tween callbacks) holds the id and looks the entry up again.
 //
+// The guest side's parts own their state and are built and wired here (src/screens/dinner/):
+//   Waves              the wave banner's read-outs, fed guests and the bank
+//   IdleService        idle seating from the waiting line
+//   SatisfactionMeter  satisfaction, bubble stages and happiness on the guest's HUD
+//   Hazards            an adventure level's marks on the tables, zones, fire, ink and rage
+//   BossFight          adventure bosses and their behaviours on the board
+//   AutoPlay           auto-play's switch and clocks (its build step is the floor layout's)
+//
 // Board coordinates: px in the play area's local space, origin at its top-left, y downward. The
 // board layer `world` holds every body and board picture; the floor lies beneath every depth.
 #pragma once
@@ -32,6 +40,8 @@
 #include "game/GameDinner.h"
 #include "screens/GuestRecord.h"
 #include "screens/Screen.h"
+#include "screens/dinner/AutoPlay.h"
+#include "screens/dinner/BossFight.h"
 #include "screens/dinner/ContactOutcomes.h"
 #include "screens/dinner/DinnerHoles.h"
 #include "screens/dinner/DinnerPlate.h"
@@ -385,11 +395,9 @@ class BattleScreen : public eng::Control, public Screen {
   mutable uint64_t _balls_layer = 0, _balls_newest = 0;
 
   // ===== Idle service, auto-play, Dinner upgrade, adventure bosses, hazards and levels =========
-  // (BattleScreen_service / _autoplay / _upgrade / _bosses / _adventure.cpp, dinner/)
+  // (BattleScreen_service / _autoplay / _upgrade / _adventure.cpp, dinner/)
   // `_auto_tick` is this group's per-frame entry (the frame calls it once the board is built):
   // idle service, the adventure level's clock and the adventure key.
-  /// Auto-play's seat and build periods, seconds (a timer must exceed its period).
-  static constexpr double AP_SEAT_S = 1.1, AP_BUILD_S = 4.0;
   /// The cravings of a level's wave: `adv_crave(level)` of the live singleton (the window
   /// root's child "Game", else Game::get()), n times; empty for n <= 0 or without a singleton.
   static std::vector<std::string> adv_wave_craves(int64_t level, int64_t n);
@@ -409,20 +417,6 @@ class BattleScreen : public eng::Control, public Screen {
   void _boss_banner(const std::string& boss_id, std::function<void()> on_gone);
   /// The level's result card on the window root; tap: home; after a win the next level in 3 s.
   void _show_result(bool victory, int64_t missed = 0);
-  /// Seats an adventure boss made from an ordinary guest and starts its behaviour.
-  eng::RigidBody* _spawn_adv_boss(const std::string& boss_id);
-  /// Throws one frost hand from the boss to side -1 (left) or +1 (right).
-  eng::RigidBody* _spawn_yeti_hand(eng::RigidBody* boss, int side);
-  /// A frost hand touched `body`: freezes the first table it meets, then the hand goes.
-  void _on_hand_hit(eng::PhysicsBody* body, eng::RigidBody* hand);
-  /// Fire breath every 5 to 8 s while the boss, the screen and the level last.
-  void _dragon_fire_loop(eng::RigidBody* boss);
-  /// The cook's face grows or shrinks, again and again.
-  void _cook_pulse(eng::RigidBody* boss);
-  /// The mascot boss's rage cycle: 5 s calm, 5 s rage, while the boss, screen and level last.
-  void _bramblo_rage(eng::RigidBody* boss);
-  /// An ink line every 10 s while the boss, the screen and the level last.
-  void _quibbo_draw_loop(eng::RigidBody* boss);
   /// Adds a vomit zone at a board point (the bounce rule's hook; see Hazards).
   void _spawn_vomit(eng::Vec2 pos) { _hazards.vomit(pos); }
   /// The fat boss eats a peg: gone until the level ends (the bounce rule's hook).
@@ -524,9 +518,10 @@ class BattleScreen : public eng::Control, public Screen {
   /// The adventure level's board hazards: marks, zones and the rage window.
   Hazards& hazards() { return _hazards; }
   const Hazards& hazards() const { return _hazards; }
-  /// Auto-play and its two timers (seconds).
-  bool autoplay = false;
-  double _ap_seat_t = 0.0, _ap_build_t = 0.0;
+  /// The adventure level's bosses and their behaviours on the board.
+  BossFight& bosses() { return _bosses; }
+  /// Auto-play's switch and clocks.
+  const AutoPlay& autoplay() const { return _autoplay; }
   /// The running wave, its banner read-outs and its bank.
   Waves& waves() { return _waves; }
   const Waves& waves() const { return _waves; }
@@ -585,4 +580,6 @@ class BattleScreen : public eng::Control, public Screen {
   // --- Guest-side parts ------------------------------------------------------------------------
   Waves _waves;
   Hazards _hazards;
+  BossFight _bosses;
+  AutoPlay _autoplay;
 };

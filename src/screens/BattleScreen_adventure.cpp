@@ -185,7 +185,7 @@ void BattleScreen::_adv_tick(double d) {
         // A banner that has started drops its boss, even when the level ended meanwhile.
         if (e.index >= 0 && e.index < static_cast<int>(_adv_banner_shown.size()) &&
             _adv_banner_shown[e.index])
-          _spawn_adv_boss(_adv_boss_ids[e.index]);
+          _bosses.spawn(_adv_boss_ids[e.index]);
         break;
       case AdvWave::Kind::AllSpawned:
         g.adv_all_spawned = true;

@@ -1,6 +1,7 @@
-// Auto-play on the Dinner: a board AI that seats a guest every 1.1 s and every 4 s improves the
-// floor (furnishes an empty spot, lays a dish on a bare table, or buys a new spot). It lives as
-// long as the screen and is never saved; it stands still while an adventure level runs.
+// Auto-play on the Dinner (its switch and clocks: dinner/AutoPlay): a board AI that seats a guest
+// every 1.1 s and every 4 s improves the floor (furnishes an empty spot, lays a dish on a bare
+// table, or buys a new spot). It lives as long as the screen and is never saved; it stands still
+// while an adventure level runs.
 //
 // It changes the floor while guests are on the board: a new spot is only appended to the
 // layout and never moves the others, and furnishing writes the entry in place. A spot is placed
@@ -40,24 +41,14 @@ std::vector<std::string> BattleScreen::_fitting_tables(int i, std::vector<std::s
 }
 
 void BattleScreen::_toggle_autoplay() {
-  autoplay = !autoplay;
-  if (autoplay)
+  if (_autoplay.toggle())
     if (auto* area = play_area.get())
       UILib::float_text(area, {bw() / 2 - 120, 200}, "AI takes over the kitchen!", UILib::GOLD);
 }
 
 void BattleScreen::_autoplay_tick(double d) {
-  if (!autoplay || !built || _g().adv_active) return;
-  _ap_seat_t += d;
-  _ap_build_t += d;
-  if (_ap_seat_t > AP_SEAT_S) {
-    _ap_seat_t = 0.0;
-    _drop_customer();
-  }
-  if (_ap_build_t > AP_BUILD_S) {
-    _ap_build_t = 0.0;
-    _autoplay_build();
-  }
+  _autoplay.tick(
+      d, !built || _g().adv_active, [this] { _drop_customer(); }, [this] { _autoplay_build(); });
 }
 
 void BattleScreen::_autoplay_build() {

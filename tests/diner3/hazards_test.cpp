@@ -145,7 +145,7 @@ TEST_F(BoardHazards, AFrozenTableLetsGuestsThroughUntilTheLevelEnds) {
 }
 
 TEST_F(BoardHazards, AFrostHandFreezesTheFirstTableItTouchesAndGoes) {
-  auto* boss = screen->_spawn_adv_boss("yeti");
+  auto* boss = screen->bosses().spawn("yeti");
   ASSERT_NE(boss, nullptr);
   auto hands = named("FrostHand");
   ASSERT_EQ(hands.size(), 2u);
@@ -165,18 +165,18 @@ TEST_F(BoardHazards, AFrostHandFreezesTheFirstTableItTouchesAndGoes) {
   EXPECT_FALSE(left) << "a spent hand is freed";
   EXPECT_EQ(screen->hazards().marks(Mark::Frozen), ids({2}));
   // A body that is not a table is ignored; a table freezes; a spent hand freezes nothing more.
-  screen->_on_hand_hit(dynamic_cast<eng::PhysicsBody*>(screen->world->find_child("WallL")),
-                       right.get());
+  screen->bosses().hand_hit(dynamic_cast<eng::PhysicsBody*>(screen->world->find_child("WallL")),
+                            right.get());
   EXPECT_FALSE(right->has_meta("spent"));
-  screen->_on_hand_hit(peg(3), right.get());
-  screen->_on_hand_hit(peg(1), right.get());
+  screen->bosses().hand_hit(peg(3), right.get());
+  screen->bosses().hand_hit(peg(1), right.get());
   EXPECT_EQ(screen->hazards().marks(Mark::Frozen), ids({2, 3}));
   frame();
   EXPECT_TRUE(named("FrostHand").empty());
 }
 
 TEST_F(BoardHazards, TheCleanUpTakesFrostHandsAway) {
-  screen->_spawn_adv_boss("yeti");
+  screen->bosses().spawn("yeti");
   ASSERT_EQ(named("FrostHand").size(), 2u);
   screen->_adv_cleanup();
   frame();
@@ -277,7 +277,7 @@ TEST(HazardPower, EachHazardChangesAFedBouncesPower) {
 // ===== Bosses ===================================================================================
 
 TEST_F(BoardHazards, ABossIsAnOrdinaryGuestScaledAndTagged) {
-  auto* kid = screen->_spawn_adv_boss("kid");
+  auto* kid = screen->bosses().spawn("kid");
   ASSERT_NE(kid, nullptr);
   const GuestRecord* rec = screen->_guest(kid);
   ASSERT_NE(rec, nullptr);
@@ -293,12 +293,12 @@ TEST_F(BoardHazards, ABossIsAnOrdinaryGuestScaledAndTagged) {
   EXPECT_DOUBLE_EQ(kid->material()->bounce, 0.92);
   EXPECT_DOUBLE_EQ(kid->material()->friction, 1.0);
   // Any other boss craves the level's class.
-  auto* cook = screen->_spawn_adv_boss("cook");
+  auto* cook = screen->bosses().spawn("cook");
   EXPECT_EQ(screen->_guest(cook)->crave, game->adv_crave(game->adventure_level));
 }
 
 TEST_F(BoardHazards, TheRageWindowSlowsEverythingThenEndsWithBounce06) {
-  eng::Ref<eng::RigidBody> boss(screen->_spawn_adv_boss("bramblo"));
+  eng::Ref<eng::RigidBody> boss(screen->bosses().spawn("bramblo"));
   eng::Ref<eng::RigidBody> guest(screen->_spawn_ball(""));
   ASSERT_TRUE(boss && guest);
   frames(30);  // launched

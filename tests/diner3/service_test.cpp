@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "board3.h"
+#include "screens/dinner/AutoPlay.h"
 #include "screens/dinner/IdleService.h"
 
 // ===== The accumulator rule ======================================================================
@@ -139,11 +140,33 @@ TEST_F(Board3, DinnerUpgradeBuysALevelAndRebuildsTheHoles) {
 
 // ===== Auto-play =================================================================================
 
+TEST(AutoPlayClocks, SeatAndBuildComeDuePastTheirPeriodsAndStandStillWhileHeld) {
+  AutoPlay ap;
+  int seats = 0, builds = 0;
+  auto run = [&](int frames, bool held) {
+    for (int i = 0; i < frames; ++i)
+      ap.tick(
+          0.1, held, [&] { ++seats; }, [&] { ++builds; });
+  };
+  run(20, false);  // off: nothing moves
+  EXPECT_EQ(ap.seat_clock(), 0.0);
+  ASSERT_TRUE(ap.toggle());
+  run(11, false);  // 1.1 s is not past the period yet
+  EXPECT_EQ(seats, 0);
+  run(1, false);
+  EXPECT_EQ(seats, 1);
+  run(10, true);  // held: the clocks stand still
+  EXPECT_EQ(seats, 1);
+  run(29, false);  // 4.1 s in all on the build clock; a seat every 12 frames
+  EXPECT_EQ(builds, 1);
+  EXPECT_EQ(seats, 3);
+}
+
 TEST_F(Board3, AutoPlaySeatsEvery1_1sAndBuildsEvery4s) {
   game->customers = 20;
   build();
   screen->_toggle_autoplay();
-  ASSERT_TRUE(screen->autoplay);
+  ASSERT_TRUE(screen->autoplay().on());
   frames(65);
   EXPECT_EQ(guests().size(), 0u);
   frames(2);  // the first frame past 1.1 s
@@ -154,9 +177,9 @@ TEST_F(Board3, AutoPlaySeatsEvery1_1sAndBuildsEvery4s) {
   EXPECT_EQ(game->layout.size(), 1u);
   // Off: the timers stand still; on again, they go on from where they stood.
   screen->_toggle_autoplay();
-  const double seat_t = screen->_ap_seat_t;
+  const double seat_t = screen->autoplay().seat_clock();
   seconds(5);
-  EXPECT_EQ(screen->_ap_seat_t, seat_t);
+  EXPECT_EQ(screen->autoplay().seat_clock(), seat_t);
 }
 
 TEST_F(Board3, AutoPlayFurnishesSpotsAndLaysDishesButNeverOnAnEmptySpot) {
