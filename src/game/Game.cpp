@@ -11,12 +11,7 @@
 #include "engine/SceneTree.h"
 #include "game/SaveLock.h"
 
-namespace {
-Game* g_instance = nullptr;
-}
-
 Game::Game(std::string save_dir) : eng::Node("Game"), save_dir_(std::move(save_dir)) {
-  g_instance = this;
   last_tick_ms_ = eng::clock().msec();
   last_save_ms_ = last_tick_ms_;
   load_game();
@@ -27,11 +22,6 @@ Game::Game(std::string save_dir) : eng::Node("Game"), save_dir_(std::move(save_d
 
 Game::~Game() {
   if (audio_) audio_->close();
-  if (g_instance == this) g_instance = nullptr;
-}
-
-Game* Game::get() {
-  return g_instance;
 }
 
 int64_t Game::_cap(int64_t v) {

@@ -1,5 +1,6 @@
 // Game: the one game-state object. Created before the shell as the window root's child named
-// "Game"; reachable by that name or as `Game::get()`. It holds the player's progress (the plain
+// "Game"; the shell hands it to every screen it makes (there is no process-wide accessor: two
+// games in one process, as tests make, never see each other). It holds the player's progress (the plain
 // struct GameState, which Game inherits so callers read `game->coins`, `game->layout` ...),
 // the content tables (static members, e.g. `Game::DISHES["sushio"].name`), saving and audio.
 //
@@ -124,8 +125,6 @@ class Game : public eng::Node, public GameState, public GameDinner {
   explicit Game(std::string save_dir = {});
   ~Game() override;
 
-  /// The live Game of this process (the last one made), or nullptr when there is none.
-  static Game* get();
   using eng::Node::get;  // the node path lookup get<T>("A/B") stays available
 
   /// The persistent state as one struct (what saving writes).

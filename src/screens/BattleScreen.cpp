@@ -109,6 +109,7 @@ BattleScreen::BattleScreen(Game& g)
                               .table_r = &BattleScreen::table_r};
       }),
       _bosses({.screen = this,
+               .game = &g,
                .hazards = &_hazards,
                .pegs = &pegs,
                .layer = [this] { return world.get(); },

@@ -398,9 +398,8 @@ class BattleScreen : public eng::Control, public Screen {
   // (BattleScreen_service / _autoplay / _upgrade / _adventure.cpp, dinner/)
   // `_auto_tick` is this group's per-frame entry (the frame calls it once the board is built):
   // idle service, the adventure level's clock and the adventure key.
-  /// The cravings of a level's wave: `adv_crave(level)` of the live singleton (the window
-  /// root's child "Game", else Game::get()), n times; empty for n <= 0 or without a singleton.
-  static std::vector<std::string> adv_wave_craves(int64_t level, int64_t n);
+  /// The cravings of a level's wave: `g.adv_crave(level)`, n times; empty for n <= 0.
+  static std::vector<std::string> adv_wave_craves(const Game& g, int64_t level, int64_t n);
 
   /// Auto-play's build step: furnish a spot, lay a dish, or buy a spot (the first that applies).
   void _autoplay_build();
@@ -537,6 +536,8 @@ class BattleScreen : public eng::Control, public Screen {
   /// The game this screen was made with.
   Game& _g() const;
   Game& g_;
+  /// Serial of the long table's last first tap: a later tap makes its pending menu stale.
+  uint64_t _pending_tap = 0;
   std::string _queue_text() const;
   /// Puts a label on the board (under `parent`, the board layer by default) in the box `box`
   /// (a zero size keeps the label's own size), at depth z, ignoring touches; returns it.

@@ -63,16 +63,11 @@ eng::Label* put_label(eng::Node* parent, const std::string& text, int size, Colo
 
 // ===== The wave's cravings (no live screen needed) ==============================================
 
-std::vector<std::string> BattleScreen::adv_wave_craves(int64_t level, int64_t n) {
+std::vector<std::string> BattleScreen::adv_wave_craves(const Game& g, int64_t level, int64_t n) {
   std::vector<std::string> out;
   if (n <= 0) return out;
-  Game* g = nullptr;
-  if (eng::SceneTree* t = eng::SceneTree::current())
-    g = dynamic_cast<Game*>(t->root()->find_child("Game"));
-  if (!g) g = Game::get();
-  if (!g) return out;
   out.reserve(static_cast<size_t>(n));
-  for (int64_t i = 0; i < n; ++i) out.push_back(g->adv_crave(level));
+  for (int64_t i = 0; i < n; ++i) out.push_back(g.adv_crave(level));
   return out;
 }
 
@@ -198,7 +193,7 @@ void BattleScreen::_adv_tick(double d) {
 
 void BattleScreen::_adv_wave() {
   Game& g = _g();
-  _adv_craves = adv_wave_craves(g.adventure_level, g.adv_seats);
+  _adv_craves = adv_wave_craves(g, g.adventure_level, g.adv_seats);
   _adv_boss_ids = g.adv_bosses_for(g.adventure_level);
   _adv_banner_shown.assign(_adv_boss_ids.size(), false);
   if (_adv_run)
@@ -366,11 +361,11 @@ void BattleScreen::_show_result(bool victory, int64_t missed) {
   // 7. After a win the next level starts by itself, unless the card is gone by then.
   if (victory && (g.adv_active || g.adventure_level > 0)) {
     put_label(col, "next level in 3s...", 20, Color::hex("7ec96b"))->set_name("NextLine");
-    t->create_timer(3.0, [lref = eng::NodeRef(layer)] {
+    t->create_timer(3.0, [lref = eng::NodeRef(layer), gref = eng::Ref<Game>(&g)] {
       eng::Node* l = lref.get();
       if (!l || l->is_queued_for_deletion()) return;
       l->queue_free();
-      if (Game* gg = Game::get()) gg->adv_start();
+      if (Game* gg = gref.get()) gg->adv_start();
       if (ShellApi* shell = ShellApi::find()) shell->show_screen("battle");
     });
   }

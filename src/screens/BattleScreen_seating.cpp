@@ -241,8 +241,7 @@ void BattleScreen::_vats_spot(const std::string& kind, const std::string& id,
         BattleScreen* s = self.get();
         eng::RigidBody* b = ref.get();
         if (!s || !s->is_inside_tree() || !b) return;
-        Game* g = Game::get();
-        if (!g) return;
+        Game* g = &s->_g();
         // An adventure boss wears an ordinary guest's body: it is sighted as the boss only.
         const GuestRecord* rec = s->_guest(b);
         if (kind == "cust" && rec && !rec->adv_boss.empty()) return;

@@ -43,9 +43,6 @@ double now_s() {
   return static_cast<double>(eng::clock().msec()) / 1000.0;
 }
 
-/// Serial of the long table's pending single tap (a second tap cancels it).
-uint64_t g_pending_tap = 0;
-
 std::string* seat_of(LayoutEntry& e, int seat) {
   return seat == 1 ? &e.dish : seat == 2 ? &e.dish2 : &e.dish3;
 }
@@ -219,7 +216,7 @@ void BattleScreen::_tap_piece(int i) {
   const bool may_turn = edit_mode || !_balls_active();
   const int64_t id = g.layout[i].id;
   if (is_long && _last_tap_id == id && now - _last_tap_t < DOUBLE_TAP_S && may_turn) {
-    ++g_pending_tap;  // the first tap's menu never opens
+    ++_pending_tap;  // the first tap's menu never opens
     LayoutEntry& e = g.layout[i];
     e.rot = (e.rot + 1) % 3;
     g.save_game();
@@ -228,12 +225,12 @@ void BattleScreen::_tap_piece(int i) {
     if (auto* area = play_area.get())
       UILib::float_text(area, _entry_pos(e) - Vec2{56, 72}, "Rotated!", UILib::CYAN);
   } else if (is_long && may_turn) {
-    const uint64_t serial = ++g_pending_tap;
+    const uint64_t serial = ++_pending_tap;
     // The timer holds the entry's id: an entry erased meanwhile opens nothing, and one that
     // moved in the list opens its own menu.
     tree()->create_timer(DOUBLE_TAP_S, [self = eng::Ref<BattleScreen>(this), id, serial] {
       BattleScreen* s = self.get();
-      if (!s || serial != g_pending_tap) return;
+      if (!s || serial != s->_pending_tap) return;
       const int at = LayoutIds::index_of(s->_g().layout, id);
       if (at >= 0) s->_open_table_menu(at);
     });

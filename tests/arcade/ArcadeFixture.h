@@ -57,8 +57,8 @@ struct ArcadeTest : testing::Test {
     }
   }
   /// What the save file holds once this frame ends: the saves its operations asked for are
-  /// written, as the frame's end does before drawing (decoded without a second singleton, which
-  /// would take over `Game::get()`).
+  /// written, as the frame's end does before drawing (decoded straight from the file, without a
+  /// second Game).
   GameState disk() const {
     if (game->save_pending()) game->end_frame();
     std::ifstream f(dir / Game::SAVE_FILE, std::ios::binary);

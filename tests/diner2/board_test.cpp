@@ -27,8 +27,8 @@ nlohmann::json read_save(Game& g, const std::filesystem::path& dir) {
   return j;
 }
 
-eng::StaticBody* peg_of(BattleScreen* s, int i) {
-  const auto& lay = Game::get()->layout;
+eng::StaticBody* peg_of(const Game& g, BattleScreen* s, int i) {
+  const auto& lay = g.layout;
   return i < static_cast<int>(lay.size()) ? s->pegs.body(lay[i].id) : nullptr;
 }
 }  // namespace
@@ -130,9 +130,9 @@ TEST_F(Diner2Board, TableWearsOutOnThe35thBounceAndIsRepaired) {
   ASSERT_FALSE(game->layout.empty());
   ASSERT_EQ(game->layout[0].table, "roundy");  // the first-boot free table
   eng::RigidBody* b = screen->_spawn_ball("");
-  eng::StaticBody* const first = peg_of(screen, 0);
+  eng::StaticBody* const first = peg_of(*game, screen, 0);
   for (int i = 1; i <= DinnerRules::TABLE_HP; ++i) {
-    eng::StaticBody* peg = peg_of(screen, 0);
+    eng::StaticBody* peg = peg_of(*game, screen, 0);
     ASSERT_EQ(peg, first) << "no peg is rebuilt under a contact (" << i << ")";
     eng::clock().advance(0.3);  // past the 250 ms debounce
     screen->_on_ball_hit(peg, b);
@@ -144,7 +144,7 @@ TEST_F(Diner2Board, TableWearsOutOnThe35thBounceAndIsRepaired) {
   EXPECT_EQ(game->layout[0].wear, DinnerRules::TABLE_HP);
   EXPECT_EQ(first->find_child("BrokenTag"), nullptr);  // shown once the contact pass is over
   frame();
-  ASSERT_EQ(peg_of(screen, 0), first);  // the same peg, now drawn broken
+  ASSERT_EQ(peg_of(*game, screen, 0), first);  // the same peg, now drawn broken
   EXPECT_NE(first->find_child("BrokenTag"), nullptr);
   EXPECT_TRUE(read_save(*game, dir)["state"]["layout"][0]["broken"].get<bool>());  // that frame
   // A repair waits while a guest is on the board.
@@ -164,7 +164,7 @@ TEST_F(Diner2Board, TableWearsOutOnThe35thBounceAndIsRepaired) {
   EXPECT_EQ(game->layout[0].wear, 0);
   EXPECT_EQ(game->coins, 0);
   frame();
-  eng::StaticBody* peg = peg_of(screen, 0);
+  eng::StaticBody* peg = peg_of(*game, screen, 0);
   ASSERT_NE(peg, nullptr);
   EXPECT_NE(peg->collision_layer(), 0u);  // solid again
 }
@@ -174,7 +174,7 @@ TEST_F(Diner2Board, AKindTheSingletonBrokeIsRepairedByItsTap) {
   ASSERT_TRUE(game->table_smash("roundy"));
   screen->_refresh_pegs();
   frame();
-  eng::StaticBody* ghost = peg_of(screen, 0);
+  eng::StaticBody* ghost = peg_of(*game, screen, 0);
   ASSERT_NE(ghost, nullptr);
   EXPECT_EQ(ghost->collision_layer(), 0u);  // drawn broken: guests pass through
   EXPECT_FALSE(game->layout[0].broken);     // the entry itself is not worn out
@@ -183,7 +183,7 @@ TEST_F(Diner2Board, AKindTheSingletonBrokeIsRepairedByItsTap) {
   EXPECT_FALSE(game->table_broken("roundy"));
   EXPECT_EQ(game->coins, 50);
   frame();
-  eng::StaticBody* peg = peg_of(screen, 0);
+  eng::StaticBody* peg = peg_of(*game, screen, 0);
   ASSERT_NE(peg, nullptr);
   EXPECT_NE(peg->collision_layer(), 0u);
 }

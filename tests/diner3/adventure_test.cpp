@@ -89,25 +89,17 @@ TEST(AdvSchedule, AnEmptyWaveIsSentAtTheEndOfTheCountdown) {
 TEST(AdvWaveCraves, WorksWithoutALiveScreen) {
   eng::SceneTree tree;
   auto* g = tree.root()->add<Game>(std::string{});
-  EXPECT_TRUE(BattleScreen::adv_wave_craves(7, 0).empty());
-  EXPECT_TRUE(BattleScreen::adv_wave_craves(7, -2).empty());
-  const auto l = BattleScreen::adv_wave_craves(7, 3);
+  EXPECT_TRUE(BattleScreen::adv_wave_craves(*g, 7, 0).empty());
+  EXPECT_TRUE(BattleScreen::adv_wave_craves(*g, 7, -2).empty());
+  const auto l = BattleScreen::adv_wave_craves(*g, 7, 3);
   ASSERT_EQ(l.size(), 3u);
   for (const auto& c : l) {
     EXPECT_EQ(c, g->adv_crave(7));
     EXPECT_TRUE(Game::CLASSES.has(c)) << c;
   }
   // The preview's call: the level's own wave size.
-  EXPECT_EQ(BattleScreen::adv_wave_craves(12, g->adv_seats_for(12)).size(),
+  EXPECT_EQ(BattleScreen::adv_wave_craves(*g, 12, g->adv_seats_for(12)).size(),
             static_cast<size_t>(g->adv_seats_for(12)));
-}
-
-TEST(AdvWaveCraves, FallsBackToTheLiveSingletonAndAnswersEmptyWithoutOne) {
-  {
-    Game g{std::string{}};  // not in any tree
-    EXPECT_EQ(BattleScreen::adv_wave_craves(3, 2).size(), 2u);
-  }
-  EXPECT_TRUE(BattleScreen::adv_wave_craves(3, 2).empty());
 }
 
 // ===== The singleton's level members ============================================================

@@ -346,6 +346,5 @@ TEST_F(SaveTest, SavesOnQuitAndFocusLoss) {
   tree.about_to_quit.emit();
   ASSERT_EQ(SaveCodec::decode(read_file(main_file()), s), DecodeResult::Ok);
   EXPECT_EQ(s.coins, GameState{}.coins + 45);
-  EXPECT_EQ(Game::get(), g);
   EXPECT_EQ(tree.root()->find_child("Game"), g);
 }

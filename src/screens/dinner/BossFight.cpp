@@ -35,17 +35,13 @@ void set_own_bounce(const std::vector<eng::RigidBody*>& bodies, double bounce) {
     if (b->material()) b->set_bounce_friction(bounce, b->material()->friction);
 }
 
-bool level_runs() {
-  const Game* g = Game::get();
-  return g && g->adv_active;
-}
 }  // namespace
 
 BossFight::BossFight(Host host, double ball_r, double wall_t, int face_px)
     : host_(std::move(host)), ball_r_(ball_r), wall_t_(wall_t), face_px_(face_px) {}
 
 bool BossFight::_live() const {
-  return host_.screen && host_.screen->is_inside_tree() && level_runs();
+  return host_.screen && host_.screen->is_inside_tree() && host_.game && host_.game->adv_active;
 }
 
 void BossFight::_after(double secs, eng::RigidBody* boss, std::function<void(eng::RigidBody*)> fn) {
@@ -64,7 +60,8 @@ void BossFight::_after(double secs, eng::RigidBody* boss, std::function<void(eng
 // ===== Making a boss ============================================================================
 
 eng::RigidBody* BossFight::spawn(const std::string& boss_id) {
-  Game& g = *Game::get();
+  if (!host_.game) return nullptr;
+  Game& g = *host_.game;
   const auto& info = Game::BOSS_INFO[boss_id];
   eng::RigidBody* ball = host_.seat_guest();
   GuestRecord* rec = ball ? host_.guest(ball) : nullptr;

@@ -13,6 +13,8 @@
 
 #include "engine/Math.h"
 
+class Game;
+
 namespace eng {
 class Control;
 class Node;
@@ -29,6 +31,7 @@ class BossFight {
   /// What the bosses need from the board. Every hook is called only while the screen lives.
   struct Host {
     eng::Control* screen = nullptr;       ///< the screen: banner texts, and the loops' liveness
+    Game* game = nullptr;                 ///< the game the screen was made with
     Hazards* hazards = nullptr;           ///< frost, fire, ink and rage land here
     PegField* pegs = nullptr;             ///< the board's pieces (a frost hand finds its table)
     std::function<eng::Node2D*()> layer;  ///< the board layer, or null
