@@ -98,6 +98,7 @@ int main(int argc, char** argv) {
 
   // The game state comes first: everything built after it reads and changes it.
   eng::Ref<Game> game(app.tree().root()->add<Game>(plate_page ? std::string() : app.save_dir()));
+  game->set_threaded_saves(true);  // a frame never waits on the disk
   if (plate_page) stock_plate_gallery(game.get());
   eng::Ref<Main> shell(app.tree().root()->add<Main>());
   if (plate_page) shell->_end_intro();  // the page opens on the game itself

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace eng {
@@ -20,6 +21,17 @@ int pitch_to_step(double pitch) {
 }
 double step_to_pitch(int step) {
   return std::exp2(step / STEPS_PER_OCTAVE);
+}
+// Device samples of mono `in`: resampled to `rate` with `pitch`, quantised, on every channel.
+std::vector<int16_t> to_device(const Pcm& in, int rate, int channels, double pitch) {
+  std::vector<float> mono = Audio::resample(in, rate, pitch);
+  std::vector<int16_t> out(mono.size() * static_cast<size_t>(channels));
+  for (size_t i = 0; i < mono.size(); ++i) {
+    float v = std::clamp(mono[i], -1.0f, 1.0f);
+    auto q = static_cast<int16_t>(std::lround(v * 32767.0f));
+    for (int c = 0; c < channels; ++c) out[i * channels + c] = q;
+  }
+  return out;
 }
 }  // namespace
 
@@ -70,6 +82,7 @@ void Audio::close() {
   if (!open_) return;
   Mix_HaltChannel(-1);
   converted_.clear();
+  preparing_.clear();  // waits for a worker still converting
   Mix_CloseAudio();
   if (started_subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   started_subsystem_ = false;
@@ -96,6 +109,7 @@ void Audio::add_sound(const std::string& name, std::shared_ptr<const Pcm> pcm) {
       }
     }
   }
+  preparing_.erase(name);  // it converts the old samples
   sounds_[name] = std::move(pcm);
 }
 
@@ -126,15 +140,15 @@ Audio::Converted* Audio::_converted(const std::string& name, int pitch_step) {
   if (it != converted_.end()) return it->second.get();
   auto s = sounds_.find(name);
   if (s == sounds_.end()) return nullptr;
-  std::vector<float> mono = resample(*s->second, rate_, step_to_pitch(pitch_step));
-  if (mono.empty()) return nullptr;
   auto conv = std::make_unique<Converted>();
-  conv->pcm.resize(mono.size() * static_cast<size_t>(channels_));
-  for (size_t i = 0; i < mono.size(); ++i) {
-    float v = std::clamp(mono[i], -1.0f, 1.0f);
-    auto q = static_cast<int16_t>(std::lround(v * 32767.0f));
-    for (int c = 0; c < channels_; ++c) conv->pcm[i * channels_ + c] = q;
+  auto job = pitch_step == 0 ? preparing_.find(name) : preparing_.end();
+  if (job != preparing_.end()) {
+    conv->pcm = job->second.get();  // waits only when played before its worker is done
+    preparing_.erase(job);
+  } else {
+    conv->pcm = to_device(*s->second, rate_, channels_, step_to_pitch(pitch_step));
   }
+  if (conv->pcm.empty()) return nullptr;
   conv->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(conv->pcm.data()),
                                   static_cast<Uint32>(conv->pcm.size() * sizeof(int16_t)));
   if (!conv->chunk) return nullptr;
@@ -177,6 +191,24 @@ bool Audio::play_jingle(const std::string& name, double volume_db) {
 
 void Audio::stop_music() {
   if (open_) Mix_HaltChannel(MUSIC_CHANNEL);
+}
+
+void Audio::prepare(const std::string& name) {
+  if (!open_ || preparing_.count(name) || converted_.count({name, 0})) return;
+  auto s = sounds_.find(name);
+  if (s == sounds_.end()) return;
+  preparing_.emplace(
+      name, std::async(std::launch::async, [pcm = s->second, rate = rate_, channels = channels_] {
+        return to_device(*pcm, rate, channels, 1.0);
+      }));
+}
+
+bool Audio::ready(const std::string& name) {
+  if (!open_ || !sounds_.count(name)) return false;
+  if (converted_.count({name, 0})) return true;
+  auto job = preparing_.find(name);
+  return job != preparing_.end() &&
+         job->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 }  // namespace eng

@@ -4,6 +4,8 @@
 // device is asked for one channel (the sounds are mono, so the converted copies are half the
 // size); a device that insists on stereo gets each sample on both channels.
 #pragma once
+#include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -51,6 +53,12 @@ class Audio {
   /// Plays a sound once on the jingle channel, cutting the previous jingle.
   bool play_jingle(const std::string& name, double volume_db = 0.0);
   void stop_music();
+  /// Starts converting a sound for the device on a worker thread (once; a no-op while closed or
+  /// for an unknown name), so that its first play does not spend a frame on it.
+  void prepare(const std::string& name);
+  /// True when the sound plays without converting on the caller's thread: converted, or its
+  /// worker has finished. False while closed or for an unknown name.
+  bool ready(const std::string& name);
   /// The device's sample rate (0 while closed).
   int device_rate() const { return rate_; }
 
@@ -70,6 +78,8 @@ class Audio {
   int channels_ = 2;
   std::map<std::string, std::shared_ptr<const Pcm>> sounds_;
   std::map<std::pair<std::string, int>, std::unique_ptr<Converted>> converted_;
+  // Conversions running on workers (pitch 1 only), taken over by _converted when done.
+  std::map<std::string, std::future<std::vector<int16_t>>> preparing_;
 };
 
 }  // namespace eng

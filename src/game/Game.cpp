@@ -10,6 +10,7 @@
 #include "engine/Random.h"
 #include "engine/SceneTree.h"
 #include "game/SaveLock.h"
+#include "game/SaveWriter.h"
 
 Game::Game(std::string save_dir) : eng::Node("Game"), save_dir_(std::move(save_dir)) {
   last_tick_ms_ = eng::clock().msec();

@@ -1,7 +1,7 @@
 // Game: the one game-state object. Created before the shell as the window root's child named
 // "Game"; the shell hands it to every screen it makes (there is no process-wide accessor: two
-// games in one process, as tests make, never see each other). It holds the player's progress (the plain
-// struct GameState, which Game inherits so callers read `game->coins`, `game->layout` ...),
+// games in one process, as tests make, never see each other). It holds the player's progress (the
+// plain struct GameState, which Game inherits so callers read `game->coins`, `game->layout` ...),
 // the content tables (static members, e.g. `Game::DISHES["sushio"].name`), saving and audio.
 //
 // Conventions of the contract:
@@ -78,6 +78,7 @@ enum class LoadOutcome {
 
 class SaveFs;
 class SaveLock;
+class SaveWriter;
 
 class Game : public eng::Node, public GameState, public GameDinner {
  public:
@@ -580,7 +581,9 @@ class Game : public eng::Node, public GameState, public GameDinner {
   // it is drawn (charge, roll, grant, ask; the frame's end writes). Quit, the close request and
   // going to the background write at once (flush_save). A Game outside a tree has no frames and
   // writes each request at once. A failed write is retried every AUTOSAVE_S, not every frame,
-  // and reaches the player once through save_problem().
+  // and reaches the player once through save_problem(). With threaded saves the frame's end only
+  // encodes the state and a writer thread writes it (SaveWriter); the outcome is taken in at a
+  // later frame's end, and flush_save waits for the write.
   /// Asks for the whole state to be written at the end of this frame (at once outside a tree).
   /// True while saving is on (outside a tree: true when the write succeeded).
   bool save_game();
@@ -597,7 +600,12 @@ class Game : public eng::Node, public GameState, public GameDinner {
   int64_t save_requests() const { return save_requests_; }
   /// The file system saves are written through (null: the real one). Tests stand in one that
   /// records every call and can lose power after any of them; it must outlive this Game.
-  void set_save_fs(SaveFs* fs) { save_fs_ = fs; }
+  void set_save_fs(SaveFs* fs);
+  /// Writes saves on a writer thread (the game does; tests choose): the frame's end only hands
+  /// over the encoded state. Quit, close and background (flush_save) still wait for the write.
+  void set_threaded_saves(bool on);
+  /// Waits for the writes handed over so far and takes in their outcomes.
+  void wait_for_saves();
   /// Reads the save from the save folder into the state (see LoadOutcome); called by the
   /// constructor. Damaged files are kept beside the save under a new name.
   LoadOutcome load_game();
@@ -1165,6 +1173,7 @@ class Game : public eng::Node, public GameState, public GameDinner {
   bool audio_tried_ = false;
   bool sounds_added_ = false;
   bool music_started_ = false;
+  bool music_playing_ = false;  // the loop was handed to the mixer
   int64_t saves_written_ = 0;
   // Coalesced saves: a request waits for the frame's end; a failed write waits AUTOSAVE_S.
   bool save_pending_ = false;
@@ -1173,6 +1182,14 @@ class Game : public eng::Node, public GameState, public GameDinner {
   SaveFs* save_fs_ = nullptr;
   std::string save_problem_;
   std::unique_ptr<SaveLock> save_lock_;  // held for the whole run while this copy saves
+  // After save_lock_: it is gone (its last write done) before the folder's claim is let go.
+  std::unique_ptr<SaveWriter> save_writer_;
+  bool threaded_saves_ = false;
+  uint64_t save_seq_ = 0;  // the newest snapshot handed to the writer
+  SaveWriter& _save_writer();
+  void _drop_save_writer();
+  void _take_save_results();
+  void _hand_save();
   // Adds copies of an item without saving or emitting (the core's grant step); false for an id
   // no table holds.
   bool _add_item_quiet(const std::string& id, int64_t n);

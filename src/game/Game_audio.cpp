@@ -5,7 +5,8 @@
 // Synthesis takes about a tenth of a second of CPU, too long for any one frame, so it runs once
 // per process on a worker thread (prepare_audio starts it as the intro begins). Until it is done
 // the cues are silent and a music start waits; each frame's tick hands the finished set to the
-// mixer. The set is plain data made from constant tables, so the thread shares nothing else.
+// mixer, and starts the music once the mixer has converted it for the device (on a worker too). The
+// set is plain data made from constant tables, so the thread shares nothing else.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -238,10 +239,18 @@ bool Game::_ensure_audio() {
 }
 
 void Game::_pump_sounds() {
-  if (sounds_added_ || !audio_ || !audio_->is_open() || !sounds_ready()) return;
-  for (const auto& [name, data] : *sound_job().get()) audio_->add_sound(name, data);
-  sounds_added_ = true;
-  if (music_started_) audio_->play_music("music", -12.0, true);  // asked for while synthesising
+  if (!audio_ || !audio_->is_open()) return;
+  if (!sounds_added_) {
+    if (!sounds_ready()) return;
+    for (const auto& [name, data] : *sound_job().get()) audio_->add_sound(name, data);
+    sounds_added_ = true;
+    // The loop is long: it is made ready for the device on a worker, and starts once it is.
+    audio_->prepare("music");
+  }
+  if (music_started_ && !music_playing_ && audio_->ready("music")) {
+    music_playing_ = true;
+    audio_->play_music("music", -12.0, true);
+  }
 }
 
 void Game::sfx(const std::string& name, double volume_db, double pitch) {
@@ -252,7 +261,7 @@ void Game::sfx(const std::string& name, double volume_db, double pitch) {
 void Game::start_audio() {
   if (music_started_) return;
   music_started_ = true;
-  if (_ensure_audio()) audio_->play_music("music", -12.0, true);
+  _ensure_audio();  // plays it when ready, or a later frame's tick does
 }
 
 void Game::card_music(const std::string& rarity) {

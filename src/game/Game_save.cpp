@@ -16,6 +16,7 @@
 #include "game/SaveCodec.h"
 #include "game/SaveLock.h"
 #include "game/SaveStore.h"
+#include "game/SaveWriter.h"
 
 namespace {
 // One of the save's files decoded: what was found.
@@ -97,34 +98,80 @@ bool Game::save_game() {
   return true;
 }
 
-bool Game::flush_save() {
-  if (!saving_enabled_) return false;
-  tick();  // timers up to now; what they grant rides in this write
-  SaveStore store(save_dir_, SAVE_FILE, save_fs_);
-  std::string err;
-  bool ok = store.write(SaveCodec::encode(state(), eng::clock().unix_seconds()), &err);
-  last_save_ms_ = eng::clock().msec();
-  last_write_failed_ = !ok;
-  if (ok) {
-    dirty_ = false;
-    save_pending_ = false;
-    ++saves_written_;
-    if (save_problem_ == NOTE_WRITE_FAILED) _set_save_problem({});
-  } else {
-    // The state stays dirty (and a request stays pending): end_frame retries.
-    std::fprintf(stderr, "glimmy: could not save: %s\n", err.c_str());
+void Game::set_save_fs(SaveFs* fs) {
+  _drop_save_writer();
+  save_fs_ = fs;
+}
+
+void Game::set_threaded_saves(bool on) {
+  if (on == threaded_saves_) return;
+  _drop_save_writer();
+  threaded_saves_ = on;
+}
+
+void Game::wait_for_saves() {
+  if (!save_writer_) return;
+  save_writer_->wait();
+  _take_save_results();
+}
+
+SaveWriter& Game::_save_writer() {
+  if (!save_writer_)
+    save_writer_ =
+        std::make_unique<SaveWriter>(SaveStore(save_dir_, SAVE_FILE, save_fs_), threaded_saves_);
+  return *save_writer_;
+}
+
+void Game::_drop_save_writer() {
+  wait_for_saves();
+  save_writer_.reset();
+}
+
+void Game::_take_save_results() {
+  if (!save_writer_) return;
+  for (SaveWriter::Result& r : save_writer_->take_results()) {
+    last_write_failed_ = !r.ok;
+    if (r.ok) {
+      ++saves_written_;
+      if (save_problem_ == NOTE_WRITE_FAILED) _set_save_problem({});
+      continue;
+    }
+    std::fprintf(stderr, "glimmy: could not save: %s\n", r.err.c_str());
+    // The newest snapshot is not on disk: the state stays dirty and a request stays pending, so
+    // end_frame tries again (AUTOSAVE_S later). An older one is superseded by what follows it.
+    if (r.seq == save_seq_) {
+      dirty_ = true;
+      save_pending_ = true;
+    }
     _set_save_problem(NOTE_WRITE_FAILED);
   }
-  return ok;
+}
+
+void Game::_hand_save() {
+  tick();  // timers up to now; what they grant rides in this write
+  std::string bytes = SaveCodec::encode(state(), eng::clock().unix_seconds());
+  last_save_ms_ = eng::clock().msec();
+  dirty_ = false;
+  save_pending_ = false;
+  save_seq_ = _save_writer().hand(std::move(bytes));
+  _take_save_results();
+}
+
+bool Game::flush_save() {
+  if (!saving_enabled_) return false;
+  _hand_save();
+  wait_for_saves();
+  return !last_write_failed_;
 }
 
 void Game::end_frame() {
+  _take_save_results();
   if (!saving_enabled_ || (!save_pending_ && !dirty_)) return;
   const uint64_t now = eng::clock().msec();
   const bool waited = now - last_save_ms_ >= static_cast<uint64_t>(AUTOSAVE_S * 1000.0);
   // A request is written this frame, unless the last write failed: a full or read-only disk
   // is tried again every AUTOSAVE_S, not sixty times a second. Small gains wait for the autosave.
-  if (save_pending_ ? (!last_write_failed_ || waited) : waited) flush_save();
+  if (save_pending_ ? (!last_write_failed_ || waited) : waited) _hand_save();
 }
 
 size_t Game::_trim_layout() {

@@ -64,3 +64,24 @@ TEST(Audio, SharedSamplesAreNotCopied) {
   a.add_sound("none", std::shared_ptr<const eng::Pcm>());
   EXPECT_FALSE(a.has_sound("none"));
 }
+
+// A sound prepared ahead converts on a worker: it is not ready while closed or unknown, and
+// once played (which takes the worker's result) it is ready and plays again at once.
+TEST(Audio, PreparedSoundPlaysFromTheWorkersConversion) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  eng::Audio a;
+  a.add_sound("loop", eng::Pcm{22050, std::vector<float>(22050, 0.1f)});
+  a.prepare("loop");
+  EXPECT_FALSE(a.ready("loop")) << "closed";
+  ASSERT_TRUE(a.open());
+  EXPECT_FALSE(a.ready("nope"));
+  a.prepare("nope");
+  a.prepare("loop");
+  EXPECT_TRUE(a.play_music("loop", -12.0, true));
+  EXPECT_TRUE(a.ready("loop"));
+  EXPECT_TRUE(a.play("loop"));
+  a.prepare("loop");  // already converted: nothing to do
+  EXPECT_TRUE(a.ready("loop"));
+  a.close();
+  EXPECT_FALSE(a.ready("loop"));
+}

@@ -1,7 +1,8 @@
 // Coalesced saves: the operations of one frame ask for a save and the frame's end writes the
 // state once; the moments the app may stop (quit, close, background) write at once; a failing
 // disk is tried again every AUTOSAVE_S and told to the player once; a Game outside a tree has no
-// frames and writes each request at once.
+// frames and writes each request at once. The rules hold with the write inline and with it on
+// the writer thread.
 #include "GameFixture.h"
 #include "game/SaveCodec.h"
 #include "game/SaveFs.h"
@@ -38,19 +39,24 @@ class FlakyFs final : public SaveFs {
   static SaveFs& real() { return SaveFs::posix(); }
 };
 
-class SaveCoalesce : public GameTest {
+// A Game in a tree saving through FlakyFs, inline or on the writer thread.
+class SaveTreeTest : public GameTest {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
+  void start(bool threaded) {
     tree_ = std::make_unique<eng::SceneTree>();
     g_ = tree_->root()->add<Game>(dir());
     g_->set_save_fs(&fs_);
+    g_->set_threaded_saves(threaded);
   }
   void TearDown() override {
     tree_.reset();
     GameTest::TearDown();
   }
-  void frame() { tree_->iteration(1.0 / 60.0); }
+  // One frame; with the writer thread, its write is waited for so the checks see it done.
+  void frame() {
+    tree_->iteration(1.0 / 60.0);
+    g_->wait_for_saves();
+  }
   // The coins of the save on disk (-1 when it does not decode).
   int64_t coins_on_disk() const {
     GameState s;
@@ -63,9 +69,20 @@ class SaveCoalesce : public GameTest {
   Game* g_ = nullptr;
 };
 
+// Every frame's-end rule holds whether the write runs inline or on the writer thread.
+class SaveCoalesce : public SaveTreeTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    SaveTreeTest::SetUp();
+    start(GetParam());
+  }
+};
+INSTANTIATE_TEST_SUITE_P(Writers, SaveCoalesce, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Thread" : "Inline"; });
+
 // Five paid operations in one frame: nothing is written while the frame runs, one snapshot of
 // the final state is written at its end, and a quiet frame after it writes nothing.
-TEST_F(SaveCoalesce, OperationsOfOneFrameAreWrittenOnceAtItsEnd) {
+TEST_P(SaveCoalesce, OperationsOfOneFrameAreWrittenOnceAtItsEnd) {
   g_->grant(Bundle::of_coins(1000));
   const int64_t written = g_->saves_written();
   for (int i = 0; i < 4; ++i) ASSERT_TRUE(g_->pay(Bundle::of_coins(10)));
@@ -93,7 +110,14 @@ const FlushCase FLUSHES[] = {
     {"focus_lost", &eng::SceneTree::focus_lost},
 };
 
-class SaveFlush : public SaveCoalesce, public ::testing::WithParamInterface<FlushCase> {};
+// On the writer thread: the moment returns only once the write is on disk.
+class SaveFlush : public SaveTreeTest, public ::testing::WithParamInterface<FlushCase> {
+ protected:
+  void SetUp() override {
+    SaveTreeTest::SetUp();
+    start(true);
+  }
+};
 
 TEST_P(SaveFlush, WritesAtOnce) {
   ASSERT_TRUE(g_->spend_coins(7));
@@ -112,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SaveFlush, ::testing::ValuesIn(FLUSHES),
 // A disk that refuses writes: the player is told once, the write is tried again only every
 // AUTOSAVE_S (not every frame), and the first success writes the latest state and clears the
 // notice.
-TEST_F(SaveCoalesce, FailingDiskIsRetriedEveryAutosaveAndToldOnce) {
+TEST_P(SaveCoalesce, FailingDiskIsRetriedEveryAutosaveAndToldOnce) {
   int raised = 0;
   g_->save_problem_changed.connect([&] { ++raised; });
   fs_.broken = true;
@@ -146,7 +170,7 @@ TEST_F(SaveCoalesce, FailingDiskIsRetriedEveryAutosaveAndToldOnce) {
 }
 
 // Small gains wait for the autosave; a request in the same frame writes them with it.
-TEST_F(SaveCoalesce, DirtyStateWaitsForTheAutosave) {
+TEST_P(SaveCoalesce, DirtyStateWaitsForTheAutosave) {
   const int writes = fs_.writes;
   g_->earn_coins(5);
   frame();
@@ -160,10 +184,25 @@ TEST_F(SaveCoalesce, DirtyStateWaitsForTheAutosave) {
 }
 
 // Leaving the tree writes what is still waiting.
-TEST_F(SaveCoalesce, LeavingTheTreeWritesWhatWaits) {
+TEST_P(SaveCoalesce, LeavingTheTreeWritesWhatWaits) {
   ASSERT_TRUE(g_->spend_coins(9));
   tree_.reset();
   EXPECT_EQ(coins_on_disk(), GameState{}.coins - 9);
+}
+
+// On the writer thread a frame only hands the state over: many frames of requests while writes
+// are under way end with the newest state on disk once the writer is done, and each write the
+// game counted holds a whole save.
+TEST_P(SaveCoalesce, NewestStateWinsWhenFramesOutrunTheWriter) {
+  for (int i = 1; i <= 20; ++i) {
+    ASSERT_TRUE(g_->spend_coins(1));
+    tree_->iteration(1.0 / 60.0);
+  }
+  g_->wait_for_saves();
+  EXPECT_FALSE(g_->save_pending());
+  EXPECT_GE(g_->saves_written(), 1);
+  EXPECT_LE(fs_.writes, 20 + 1);
+  EXPECT_EQ(coins_on_disk(), GameState{}.coins - 20);
 }
 
 // Outside a tree no frame ever ends: each request is written at once.

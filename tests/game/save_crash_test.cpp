@@ -156,18 +156,26 @@ TEST(SaveCrash, EveryCrashPointLeavesALoadableSaveNoOlderThanTheLastSuccess) {
 // The game's own path: operations of one frame, written by the frame's end through the
 // recording file system with the power lost after each call in turn. The save left behind holds
 // the state before the frame or after it, a write the game counted as done is never lost, and
-// after the reboot the game's own retry writes the latest state.
-using SaveCrashGame = GameTest;
-TEST_F(SaveCrashGame, FramesEndWriteSurvivesACrashAfterEveryCall) {
+// after the reboot the game's own retry writes the latest state. With the writer thread the
+// frame only hands the write over; the test waits for it each frame.
+class SaveCrashGame : public GameTest, public ::testing::WithParamInterface<bool> {};
+INSTANTIATE_TEST_SUITE_P(Writers, SaveCrashGame, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Thread" : "Inline"; });
+TEST_P(SaveCrashGame, FramesEndWriteSurvivesACrashAfterEveryCall) {
   int used = 0;
   for (int k = 0; k < 64; ++k) {
     CrashFs fs;  // outlives the tree: leaving it writes through this file system too
     eng::SceneTree tree;
     auto* g = tree.root()->add<Game>(dir());
     g->set_save_fs(&fs);
+    g->set_threaded_saves(GetParam());
+    auto frame = [&] {
+      tree.iteration(1.0 / 60.0);
+      g->wait_for_saves();
+    };
     const SaveStore store(dir(), Game::SAVE_FILE, &fs);
     ASSERT_TRUE(g->spend_coins(50));
-    tree.iteration(1.0 / 60.0);
+    frame();
     ASSERT_EQ(loaded_coins(fs, store), GameState{}.coins - 50);
     const int64_t before = GameState{}.coins - 50, after = before - 30 + 500;
     ASSERT_TRUE(g->spend_coins(10));
@@ -176,7 +184,7 @@ TEST_F(SaveCrashGame, FramesEndWriteSurvivesACrashAfterEveryCall) {
     const int64_t written = g->saves_written();
     fs.ops = 0;
     fs.power_for = k;
-    tree.iteration(1.0 / 60.0);
+    frame();
     used = fs.ops;
     const bool ok = g->saves_written() == written + 1;
     fs.reboot();
@@ -190,7 +198,7 @@ TEST_F(SaveCrashGame, FramesEndWriteSurvivesACrashAfterEveryCall) {
           << "a failed write was forgotten (crash after call " << k << ")";
     }
     eng::clock().advance(Game::AUTOSAVE_S);
-    tree.iteration(1.0 / 60.0);
+    frame();
     EXPECT_EQ(loaded_coins(fs, store), after) << "after call " << k;
     if (used < k) break;  // the write finished before the power went: every call was covered
   }
