@@ -44,10 +44,11 @@ ImagePrefetch& prefetch() {
 
 /// Drops the idle entries asked for longest ago until the idle ones fit the budget (failures
 /// hold no pixels and stay, so a missing file is still looked for once). Pictures decoded ahead
-/// and not yet asked for have a budget of their own (ImagePrefetch::BUDGET_BYTES).
+/// and not yet asked for count as idle too (a third of the budget at most), so decoding ahead
+/// does not raise the bound.
 void trim_idle_textures() {
   std::vector<std::pair<uint64_t, std::map<std::string, CacheEntry>::iterator>> idle;
-  size_t idle_bytes = 0;
+  size_t idle_bytes = prefetch().ready_bytes();
   for (auto it = g_cache.begin(); it != g_cache.end(); ++it) {
     if (!it->second.tex || it->second.tex.use_count() > 1) continue;
     idle_bytes += texture_bytes(it->second.tex);

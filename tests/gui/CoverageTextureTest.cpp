@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "SoftSurface.h"
 #include "engine/Control.h"
 #include "engine/Renderer.h"
 #include "engine/SceneTree.h"
@@ -28,11 +29,10 @@ uint8_t mask_at(int x, int y) {
 
 std::vector<uint8_t> frame_of(const Image& img, bool soft_raster) {
   const int w = 97, h = 61;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-  std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4, 0);
+  SoftSurface target(w, h);
+  std::vector<uint8_t> px;
   {
-    Renderer r(sdl);
+    Renderer r(target.sdl);
     r.set_software_raster(soft_raster);
     SceneTree tree;
     tree.set_canvas_size({double(w), double(h)});
@@ -43,10 +43,8 @@ std::vector<uint8_t> frame_of(const Image& img, bool soft_raster) {
     Control::flush_layout();
     r.draw_tree(tree.root(), {double(w), double(h)}, {double(w), double(h)},
                 Color::rgb8(30, 20, 40));
-    SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4);
+    px = target.read();
   }
-  SDL_DestroyRenderer(sdl);
-  SDL_FreeSurface(surface);
   return px;
 }
 

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "SoftSurface.h"
 #include "engine/Label.h"
 #include "engine/Panel.h"
 #include "engine/Renderer.h"
@@ -25,11 +26,10 @@ struct Pic : Control {
 // Draws the scene with `threads` and answers the frame's bytes.
 std::vector<uint8_t> frame_with(int threads, int w, int h) {
   Theme::reset_default_theme();
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-  std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4, 0);
+  SoftSurface target(w, h);
+  std::vector<uint8_t> px;
   {
-    Renderer r(sdl);
+    Renderer r(target.sdl);
     r.set_raster_threads(threads);
     SceneTree tree;
     tree.set_canvas_size({double(w), double(h)});
@@ -67,10 +67,8 @@ std::vector<uint8_t> frame_with(int threads, int w, int h) {
     Control::flush_layout();
     r.draw_tree(tree.root(), {double(w), double(h)}, {double(w), double(h)},
                 Color::rgb8(30, 20, 40));
-    SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4);
+    px = target.read();
   }
-  SDL_DestroyRenderer(sdl);
-  SDL_FreeSurface(surface);
   return px;
 }
 

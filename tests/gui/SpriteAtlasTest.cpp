@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "SoftSurface.h"
 #include "engine/Control.h"
 #include "engine/Renderer.h"
 #include "engine/SceneTree.h"
@@ -50,12 +51,10 @@ struct Frame {
 };
 
 Frame draw_board(bool atlas, bool own_raster) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+  SoftSurface target(W, H);
   Frame f;
-  f.px.resize(size_t(W) * H * 4);
   {
-    Renderer r(sdl);
+    Renderer r(target.sdl);
     r.set_sprite_atlas(atlas);
     r.set_software_raster(own_raster);
     SceneTree tree;
@@ -67,10 +66,8 @@ Frame draw_board(bool atlas, bool own_raster) {
     r.draw_tree(tree.root(), {double(W), double(H)}, {double(W), double(H)},
                 Color::rgb8(20, 30, 60));
     f.submissions = r.last_submissions();
-    SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, f.px.data(), W * 4);
+    f.px = target.read();
   }
-  SDL_DestroyRenderer(sdl);
-  SDL_FreeSurface(surface);
   return f;
 }
 
