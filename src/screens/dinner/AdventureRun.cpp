@@ -432,6 +432,14 @@ void AdventureRun::cleanup() {
 
 // ===== Adventure exit ===========================================================================
 
+void AdventureRun::_leave_unhappy(eng::RigidBody* ball, bool lost) {
+  host_.sink(ball);
+  if (lost)
+    _finish(false);
+  else
+    _check_end();
+}
+
 void AdventureRun::exit(eng::RigidBody* ball, int hole) {
   GuestRecord* rec = host_.guest(ball);
   if (!rec) {
@@ -472,11 +480,7 @@ void AdventureRun::exit(eng::RigidBody* ball, int hole) {
     std::snprintf(buf, sizeof buf, "left unhappy...  %lld/%lld happy",
                   static_cast<long long>(g.adv_prog), static_cast<long long>(g.adv_target));
     UILib::float_text(fxp, tat + Vec2{-110, -60}, buf, Color::hex("9a8fd0"));
-    host_.sink(ball);
-    if (lost)
-      _finish(false);
-    else
-      _check_end();
+    _leave_unhappy(ball, lost);
     return;
   }
 
@@ -511,11 +515,7 @@ void AdventureRun::exit(eng::RigidBody* ball, int hole) {
     }
     const bool lost = g.adv_miss();
     UILib::float_text(fxp, tat + Vec2{-60, -70}, "storms out!", Color::hex("f07850"));
-    host_.sink(ball);
-    if (lost)
-      _finish(false);
-    else
-      _check_end();
+    _leave_unhappy(ball, lost);
     return;
   }
 

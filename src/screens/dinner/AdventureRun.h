@@ -91,6 +91,8 @@ class AdventureRun {
   void _dismiss_guests();
   void _show_result(bool victory, int64_t missed);
   void _key_tick();
+  /// A guest counted as missed fades out; the level is lost now (`lost`) or judged.
+  void _leave_unhappy(eng::RigidBody* ball, bool lost);
 
   Host host_;
   double wall_t_, top_b_;
