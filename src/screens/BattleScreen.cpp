@@ -126,7 +126,8 @@ BattleScreen::BattleScreen(Game& g)
                    },
                .sighted = [this](const std::string& id,
                                  eng::RigidBody* ball) { _vats_spot("boss", id, ball); }},
-              BALL_R, WALL_T, BOSS_FACE_PX) {}
+              BALL_R, WALL_T, BOSS_FACE_PX),
+      _adventure(_adventure_host(), WALL_T, TOPB) {}
 BattleScreen::~BattleScreen() = default;
 
 Game& BattleScreen::_g() const {

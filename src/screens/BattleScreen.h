@@ -22,6 +22,7 @@
 //   Hazards            an adventure level's marks on the tables, zones, fire, ink and rage
 //   BossFight          adventure bosses and their behaviours on the board
 //   AutoPlay           auto-play's switch and clocks (its build step is the floor layout's)
+//   AdventureRun       an adventure level's countdown, clock, key, exits and result card
 //
 // Board coordinates: px in the play area's local space, origin at its top-left, y downward. The
 // board layer `world` holds every body and board picture; the floor lies beneath every depth.
@@ -40,6 +41,7 @@
 #include "game/GameDinner.h"
 #include "screens/GuestRecord.h"
 #include "screens/Screen.h"
+#include "screens/dinner/AdventureRun.h"
 #include "screens/dinner/AutoPlay.h"
 #include "screens/dinner/BossFight.h"
 #include "screens/dinner/ContactOutcomes.h"
@@ -62,7 +64,6 @@ class Tween;
 }  // namespace eng
 struct LayoutEntry;
 class Game;
-class AdvWave;  // the adventure level's schedule (AdvWave.h)
 class BoardParticles;
 namespace board {
 class DotHalos;  // the dots' halo layer (board/DotHalos.h)
@@ -317,8 +318,8 @@ class BattleScreen : public eng::Control, public Screen {
   void _wave_tick();
   /// The wave banner with the edit key, in the top banner of a board `w` wide.
   void _build_wave_hud(double w);
-  /// The adventure countdown (build, while an adventure level runs).
-  void _adv_countdown();
+  /// The adventure countdown (build, while an adventure level runs; see AdventureRun).
+  void _adv_countdown() { _adventure.start(); }
   /// Opens the table menu of layout entry i.
   void _open_table_menu(int i);
   /// Every touch or mouse event on the play area.
@@ -370,11 +371,8 @@ class BattleScreen : public eng::Control, public Screen {
   void _boss_bar(eng::RigidBody* ball, double ratio);
   /// The guest touched the art frame.
   bool ball_has_art_bonus(eng::Node* body);
-  /// The adventure branch of the exit handler (the guest is already `done`).
-  void _adv_exit(eng::RigidBody* ball, int hole);
-  /// Adventure level end hooks: lost now (false) / won; the end check after each exit.
-  void _adv_finish(bool won);
-  void _adv_check_end();
+  /// The adventure branch of the exit handler (the guest is already `done`; see AdventureRun).
+  void _adv_exit(eng::RigidBody* ball, int hole) { _adventure.exit(ball, hole); }
   /// An object or power-up bounce.
   void _object_hit(const std::string& piece_id, eng::RigidBody* ball, eng::StaticBody* piece);
   /// The red finish: five satisfaction steps a second apart.
@@ -399,58 +397,25 @@ class BattleScreen : public eng::Control, public Screen {
   // (BattleScreen_service / _autoplay / _upgrade / _adventure.cpp, dinner/)
   // `_auto_tick` is this group's per-frame entry (the frame calls it once the board is built):
   // idle service, the adventure level's clock and the adventure key.
-  /// The cravings of a level's wave: `g.adv_crave(level)`, n times; empty for n <= 0.
-  static std::vector<std::string> adv_wave_craves(const Game& g, int64_t level, int64_t n);
-
   /// Auto-play's build step: furnish a spot, lay a dish, or buy a spot (the first that applies).
   void _autoplay_build();
   /// Of `ids`, the tables that entry i could hold where it stands without overlapping another
   /// entry or an edge.
   std::vector<std::string> _fitting_tables(int i, std::vector<std::string> ids);
-  /// Shows one countdown word on the countdown label, centred, at its starting scale.
-  void _adv_count_text(const std::string& text);
-  /// The start flash: white flash and twelve golden rays (1.7 s).
-  void _battle_start_fx();
-  /// Starts the wave's guests and bosses (the end of the countdown).
-  void _adv_wave();
-  /// The sweeping boss banner; `on_gone` runs when it has gone (2.0 s later, with the screen).
-  void _boss_banner(const std::string& boss_id, std::function<void()> on_gone);
-  /// The level's result card on the window root; tap: home; after a win the next level in 3 s.
-  void _show_result(bool victory, int64_t missed = 0);
   /// Adds a vomit zone at a board point (the bounce rule's hook; see Hazards).
   void _spawn_vomit(eng::Vec2 pos) { _hazards.vomit(pos); }
   /// The fat boss eats a peg: gone until the level ends (the bounce rule's hook).
   void _fat_eats(eng::StaticBody* peg) { _hazards.eat(peg); }
-  /// The level's end: empties the hazard sets and restores the board.
-  void _adv_cleanup();
+  /// The level's end: empties the hazard sets and restores the board (see AdventureRun).
+  void _adv_cleanup() { _adventure.cleanup(); }
   /// The floor entry `entry` has just been erased: its hazard marks go with it.
   void _layout_erased(int64_t entry) { _hazards.layout_erased(entry); }
   /// The adventure clock, the adventure key and the run's events (every frame once built).
-  void _adv_tick(double d);
-  /// Shows, hides and refreshes the key that starts the next adventure level.
-  void _adv_key_tick();
-
-  /// The running level's schedule (countdown, guests, banners, boss drops), or none.
-  std::shared_ptr<AdvWave> _adv_run;
-  /// The wave's cravings, taken once at the end of the countdown.
-  std::vector<std::string> _adv_craves;
-  /// Boss ids of the wave and whether each one's banner was shown.
-  std::vector<std::string> _adv_boss_ids;
-  std::vector<bool> _adv_banner_shown;
-  /// The countdown label and the adventure key (weak; may be gone).
-  eng::NodeRef _adv_count_lbl, _adv_key;
-  /// True while the result card of the level played on this board is up: the guests still on
-  /// the board were sent off, nobody is seated, and nobody bounces, eats or pays (a boss whose
-  /// banner was already running may still drop; it leaves without pay). Cleared when the card
-  /// goes (the back button leaves the player on the board).
-  bool _adv_over = false;
-  /// Sends every customer ball still on the board off without pay (the level's end).
-  void _adv_dismiss_guests();
+  void _adv_tick(double d) { _adventure.tick(d); }
+  /// True while the result card of the level played on this board is up (see AdventureRun).
+  bool _adv_over() const { return _adventure.over(); }
   /// Where the texts of a guest leaving at board point `at` start: above the exit-hole row.
   eng::Vec2 _exit_text_at(eng::Vec2 at) const;
-  /// The loss line of the result card: the full-wave form, or the early-loss form when guests
-  /// were still to come (so "0 of 6" never reads as if all six had been served).
-  static std::string adv_loss_line(int64_t prog, int64_t missed, int64_t total, int64_t target);
 
   // ===== Plate menu (dinner/DinnerPlate) ========================================================
   /// The plate menu and skill-tree panel (wired at the build).
@@ -502,8 +467,8 @@ class BattleScreen : public eng::Control, public Screen {
   PegField pegs;
   /// Countdown of the scale watchdog, seconds.
   double _watch_t = 0.0;
-  /// The drag in progress: layout index (-1 none), press point, piece point, moved > 12 px.
-  int drag_i = -1;
+  /// The drag in progress: floor entry id (0 none), press point, piece point, moved > 12 px.
+  int64_t drag_id = 0;
   eng::Vec2 drag_start, drag_origin;
   bool drag_moved = false;
   /// Last tapped entry (its id, 0 none) and when (seconds), for the double tap.
@@ -522,6 +487,8 @@ class BattleScreen : public eng::Control, public Screen {
   BossFight& bosses() { return _bosses; }
   /// Auto-play's switch and clocks.
   const AutoPlay& autoplay() const { return _autoplay; }
+  /// The adventure level's run on this board.
+  AdventureRun& adventure() { return _adventure; }
   /// The running wave, its banner read-outs and its bank.
   Waves& waves() { return _waves; }
   const Waves& waves() const { return _waves; }
@@ -586,4 +553,7 @@ class BattleScreen : public eng::Control, public Screen {
   Hazards _hazards;
   BossFight _bosses;
   AutoPlay _autoplay;
+  AdventureRun _adventure;
+  /// The adventure run's hooks into this board.
+  AdventureRun::Host _adventure_host();
 };

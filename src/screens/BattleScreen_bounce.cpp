@@ -80,7 +80,7 @@ void BattleScreen::_on_ball_hit(eng::PhysicsBody* body, eng::RigidBody* ball) {
   GuestRecord* rec = _guest(ball);
   if (!rec || ball->get_meta("sinking").truthy()) return;
   // Under a level's result card nobody eats or pays.
-  if (_adv_over) return;
+  if (_adv_over()) return;
   Game& g = _g();
 
   // 1. A dot has its own rule.

@@ -380,10 +380,13 @@ void BattleScreen::_show_place_zones(int i) {
   if (!wn) return;
   auto* ov = wn->add<BoardDraw>("PlaceZones");
   ov->set_z_index(50);
-  ov->set_meta("i", i);
-  ov->painter = [this, i](BoardDraw& d) {
+  const int64_t dragged =
+      i >= 0 && i < static_cast<int>(_g().layout.size()) ? _g().layout[i].id : 0;
+  ov->painter = [this, dragged](BoardDraw& d) {
     const auto& lay = _g().layout;
-    if (i < 0 || i >= static_cast<int>(lay.size())) return;
+    // The entry is looked up on every redraw: the list may change under a drag.
+    const int i = LayoutIds::index_of(lay, dragged);
+    if (i < 0) return;
     const double w = bw(), h = bh(), r = _entry_r(lay[i]);
     const Color edge{0.55f, 0.55f, 0.62f, 0.28f};
     d.draw_rect({0, 0, w, _top_keepout()}, edge);
@@ -397,14 +400,12 @@ void BattleScreen::_show_place_zones(int i) {
       d.draw_circle(c, er, {0.55f, 0.55f, 0.62f, 0.30f}, 40);
       d.draw_arc(c, er, 0, eng::TAU, 40, {0.4f, 0.4f, 0.5f, 0.6f}, 3);
     }
-    if (i < static_cast<int>(lay.size()))
-      if (auto* peg = pegs.node(lay[i].id)) {
-        const Vec2 p = peg->position();
-        const bool ok = _valid_pos(i, p);
-        d.draw_circle(p, r + 12,
-                      ok ? Color{0.49f, 0.79f, 0.42f, 0.28f} : Color{0.85f, 0.31f, 0.31f, 0.32f},
-                      40);
-      }
+    if (auto* peg = pegs.node(dragged)) {
+      const Vec2 p = peg->position();
+      const bool ok = _valid_pos(i, p);
+      d.draw_circle(p, r + 12,
+                    ok ? Color{0.49f, 0.79f, 0.42f, 0.28f} : Color{0.85f, 0.31f, 0.31f, 0.32f}, 40);
+    }
   };
   place_overlay = eng::NodeRef(ov);
 }

@@ -98,7 +98,7 @@ void BattleScreen::_on_slot_entered(eng::Node* body, int hole) {
     return;
   }
   ball->set_meta("done", true);
-  if (_adv_over) {  // the level on this board is over: guests leave without pay
+  if (_adv_over()) {  // the level on this board is over: guests leave without pay
     _sink(ball);
     return;
   }

@@ -52,7 +52,7 @@ void BattleScreen::_drop_customer() {
   if (!built || !world) return;
   Game& g = _g();
   if (g.adv_active) return;  // adventure levels seat their own guests
-  if (_adv_over) return;     // nobody is seated under a level's result card
+  if (_adv_over()) return;   // nobody is seated under a level's result card
   if (static_cast<int>(_balls().size()) >= g.cust_capacity()) {
     if (auto* area = play_area.get())
       UILib::float_text(area, {bw() / 2 - 200, bh() * 0.35},

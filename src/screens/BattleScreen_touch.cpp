@@ -57,40 +57,45 @@ void BattleScreen::_area_input(const eng::InputEvent& ev) {
   const bool busy = _balls_active();
   switch (ev.type) {
     case eng::InputType::PointerDown: {
-      drag_i = _peg_at(pos);
-      if (drag_i >= 0 && (edit_mode || !busy)) _show_place_zones(drag_i);
+      const int i = _peg_at(pos);
+      drag_id = i >= 0 ? g.layout[i].id : 0;
+      if (i >= 0 && (edit_mode || !busy)) _show_place_zones(i);
       drag_moved = false;
-      if (drag_i >= 0) {
+      if (i >= 0) {
         drag_start = pos;
-        drag_origin = _entry_pos(g.layout[drag_i]);
+        drag_origin = _entry_pos(g.layout[i]);
       } else if (!edit_mode && pos.y > TOPB + 10 && pos.y < bh() - BOTTOM_KEEPOUT) {
         _drop_customer();
       }
       break;
     }
     case eng::InputType::PointerMove: {
-      if (!ev.pressed || drag_i < 0) break;
+      if (!ev.pressed || drag_id == 0) break;
       if (busy && !edit_mode) {
-        drag_i = -1;
+        drag_id = 0;
         _hide_place_zones();
         break;
       }
       if (auto* z = dynamic_cast<eng::CanvasItem*>(place_overlay.get())) z->queue_redraw();
       if (pos.distance_to(drag_start) > DRAG_PX) drag_moved = true;
-      if (drag_moved && drag_i < static_cast<int>(g.layout.size()))
-        if (auto* n = pegs.node(g.layout[drag_i].id)) n->set_position(pos);
+      if (drag_moved)
+        if (auto* n = pegs.node(drag_id)) n->set_position(pos);
       break;
     }
     case eng::InputType::PointerUp: {
-      if (drag_i >= 0) {
-        const int i = drag_i;
+      if (drag_id != 0) {
+        // The entry is looked up again: one erased during the drag takes nothing, one that
+        // moved in the list is still the one dragged.
+        const int i = LayoutIds::index_of(g.layout, drag_id);
         _hide_place_zones();
-        if (drag_moved)
+        if (i < 0)
+          _refresh_pegs();
+        else if (drag_moved)
           _drop_piece(i);
         else
           _tap_piece(i);
       }
-      drag_i = -1;
+      drag_id = 0;
       break;
     }
     default:

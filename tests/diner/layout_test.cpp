@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "diner_fixture.h"
+#include "game/LayoutIds.h"
 
 using eng::Vec2;
 
@@ -150,4 +151,34 @@ TEST_F(DinerBoard, EvictionRemovesTheEntry) {
   screen->_evict_entry(0);
   ASSERT_EQ(game->layout.size(), 1u);
   EXPECT_DOUBLE_EQ(game->layout[0].x, 0.3);
+}
+
+TEST_F(DinerBoard, ADragFollowsItsEntryWhenTheListChangesUnderIt) {
+  game->tut_seen.push_back("free_table_v79");
+  LayoutEntry a, b, c;
+  a.x = 0.25, a.y = 0.35, a.table = "roundy";
+  b.x = 0.75, b.y = 0.35, b.table = "roundy";
+  c.x = 0.5, c.y = 0.62;  // an empty pad, the one dragged
+  game->layout = {a, b, c};
+  build(600, 1000);
+  ASSERT_EQ(game->layout.size(), 3u);
+  const int64_t dragged = game->layout[2].id;
+  const Vec2 from = screen->_entry_pos(game->layout[2]);
+  const Vec2 to = from + Vec2{-60, 0};
+  auto send = [&](eng::InputType type, Vec2 at, bool pressed) {
+    eng::InputEvent ev;
+    ev.type = type;
+    ev.position = at + screen->world->position();
+    ev.pressed = pressed;
+    screen->_area_input(ev);
+  };
+  send(eng::InputType::PointerDown, from, true);
+  send(eng::InputType::PointerMove, to, true);
+  // The first entry leaves the list mid-drag: the dragged one now sits at index 1.
+  game->layout.erase(game->layout.begin());
+  send(eng::InputType::PointerUp, to, false);
+  const LayoutEntry* e = LayoutIds::find(game->layout, dragged);
+  ASSERT_NE(e, nullptr);
+  EXPECT_LT(e->x * screen->bw(), from.x - 20);  // it moved where it was dropped
+  EXPECT_DOUBLE_EQ(game->layout[0].x, 0.75);    // the other table stayed put
 }

@@ -89,16 +89,16 @@ TEST(AdvSchedule, AnEmptyWaveIsSentAtTheEndOfTheCountdown) {
 TEST(AdvWaveCraves, WorksWithoutALiveScreen) {
   eng::SceneTree tree;
   auto* g = tree.root()->add<Game>(std::string{});
-  EXPECT_TRUE(BattleScreen::adv_wave_craves(*g, 7, 0).empty());
-  EXPECT_TRUE(BattleScreen::adv_wave_craves(*g, 7, -2).empty());
-  const auto l = BattleScreen::adv_wave_craves(*g, 7, 3);
+  EXPECT_TRUE(AdventureRun::wave_craves(*g, 7, 0).empty());
+  EXPECT_TRUE(AdventureRun::wave_craves(*g, 7, -2).empty());
+  const auto l = AdventureRun::wave_craves(*g, 7, 3);
   ASSERT_EQ(l.size(), 3u);
   for (const auto& c : l) {
     EXPECT_EQ(c, g->adv_crave(7));
     EXPECT_TRUE(Game::CLASSES.has(c)) << c;
   }
   // The preview's call: the level's own wave size.
-  EXPECT_EQ(BattleScreen::adv_wave_craves(*g, 12, g->adv_seats_for(12)).size(),
+  EXPECT_EQ(AdventureRun::wave_craves(*g, 12, g->adv_seats_for(12)).size(),
             static_cast<size_t>(g->adv_seats_for(12)));
 }
 
@@ -322,6 +322,7 @@ TEST_F(Board3, NobodyEatsPaysOrIsSeatedUnderTheDefeatCard) {
   screen->_on_slot_entered(gs[0], 0);
   screen->_on_slot_entered(gs[1], 0);
   ASSERT_NE(tree->root()->find_child("AdvResult"), nullptr);
+  EXPECT_TRUE(screen->adventure().over());
   const int64_t coins = game->coins;
   // The guests still on the board were sent off at the finish.
   for (size_t i = 2; i < gs.size(); ++i) {
@@ -347,6 +348,10 @@ TEST_F(Board3, NobodyEatsPaysOrIsSeatedUnderTheDefeatCard) {
   frames(2);
   for (eng::RigidBody* b : guests()) EXPECT_TRUE(b->has_meta("done"));
   EXPECT_EQ(game->customers, 5);
+  // The card going (the back button frees it) gives the board back to the player.
+  tree->root()->find_child("ResultCard", true)->queue_free();
+  frames(2);
+  EXPECT_FALSE(screen->adventure().over());
 }
 
 TEST(AdvLossLine, FullWaveAndEarlyLossReadDifferently) {
@@ -360,7 +365,7 @@ TEST(AdvLossLine, FullWaveAndEarlyLossReadDifferently) {
       {3, 3, 9, 7, "3 of 9 guests left unhappy - 7 happy can't be reached."},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(BattleScreen::adv_loss_line(c.prog, c.missed, c.total, c.target), c.want);
+    EXPECT_EQ(AdventureRun::loss_line(c.prog, c.missed, c.total, c.target), c.want);
 }
 
 TEST_F(Board3, ExitTextsRiseAboveTheHoleRowAndStayOnTheCanvas) {

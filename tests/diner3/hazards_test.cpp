@@ -48,7 +48,7 @@ struct BoardHazards : Board3 {
     game->adventure_level = 3;
     game->adv_start();
     build();
-    screen->_adv_run.reset();  // no wave: the tests drop their own bosses and guests
+    screen->adventure().drop_schedule();  // no wave: the tests drop their own bosses and guests
   }
   Vec2 at(int i) const { return screen->_entry_pos(game->layout[i]); }
 };

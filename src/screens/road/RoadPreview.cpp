@@ -13,7 +13,7 @@
 #include "engine/SceneTree.h"
 #include "engine/TextureRect.h"
 #include "game/Game.h"
-#include "screens/BattleScreen.h"
+#include "screens/dinner/AdventureRun.h"
 #include "screens/road/RoadScenery.h"
 #include "ui/UILib.h"
 
@@ -70,7 +70,7 @@ PreviewInfo preview_info(const Game& g, int64_t level) {
   for (const std::string& b : g.adv_bosses_for(level))
     p.bosses.push_back("☠ BOSS: " + Game::BOSS_INFO[b].title);
   p.favorite = "Favorite dish: " + g.item_info(g.adv_fav(level)).name + " (x2.5 power!)";
-  for (const auto& [cls, n] : count_in_order(BattleScreen::adv_wave_craves(g, level, seats))) {
+  for (const auto& [cls, n] : count_in_order(AdventureRun::wave_craves(g, level, seats))) {
     const std::string name = Game::CLASSES[cls].name;
     std::snprintf(buf, sizeof buf, " %s x%lld  (craves %s food)", name.c_str(),
                   static_cast<long long>(n), lower(name).c_str());
