@@ -18,6 +18,8 @@
 //
 //   board_bench [--cap 40] [--frames 3600] [--draw-every 300] [--screenshot FILE] [--adventure]
 //               [--threads N]   (the rasteriser's threads; 0 = one per core, the default)
+//               [--no-reuse]    (every frame transforms every vertex: the renderer keeps no
+//                                items' output vertices between frames)
 //
 // --adventure plays the same board as an adventure level (guests show their satisfaction HUD
 // and are judged by it at the exit), for looking at rather than for timing.
@@ -87,6 +89,7 @@ int main(int argc, char** argv) {
   std::string shot;
   bool adventure = false;
   int threads = 0;
+  bool reuse = true;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--cap") && i + 1 < argc)
       cap = std::max(1, std::atoi(argv[++i]));
@@ -98,13 +101,18 @@ int main(int argc, char** argv) {
       shot = argv[++i];
     else if (!std::strcmp(argv[i], "--adventure"))
       adventure = true;
+    else if (!std::strcmp(argv[i], "--no-reuse"))
+      reuse = false;
     else if (!std::strcmp(argv[i], "--threads") && i + 1 < argc)
       threads = std::max(0, std::atoi(argv[++i]));
   }
   std::unique_ptr<eng::App> app_ptr = bench::start_app("board_bench");
   if (!app_ptr) return 1;
   eng::App& app = *app_ptr;
-  if (eng::Renderer* r = app.renderer()) r->set_raster_threads(threads);
+  if (eng::Renderer* r = app.renderer()) {
+    r->set_raster_threads(threads);
+    r->set_geometry_reuse(reuse);
+  }
   eng::SceneTree& tree = app.tree();
   Game* game = tree.root()->add<Game>(std::string{});  // never touches the disk
   game->account_level = 20;

@@ -1,5 +1,6 @@
 #include "engine/CanvasItem.h"
 
+#include <atomic>
 #include <cmath>
 
 #include "engine/Font.h"
@@ -156,6 +157,9 @@ void CanvasItem::_transform_changed() {
 void CanvasItem::update_draw_commands() {
   if (!dirty_) return;
   dirty_ = false;
+  if (stamp_ != 0 && !_look_changed()) return;
+  static std::atomic<uint64_t> next_stamp{0};
+  stamp_ = ++next_stamp;
   // The old commands' buffers are reused by the new ones (an item that redraws every frame
   // then allocates nothing); what is left over is freed at the end.
   std::vector<DrawCmd> spare;

@@ -183,6 +183,10 @@ class CanvasItem : public Node {
   /// Rebuilds the command lists if queue_redraw() was called. Used by the renderer.
   void update_draw_commands();
   bool draw_dirty() const { return dirty_; }
+  /// Changes whenever the command lists are recorded anew; no two recordings of any items in
+  /// the process share a stamp, so a cache keyed by it never mistakes one item's geometry for
+  /// another's. 0 before the first recording.
+  uint64_t draw_stamp() const { return stamp_; }
 
   bool get_tween_value(std::string_view prop, double out[4], int& n) const override;
   bool set_tween_value(std::string_view prop, const double in[4], int n) override;
@@ -202,6 +206,10 @@ class CanvasItem : public Node {
   /// Engine controls paint their own look here; it runs before _draw, so a subclass's _draw
   /// adds to the look instead of replacing it.
   virtual void _draw_builtin() {}
+  /// Asked when a redraw was queued, before anything is recorded: answering false keeps the
+  /// recorded commands (and their stamp), for items whose callers redraw them on a clock while
+  /// their look holds still. Never asked before the first recording.
+  virtual bool _look_changed() { return true; }
 
  private:
   void _stroke(const std::vector<Vec2>& pts, const std::vector<Color>& cols, double width, bool aa,
@@ -216,6 +224,7 @@ class CanvasItem : public Node {
   bool clip_children_ = false;
   bool ignore_parent_rotation_ = false;
   bool dirty_ = true;
+  uint64_t stamp_ = 0;
   // The kept global transform; while it is dirty, so are those of the canvas items beneath.
   mutable bool global_dirty_ = true;
   mutable Transform2D global_xf_;

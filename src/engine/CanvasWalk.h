@@ -66,14 +66,14 @@ class CanvasWalk {
               const Color& parent_mod, std::optional<Rect2> clip, bool parent_is_canvas,
               int parent_z) {
       if (n->is_queued_for_deletion() || n == skip) return;
-      if (auto* cl = dynamic_cast<CanvasLayer*>(n)) {
+      if (auto* cl = node_cast<CanvasLayer>(n)) {
         if (!cl->visible()) return;
         Transform2D lx = cl->transform();
         for (auto& c : cl->children())
           node(c.get(), cl->layer(), lx, lx, Color{}, std::nullopt, false, 0);
         return;
       }
-      auto* ci = dynamic_cast<CanvasItem*>(n);
+      auto* ci = node_cast<CanvasItem>(n);
       if (!ci) {
         for (auto& c : n->children())
           node(c.get(), layer, base, base, Color{}, std::nullopt, false, 0);

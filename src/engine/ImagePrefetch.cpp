@@ -1,5 +1,7 @@
 #include "engine/ImagePrefetch.h"
 
+#include <SDL_thread.h>
+
 #include <cstring>
 
 #include "engine/ResourceLoader.h"
@@ -85,6 +87,10 @@ void ImagePrefetch::_run() {
   queue_.clear();
   running_ = false;
   idle_cv_.notify_all();
+  lock.unlock();
+  // Reading files through SDL on this thread may have given it SDL's per-thread storage (its
+  // error text); a thread SDL did not start must hand that back itself before it ends.
+  SDL_TLSCleanup();
 }
 
 std::optional<Image> ImagePrefetch::take(const std::string& key) {

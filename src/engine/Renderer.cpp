@@ -89,6 +89,10 @@ void* Renderer::_gpu_texture(Texture* t) {
 
 namespace {
 
+bool same(const Transform2D& p, const Transform2D& q) {
+  return p.a == q.a && p.b == q.b && p.c == q.c && p.d == q.d && p.tx == q.tx && p.ty == q.ty;
+}
+
 Uint8 to8(float c) {
   return static_cast<Uint8>(std::clamp(c, 0.f, 1.f) * 255.f + 0.5f);
 }
@@ -157,18 +161,10 @@ void Renderer::Batch::add_region(const Rect2& r) {
   _grow_hull(regions[best]);
 }
 
-void Renderer::_emit(const DrawCmd& cmd, const Entry& e, Color mod, BlendMode blend) {
-  if (cmd.verts.empty()) return;
-  Texture* tex = cmd.texture.get();
-  if (tex && (tex->width() <= 0 || tex->height() <= 0)) return;
-  // A small sprite batches under its atlas page; its vertices keep the sprite's own texture
-  // coordinates and the batch's runs say which rectangle of the page they sample.
-  const SpriteAtlas::Slot* slot = use_atlas_ ? atlas_.find(cmd.texture) : nullptr;
-  Texture* key = slot ? slot->page : tex;
-  // Bounds of the piece in output px (clipped), to cull and to find a batch to join.
+void Renderer::_put_out(const DrawCmd& cmd, const Transform2D& xf, Color mod, bool textured,
+                        Piece& piece) const {
   double x0 = 1e30, y0 = 1e30, x1 = -1e30, y1 = -1e30;
-  const Transform2D& xf = e.xform;
-  std::vector<RasterVertex>& out = scratch_;
+  std::vector<RasterVertex>& out = piece.verts;
   out.resize(cmd.verts.size());
   for (size_t i = 0; i < cmd.verts.size(); ++i) {
     const Vertex& v = cmd.verts[i];
@@ -194,11 +190,51 @@ void Renderer::_emit(const DrawCmd& cmd, const Entry& e, Color mod, BlendMode bl
     // seam shows where such a quad meets a triangle); for untextured geometry a shift far
     // below a pixel that differs between neighbouring vertices keeps the triangles triangles.
     for (size_t i = 0; i < out.size(); ++i) {
-      out[i].x += 0.5f + (tex ? 0.f : static_cast<float>(i % 7) / 256.f);
+      out[i].x += 0.5f + (textured ? 0.f : static_cast<float>(i % 7) / 256.f);
       out[i].y += 0.5f;
     }
   }
-  Rect2 bounds{x0, y0, x1 - x0, y1 - y0};
+  piece.bounds = {x0, y0, x1 - x0, y1 - y0};
+  piece.mod = mod;
+  piece.valid = true;
+}
+
+Renderer::ItemGeom& Renderer::_geom_for(const Entry& e) {
+  ItemGeom& g = geom_[reinterpret_cast<uintptr_t>(e.item) | (e.over ? 1u : 0u)];
+  const bool shifted = software_ && !soft_raster_;
+  const uint64_t stamp = e.item->draw_stamp();
+  if (!reuse_ || g.stamp != stamp || !same(g.xform, e.xform) || !(g.scale == scale_) ||
+      g.shifted != shifted) {
+    g.stamp = stamp;
+    g.xform = e.xform;
+    g.scale = scale_;
+    g.shifted = shifted;
+    for (Piece& p : g.pieces) p.valid = false;
+  }
+  g.frame = frame_;
+  return g;
+}
+
+void Renderer::_trim_geometry() {
+  // Freed and hidden items leave their pieces behind; sweep them once they outnumber the
+  // items drawn.
+  if (geom_.size() <= 2 * entries_.size() + 64) return;
+  for (auto it = geom_.begin(); it != geom_.end();)
+    it = it->second.frame == frame_ ? std::next(it) : geom_.erase(it);
+}
+
+void Renderer::_emit(const DrawCmd& cmd, const Entry& e, Color mod, BlendMode blend, Piece& piece) {
+  if (cmd.verts.empty()) return;
+  Texture* tex = cmd.texture.get();
+  if (tex && (tex->width() <= 0 || tex->height() <= 0)) return;
+  // A small sprite batches under its atlas page; its vertices keep the sprite's own texture
+  // coordinates and the batch's runs say which rectangle of the page they sample.
+  const SpriteAtlas::Slot* slot = use_atlas_ ? atlas_.find(cmd.texture) : nullptr;
+  Texture* key = slot ? slot->page : tex;
+  if (!piece.valid || !(piece.mod == mod)) _put_out(cmd, e.xform, mod, tex != nullptr, piece);
+  const std::vector<RasterVertex>& out = piece.verts;
+  // Bounds of the piece in output px (clipped), to cull and to find a batch to join.
+  Rect2 bounds = piece.bounds;
   if (e.clip) {
     bounds = bounds.intersection(*e.clip);
     if (bounds.size.x <= 0 || bounds.size.y <= 0) return;  // clipped away entirely
@@ -347,6 +383,7 @@ void Renderer::draw_tree(Node* root, Vec2 canvas_size, Vec2 output_px, Color cle
   submissions_ = 0;
   vertices_ = indices_ = 0;
   batch_count_ = 0;
+  ++frame_;
   atlas_.begin_frame();
   _collect(root);
   std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
@@ -376,14 +413,17 @@ void Renderer::draw_tree(Node* root, Vec2 canvas_size, Vec2 output_px, Color cle
     if (e.clip && (e.clip->size.x <= 0 || e.clip->size.y <= 0)) continue;
     bool item_add = e.item->blend_mode() == BlendMode::Add;
     const auto& cmds = e.over ? e.item->draw_over_commands() : e.item->draw_commands();
-    for (const auto& cmd : cmds) {
+    ItemGeom& g = _geom_for(e);
+    if (g.pieces.size() < cmds.size() * 2) g.pieces.resize(cmds.size() * 2);
+    for (size_t k = 0; k < cmds.size(); ++k) {
+      const DrawCmd& cmd = cmds[k];
       BlendMode blend = item_add || cmd.blend == BlendMode::Add ? BlendMode::Add : BlendMode::Mix;
-      _emit(cmd, e, e.modulate, blend);
+      _emit(cmd, e, e.modulate, blend, g.pieces[2 * k]);
       // Brightness above 1 on a texture: add the excess in a second, additive pass.
       const Color& m = e.modulate;
       if (!cmd.fill_clamps && cmd.texture && (m.r > 1 || m.g > 1 || m.b > 1)) {
         Color over{std::max(0.f, m.r - 1), std::max(0.f, m.g - 1), std::max(0.f, m.b - 1), m.a};
-        _emit(cmd, e, over, BlendMode::Add);
+        _emit(cmd, e, over, BlendMode::Add, g.pieces[2 * k + 1]);
       }
     }
   }
@@ -392,6 +432,7 @@ void Renderer::draw_tree(Node* root, Vec2 canvas_size, Vec2 output_px, Color cle
       std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t_start).count();
   if (software_raster()) soft_.finish();  // the batches stay alive until here
   _trim_batches();
+  _trim_geometry();
   SDL_RenderSetClipRect(sr, nullptr);
   if (software_raster() && !direct && ow > 0 && oh > 0) {
     // Copy the frame to the renderer in one call.

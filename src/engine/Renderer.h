@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/CanvasItem.h"
@@ -61,6 +62,9 @@ class Renderer {
   void set_merge_batches(bool on) { merge_ = on; }
   /// Turns packing small sprites into shared atlas pages off (for comparisons).
   void set_sprite_atlas(bool on) { use_atlas_ = on; }
+  /// Turns keeping items' output vertices between frames off (every frame transforms every
+  /// vertex; for comparisons).
+  void set_geometry_reuse(bool on) { reuse_ = on; }
   /// Whether the renderer is SDL's software renderer.
   bool is_software() const { return software_; }
   /// With the software renderer: draw with our rasteriser (default) or SDL's own geometry.
@@ -108,9 +112,34 @@ class Renderer {
     void add_region(const Rect2& r);
     void _grow_hull(const Rect2& g);
   };
+  // One emitted piece of an item as it was last put out: its vertices in output px (before any
+  // clip) and their bounds, kept for the modulate they were coloured with.
+  struct Piece {
+    bool valid = false;
+    Color mod;
+    Rect2 bounds;
+    std::vector<RasterVertex> verts;
+  };
+  // An item's (or its over list's) pieces, good while its recording, transform and the output
+  // scale hold: then the next frame copies them instead of transforming every vertex again.
+  struct ItemGeom {
+    uint64_t stamp = 0;
+    Transform2D xform;
+    Vec2 scale;
+    bool shifted = false;
+    uint64_t frame = 0;
+    std::vector<Piece> pieces;
+  };
+  /// The kept pieces of `e`, made ready for this frame (invalidated when they went stale).
+  ItemGeom& _geom_for(const Entry& e);
+  /// Drops the kept pieces of items this frame did not draw.
+  void _trim_geometry();
   /// Fills `entries_` from the shared canvas walk (CanvasWalk.h): hit testing sees the same.
   void _collect(Node* root);
-  void _emit(const DrawCmd& cmd, const Entry& e, Color mod, BlendMode blend);
+  /// Transforms and colours a command's vertices into `piece` (output px).
+  void _put_out(const DrawCmd& cmd, const Transform2D& xf, Color mod, bool textured,
+                Piece& piece) const;
+  void _emit(const DrawCmd& cmd, const Entry& e, Color mod, BlendMode blend, Piece& piece);
   void _submit(Batch& b);
   void _trim_batches();
   void* _gpu_texture(Texture* t);
@@ -127,6 +156,7 @@ class Renderer {
   size_t vertices_ = 0, indices_ = 0;
   bool merge_ = true;
   bool use_atlas_ = true;
+  bool reuse_ = true;
   bool software_ = false;
   bool soft_raster_ = true;
   SoftRaster soft_;
@@ -137,6 +167,10 @@ class Renderer {
   int target_pitch_ = 0, target_w_ = 0, target_h_ = 0;
   std::vector<Batch> batches_;
   size_t batch_count_ = 0;
+  // Kept pieces per drawn item, keyed by the item's address with the low bit set for its over
+  // list; an address reused by a new item never matches, its recording stamp being new.
+  std::unordered_map<uintptr_t, ItemGeom> geom_;
+  uint64_t frame_ = 0;
 };
 
 }  // namespace eng

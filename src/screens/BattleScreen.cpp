@@ -489,6 +489,7 @@ void BattleScreen::_process(double d) {
     l->set_visible(!text.empty());
   }
   _scale_watchdog(d);
+  _sway.tick(d);
 }
 
 void BattleScreen::_board_tick(double d) {
@@ -504,7 +505,7 @@ void BattleScreen::_board_tick(double d) {
     _star_redraw = 0.0;
     if (auto* s = star_layer.get()) s->queue_redraw();
     if (auto* w = world.get())
-      if (auto* f = dynamic_cast<eng::CanvasItem*>(w->find_child("FancyFrame"))) f->queue_redraw();
+      if (auto* f = eng::node_cast<eng::CanvasItem>(w->find_child("FancyFrame"))) f->queue_redraw();
   }
   _shake_tick(d);
 }
@@ -624,13 +625,15 @@ void BattleScreen::_physics_step(double d) {
     const bool icons = !done && p.y <= h + 60;
     const double up = -b->rotation();
     for (const auto& c : b->children()) {
-      const std::string& name = c->name();
+      // Trait bits first: shapes and plain nodes are passed over without a name compare.
+      if (eng::node_cast<eng::CollisionShape>(c.get())) continue;
+      auto* n2 = eng::node_cast<eng::Node2D>(c.get());
+      if (!n2) continue;
+      const std::string& name = n2->name();
       // The bars strip is set upright with its position once a frame (the bars tick).
       if (name == "Face" || name == "BarsVis") continue;
       const bool hud = name == "HUD";
       if (!hud && !icons) continue;
-      auto* n2 = dynamic_cast<eng::Node2D*>(c.get());
-      if (!n2 || dynamic_cast<eng::CollisionShape*>(n2)) continue;
       if (hud && n2->position() != Vec2{}) n2->set_position({});
       if (n2->rotation() != up) n2->set_rotation(up);
     }

@@ -46,6 +46,7 @@
 #include "screens/dinner/DinnerHoles.h"
 #include "screens/dinner/DinnerPlate.h"
 #include "screens/dinner/Hazards.h"
+#include "screens/dinner/LoopedSway.h"
 #include "screens/dinner/PegField.h"
 #include "screens/dinner/Waves.h"
 
@@ -570,13 +571,15 @@ class BattleScreen : public eng::Control, public Screen {
   std::shared_ptr<eng::Texture> _lane_face;
   double _lane_kick = 0.0;
   std::shared_ptr<eng::Tween> _kick_tw;
-  /// Scale tags of animated board sprites by node id: resting scale, running pop and wobble.
+  /// Scale tags of animated board sprites by node id: resting scale and running pop.
   struct ScaleTags {
     eng::Vec2 base{1, 1};
     bool has_base = false;
-    std::shared_ptr<eng::Tween> pop_tw, wobble_tw;
+    std::shared_ptr<eng::Tween> pop_tw;
   };
   std::unordered_map<uint64_t, ScaleTags> _scale_tags;
+  /// The board's endless idle motions (dish wobbles, exit capsule pulses), one tick a frame.
+  LoopedSway _sway;
 
   // --- Guest-side parts ------------------------------------------------------------------------
   Waves _waves;

@@ -18,5 +18,6 @@ void BattleScreen::_refresh_slots() {
   setup.game = &g;
   setup.on_enter = [this](eng::PhysicsBody* body, int i) { _on_slot_entered(body, i); };
   setup.owner = this;
+  setup.sway = &_sway;
   holes.build(setup);
 }

@@ -204,7 +204,7 @@ void BattleScreen::_bars_vis_tick() {
     const double rot = b->rotation();
     // The physics steps of this frame have turned the ball since its HUD was last set upright.
     if (hud_shown)
-      if (auto* hud = dynamic_cast<eng::Node2D*>(b->find_child("HUD"))) hud->set_rotation(-rot);
+      if (auto* hud = eng::node_cast<eng::Node2D>(b->find_child("HUD"))) hud->set_rotation(-rot);
     eng::Node* strip_node = rec->bars_vis.get();
     auto* strip = static_cast<BoardDraw*>(strip_node);  // the handle only ever holds a strip
     if (!strip) {

@@ -294,7 +294,7 @@ void BattleScreen::_pop_scale(eng::Node2D* n, Vec2 up, double t_up, double t_dow
   const Vec2 base = _base_scale(n);
   auto& tags = _scale_tags[n->id()];
   if (tags.pop_tw) tags.pop_tw->kill();
-  if (tags.wobble_tw) tags.wobble_tw->pause();
+  _sway.hold(n->id(), true);
   n->set_scale(base);
   auto tw = tree()->create_tween(n);
   tw->tween_property(n, "scale", base * up, t_up).trans(eng::Trans::Sine).ease(eng::Ease::Out);
@@ -305,7 +305,7 @@ void BattleScreen::_pop_scale(eng::Node2D* n, Vec2 up, double t_up, double t_dow
     auto& t = _scale_tags[node->id()];
     node->set_scale(t.base);
     t.pop_tw.reset();
-    if (t.wobble_tw) t.wobble_tw->play();
+    _sway.hold(node->id(), false);
   });
   tags.pop_tw = tw;
 }
@@ -313,24 +313,13 @@ void BattleScreen::_pop_scale(eng::Node2D* n, Vec2 up, double t_up, double t_dow
 void BattleScreen::_wobble(eng::Node2D* spr, double secs) {
   if (!spr || !spr->is_inside_tree()) return;
   const Vec2 base = _base_scale(spr);
-  auto& tags = _scale_tags[spr->id()];
-  if (tags.wobble_tw) tags.wobble_tw->kill();
+  _sway.stop(spr->id());
   const double d = secs * rnd(0.82, 1.20);
   const double amp = 0.11;
   spr->set_rotation(rnd(-amp, amp));
-  auto tw = tree()->create_tween(spr);
-  tw->set_loops(0);
-  tw->tween_property(spr, "rotation", amp, d).trans(eng::Trans::Sine).ease(eng::Ease::InOut);
-  tw->parallel()
-      .tween_property(spr, "scale", base * Vec2{1.07, 0.94}, d)
-      .trans(eng::Trans::Sine)
-      .ease(eng::Ease::InOut);
-  tw->tween_property(spr, "rotation", -amp, d).trans(eng::Trans::Sine).ease(eng::Ease::InOut);
-  tw->parallel()
-      .tween_property(spr, "scale", base * Vec2{0.94, 1.07}, d)
-      .trans(eng::Trans::Sine)
-      .ease(eng::Ease::InOut);
-  tags.wobble_tw = tw;
+  // Leans one way squashed, then the other way stretched, for as long as the dish stands.
+  _sway.start(spr, {{.secs = d, .rotation = amp, .scale = base * Vec2{1.07, 0.94}},
+                    {.secs = d, .rotation = -amp, .scale = base * Vec2{0.94, 1.07}}});
 }
 
 void BattleScreen::_scale_watchdog(double d) {
@@ -352,13 +341,13 @@ void BattleScreen::_scale_watchdog(double d) {
     if (it == _scale_tags.end() || !it->second.has_base) continue;
     ScaleTags& t = it->second;
     if (t.pop_tw && t.pop_tw->is_valid()) continue;
-    if (t.wobble_tw && t.wobble_tw->is_running()) continue;
+    if (_sway.running(n2->id())) continue;
     if (t.base.length() < 0.0001) continue;
     if ((n2->scale() - t.base).length() > 0.18 * t.base.length()) {
       n2->set_scale(t.base);
       if (std::abs(n2->rotation()) < 0.5) n2->set_rotation(0);
       t.pop_tw.reset();
-      if (t.wobble_tw) t.wobble_tw->play();
+      _sway.hold(n2->id(), false);
     }
   }
 }

@@ -48,7 +48,9 @@ TEST_F(ResourceTest, PicturesDecodedAheadMatchADecodeOnTheSpot) {
   };
   for (int i = 0; i < 3; ++i)
     write_file(dir() + "/assets/cards/c" + std::to_string(i) + ".svg", svg(i));
-  write_file(dir() + "/assets/cards/broken.svg", "<svg nonsense");
+  // Damaged past the opening tag (the rasteriser itself leaks a few bytes on a document it
+  // opens and cannot read, which the sanitizer build would report as ours).
+  write_file(dir() + "/assets/cards/broken.svg", "garbled, no picture in it");
   eng::Image img(4, 4, eng::Color::hex("00ff00"));
   ASSERT_TRUE(img.save_png(dir() + "/assets/cards/green.png"));
   eng::set_resource_root(dir());

@@ -36,18 +36,29 @@ double DotHalos::now() {
   return static_cast<double>(eng::clock().msec()) / 1000.0;
 }
 
-void DotHalos::_draw() {
-  if (!texture_) return;
-  const eng::Vec2 size = texture_->size() * SCALE;
+void DotHalos::_looks(std::vector<Look>& out) const {
+  out.clear();
   const double t = now() - t0_;
   for (const Halo& h : halos_) {
-    auto* dot = dynamic_cast<eng::Node2D*>(h.dot.get());
+    auto* dot = eng::node_cast<eng::Node2D>(h.dot.get());
     if (!dot || !dot->visible()) continue;
     eng::Color tint = dot->modulate();
     tint.a *= static_cast<float>(alpha_at(t, h.hold));
     if (tint.a <= 0.001f) continue;
-    draw_texture_rect(texture_, {dot->position() - size * 0.5, size}, tint);
+    out.push_back({dot->position(), tint});
   }
+}
+
+bool DotHalos::_look_changed() {
+  _looks(scratch_);
+  return scratch_ != drawn_;
+}
+
+void DotHalos::_draw() {
+  _looks(drawn_);
+  if (!texture_) return;
+  const eng::Vec2 size = texture_->size() * SCALE;
+  for (const Look& l : drawn_) draw_texture_rect(texture_, {l.at - size * 0.5, size}, l.tint);
 }
 
 }  // namespace board

@@ -39,8 +39,22 @@ class DotHalos : public eng::Node2D {
   static double now();
 
   void _draw() override;
+  /// Whether any halo's place or colour moved since the last recording (the screen queues a
+  /// redraw every frame; between beats nothing is recorded again).
+  bool _look_changed() override;
 
  private:
+  // One halo as drawn: its dot's position and its colour with the beat's alpha.
+  struct Look {
+    eng::Vec2 at;
+    eng::Color tint;
+    bool operator==(const Look&) const = default;
+  };
+  /// The halos' looks now (hidden and gone dots, and faded-out halos, left out).
+  void _looks(std::vector<Look>& out) const;
+
+  std::vector<Look> drawn_;  // the looks of the last recording
+  std::vector<Look> scratch_;
   std::shared_ptr<eng::Texture> texture_;
   std::vector<Halo> halos_;
   double t0_ = 0.0;

@@ -15,6 +15,7 @@
 #include "screens/board/BoardDraw.h"
 #include "screens/board/BoardLabel.h"
 #include "screens/board/ExitHoleRow.h"
+#include "screens/dinner/LoopedSway.h"
 #include "ui/UILib.h"
 
 using eng::Color;
@@ -160,15 +161,11 @@ void DinnerHoles::build(const Setup& s) {
     });
     glow->set_z_index(7);
     keep(glow);
-    auto pulse = capsule->tree()->create_tween(capsule);
-    pulse->set_loops(0);
-    pulse->tween_interval(0.17 * i);
-    pulse->tween_property(capsule, "modulate", Color{0.8f, 1.08f, 1.12f, 1.0f}, 1.1)
-        .trans(eng::Trans::Sine)
-        .ease(eng::Ease::InOut);
-    pulse->tween_property(capsule, "modulate", Color{1.12f, 0.95f, 0.8f, 1.0f}, 1.1)
-        .trans(eng::Trans::Sine)
-        .ease(eng::Ease::InOut);
+    // Cool, then warm, each hole a beat after the one on its left (the wait comes every round).
+    if (s.sway)
+      s.sway->start(capsule, {{.secs = 0.17 * i},
+                              {.secs = 1.1, .modulate = Color{0.8f, 1.08f, 1.12f, 1.0f}},
+                              {.secs = 1.1, .modulate = Color{1.12f, 0.95f, 0.8f, 1.0f}}});
     char txt[16];
     std::snprintf(txt, sizeof txt, "\u00d7%d", m);
     const eng::Rect2 box{sp.cx - 45, h - 62, 90, 26};

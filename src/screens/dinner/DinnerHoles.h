@@ -17,6 +17,7 @@ class Node2D;
 class PhysicsBody;
 }  // namespace eng
 class Game;
+class LoopedSway;
 
 class DinnerHoles {
  public:
@@ -39,6 +40,8 @@ class DinnerHoles {
     const Game* game = nullptr;
     std::function<void(eng::PhysicsBody*, int)> on_enter;
     eng::Node* owner = nullptr;
+    /// Drives the capsules' colour pulse; without it they stand still.
+    LoopedSway* sway = nullptr;
   };
   /// Frees the row (at the end of the frame) and builds it again from the singleton's current
   /// holes; builds nothing without a layer, a singleton or holes.

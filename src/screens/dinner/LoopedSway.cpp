@@ -1,0 +1,84 @@
+#include "screens/dinner/LoopedSway.h"
+
+#include "engine/CanvasItem.h"
+
+void LoopedSway::start(eng::Node2D* node, std::vector<Leg> legs) {
+  if (!node || legs.empty()) return;
+  Loop& l = loops_[node->id()];
+  l = Loop{};
+  l.node = eng::NodeRef(node);
+  l.legs = std::move(legs);
+}
+
+void LoopedSway::stop(uint64_t id) {
+  loops_.erase(id);
+}
+
+void LoopedSway::hold(uint64_t id, bool held) {
+  auto it = loops_.find(id);
+  if (it != loops_.end()) it->second.held = held;
+}
+
+bool LoopedSway::running(uint64_t id) const {
+  auto it = loops_.find(id);
+  return it != loops_.end() && !it->second.held;
+}
+
+void LoopedSway::tick(double dt) {
+  for (auto it = loops_.begin(); it != loops_.end();) {
+    auto* n = static_cast<eng::Node2D*>(it->second.node.get());  // only Node2Ds are started
+    if (!n) {
+      it = loops_.erase(it);
+      continue;
+    }
+    if (!it->second.held) _advance(it->second, n, dt);
+    ++it;
+  }
+}
+
+bool LoopedSway::_run_leg(Loop& l, eng::Node2D* n, double& dt) {
+  const Leg& leg = l.legs[l.leg];
+  if (!l.begun) {
+    l.begun = true;
+    l.rot0 = n->rotation();
+    l.scale0 = n->scale();
+    l.mod0 = n->modulate();
+  }
+  const double used = std::min(dt, leg.secs - l.run);
+  l.run += used;
+  // Frame deltas rarely sum exactly to a leg's length: within a nanosecond counts as done.
+  const double t = leg.secs > 0 && leg.secs - l.run > 1e-9 ? l.run / leg.secs : 1.0;
+  if (leg.rotation || leg.scale || leg.modulate) {
+    const double k = eng::Tween::ease_value(leg.trans, leg.ease, t);
+    if (leg.rotation) n->set_rotation(l.rot0 + (*leg.rotation - l.rot0) * k);
+    if (leg.scale) n->set_scale(l.scale0 + (*leg.scale - l.scale0) * k);
+    if (leg.modulate) {
+      const eng::Color& a = l.mod0;
+      const eng::Color& b = *leg.modulate;
+      auto mix = [k](float x, float y) {
+        return static_cast<float>(static_cast<double>(x) +
+                                  (static_cast<double>(y) - static_cast<double>(x)) * k);
+      };
+      n->set_modulate({mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b), mix(a.a, b.a)});
+    }
+  }
+  dt = std::max(0.0, dt - used);
+  return t >= 1.0;
+}
+
+void LoopedSway::_advance(Loop& l, eng::Node2D* n, double dt) {
+  int empty_passes = 0;
+  while (true) {
+    const double before = dt;
+    while (l.leg < l.legs.size()) {
+      if (!_run_leg(l, n, dt)) return;
+      ++l.leg;
+      l.run = 0.0;
+      l.begun = false;
+    }
+    l.leg = 0;
+    // A loop of zero length must not spin inside one tick.
+    if (before - dt <= 0 && ++empty_passes > 1) return;
+    if (dt <= 0) return;
+  }
+}

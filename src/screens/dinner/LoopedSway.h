@@ -1,0 +1,63 @@
+// The Dinner's endless idle motions (a dish's wobble, an exit capsule's colour pulse) driven by
+// one per-frame tick instead of a looping tween per node. Each motion is a loop of legs; a leg
+// eases the node's rotation, scale and/or modulate from where they stand when the leg begins to
+// its targets (a leg with no target is a pause). Timing follows the engine's tweens exactly:
+// the time left over when a leg ends flows into the next one in the same tick.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Handle.h"
+#include "engine/Math.h"
+#include "engine/Tween.h"
+
+namespace eng {
+class Node2D;
+}
+
+class LoopedSway {
+ public:
+  /// One leg of a loop.
+  struct Leg {
+    double secs = 0.0;
+    std::optional<double> rotation;
+    std::optional<eng::Vec2> scale;
+    std::optional<eng::Color> modulate;
+    eng::Trans trans = eng::Trans::Sine;
+    eng::Ease ease = eng::Ease::InOut;
+  };
+
+  /// Starts (or restarts) `node`'s loop; it runs until stopped or the node is gone.
+  void start(eng::Node2D* node, std::vector<Leg> legs);
+  /// Stops the node's loop where it stands.
+  void stop(uint64_t id);
+  /// Holds or resumes the node's loop (a held loop keeps its place in the leg).
+  void hold(uint64_t id, bool held);
+  /// The node has a loop that is not held.
+  bool running(uint64_t id) const;
+  /// The node has a loop, held or not.
+  bool has(uint64_t id) const { return loops_.count(id) != 0; }
+  /// Advances every running loop by `dt` seconds; loops of freed nodes are dropped.
+  void tick(double dt);
+  /// Forgets every loop.
+  void clear() { loops_.clear(); }
+  size_t size() const { return loops_.size(); }
+
+ private:
+  struct Loop {
+    eng::NodeRef node;
+    std::vector<Leg> legs;
+    size_t leg = 0;
+    double run = 0.0;
+    bool begun = false, held = false;
+    double rot0 = 0.0;
+    eng::Vec2 scale0;
+    eng::Color mod0;
+  };
+  /// Runs the current leg for up to `dt`; answers whether it ended, and takes the time used.
+  static bool _run_leg(Loop& l, eng::Node2D* n, double& dt);
+  void _advance(Loop& l, eng::Node2D* n, double dt);
+  std::unordered_map<uint64_t, Loop> loops_;
+};
