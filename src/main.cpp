@@ -6,6 +6,8 @@
 // `runlevel N` and `runplace PIECE [DISH]` set up the Story Run (see below).
 #include "shell/Main.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +41,10 @@ bool known_screen(const std::string& key) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // glibc gives every thread that mallocs its own arena (up to eight per core), and each one
+  // keeps its freed pages: the picture-decoding worker alone holds megabytes that the frame
+  // never sees again. Two arenas keep the worker off the main thread's lock, no more.
+  mallopt(M_ARENA_MAX, 2);
   eng::AppOptions opts;
   std::string error;
   if (!eng::parse_app_options(argc, argv, opts, error)) {

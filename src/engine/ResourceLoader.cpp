@@ -29,7 +29,8 @@ struct CacheEntry {
   std::shared_ptr<Texture> tex;
   uint64_t used = 0;
 };
-constexpr size_t IDLE_CACHE_BYTES = 12u << 20;
+/// (Nine MB: a few screens' worth of card-sized pictures, and still one full-screen picture.)
+constexpr size_t IDLE_CACHE_BYTES = 9u << 20;
 std::map<std::string, CacheEntry> g_cache;
 uint64_t g_cache_tick = 0;
 

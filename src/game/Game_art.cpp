@@ -1,14 +1,13 @@
 // Art of cards, guests, bosses and food classes, loaded by path through the engine's
-// resource loader (SVGs rasterised at ART_PX wide, cached for the run), and decoded ahead on a
-// worker while the intro plays.
+// resource loader (SVGs rasterised at the widths in ArtSizes.h, cached by size), and decoded
+// ahead on a worker while the intro plays.
 #include "engine/ResourceLoader.h"
+#include "game/ArtSizes.h"
 #include "game/Game.h"
 
 namespace {
-// Pixel width the card and portrait SVGs are rasterised at (big enough for the popups).
-constexpr int ART_PX = 320;
-// Class icons are small.
-constexpr int ICON_PX = 96;
+constexpr int ART_PX = art_px::FULL;
+constexpr int ICON_PX = art_px::ICON;
 }  // namespace
 
 eng::TextureRef Game::art_tex(std::string_view id) const {
@@ -31,9 +30,13 @@ eng::TextureRef Game::class_icon_tex(std::string_view cls) const {
 
 void Game::prepare_art() const {
   std::vector<eng::TextureWant> wants;
-  // The Collection's shelf first (its first visit asks for every dish and table at once), then
-  // the other cards, the guests and the bosses; what the budget leaves decodes on demand.
-  for (const auto* table : {&DISHES, &TABLES, &content::OBJECTS, &content::PU_ITEMS})
+  // The Collection's shelf first (its first visit asks for every dish and table at once, at the
+  // card's size), then the same cards full size, the guests and the bosses; what the budget
+  // leaves decodes on demand.
+  const auto shelf = {&DISHES, &TABLES, &content::OBJECTS, &content::PU_ITEMS};
+  for (const auto* table : shelf)
+    for (const auto& row : *table) wants.push_back({row.rec.art, art_px::CARD, 0});
+  for (const auto* table : shelf)
     for (const auto& row : *table) wants.push_back({row.rec.art, ART_PX, 0});
   for (const auto& row : CLASSES) wants.push_back({row.rec.icon, ICON_PX, 0});
   for (const auto& row : CUSTOMER_TYPES) wants.push_back({row.rec.art, ART_PX, 0});

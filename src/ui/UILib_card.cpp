@@ -19,10 +19,12 @@
 #include "engine/Label.h"
 #include "engine/PanelContainer.h"
 #include "engine/Random.h"
+#include "engine/ResourceLoader.h"
 #include "engine/SceneTree.h"
 #include "engine/StyleBoxFlat.h"
 #include "engine/TextureRect.h"
 #include "engine/Tween.h"
+#include "game/ArtSizes.h"
 #include "game/Game.h"
 #include "ui/UILib.h"
 
@@ -72,6 +74,15 @@ eng::TextureRect* picture(Control* parent, const char* name, eng::TextureRef tex
   return place(t, pos, size);
 }
 
+// The picture of a card's record at the card's size (null when the record has none).
+eng::TextureRef card_art(Game* game, const std::string& id) {
+  if (const auto& item = game->item_info(id); item.found())
+    return eng::load_texture(item.art, art_px::CARD);
+  if (const auto& guest = Game::CUSTOMER_TYPES[id]; guest.found())
+    return eng::load_texture(guest.art, art_px::CARD);
+  return nullptr;
+}
+
 // Every control below `n` (and n itself) ignores the pointer.
 void ignore_all(eng::Node* n) {
   if (auto* c = dynamic_cast<Control*>(n)) c->set_mouse_filter(MouseFilter::Ignore);
@@ -79,7 +90,8 @@ void ignore_all(eng::Node* n) {
 }
 
 // Fills the item with a radial gradient from `inner` at `center` to `outer` at `radius`, over
-// the rectangle `size` (the item clips what falls outside).
+// the rectangle `size` (the item clips what falls outside). The rings share their corners: one
+// indexed mesh of (RINGS + 1) x (SEGS + 1) points instead of six corners per quad.
 void draw_radial(eng::CanvasItem* item, Vec2 size, Vec2 center, double radius, Color inner,
                  Color outer) {
   const double reach =
@@ -87,33 +99,27 @@ void draw_radial(eng::CanvasItem* item, Vec2 size, Vec2 center, double radius, C
                 std::hypot(center.x, size.y - center.y),
                 std::hypot(size.x - center.x, size.y - center.y)}) +
       2;
-  constexpr int RINGS = 18, SEGS = 48;
+  constexpr int RINGS = 18, SEGS = 48, COLS = SEGS + 1;
   std::vector<eng::Vertex> v;
-  v.reserve(RINGS * SEGS * 6);
-  auto col = [&](double r) {
-    return inner.lerp(outer, static_cast<float>(std::min(1.0, r / radius)));
-  };
-  auto pt = [&](double r, int k) {
-    const double a = 2 * M_PI * k / SEGS;
-    return Vec2{center.x + r * std::cos(a), center.y + r * std::sin(a)};
-  };
-  for (int i = 0; i < RINGS; ++i) {
-    const double r0 = reach * i / RINGS, r1 = reach * (i + 1) / RINGS;
-    const Color c0 = col(r0), c1 = col(r1);
-    for (int k = 0; k < SEGS; ++k) {
-      Vec2 a = pt(r0, k), b = pt(r0, k + 1), c = pt(r1, k + 1), d = pt(r1, k);
-      auto vx = [](Vec2 p, Color c) {
-        return eng::Vertex{static_cast<float>(p.x), static_cast<float>(p.y), c, 0, 0};
-      };
-      v.push_back(vx(a, c0));
-      v.push_back(vx(b, c0));
-      v.push_back(vx(c, c1));
-      v.push_back(vx(a, c0));
-      v.push_back(vx(c, c1));
-      v.push_back(vx(d, c1));
+  v.reserve((RINGS + 1) * COLS);
+  for (int i = 0; i <= RINGS; ++i) {
+    const double r = reach * i / RINGS;
+    const Color c = inner.lerp(outer, static_cast<float>(std::min(1.0, r / radius)));
+    for (int k = 0; k <= SEGS; ++k) {
+      const double a = 2 * M_PI * k / SEGS;
+      v.push_back({static_cast<float>(center.x + r * std::cos(a)),
+                   static_cast<float>(center.y + r * std::sin(a)), c, 0, 0});
     }
   }
-  item->draw_triangles(std::move(v));
+  std::vector<int> idx;
+  idx.reserve(RINGS * SEGS * 6);
+  for (int i = 0; i < RINGS; ++i) {
+    for (int k = 0; k < SEGS; ++k) {
+      const int a = i * COLS + k, b = a + 1, c = b + COLS, d = a + COLS;
+      idx.insert(idx.end(), {a, b, c, a, c, d});
+    }
+  }
+  item->draw_mesh(v, idx);
 }
 
 // The resting dish's clock over the card: a dark fan from twelve o'clock covering the share of
@@ -281,7 +287,7 @@ std::unique_ptr<eng::VBoxContainer> UILib::make_card(const std::string& id, Game
   }
 
   // 3. Art.
-  auto* art = picture(area, "Art", game->art_tex(id), {34, 34}, {150, 168});
+  auto* art = picture(area, "Art", card_art(game, id), {34, 34}, {150, 168});
   art->set_pivot_offset({75, 160});
   if (!owned) {
     art->set_modulate(Color(0.28f, 0.26f, 0.36f, 0.9f));

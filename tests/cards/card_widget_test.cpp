@@ -8,6 +8,7 @@
 #include "engine/PanelContainer.h"
 #include "engine/StyleBoxFlat.h"
 #include "engine/TextureRect.h"
+#include "game/ArtSizes.h"
 #include "ui/UILib.h"
 
 using eng::Color;
@@ -98,6 +99,25 @@ TEST_F(CardWidget, EveryFinishDressesTheCard) {
     EXPECT_FALSE(art->modulate() == f.tint) << fid << ": the colour loop runs";
     EXPECT_GT(sheen->position().x, -110.0) << fid << ": the sheen sweeps";
     placed->free_now();
+  }
+}
+
+// A long shelf holds hundreds of cards: each keeps its picture at the size it shows it, and its
+// gradient backdrop as one shared-corner mesh rather than six corners per quad.
+TEST_F(CardWidget, HoldsItsPictureAndBackdropSmall) {
+  for (const char* id : {"sushio", "boba"}) {
+    auto card = UILib::make_card(id, game, true);
+    auto* art = card->get<eng::TextureRect>("Panel/Area/Art");
+    ASSERT_NE(art, nullptr) << id;
+    ASSERT_TRUE(art->texture()) << id;
+    EXPECT_EQ(art->texture()->width(), art_px::CARD) << id;
+    auto* back = card->get<eng::Control>("Panel/Area/Backdrop");
+    ASSERT_NE(back, nullptr) << id;
+    back->update_draw_commands();
+    ASSERT_EQ(back->draw_commands().size(), 1u) << id;
+    const auto& cmd = back->draw_commands()[0];
+    EXPECT_EQ(cmd.verts.size(), 19u * 49u) << id;  // 18 rings of 48 segments, corners shared
+    EXPECT_EQ(cmd.indices.size(), 18u * 48u * 6u) << id;
   }
 }
 
