@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "SoftSurface.h"
 #include "engine/CanvasWalk.h"
 #include "engine/ColorRect.h"
 #include "engine/GuiInput.h"
@@ -24,24 +25,22 @@ class HitDrawTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
     Theme::reset_default_theme();
-    surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(surface, nullptr);
-    sdl = SDL_CreateSoftwareRenderer(surface);
-    ASSERT_NE(sdl, nullptr);
-    renderer = std::make_unique<Renderer>(sdl);
+    target = std::make_unique<SoftSurface>(W, H);
+    ASSERT_NE(target->surface, nullptr);
+    ASSERT_NE(target->sdl, nullptr);
+    renderer = std::make_unique<Renderer>(target->sdl);
     tree = std::make_unique<SceneTree>();
     tree->set_canvas_size({W, H});
     build();
     Control::flush_layout();
     renderer->draw_tree(tree->root(), {W, H}, {W, H}, {0, 0, 0, 1});
-    pixels.assign(W * H * 4, 0);
-    ASSERT_EQ(SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), W * 4), 0);
+    pixels = target->read();
+    ASSERT_EQ(pixels.size(), size_t(W) * H * 4) << SDL_GetError();
   }
   void TearDown() override {
     tree.reset();
     renderer.reset();
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(surface);
+    target.reset();
   }
 
   // A group that takes no touches itself, so only its children can be hit.
@@ -96,8 +95,7 @@ class HitDrawTest : public ::testing::Test {
     return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, 1};
   }
 
-  SDL_Surface* surface = nullptr;
-  SDL_Renderer* sdl = nullptr;
+  std::unique_ptr<SoftSurface> target;
   std::unique_ptr<Renderer> renderer;
   std::unique_ptr<SceneTree> tree;
   std::vector<uint8_t> pixels;

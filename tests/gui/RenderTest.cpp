@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "SoftSurface.h"
 #include "engine/BoxContainer.h"
 #include "engine/Button.h"
 #include "engine/Panel.h"
@@ -29,11 +30,10 @@ class RenderTest : public ::testing::TestWithParam<bool> {
   void SetUp() override {
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
     Theme::reset_default_theme();
-    surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(surface, nullptr);
-    sdl = SDL_CreateSoftwareRenderer(surface);
-    ASSERT_NE(sdl, nullptr);
-    renderer = std::make_unique<Renderer>(sdl);
+    target = std::make_unique<SoftSurface>(W, H);
+    ASSERT_NE(target->surface, nullptr);
+    ASSERT_NE(target->sdl, nullptr);
+    renderer = std::make_unique<Renderer>(target->sdl);
     renderer->set_software_raster(GetParam());
     tree = std::make_unique<SceneTree>();
     tree->set_canvas_size({W, H});
@@ -41,14 +41,13 @@ class RenderTest : public ::testing::TestWithParam<bool> {
   void TearDown() override {
     tree.reset();
     renderer.reset();
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(surface);
+    target.reset();
   }
   void draw(Color clear = {0, 0, 0, 1}) {
     Control::flush_layout();
     renderer->draw_tree(tree->root(), {W, H}, {W, H}, clear);
-    pixels.assign(W * H * 4, 0);
-    ASSERT_EQ(SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), W * 4), 0);
+    pixels = target->read();
+    ASSERT_EQ(pixels.size(), size_t(W) * H * 4) << SDL_GetError();
   }
   Px at(int x, int y) const {
     const uint8_t* p = &pixels[(y * W + x) * 4];
@@ -66,8 +65,7 @@ class RenderTest : public ::testing::TestWithParam<bool> {
     return p;
   }
 
-  SDL_Surface* surface = nullptr;
-  SDL_Renderer* sdl = nullptr;
+  std::unique_ptr<SoftSurface> target;
   std::unique_ptr<Renderer> renderer;
   std::unique_ptr<SceneTree> tree;
   std::vector<uint8_t> pixels;

@@ -19,10 +19,11 @@ struct SoftSurface {
   SoftSurface(const SoftSurface&) = delete;
   SoftSurface& operator=(const SoftSurface&) = delete;
 
-  /// The frame as drawn so far, RGBA bytes row by row.
+  /// The frame as drawn so far, RGBA bytes row by row (empty when SDL cannot read it back).
   std::vector<uint8_t> read() const {
     std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4, 0);
-    SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4);
+    if (SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4) != 0)
+      px.clear();
     return px;
   }
 
