@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Clock.h"
+#include "GameTree.h"
 #include "engine/Control.h"
 #include "engine/PhysicsBody.h"
 #include "engine/Random.h"
@@ -17,32 +17,15 @@
 #include "game/Game.h"
 #include "screens/BattleScreen.h"
 
-struct DinerBoard : testing::Test {
-  std::unique_ptr<eng::SceneTree> tree;
-  Game* game = nullptr;
+struct DinerBoard : testing::Test, GameTree {
   BattleScreen* screen = nullptr;
 
-  void SetUp() override {
-    eng::clock().set_manual(1'750'000'000.0);
-    eng::global_rng().set_seed(7);
-    tree = std::make_unique<eng::SceneTree>();
-    game = tree->root()->add<Game>(std::string{});
-  }
+  void SetUp() override { open(1'750'000'000.0, 7); }
   void TearDown() override {
     screen = nullptr;
-    game = nullptr;
-    tree.reset();
-    eng::clock().set_real();
+    close();
   }
 
-  /// Runs one 1/60 s frame (the manual clock moves with it).
-  void frame() {
-    eng::clock().advance(1.0 / 60.0);
-    tree->iteration(1.0 / 60.0);
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) frame();
-  }
   /// Builds the Dinner on a canvas of w x h and runs frames until its board is laid.
   BattleScreen* build(double w, double h) {
     tree->set_canvas_size({w, h});

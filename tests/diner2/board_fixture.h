@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Clock.h"
+#include "GameTree.h"
 #include "engine/Control.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
@@ -17,36 +17,22 @@
 #include "game/Game.h"
 #include "screens/BattleScreen.h"
 
-struct Diner2Board : testing::Test {
+struct Diner2Board : testing::Test, GameTree {
   std::filesystem::path dir;
-  std::unique_ptr<eng::SceneTree> tree;
-  Game* game = nullptr;
   BattleScreen* screen = nullptr;
 
   void SetUp() override {
-    eng::clock().set_manual(1'800'000'000.0);
-    eng::global_rng().set_seed(11);
     dir = std::filesystem::temp_directory_path() /
           ("diner2_board_" + std::to_string(::getpid()) + "_" +
            testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    tree = std::make_unique<eng::SceneTree>();
-    game = tree->root()->add<Game>(dir.string());
+    open(1'800'000'000.0, 11, dir.string());
   }
   void TearDown() override {
     screen = nullptr;
-    game = nullptr;
-    tree.reset();
+    close();
     std::filesystem::remove_all(dir);
-    eng::clock().set_real();
-  }
-  void frame() {
-    eng::clock().advance(1.0 / 60.0);
-    tree->iteration(1.0 / 60.0);
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) frame();
   }
   /// Builds the Dinner on a 1080 x 1920 canvas and runs frames until the board is laid.
   BattleScreen* build() {

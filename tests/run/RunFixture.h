@@ -8,38 +8,18 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/Clock.h"
-#include "engine/Random.h"
-#include "engine/SceneTree.h"
-#include "game/Game.h"
+#include "GameTree.h"
 #include "screens/RunScreen.h"
 
-struct RunFixture : testing::Test {
-  std::unique_ptr<eng::SceneTree> tree;
-  Game* game = nullptr;
+struct RunFixture : testing::Test, GameTree {
   RunScreen* screen = nullptr;
   uint64_t seed = 11;  ///< the generator's seed for the suite
 
-  void SetUp() override {
-    eng::clock().set_manual(1'750'000'000.0);
-    eng::global_rng().set_seed(seed);
-    tree = std::make_unique<eng::SceneTree>();
-    game = tree->root()->add<Game>(std::string{});
-  }
+  void SetUp() override { open(1'750'000'000.0, seed); }
   void TearDown() override {
     screen = nullptr;
-    game = nullptr;
-    tree.reset();
-    eng::clock().set_real();
+    close();
   }
-  void frame() {
-    eng::clock().advance(1.0 / 60.0);
-    tree->iteration(1.0 / 60.0);
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) frame();
-  }
-  void seconds(double s) { frames(static_cast<int>(std::ceil(s * 60.0))); }
   /// Builds the screen on a canvas whose board is 500 x 1000 at the default size.
   RunScreen* build(double w = 544, double h = 1122) {
     tree->set_canvas_size({w, h});
