@@ -584,18 +584,14 @@ void AdventureRun::exit(eng::RigidBody* ball, int hole) {
     UILib::float_text(fxp, tat + Vec2{-60, -100}, buf, Color::hex("8fe6ff"));
   }
   if (rec->adv_boss == "yeti") {
+    g.adv_bosses_fed += 1;  // counted first: the grant's one save and signal carry it
     g.grant(Bundle{.coins = 3000, .gems = 1500, .materials = 60, .chests = 3, .keys = 3});
-    g.adv_bosses_fed += 1;
-    g.save_game();  // the feast count is written directly: persist it with the loot
-    g.state_changed.emit();
     if (area)
       UILib::float_text(area, {bs.x / 2 - 250, bs.y * 0.3},
                         "YETI FEASTED! +1500 GEMS +3 chests+keys!", Color::hex("8ecff0"), 30);
   } else if (!rec->adv_boss.empty() && rec->adv_boss != "family") {
+    g.adv_bosses_fed += 1;  // counted first: the grant's one save and signal carry it
     g.grant(Bundle{.coins = 1500, .gems = 500, .materials = 30});
-    g.adv_bosses_fed += 1;
-    g.save_game();  // the feast count is written directly: persist it with the loot
-    g.state_changed.emit();
     if (area)
       UILib::float_text(area, {bs.x / 2 - 220, bs.y * 0.3}, "BOSS FED! +500 GEMS +30 mats!",
                         Color::hex("ff7ad9"), 30);
