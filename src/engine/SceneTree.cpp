@@ -133,10 +133,11 @@ void SceneTree::deliver_input(const InputEvent& ev) {
   if (!taken && !ev.handled) unhandled_input.emit(ev);
 }
 
-void SceneTree::_collect(Node* n, bool physics, std::vector<NodeRef>& out) const {
+void SceneTree::_collect(Node* n) {
   if (n->is_queued_for_deletion()) return;
-  if (physics ? n->is_physics_processing() : n->is_processing()) out.emplace_back(n);
-  for (auto& c : n->children()) _collect(c.get(), physics, out);
+  if (n->is_processing()) process_list_.emplace_back(n);
+  if (n->is_physics_processing()) physics_list_.emplace_back(n);
+  for (auto& c : n->children()) _collect(c.get());
 }
 
 void SceneTree::_refresh_lists() {
@@ -144,8 +145,7 @@ void SceneTree::_refresh_lists() {
   lists_dirty_ = false;
   process_list_.clear();
   physics_list_.clear();
-  _collect(root_.get(), false, process_list_);
-  _collect(root_.get(), true, physics_list_);
+  _collect(root_.get());  // one walk fills both lists
 }
 
 // Runs one pass over a kept list. Only _refresh_lists rebuilds the lists, so nodes added
@@ -193,7 +193,12 @@ void SceneTree::_advance_tweens(double dt, double real_dt) {
   const size_t count = tweens_.size();
   for (size_t i = 0; i < count; ++i) {
     Tween* t = tweens_[i].get();
-    if (i + 1 < count) __builtin_prefetch(tweens_[i + 1].get());
+    if (i + 1 < count) {
+      // The next tween and its first tweener (inside it) are a couple of cache lines.
+      const char* next = reinterpret_cast<const char*>(tweens_[i + 1].get());
+      __builtin_prefetch(next);
+      __builtin_prefetch(next + 64);
+    }
     t->step(t->ignores_time_scale() ? real_dt : dt);
   }
   std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) { return !t->is_valid(); });
