@@ -191,13 +191,16 @@ void SceneTree::_advance_tweens(double dt, double real_dt) {
   // New tweens made during this pass start next frame (they are appended after `count`), and
   // nothing leaves the list before the pass is over, so each tween stays alive while it steps.
   const size_t count = tweens_.size();
+  constexpr size_t AHEAD = 3;
+  for (size_t i = 0; i < AHEAD && i < count; ++i) __builtin_prefetch(tweens_[i].get());
   for (size_t i = 0; i < count; ++i) {
     Tween* t = tweens_[i].get();
-    if (i + 1 < count) {
-      // The next tween and its first tweener (inside it) are a couple of cache lines.
-      const char* next = reinterpret_cast<const char*>(tweens_[i + 1].get());
-      __builtin_prefetch(next);
-      __builtin_prefetch(next + 64);
+    if (i + AHEAD < count) {
+      // A tween a few places on, and its first tweener (inside it): a couple of cache lines
+      // that arrive while the tweens before it step.
+      const char* ahead = reinterpret_cast<const char*>(tweens_[i + AHEAD].get());
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(ahead + 64);
     }
     t->step(t->ignores_time_scale() ? real_dt : dt);
   }

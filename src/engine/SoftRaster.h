@@ -91,7 +91,7 @@ class SoftRaster {
   static constexpr size_t GROUP = 16;
   // Bands a frame is cut into per thread (taken in turn, so a band full of work does not hold
   // up the rest).
-  static constexpr int BANDS_PER_THREAD = 4;
+  static constexpr int BANDS_PER_THREAD = 8;
   // Fills the groups' row bounds (lowest and highest vertex y) of queued draw `qi`.
   void _bound_groups(size_t qi);
   // Clears rows [y0, y1) and draws the queue into them.
