@@ -1,17 +1,12 @@
 #include "screens/dinner/LayoutEditor.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <memory>
 #include <utility>
 #include <vector>
 
-#include "engine/BoxContainer.h"
-#include "engine/Button.h"
 #include "engine/CanvasItem.h"
 #include "engine/Clock.h"
 #include "engine/Control.h"
-#include "engine/Label.h"
 #include "engine/Random.h"
 #include "engine/SceneTree.h"
 #include "engine/Tween.h"
@@ -27,12 +22,9 @@ using eng::Color;
 using eng::Vec2;
 
 namespace {
+/// The wall clock in seconds (the double tap is timed by it, not by the game speed).
 double now_s() {
   return static_cast<double>(eng::clock().msec()) / 1000.0;
-}
-/// The edit key's text colour in and out of edit mode.
-Color key_color(bool editing) {
-  return Color::hex(editing ? "ffd24a" : "d8c9ff");
 }
 }  // namespace
 
@@ -41,9 +33,9 @@ LayoutEditor::LayoutEditor(FloorHost host, PlacementRules::Board board, Placemen
     : host_(std::move(host)),
       rules_(*host_.game, std::move(board), m),
       picker_(*host_.game),
-      menu_(host_, rules_, picker_, [this] { return host_.busy() && !edit_mode_; }),
+      menu_(host_, rules_, picker_, [this] { return host_.busy() && !edit_.on(); }),
       shop_(host_, rules_, menu_),
-      top_b_(top_b) {}
+      edit_(host_, shop_, top_b) {}
 
 // ===== Gestures =================================================================================
 
@@ -54,16 +46,16 @@ bool LayoutEditor::input(const eng::InputEvent& ev, Vec2 pos) {
     case eng::InputType::PointerDown: {
       const int i = peg_at(pos);
       drag_id_ = i >= 0 ? g.layout[i].id : 0;
-      if (i >= 0 && (edit_mode_ || !busy)) _show_place_zones(i);
+      if (i >= 0 && (edit_.on() || !busy)) _show_place_zones(i);
       drag_moved_ = false;
-      if (i < 0) return edit_mode_;
+      if (i < 0) return edit_.on();
       drag_start_ = pos;
       drag_origin_ = rules_.entry_pos(g.layout[i]);
       return true;
     }
     case eng::InputType::PointerMove: {
       if (!ev.pressed || drag_id_ == 0) return true;
-      if (busy && !edit_mode_) {
+      if (busy && !edit_.on()) {
         drag_id_ = 0;
         _hide_place_zones();
         return true;
@@ -213,7 +205,7 @@ void LayoutEditor::tap_piece(int i) {
   if (i < 0 || i >= static_cast<int>(g.layout.size())) return;
   const double now = now_s();
   const bool is_long = g.layout[i].table == "longboi";
-  const bool may_turn = edit_mode_ || !host_.busy();
+  const bool may_turn = edit_.on() || !host_.busy();
   const int64_t id = g.layout[i].id;
   if (is_long && last_tap_id_ == id && now - last_tap_t_ < DOUBLE_TAP_S && may_turn) {
     ++pending_tap_;  // the first tap's menu never opens
@@ -354,102 +346,4 @@ void LayoutEditor::_show_place_zones(int i) {
 void LayoutEditor::_hide_place_zones() {
   if (auto* n = place_overlay_.get()) n->queue_free();
   place_overlay_ = eng::NodeRef();
-}
-
-// ===== Edit mode ================================================================================
-
-void LayoutEditor::build_key(eng::Node2D* layer, Vec2 at) {
-  auto* key = layer->add<eng::Button>("EditKey", edit_mode_ ? "\u2714 DONE" : "\u270e EDIT");
-  for (const char* st : {"normal", "hover", "pressed", "focus"})
-    key->add_theme_stylebox_override(st, UILib::chunky_style(Color::hex("2a1f4e"), 10, 2));
-  UILib::white_text(key, 5);
-  key->add_theme_font_size_override("font_size", 17);
-  for (const char* n : {"font_color", "font_hover_color", "font_pressed_color"})
-    key->add_theme_color_override(n, key_color(edit_mode_));
-  key->set_meta("flat", true);  // the restyle passes leave it alone
-  key->set_custom_minimum_size({104, 44});
-  key->set_position(at);
-  key->set_size({104, 44});
-  key->set_z_index(10);
-  key->pressed.connect([this] { toggle_edit(); }, host_.screen);
-  edit_btn_ = eng::NodeRef(key);
-}
-
-void LayoutEditor::toggle_edit() {
-  edit_mode_ = !edit_mode_;
-  if (auto* key = dynamic_cast<eng::Button*>(edit_btn_.get())) {
-    key->set_text(edit_mode_ ? "\u2714 DONE" : "\u270e EDIT");
-    for (const char* n : {"font_color", "font_hover_color", "font_pressed_color"})
-      key->add_theme_color_override(n, key_color(edit_mode_));
-  }
-  if (auto* old = edit_layer_.get()) old->queue_free();
-  edit_layer_ = eng::NodeRef();
-  if (!edit_mode_) return;
-  Game& g = *host_.game;
-  eng::Control* screen = host_.screen;
-  const Vec2 s = screen->size();
-  auto* ov = screen->add<eng::Control>("EditLayer");
-  ov->set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
-  ov->set_mouse_filter(eng::MouseFilter::Ignore);
-  ov->set_z_index(20);
-  edit_layer_ = eng::NodeRef(ov);
-
-  eng::Label* hint = UILib::outline_label("EDIT \u00b7 drag tables \u00b7 tap one for its dish", 17,
-                                          Color::hex("ffd24a"))
-                         .release();
-  hint->set_mouse_filter(eng::MouseFilter::Ignore);
-  hint->set_horizontal_alignment(eng::HAlign::Center);
-  hint->set_position({0, top_b_ + 14});
-  hint->set_size({s.x, 22});
-  ov->add_child(std::unique_ptr<eng::Node>(hint));
-
-  auto* row = ov->add<eng::HBoxContainer>("EditKeys");
-  row->set_separation(10);
-  row->set_alignment(eng::BoxAlignment::Center);
-  row->set_mouse_filter(eng::MouseFilter::Ignore);
-  row->set_position({s.x * 0.5 - 165, s.y - 196});
-  row->set_size({330, 64});
-  const bool can_table = g.build_unlocked("table");
-  std::string table_txt = "+ TABLE";
-  if (!can_table) {
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "\U0001f512 Lv %d", Game::BUILD_LOCKS["table"].level);
-    table_txt = buf;
-  }
-  eng::Button* add_table =
-      UILib::big_button(table_txt, Color::hex("c88ae0"), 17, can_table ? UILib::IC_COIN : "")
-          .release();
-  add_table->set_custom_minimum_size({150, 58});
-  add_table->set_disabled(!can_table);
-  add_table->pressed.connect([this] { shop_.buy(false); }, ov);
-  row->add_child(std::unique_ptr<eng::Node>(add_table));
-  eng::Button* add_foodie =
-      UILib::big_button("+ FOODIE", Color::hex("7ec96b"), 17, UILib::IC_COIN).release();
-  add_foodie->set_custom_minimum_size({150, 58});
-  add_foodie->pressed.connect([this] { shop_.buy(true); }, ov);
-  row->add_child(std::unique_ptr<eng::Node>(add_foodie));
-
-  _edit_tutorial();
-}
-
-void LayoutEditor::_edit_tutorial() {
-  Game& g = *host_.game;
-  if (g.tut_has("edit_v81")) return;
-  g.tut_mark("edit_v81");
-  static const std::pair<double, const char*> LINES[] = {
-      {0.4, "+ FOODIE = snack on a dot (+2)"},
-      {3.6, "+ TABLE holds foodies (+1 per dish)"},
-      {6.8, "LONG table: 3 dots, 3 foodies!"},
-      {10.2, "Drag to move \u00b7 \u2714 DONE"},
-  };
-  for (const auto& [t, line] : LINES) {
-    host_.screen->tree()->create_timer(
-        t, [this, scr = eng::NodeRef(host_.screen), text = std::string(line)] {
-          if (!scr.get() || !host_.built()) return;
-          eng::Control* area = host_.area();
-          if (!area) return;
-          UILib::float_text(area, {host_.board_size().x / 2 - 160, 210}, text, Color::hex("ffd24a"),
-                            20);
-        });
-  }
 }

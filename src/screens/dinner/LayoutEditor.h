@@ -13,13 +13,15 @@
 // pickers and the no-go overlay hold the id and look the entry up again when they act.
 //
 // Parts: PlacementRules (where an entry may stand), ItemPicker (the full-window picker),
-// TableMenu (a piece's menu), SpotShop (buying spots, auto-play's build step).
+// TableMenu (a piece's menu), SpotShop (buying spots, auto-play's build step), EditMode (the
+// edit key, the hint and the spot keys).
 #pragma once
 #include <cstdint>
 #include <string>
 
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "screens/dinner/EditMode.h"
 #include "screens/dinner/FloorHost.h"
 #include "screens/dinner/ItemPicker.h"
 #include "screens/dinner/PlacementRules.h"
@@ -37,7 +39,7 @@ class LayoutEditor {
   /// Travel in px after which a press on a piece becomes a drag.
   static constexpr double DRAG_PX = 12.0;
 
-  /// `top_b`: the top banner's height, px (the edit hint sits under it).
+  /// `top_b`: the top banner's height, px (edit mode's hint sits under it).
   LayoutEditor(FloorHost host, PlacementRules::Board board, PlacementRules::Measures m,
                double top_b);
   LayoutEditor(const LayoutEditor&) = delete;
@@ -55,11 +57,11 @@ class LayoutEditor {
 
   // --- Edit mode -------------------------------------------------------------------------------
   /// True while edit mode is on.
-  bool editing() const { return edit_mode_; }
-  /// Edit mode on or off (the wave banner's edit key): the key's text, the hint and the keys.
-  void toggle_edit();
-  /// Puts the edit key on the board layer at `at` (board px), reading the current mode.
-  void build_key(eng::Node2D* layer, eng::Vec2 at);
+  bool editing() const { return edit_.on(); }
+  /// Edit mode on or off (the wave banner's edit key).
+  void toggle_edit() { edit_.toggle(); }
+  /// Puts the edit key on the board layer at `at` (board px), showing the current mode.
+  void build_key(eng::Node2D* layer, eng::Vec2 at) { edit_.build_key(layer, at); }
 
   // --- Gestures ----------------------------------------------------------------------------------
   /// A touch or mouse event on the play area at board point `pos`. True when the editor took it:
@@ -84,8 +86,6 @@ class LayoutEditor {
  private:
   /// Flies an item's art from a board point to the shell's Collection tab.
   void _fly_to_collection(eng::Vec2 from, const std::string& art_id);
-  /// The first-time edit tips.
-  void _edit_tutorial();
   /// The no-go overlay while entry i is dragged.
   void _show_place_zones(int i);
   void _hide_place_zones();
@@ -100,11 +100,10 @@ class LayoutEditor {
   ItemPicker picker_;
   TableMenu menu_;
   SpotShop shop_;
-  double top_b_;
+  EditMode edit_;
 
-  /// Edit mode, its layer, the banner's edit key and the no-go overlay while dragging.
-  bool edit_mode_ = false;
-  eng::NodeRef edit_layer_, edit_btn_, place_overlay_;
+  /// The no-go overlay while a piece is dragged.
+  eng::NodeRef place_overlay_;
   /// The drag in progress: floor entry id (0 none), press point, piece point, moved > DRAG_PX.
   int64_t drag_id_ = 0;
   eng::Vec2 drag_start_, drag_origin_;
