@@ -188,3 +188,50 @@ TEST_F(DinerBoard, ADragFollowsItsEntryWhenTheListChangesUnderIt) {
   EXPECT_LT(e->x * screen->bw(), from.x - 20);  // it moved where it was dropped
   EXPECT_DOUBLE_EQ(game->layout[0].x, 0.75);    // the other table stayed put
 }
+
+TEST_F(DinerBoard, TheEditorTakesPressesOnPiecesAndLeavesTheEmptyBoardToSeating) {
+  game->tut_seen.push_back("free_table_v79");
+  LayoutEntry pad;
+  pad.x = 0.5;
+  pad.y = 0.5;
+  game->layout = {pad};
+  game->customers = 10;
+  build(600, 1000);
+  auto tap = [&](Vec2 at) {
+    for (auto type : {eng::InputType::PointerDown, eng::InputType::PointerUp}) {
+      eng::InputEvent ev;
+      ev.type = type;
+      ev.position = at + screen->world->position();
+      ev.pressed = type == eng::InputType::PointerDown;
+      screen->_area_input(ev);
+    }
+  };
+  auto picker = [&] { return tree->root()->find_child("ItemPicker", true); };
+  struct Case {
+    const char* what;
+    bool editing;
+    Vec2 at;
+    bool menu;
+    size_t guests;
+  };
+  const Vec2 piece = screen->editor().rules().entry_pos(game->layout[0]);
+  const Vec2 empty{300, 300};
+  const Case cases[] = {
+      {"a piece: its menu, nobody seated", false, piece, true, 0},
+      {"the empty board: a guest seated", false, empty, false, 1},
+      {"the empty board in edit mode: nothing", true, empty, false, 0},
+      {"a piece in edit mode: its menu", true, piece, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (screen->editor().editing() != c.editing) screen->editor().toggle_edit();
+    const size_t before = screen->_balls().size();
+    tap(c.at);
+    EXPECT_EQ(picker() != nullptr, c.menu);
+    EXPECT_EQ(screen->_balls().size() - before, c.guests);
+    while (auto* p = picker()) {
+      p->queue_free();
+      frame();
+    }
+  }
+}
