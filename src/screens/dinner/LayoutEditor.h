@@ -74,8 +74,6 @@ class LayoutEditor {
   void drop_piece(int i);
   /// A tap on entry i: the long table's double tap turns it; else its table menu.
   void tap_piece(int i);
-  /// The floor entry being dragged (0 for none).
-  int64_t dragged() const { return drag_id_; }
 
   // --- Sending back ------------------------------------------------------------------------------
   /// Sends entry j's pieces back to the Collection and removes it (caller saves and rebuilds).
