@@ -45,6 +45,7 @@
 #include "screens/Screen.h"
 #include "screens/dinner/AdventureRun.h"
 #include "screens/dinner/AutoPlay.h"
+#include "screens/dinner/BoardFx.h"
 #include "screens/dinner/BossFight.h"
 #include "screens/dinner/BounceRule.h"
 #include "screens/dinner/ContactOutcomes.h"
@@ -367,9 +368,8 @@ class BattleScreen : public eng::Control, public Screen {
   ObjectEffects& objects() { return _objects; }
   /// Makes a guest a machete guest.
   void _add_machete(eng::RigidBody* ball) { _objects.add_machete(ball); }
-  /// The board layer's particle layer (splinters and puffs), made on first use.
+  /// The board layer's particle layer (splinters and puffs), made on first use (see BoardFx).
   BoardParticles* _particles();
-  eng::NodeRef _particle_layer;
   /// `_balls()`'s list: the board layer's rigid bodies in joining order, the layer it belongs
   /// to and the newest child id looked at.
   mutable std::vector<eng::Ref<eng::RigidBody>> _balls_cache;
@@ -538,7 +538,8 @@ class BattleScreen : public eng::Control, public Screen {
   AdventureRun _adventure;
   /// The adventure run's hooks into this board.
   AdventureRun::Host _adventure_host();
-  /// The bounce rule and the object effects, with their hooks into this board.
+  /// The particle layer, the bounce rule and the object effects (with their hooks into this board).
+  BoardFx _fx;
   ObjectEffects _objects{_objects_host()};
   BounceRule _bounce{_bounce_host()};
   ObjectEffects::Host _objects_host();

@@ -2,10 +2,7 @@
 // layer with its splinters (shared by the pegs and the puffs).
 #include "engine/RigidBody.h"
 #include "screens/BattleScreen.h"
-#include "screens/board/BoardParticles.h"
-#include "screens/board/BoardRandom.h"
 
-using board::rnd;
 using eng::Color;
 using eng::Vec2;
 
@@ -21,24 +18,12 @@ ObjectEffects::Host BattleScreen::_objects_host() {
                             bool coin) { _num_pop(at, text, size, col, coin); }};
 }
 
-// ===== Splinters and the particle layer =========================================================
+// ===== Splinters and the particle layer (dinner/BoardFx) =======================================
 
 BoardParticles* BattleScreen::_particles() {
-  eng::Node2D* wn = world.get();
-  if (!wn) return nullptr;
-  auto* layer = dynamic_cast<BoardParticles*>(_particle_layer.get());
-  if (!layer || layer->parent() != wn) {
-    layer = wn->add<BoardParticles>();
-    _particle_layer = eng::NodeRef(layer);
-  }
-  return layer;
+  return _fx.particles(world.get());
 }
 
 void BattleScreen::_debris(Vec2 pos, Color col, double size, bool star) {
-  BoardParticles* layer = _particles();
-  if (!layer) return;
-  const double rot0 = star ? eng::PI / 4 : rnd(0, eng::TAU);
-  const double ang = eng::deg_to_rad(rnd(-180, 0));
-  const Vec2 to = pos + Vec2::from_angle(ang) * rnd(50, 130);
-  layer->splinter(pos, to, col, size, rot0, rnd(-2, 2));
+  _fx.debris(world.get(), pos, col, size, star);
 }
