@@ -6,7 +6,7 @@
 //   BattleScreen_dressing.cpp  night-sky floor, neon frame, marquee, lane, trails, shake, pops
 //   BattleScreen_holes.cpp     wiring of the exit hole row (dinner/DinnerHoles) and multipliers
 //   BattleScreen_layout.cpp    the saved floor layout, placement rules, buying table spots
-//   BattleScreen_dots.cpp      the dot grid: positions, covering, snapping, sleep and regrowth
+//   BattleScreen_dots.cpp      the dot grid's hooks (dinner/DotGrid: the dots, sleep, regrowth)
 //   BattleScreen_pegs.cpp      layout entries as pads, tables and dishes; pops and wobbles
 //   BattleScreen_guests.cpp    hooks of the guest and service code (seating, bounces, payouts)
 //
@@ -43,10 +43,12 @@
 #include "screens/Screen.h"
 #include "screens/dinner/AdventureRun.h"
 #include "screens/dinner/AutoPlay.h"
+#include "screens/dinner/BoardGeometry.h"
 #include "screens/dinner/BossFight.h"
 #include "screens/dinner/ContactOutcomes.h"
 #include "screens/dinner/DinnerHoles.h"
 #include "screens/dinner/DinnerPlate.h"
+#include "screens/dinner/DotGrid.h"
 #include "screens/dinner/Hazards.h"
 #include "screens/dinner/LoopedSway.h"
 #include "screens/dinner/PegField.h"
@@ -65,41 +67,34 @@ class Tween;
 struct LayoutEntry;
 class Game;
 class BoardParticles;
-namespace board {
-class DotHalos;  // the dots' halo layer (board/DotHalos.h)
-}
 
 class BattleScreen : public eng::Control, public Screen {
  public:
   // --- Constants (board px, seconds) ---------------------------------------------------------
-  /// Base guest radius: a guest's body is 1.3 x this; the watchdog clamps use it as is.
-  static constexpr double BALL_R = 10.0;
-  /// Width of the left and right frame bands; wall faces at x = 46 and x = w - 46.
-  static constexpr double WALL_T = 46.0;
-  /// Height of the top banner; the ceiling's lower face is at y = 92.
-  static constexpr double TOPB = 92.0;
-  /// Width of the boost lane inside the right band; the lane wall stands at x = w - 98.
-  static constexpr double LANE_W = 52.0;
+  /// The board's measures (see BoardGeometry).
+  static constexpr double BALL_R = BoardGeometry::BALL_R;
+  static constexpr double WALL_T = BoardGeometry::WALL_T;
+  static constexpr double TOPB = BoardGeometry::TOPB;
+  static constexpr double LANE_W = BoardGeometry::LANE_W;
   /// Top keep-out for tables: the larger of this + 140 and 0.2 x h.
   static constexpr double EDGE_MARGIN = 60.0;
   /// Extra spacing between two table radii.
   static constexpr double GAP = 14.0;
   /// Side keep-out for table centres beyond the frame band.
   static constexpr double SIDE_MARGIN = 10.0;
-  /// Band above the bottom edge where no table stands, no dot grows and no tap seats.
-  static constexpr double BOTTOM_KEEPOUT = 160.0;
+  static constexpr double BOTTOM_KEEPOUT = BoardGeometry::BOTTOM_KEEPOUT;
   /// Gold to repair a broken table.
   static constexpr int TABLE_FIX_COST = 200;
   /// Speed factor applied on every bounce.
   static constexpr double BOUNCE_GAIN = 1.001;
   /// Speed ceiling of a guest, px/s.
   static constexpr double BOUNCE_MAX = 3400.0;
-  /// Radius of a white dot.
-  static constexpr double DOT_R = 9.5;
+  /// Radius of a white dot (see DotGrid).
+  static constexpr double DOT_R = DotGrid::DOT_R;
   /// Raster width of a boss face picture, px (drawn smaller, so it stays crisp).
   static constexpr int BOSS_FACE_PX = 160;
-  /// Seconds a hit dot sleeps before it grows back.
-  static constexpr double DOT_REGEN = 10.0;
+  /// Seconds a hit dot sleeps before it grows back (see DotGrid).
+  static constexpr double DOT_REGEN = DotGrid::REGEN;
   /// Fill of the board's sky.
   static const eng::Color GALAXY_BOARD;
   /// Fill of the frame bands and the frame's corner pockets.
@@ -138,10 +133,6 @@ class BattleScreen : public eng::Control, public Screen {
   void _toggle_auto() override;
 
   // --- Pure board geometry (no live screen needed) -------------------------------------------
-  /// Grid gap of the dots for a board `w` wide: (w - 164) / 5 held between 52 and 110.
-  static double dot_gap_for(double w);
-  /// Hexagonal grid positions for a board of w x h, row by row, left to right.
-  static std::vector<eng::Vec2> dot_rows_for(double w, double h);
   /// The frame outline (34 points, clockwise from the top edge's left end), grown by `grow` px.
   static std::vector<eng::Vec2> _frame_path(double w, double h, double grow);
   /// Least centre distance of two entries with placement radii ra, rb at restaurant size `s`.
@@ -235,24 +226,20 @@ class BattleScreen : public eng::Control, public Screen {
   void _show_place_zones(int i);
   void _hide_place_zones();
 
-  // --- Dot grid --------------------------------------------------------------------------------
-  /// The grid gap g from the live board width.
-  double _dot_gap() const { return dot_gap_for(bw()); }
-  /// The grid positions from the live board size.
-  std::vector<eng::Vec2> _dot_rows() const { return dot_rows_for(bw(), bh()); }
+  // --- Dot grid (dinner/DotGrid) ----------------------------------------------------------------
+  /// The dots, their halos, grid points and sleepers.
+  DotGrid& dots() { return _dots; }
+  /// The grid gap from the live board width.
+  double _dot_gap() const { return DotGrid::gap_for(bw()); }
   /// Frees every dot and builds them again from the current layout (wakes sleepers).
-  void _build_dots();
-  void _refresh_dots() { _build_dots(); }
-  /// True when a layout entry stands on the grid position.
-  bool _dot_covered(eng::Vec2 pos) const;
+  void _build_dots() { _dots.build(); }
+  void _refresh_dots() { _dots.build(); }
   /// The nearest grid position closer than 76 px, else p.
-  eng::Vec2 _snap_to_dot(eng::Vec2 p);
+  eng::Vec2 _snap_to_dot(eng::Vec2 p) { return _dots.snap(p); }
   /// A guest touched a dot: bounce, bite, pop, then the dot sleeps.
-  void _dot_hit(eng::StaticBody* dot, eng::RigidBody* ball);
-  /// Grows sleeping dots back (every frame).
-  void _dots_tick(double d);
-  /// True while the dot sleeps.
-  bool _dot_sleeping(const eng::Node* dot) const;
+  void _dot_hit(eng::StaticBody* dot, eng::RigidBody* ball) { _dots.hit(dot, ball); }
+  /// Grows the sleeping dots that are due back (every frame).
+  void _dots_tick(double d) { _dots.tick(d); }
 
   // --- Pegs --------------------------------------------------------------------------------------
   /// Frees all pads and pegs and builds them anew from the layout.
@@ -443,14 +430,6 @@ class BattleScreen : public eng::Control, public Screen {
   double _standby_check_t = 0.0;
   /// The exit-hole row (its geometry: DinnerHoles::span and ::fallout_hole).
   DinnerHoles holes;
-  /// Every dot body.
-  std::vector<eng::NodeRef> dot_nodes;
-  /// The layer that draws every dot's twinkling halo (redrawn each frame).
-  eng::Ref<board::DotHalos> dot_halos;
-  /// Sleeping dot id -> seconds until it grows back.
-  std::unordered_map<uint64_t, double> dot_regen;
-  /// Every grid position of the last build, covered or not.
-  std::vector<eng::Vec2> dot_grid;
   /// The twinkling star layer of the floor.
   eng::Ref<eng::Node2D> star_layer;
   /// The frame's bulbs in walking order (index `mi`, colour by parity).
@@ -556,4 +535,6 @@ class BattleScreen : public eng::Control, public Screen {
   AdventureRun _adventure;
   /// The adventure run's hooks into this board.
   AdventureRun::Host _adventure_host();
+  DotGrid _dots;  ///< the dot grid (its hooks: `_dots_host`, BattleScreen_dots.cpp)
+  DotGrid::Host _dots_host();
 };
