@@ -103,18 +103,14 @@ BattleScreen::BattleScreen(Game& g)
                .seat_guest = [this] { return _spawn_ball(""); },
                .guest = [this](eng::Node* b) { return _guest(b); },
                .bodies = [this] { return _balls(); },
-               .rest_scale =
-                   [this](eng::Node2D* n, Vec2 sc) {
-                     n->set_scale(sc);
-                     ScaleTags& t = _scale_tags[n->id()];
-                     t.base = sc;
-                     t.has_base = true;
-                   },
+               .rest_scale = [this](eng::Node2D* n, Vec2 sc) { _scale.rest(n, sc); },
                .sighted = [this](const std::string& id,
                                  eng::RigidBody* ball) { _vats_spot("boss", id, ball); }},
               BALL_R, WALL_T, BOSS_FACE_PX),
       _adventure(_adventure_host(), WALL_T, TOPB),
-      _dots(_dots_host()) {}
+      _dots(_dots_host()),
+      _scale(_sway),
+      _builder(_pegs_host()) {}
 BattleScreen::~BattleScreen() = default;
 
 Game& BattleScreen::_g() const {
@@ -445,7 +441,7 @@ void BattleScreen::_process(double d) {
     if (l->text() != text) l->set_text(text);
     l->set_visible(!text.empty());
   }
-  _scale_watchdog(d);
+  _scale.watchdog(world.get(), d);
   _sway.tick(d);
 }
 

@@ -7,7 +7,7 @@
 //   BattleScreen_holes.cpp     wiring of the exit hole row (dinner/DinnerHoles) and multipliers
 //   BattleScreen_layout.cpp    the saved floor layout, placement rules, buying table spots
 //   BattleScreen_dots.cpp      the dot grid's hooks (dinner/DotGrid: the dots, sleep, regrowth)
-//   BattleScreen_pegs.cpp      layout entries as pads, tables and dishes; pops and wobbles
+//   BattleScreen_pegs.cpp      the peg builder's hooks (dinner/PegBuilder, dinner/ScaleTags)
 //   BattleScreen_guests.cpp    hooks of the guest and service code (seating, bounces, payouts)
 //
 // Board parts that own their state (src/screens/dinner/): PegField (the pieces by floor entry
@@ -51,7 +51,9 @@
 #include "screens/dinner/DotGrid.h"
 #include "screens/dinner/Hazards.h"
 #include "screens/dinner/LoopedSway.h"
+#include "screens/dinner/PegBuilder.h"
 #include "screens/dinner/PegField.h"
+#include "screens/dinner/ScaleTags.h"
 #include "screens/dinner/Waves.h"
 
 namespace eng {
@@ -241,35 +243,23 @@ class BattleScreen : public eng::Control, public Screen {
   /// Grows the sleeping dots that are due back (every frame).
   void _dots_tick(double d) { _dots.tick(d); }
 
-  // --- Pegs --------------------------------------------------------------------------------------
+  // --- Pegs (dinner/PegBuilder, dinner/ScaleTags) ------------------------------------------------
+  /// Builds the pieces from the layout and gives them their looks under play.
+  PegBuilder& peg_builder() { return _builder; }
+  /// The resting scales of the board's sprites, their pops and wobbles.
+  ScaleTags& scale_tags() { return _scale; }
   /// Frees all pads and pegs and builds them anew from the layout.
-  void _refresh_pegs();
-  /// A pad: a ring with a "+" at pos, no body.
-  eng::Node2D* _make_pad(eng::Vec2 pos);
-  /// A peg: the bumper body with its neon drawing and dishes.
-  /// `ndish_out`, when given, receives the number of dish pictures on it.
-  eng::StaticBody* _make_table_peg(eng::Vec2 pos, const std::string& table_id,
-                                   const std::string& dish_id, int rot = 0,
-                                   const std::vector<std::string>& extra = {},
-                                   int* ndish_out = nullptr);
-  /// The texture's longest side, at least 1; 1 without a texture.
-  static double _tex_long(const std::shared_ptr<eng::Texture>& t);
-  /// Draws a table of kind `table_id`, turned `rot` steps of 60 degrees, radius r px.
-  void _draw_neon_table(eng::Node2D* node, const std::string& table_id, int rot, double r);
+  void _refresh_pegs() { _builder.refresh(); }
   /// Flash, pop (when it carries food), ripple and debris on a counted bounce off a peg.
-  void _hit_fx(eng::StaticBody* peg, bool food);
+  void _hit_fx(eng::StaticBody* peg, bool food) { _builder.hit_fx(peg, food); }
   /// The broken look on a piece: guests pass through, sprites grey, "BROKEN" tag.
-  void _paint_broken(PegField::Piece& piece);
+  void _paint_broken(PegField::Piece& piece) { _builder.paint_broken(piece); }
   /// The moment a table gives out under one guest.
-  void _break_table_fx(eng::StaticBody* peg);
-  /// Once a second: puts drifted sprites back to their resting scale.
-  void _scale_watchdog(double d);
-  /// The node's resting scale (recorded on first request).
-  eng::Vec2 _base_scale(eng::Node2D* n);
+  void _break_table_fx(eng::StaticBody* peg) { _builder.break_fx(peg); }
   /// A one-shot squash that always ends at the resting scale.
-  void _pop_scale(eng::Node2D* n, eng::Vec2 up, double t_up, double t_down);
-  /// The endless idle wobble of a dish.
-  void _wobble(eng::Node2D* spr, double secs = 0.9);
+  void _pop_scale(eng::Node2D* n, eng::Vec2 up, double t_up, double t_down) {
+    _scale.pop(n, up, t_up, t_down);
+  }
   /// One flying splinter from a board point (a star-diamond when `star`).
   void _debris(eng::Vec2 pos, eng::Color col, double size, bool star);
   /// The board's small puff of six squares.
@@ -444,8 +434,6 @@ class BattleScreen : public eng::Control, public Screen {
   double _shake_t = 0.0;
   /// The pieces on the board by floor entry id (a peg or pad each; no node where one was eaten).
   PegField pegs;
-  /// Countdown of the scale watchdog, seconds.
-  double _watch_t = 0.0;
   /// The drag in progress: floor entry id (0 none), press point, piece point, moved > 12 px.
   int64_t drag_id = 0;
   eng::Vec2 drag_start, drag_origin;
@@ -517,13 +505,6 @@ class BattleScreen : public eng::Control, public Screen {
   std::shared_ptr<eng::Texture> _lane_face;
   double _lane_kick = 0.0;
   std::shared_ptr<eng::Tween> _kick_tw;
-  /// Scale tags of animated board sprites by node id: resting scale and running pop.
-  struct ScaleTags {
-    eng::Vec2 base{1, 1};
-    bool has_base = false;
-    std::shared_ptr<eng::Tween> pop_tw;
-  };
-  std::unordered_map<uint64_t, ScaleTags> _scale_tags;
   /// The board's endless idle motions (dish wobbles, exit capsule pulses), one tick a frame.
   LoopedSway _sway;
 
@@ -537,4 +518,7 @@ class BattleScreen : public eng::Control, public Screen {
   AdventureRun::Host _adventure_host();
   DotGrid _dots;  ///< the dot grid (its hooks: `_dots_host`, BattleScreen_dots.cpp)
   DotGrid::Host _dots_host();
+  ScaleTags _scale;     ///< resting scales, pops, wobbles and their watchdog
+  PegBuilder _builder;  ///< the pieces from the layout (its hooks: `_pegs_host`, _pegs.cpp)
+  PegBuilder::Host _pegs_host();
 };
