@@ -127,7 +127,9 @@ BattleScreen::BattleScreen(Game& g)
                .sighted = [this](const std::string& id,
                                  eng::RigidBody* ball) { _vats_spot("boss", id, ball); }},
               BALL_R, WALL_T, BOSS_FACE_PX),
-      _adventure(_adventure_host(), WALL_T, TOPB) {}
+      _adventure(_adventure_host(), WALL_T, TOPB),
+      _dressing(g, {WALL_T, TOPB, LANE_W, GALAXY_BOARD, GALAXY_WALL, NEON_A, NEON_B},
+                [this] { return world.get(); }) {}
 BattleScreen::~BattleScreen() = default;
 
 Game& BattleScreen::_g() const {
@@ -448,8 +450,7 @@ void BattleScreen::_relayout() {
   pegs = PegField();
   dot_nodes.clear();
   dot_regen.clear();
-  marquee_bulbs.clear();
-  _trails.clear();
+  _dressing.forget();
   if (auto* w = world.get()) w->queue_free();
   _new_world();
   _build_walls();
@@ -495,20 +496,12 @@ void BattleScreen::_process(double d) {
 
 void BattleScreen::_board_tick(double d) {
   _dots_tick(d);
-  _trails_tick();
+  _dressing.trails_tick(_balls());
   _autoplay_tick(d);
   _wave_tick();
   _bars_vis_tick();
-  _marquee_tick();
   if (auto* h = dot_halos.get()) h->queue_redraw();
-  _star_redraw += d;
-  if (_star_redraw > 0.08) {
-    _star_redraw = 0.0;
-    if (auto* s = star_layer.get()) s->queue_redraw();
-    if (auto* w = world.get())
-      if (auto* f = eng::node_cast<eng::CanvasItem>(w->find_child("FancyFrame"))) f->queue_redraw();
-  }
-  _shake_tick(d);
+  _dressing.tick(d);  // marquee, stars, frame flicker, shake
 }
 
 std::vector<eng::RigidBody*> BattleScreen::_balls() const {
