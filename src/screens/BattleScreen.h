@@ -3,7 +3,6 @@
 //
 // The class is split by concern over several sources, all members of this one class:
 //   BattleScreen.cpp           frame: build, board geometry, relayout, drivers, watchdogs
-//   BattleScreen_dressing.cpp  night-sky floor, neon frame, marquee, lane, trails, shake, pops
 //   BattleScreen_holes.cpp     wiring of the exit hole row (dinner/DinnerHoles) and multipliers
 //   BattleScreen_dots.cpp      the dot grid's hooks (dinner/DotGrid: the dots, sleep, regrowth)
 //   BattleScreen_pegs.cpp      the peg builder's hooks (dinner/PegBuilder, dinner/ScaleTags)
@@ -12,9 +11,9 @@
 // Board parts that own their state (src/screens/dinner/): PegField (the pieces by floor entry
 // id), ContactOutcomes (what a contact pass decided, applied after it), DinnerHoles (the exit
 // row), DinnerPlate (the plate menu), LayoutEditor (the floor editor: placement rules, drags,
-// taps, table menus, the item picker, buying spots). Floor entries are known by their stable id
-// (LayoutIds); delayed work (timers, pickers, tween callbacks) holds the id and looks the entry up
-// again.
+// taps, table menus, the item picker, buying spots), BoardDressing (floor, frame, marquee, lane,
+// trails, shake and number pops). Floor entries are known by their stable id (LayoutIds); delayed
+// work (timers, pickers, tween callbacks) holds the id and looks the entry up again.
 //
 // The guest side's parts own their state and are built and wired here (src/screens/dinner/):
 //   Waves              the wave banner's read-outs, fed guests and the bank
@@ -48,6 +47,7 @@
 #include "screens/dinner/AutoPlay.h"
 #include "screens/dinner/BoardFx.h"
 #include "screens/dinner/BoardGeometry.h"
+#include "screens/dinner/BoardDressing.h"
 #include "screens/dinner/BossFight.h"
 #include "screens/dinner/BounceRule.h"
 #include "screens/dinner/ContactOutcomes.h"
@@ -137,7 +137,9 @@ class BattleScreen : public eng::Control, public Screen {
 
   // --- Pure board geometry (no live screen needed) -------------------------------------------
   /// The frame outline (34 points, clockwise from the top edge's left end), grown by `grow` px.
-  static std::vector<eng::Vec2> _frame_path(double w, double h, double grow);
+  static std::vector<eng::Vec2> _frame_path(double w, double h, double grow) {
+    return BoardDressing::frame_path(w, h, grow, WALL_T, TOPB);
+  }
   /// True when an entry of placement radius `er` at `q` covers the grid point `pos`.
   static bool entry_covers(const LayoutEntry& e, eng::Vec2 q, double er, eng::Vec2 pos, double gap);
 
@@ -160,25 +162,27 @@ class BattleScreen : public eng::Control, public Screen {
   double bw() const { return board.size.x; }
   double bh() const { return board.size.y; }
 
-  // --- Dressing --------------------------------------------------------------------------------
+  // --- Dressing (dinner/BoardDressing) -----------------------------------------------------------
+  /// The floor, frame, marquee, lane, trails, shake and number pops.
+  BoardDressing& dressing() { return _dressing; }
+  const BoardDressing& dressing() const { return _dressing; }
   /// Sky, horizon glow and the twinkling star layer (added first to the board layer).
-  void _build_floor(double w, double h);
+  void _build_floor(double w, double h) { _dressing.build_floor(w, h); }
   /// The neon frame node and its marquee bulbs.
-  void _build_fancy_frame(double w, double h);
+  void _build_fancy_frame(double w, double h) { _dressing.build_frame(w, h); }
   /// The boost lane picture with its plunger; rolls the first face.
-  void _build_lane_vis(double w, double h);
+  void _build_lane_vis(double w, double h) { _dressing.build_lane(w, h); }
   /// Rolls the face riding on the plunger (a random guest type's art).
-  void _lane_new_face();
+  void _lane_new_face() { _dressing.lane_new_face(); }
   /// Kicks the plunger 14 px down; it slides back over 0.3 s.
-  void _plunger_kick();
+  void _plunger_kick() { _dressing.plunger_kick(); }
   /// Shakes the whole board for `amount` seconds (requests never add up).
-  void _shake(double amount);
+  void _shake(double amount) { _dressing.shake(amount); }
   /// A number pop at a board point: text, font size, colour and an optional coin after it.
   void _num_pop(eng::Vec2 pos, const std::string& txt, int fs, eng::Color col,
-                bool with_coin = false);
-  /// Where and when (clock ms) the number pops of the last moments started, so a pop that
-  /// starts over another one steps up above it instead of piling on it.
-  std::vector<std::pair<eng::Vec2, uint64_t>> _recent_pops;
+                bool with_coin = false) {
+    _dressing.num_pop(pos, txt, fs, col, with_coin);
+  }
 
   // --- Exit holes ------------------------------------------------------------------------------
   /// Frees the hole row and builds it again from the singleton's current holes.
@@ -347,18 +351,6 @@ class BattleScreen : public eng::Control, public Screen {
   double _standby_check_t = 0.0;
   /// The exit-hole row (its geometry: DinnerHoles::span and ::fallout_hole).
   DinnerHoles holes;
-  /// The twinkling star layer of the floor.
-  eng::Ref<eng::Node2D> star_layer;
-  /// The frame's bulbs in walking order (index `mi`, colour by parity).
-  std::vector<eng::NodeRef> marquee_bulbs;
-  /// Last marquee step drawn (six a second).
-  int _marq_step = -1;
-  /// All bulbs lit during a strong shake.
-  bool flash_on = false;
-  /// Seconds since the last star and frame redraw.
-  double _star_redraw = 0.0;
-  /// Remaining screen shake, seconds.
-  double _shake_t = 0.0;
   /// The pieces on the board by floor entry id (a peg or pad each; no node where one was eaten).
   PegField pegs;
   /// The pre-rolled craving of the next guest; `next_crv_pending` says whether one is rolled.
@@ -399,27 +391,8 @@ class BattleScreen : public eng::Control, public Screen {
   void _build_after_wait(int frames_waited);
   void _finish_build(eng::Vec2 size);
   void _first_boot_table();
-  void _trails_tick();
-  void _marquee_tick();
-  void _shake_tick(double d);
-  void _redraw_lane();
   eng::Node2D* _new_world();
 
-  /// Points of a light trail, newest last.
-  static constexpr size_t TRAIL_PTS = 14;
-  struct Trail {
-    eng::NodeRef line;
-    double hue = 0.0;
-    std::vector<eng::Vec2> pts;
-    uint64_t frame = 0;  ///< the last trails tick that saw the body
-  };
-  /// Light trails by body id, and the count of trails ticks.
-  std::unordered_map<uint64_t, Trail> _trails;
-  uint64_t _trail_frame = 0;
-  /// The lane's face and plunger offset.
-  std::shared_ptr<eng::Texture> _lane_face;
-  double _lane_kick = 0.0;
-  std::shared_ptr<eng::Tween> _kick_tw;
   /// The board's endless idle motions (dish wobbles, exit capsule pulses), one tick a frame.
   LoopedSway _sway;
 
@@ -429,6 +402,7 @@ class BattleScreen : public eng::Control, public Screen {
   BossFight _bosses;
   AutoPlay _autoplay;
   AdventureRun _adventure;
+  BoardDressing _dressing;
   /// The adventure run's hooks into this board.
   AdventureRun::Host _adventure_host();
   /// The floor editor and its hooks into this board.
