@@ -24,6 +24,8 @@
 //   BossFight          adventure bosses and their behaviours on the board
 //   AutoPlay           auto-play's switch and clocks (its build step is the floor layout's)
 //   AdventureRun       an adventure level's countdown, clock, key, exits and result card
+//   BounceRule         what one contact does, and the contact pass's outcomes applied after it
+//   ObjectEffects      object pieces, card-finish procs, the machete guest, the robot's bar
 //
 // Board coordinates: px in the play area's local space, origin at its top-left, y downward. The
 // board layer `world` holds every body and board picture; the floor lies beneath every depth.
@@ -44,13 +46,16 @@
 #include "screens/Screen.h"
 #include "screens/dinner/AdventureRun.h"
 #include "screens/dinner/AutoPlay.h"
+#include "screens/dinner/BoardFx.h"
 #include "screens/dinner/BossFight.h"
+#include "screens/dinner/BounceRule.h"
 #include "screens/dinner/ContactOutcomes.h"
 #include "screens/dinner/DinnerHoles.h"
 #include "screens/dinner/DinnerPlate.h"
 #include "screens/dinner/Hazards.h"
 #include "screens/dinner/LayoutEditor.h"
 #include "screens/dinner/LoopedSway.h"
+#include "screens/dinner/ObjectEffects.h"
 #include "screens/dinner/PegField.h"
 #include "screens/dinner/Waves.h"
 
@@ -92,10 +97,6 @@ class BattleScreen : public eng::Control, public Screen {
   static constexpr double BOTTOM_KEEPOUT = 160.0;
   /// Gold to repair a broken table.
   static constexpr int TABLE_FIX_COST = TableMenu::TABLE_FIX_COST;
-  /// Speed factor applied on every bounce.
-  static constexpr double BOUNCE_GAIN = 1.001;
-  /// Speed ceiling of a guest, px/s.
-  static constexpr double BOUNCE_MAX = 3400.0;
   /// Radius of a white dot.
   static constexpr double DOT_R = 9.5;
   /// Raster width of a boss face picture, px (drawn smaller, so it stays crisp).
@@ -264,7 +265,7 @@ class BattleScreen : public eng::Control, public Screen {
   /// The exit handler: every hole's trigger and the fall-out call it with the hole's index.
   void _on_slot_entered(eng::Node* body, int hole);
   /// Counts one bounce and schedules the speed factor.
-  void _bounce_boost(eng::RigidBody* ball);
+  void _bounce_boost(eng::RigidBody* ball) { _bounce.boost(ball); }
   /// Adds bites at a board point.
   void _bar_point(eng::RigidBody* ball, int amount = 1, const eng::Vec2* at = nullptr);
   /// The five-bar strips over the guests (every frame).
@@ -300,20 +301,10 @@ class BattleScreen : public eng::Control, public Screen {
   void _sink(eng::RigidBody* body);
   /// Six experience motes from a board point to the top of the screen.
   void _xp_particles(eng::Vec2 from);
-  /// The bounce rule: runs once per contact that a guest starts with another body.
-  void _on_ball_hit(eng::PhysicsBody* body, eng::RigidBody* ball);
-  /// Records what a contact did to the pieces or earned; applied once the contact pass is over.
-  void _contact_outcome(ContactOutcomes::Outcome o);
-  /// Applies the recorded outcomes in order: broken looks and dimmed dishes on the pegs named
-  /// (no rebuild), the gold as one payment, and one save when a table wore out.
-  void _apply_contact_outcomes();
-  /// Outcomes of the running contact pass, and whether their application is scheduled.
-  ContactOutcomes contact_outcomes;
-  bool _outcomes_due = false;
-  /// The scheduled half of the speed boost (end of the frame).
-  void _apply_bounce_boost(eng::RigidBody* ball);
-  /// Gravity scale for n counted bounces: (1 + 0.001 n) x gravmul.
-  double _grav(eng::RigidBody* ball, int n);
+  /// The bounce rule (see BounceRule): runs once per contact a guest starts with another body.
+  void _on_ball_hit(eng::PhysicsBody* body, eng::RigidBody* ball) { _bounce.hit(body, ball); }
+  /// The bounce rule and the outcomes of the running contact pass.
+  BounceRule& bounce() { return _bounce; }
   /// Adds satisfaction for a power to a guest (see SatisfactionMeter); nothing for a body
   /// that is not a guest.
   void _add_sat(eng::RigidBody* ball, int power);
@@ -323,21 +314,12 @@ class BattleScreen : public eng::Control, public Screen {
   bool ball_has_art_bonus(eng::Node* body);
   /// The adventure branch of the exit handler (the guest is already `done`; see AdventureRun).
   void _adv_exit(eng::RigidBody* ball, int hole) { _adventure.exit(ball, hole); }
-  /// An object or power-up bounce.
-  void _object_hit(const std::string& piece_id, eng::RigidBody* ball, eng::StaticBody* piece);
-  /// The red finish: five satisfaction steps a second apart.
-  void _spice_burn(eng::RigidBody* ball, int power);
-  /// The purple finish: holds the guest still for 2 s.
-  void _purple_grab(eng::RigidBody* ball);
-  /// A machete guest knocks a piece's dish off for 5 s.
-  void _chop_table(eng::StaticBody* piece);
+  /// Object pieces, finish procs, the machete guest and the robot's bar (see ObjectEffects).
+  ObjectEffects& objects() { return _objects; }
   /// Makes a guest a machete guest.
-  void _add_machete(eng::RigidBody* ball);
-  /// The robot boss's bounce bar at count n.
-  void _robot_bar(eng::RigidBody* ball, int n);
-  /// The board layer's particle layer (splinters and puffs), made on first use.
+  void _add_machete(eng::RigidBody* ball) { _objects.add_machete(ball); }
+  /// The board layer's particle layer (splinters and puffs), made on first use (see BoardFx).
   BoardParticles* _particles();
-  eng::NodeRef _particle_layer;
   /// `_balls()`'s list: the board layer's rigid bodies in joining order, the layer it belongs
   /// to and the newest child id looked at.
   mutable std::vector<eng::Ref<eng::RigidBody>> _balls_cache;
@@ -493,4 +475,10 @@ class BattleScreen : public eng::Control, public Screen {
   LayoutEditor _editor;
   FloorHost _editor_host();
   PlacementRules::Board _placement_board();
+  /// The particle layer, the bounce rule and the object effects (with their hooks into this board).
+  BoardFx _fx;
+  ObjectEffects _objects{_objects_host()};
+  BounceRule _bounce{_bounce_host()};
+  ObjectEffects::Host _objects_host();
+  BounceRule::Host _bounce_host();
 };

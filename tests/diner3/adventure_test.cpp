@@ -337,7 +337,7 @@ TEST_F(Board3, NobodyEatsPaysOrIsSeatedUnderTheDefeatCard) {
   lrec->super = true;
   lrec->bars = 5;
   lrec->happy_lv = 10;
-  screen->_on_ball_hit(peg(0), late);
+  screen->bounce().hit(peg(0), late);
   EXPECT_EQ(lrec->bounces, 0);
   screen->_on_slot_entered(late, 2);
   seconds(3);
