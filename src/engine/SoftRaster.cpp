@@ -259,15 +259,26 @@ void SoftRaster::_band(int y0, int y1) {
   }
   const bool grouped = !group_rows_.empty();
   const float fy0 = static_cast<float>(y0) - 1.f, fy1 = static_cast<float>(y1) + 1.f;
-  for (const Queued& q : queue_) {
+  for (size_t qi = 0; qi < queue_.size(); ++qi) {
+    const Queued& q = queue_[qi];
     const int cy0 = std::max(q.clip[1], y0), cy1 = std::min(q.clip[3], y1);
     if (cy1 <= cy0) continue;
+    const float* groups = nullptr;
     if (grouped) {
-      if (q.y_hi < fy0 || q.y_lo > fy1) continue;  // every vertex above or below the band
-      _draw_rows(q, cy0, cy1, group_rows_.data() + 2 * q.group0);
-    } else {
-      _draw_rows(q, cy0, cy1, nullptr);
+      // The first band to reach a draw bounds its groups; a band that finds another one at it
+      // just looks at every triangle (the same pixels, only slower) rather than wait.
+      uint8_t state = bounded_[qi].load(std::memory_order_acquire);
+      if (state == 0 && bounded_[qi].compare_exchange_strong(state, 1, std::memory_order_acq_rel)) {
+        _bound_groups(qi);
+        bounded_[qi].store(2, std::memory_order_release);
+        state = 2;
+      }
+      if (state == 2) {
+        if (q.y_hi < fy0 || q.y_lo > fy1) continue;  // every vertex above or below the band
+        groups = group_rows_.data() + 2 * q.group0;
+      }
     }
+    _draw_rows(q, cy0, cy1, groups);
   }
 }
 
@@ -307,19 +318,19 @@ void SoftRaster::finish() {
     queue_.clear();
     return;
   }
-  // Each band looks at every queued draw: first the draws' groups are bounded (once, shared
-  // out over the threads), so a band passes over what lies wholly outside it cheaply.
+  // Each band looks at every queued draw: the draws' groups are bounded once (by whichever
+  // band reaches a draw first), so a band passes over what lies wholly outside it cheaply.
   size_t groups = 0;
   for (Queued& q : queue_) {
     q.group0 = groups;
     groups += (q.n / 3 + GROUP - 1) / GROUP;
   }
   group_rows_.resize(2 * std::max<size_t>(groups, 1));
-  std::atomic<size_t> next_draw{0};
-  const std::function<void()> bound = [&] {
-    for (size_t k; (k = next_draw.fetch_add(1)) < queue_.size();) _bound_groups(k);
-  };
-  workers_.run(n_threads, bound);
+  if (bounded_size_ < queue_.size()) {
+    bounded_size_ = queue_.size() * 2;
+    bounded_ = std::make_unique<std::atomic<uint8_t>[]>(bounded_size_);
+  }
+  for (size_t i = 0; i < queue_.size(); ++i) bounded_[i].store(0, std::memory_order_relaxed);
   // More bands than threads, taken in turn, so a band full of work does not hold up the rest.
   const int bands = std::min(h_, n_threads * BANDS_PER_THREAD);
   std::atomic<int> next{0};

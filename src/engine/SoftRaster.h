@@ -11,8 +11,10 @@
 // of rows, each band drawn by one thread through the whole queue in order, so every pixel sees
 // the same draws in the same order and the pixels are exactly those of a one-thread draw.
 #pragma once
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/RasterWorkers.h"
@@ -106,6 +108,9 @@ class SoftRaster {
   uint8_t clear_[3] = {0, 0, 0};
   std::vector<Queued> queue_;
   std::vector<float> group_rows_;  // two a group: lowest and highest vertex y
+  // Per queued draw: 0 its groups are not bounded yet, 1 a band is bounding them, 2 bounded.
+  std::unique_ptr<std::atomic<uint8_t>[]> bounded_;
+  size_t bounded_size_ = 0;
   RasterWorkers workers_;
   std::vector<uint8_t> px_;
   uint8_t* out_ = nullptr;  // the frame being drawn: px_ or the caller's target
