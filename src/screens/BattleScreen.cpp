@@ -528,7 +528,9 @@ std::vector<eng::RigidBody*> BattleScreen::_balls() const {
   while (i > 0 && ch[i - 1]->id() > _balls_newest) {
     --i;
     newest = std::max(newest, ch[i]->id());
-    if (auto* b = dynamic_cast<eng::RigidBody*>(ch[i].get())) _balls_cache.emplace_back(b);
+    // The trait test passes over the many pictures and effects without a cast.
+    if (auto* pb = eng::node_cast<eng::PhysicsBody>(ch[i].get()))
+      if (auto* b = dynamic_cast<eng::RigidBody*>(pb)) _balls_cache.emplace_back(b);
   }
   _balls_newest = newest;
   std::reverse(_balls_cache.begin() + static_cast<std::ptrdiff_t>(before), _balls_cache.end());

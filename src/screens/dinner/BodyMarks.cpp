@@ -38,7 +38,9 @@ void BodyMarks::set_fading(eng::Node* body) {
 }
 
 void BodyMarks::keep_only(const std::vector<eng::RigidBody*>& live) {
-  if (marks_.size() <= live.size()) return;
+  // Swept only once the gone bodies outnumber the live ones (and a few more), so a board where
+  // guests leave every few frames does not sweep every frame.
+  if (marks_.size() <= 2 * live.size() + SLACK) return;
   std::unordered_set<uint64_t> ids;
   ids.reserve(live.size());
   for (const eng::RigidBody* b : live) ids.insert(b->id());

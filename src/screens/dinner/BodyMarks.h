@@ -48,7 +48,10 @@ class BodyMarks {
   void set_left(eng::Node* body, bool on);
   /// Marks the body's exit fade as running; also its tag.
   void set_fading(eng::Node* body);
-  /// Forgets the marks of every body not in `live` (called when bodies have gone).
+  /// Gone bodies whose marks may wait beyond as many as there are live ones.
+  static constexpr size_t SLACK = 16;
+  /// Forgets the marks of every body not in `live` once more than 2 x live + SLACK bodies have
+  /// marks (every frame; the marks of a gone body are never read again, as ids are not reused).
   void keep_only(const std::vector<eng::RigidBody*>& live);
   /// Bodies with marks.
   size_t size() const { return marks_.size(); }
