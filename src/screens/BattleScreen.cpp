@@ -46,25 +46,11 @@ const Color BattleScreen::GALAXY_WALL = Color::hex("2a1f4e");
 const Color BattleScreen::NEON_A = Color::hex("7af0d0");
 const Color BattleScreen::NEON_B = Color::hex("ffd24a");
 double BattleScreen::table_r(std::string_view id) {
-  static const std::unordered_map<std::string_view, double> TABLE_R = {
-      {"roundy", 50.0},    {"picnic", 54.0},     {"bistro", 52.0},     {"desko", 58.0},
-      {"glassy", 60.0},    {"neon", 60.0},       {"longboi", 68.0},    {"marble", 70.0},
-      {"royal", 78.0},     {"grandy", 82.0},     {"coffee", 44.0},     {"teapot", 40.0},
-      {"arcadecab", 46.0}, {"radio", 42.0},      {"artframe", 44.0},   {"plant", 40.0},
-      {"chair", 38.0},     {"saltpepper", 36.0}, {"waterlemon", 38.0}, {"arcade", 48.0},
-  };
-  auto it = TABLE_R.find(id);
-  return it == TABLE_R.end() ? 38.0 : it->second;
+  return BoardGeometry::table_r(id);
 }
 
 Color BattleScreen::neon_table(std::string_view id) {
-  static const std::unordered_map<std::string_view, const char*> NEON_TABLE = {
-      {"longboi", "ffa94d"}, {"roundy", "4fd1ff"}, {"picnic", "7af0d0"}, {"bistro", "ff6b8a"},
-      {"desko", "b56bff"},   {"glassy", "8fd3ff"}, {"grandy", "ffd24a"}, {"marble", "e8e4ff"},
-      {"neon", "ff4fa8"},    {"royal", "f5c542"},
-  };
-  auto it = NEON_TABLE.find(id);
-  return it == NEON_TABLE.end() ? NEON_A : Color::hex(it->second);
+  return BoardGeometry::neon_table(id, NEON_A);
 }
 
 namespace {
@@ -117,24 +103,23 @@ BattleScreen::BattleScreen(Game& g)
                .seat_guest = [this] { return _spawn_ball(""); },
                .guest = [this](eng::Node* b) { return _guest(b); },
                .bodies = [this] { return _balls(); },
-               .rest_scale =
-                   [this](eng::Node2D* n, Vec2 sc) {
-                     n->set_scale(sc);
-                     ScaleTags& t = _scale_tags[n->id()];
-                     t.base = sc;
-                     t.has_base = true;
-                   },
+               .rest_scale = [this](eng::Node2D* n, Vec2 sc) { _scale.rest(n, sc); },
                .sighted = [this](const std::string& id,
                                  eng::RigidBody* ball) { _vats_spot("boss", id, ball); }},
               BALL_R, WALL_T, BOSS_FACE_PX),
       _adventure(_adventure_host(), WALL_T, TOPB),
+      _dressing(g, {WALL_T, TOPB, LANE_W, GALAXY_BOARD, GALAXY_WALL, NEON_A, NEON_B},
+                [this] { return world.get(); }),
       _editor(_editor_host(), _placement_board(),
               {.wall_t = WALL_T,
                .side_margin = SIDE_MARGIN,
                .edge_margin = EDGE_MARGIN,
                .bottom_keepout = BOTTOM_KEEPOUT,
                .gap = GAP},
-              TOPB) {}
+              TOPB),
+      _dots(_dots_host()),
+      _scale(_sway),
+      _builder(_pegs_host()) {}
 BattleScreen::~BattleScreen() = default;
 
 Game& BattleScreen::_g() const {
@@ -358,10 +343,8 @@ void BattleScreen::_first_boot_table() {
 // ===== Board geometry ============================================================================
 
 eng::Node2D* BattleScreen::_new_world() {
-  eng::Control* area = play_area.get();
-  if (!area) return nullptr;
-  auto* w = area->add<eng::PhysicsWorld>("World");
-  world = w;
+  eng::Node2D* w = BoardGeometry::new_layer(play_area.get());
+  if (w) world = w;
   return w;
 }
 
@@ -374,37 +357,9 @@ void BattleScreen::_build_walls() {
   // Floor and frame.
   _build_floor(w, h);
   _build_fancy_frame(w, h);
-  // The three frame bands: pictures only, over the floor and under the frame.
-  const Color inner = Color::hex("3d2a7a");
-  for (eng::Rect2 r : {eng::Rect2{0, 0, WALL_T, h}, eng::Rect2{w - WALL_T, 0, WALL_T, h},
-                       eng::Rect2{0, 0, w, TOPB}}) {
-    auto* band = wn->add<BoardDraw>("Band", [r, inner](BoardDraw& n) {
-      n.draw_rect(r, GALAXY_WALL);
-      n.draw_rect(r.grow(-6), inner);
-    });
-    band->set_z_index(0);
-  }
-  // Wall lines: static bodies of zero thickness; bounce 0.45 x the floor's factor.
+  // Bands, wall lines, ceiling slab and duct; walls bounce 0.45 x the floor's factor.
   const double bounce = 0.45 * Game::FLOORS[_g().floor_id].bounce;
-  auto wall = [&](const char* name, Vec2 a, Vec2 b) {
-    auto* body = wn->add<eng::StaticBody>(name);
-    body->add_shape(eng::Shape2D::segment(a, b));
-    body->set_bounce_friction(bounce, eng::PhysicsMaterial::DEFAULT_FRICTION);
-  };
-  wall("WallL", {WALL_T, 0}, {WALL_T, h + 40});
-  wall("LaneWall", {w - WALL_T - LANE_W, TOPB + 64}, {w - WALL_T - LANE_W, h + 40});
-  wall("WallR", {w - WALL_T, 0}, {w - WALL_T, h + 40});
-  // The ceiling slab: solid, so nothing can come to rest on top of the ceiling.
-  auto* slab = wn->add<eng::StaticBody>("Ceiling");
-  // From x 42 to w - 42 and from y -268 to 92: centred at (w / 2, -88).
-  slab->set_position({w / 2, TOPB - 180.0});
-  slab->add_shape(eng::Shape2D::rectangle({w - 84.0, 360.0}));
-  slab->set_bounce_friction(bounce, eng::PhysicsMaterial::DEFAULT_FRICTION);
-  // The service duct under the banner.
-  auto* duct = wn->add<BoardDraw>("Duct", [w](BoardDraw& n) {
-    n.draw_rect({WALL_T, TOPB, w - 2 * WALL_T, 26}, Color::hex("0d0a18"));
-  });
-  duct->set_z_index(0);
+  BoardGeometry::build_frame(wn, w, h, bounce, GALAXY_WALL, Color::hex("3d2a7a"));
   // Lane, banner, dots.
   _build_lane_vis(w, h);
   _build_wave_hud(w);
@@ -439,10 +394,8 @@ void BattleScreen::_relayout() {
   board = {{0, 0}, s};
   holes.forget();
   pegs = PegField();
-  dot_nodes.clear();
-  dot_regen.clear();
-  marquee_bulbs.clear();
-  _trails.clear();
+  _dots.forget();
+  _dressing.forget();
   if (auto* w = world.get()) w->queue_free();
   _new_world();
   _build_walls();
@@ -482,26 +435,18 @@ void BattleScreen::_process(double d) {
     if (l->text() != text) l->set_text(text);
     l->set_visible(!text.empty());
   }
-  _scale_watchdog(d);
+  _scale.watchdog(world.get(), d);
   _sway.tick(d);
 }
 
 void BattleScreen::_board_tick(double d) {
   _dots_tick(d);
-  _trails_tick();
+  _dressing.trails_tick(_balls());
   _autoplay_tick(d);
   _wave_tick();
   _bars_vis_tick();
-  _marquee_tick();
-  if (auto* h = dot_halos.get()) h->queue_redraw();
-  _star_redraw += d;
-  if (_star_redraw > 0.08) {
-    _star_redraw = 0.0;
-    if (auto* s = star_layer.get()) s->queue_redraw();
-    if (auto* w = world.get())
-      if (auto* f = eng::node_cast<eng::CanvasItem>(w->find_child("FancyFrame"))) f->queue_redraw();
-  }
-  _shake_tick(d);
+  _dots.redraw_halos();
+  _dressing.tick(d);  // marquee, stars, frame flicker, shake
 }
 
 std::vector<eng::RigidBody*> BattleScreen::_balls() const {

@@ -3,18 +3,17 @@
 //
 // The class is split by concern over several sources, all members of this one class:
 //   BattleScreen.cpp           frame: build, board geometry, relayout, drivers, watchdogs
-//   BattleScreen_dressing.cpp  night-sky floor, neon frame, marquee, lane, trails, shake, pops
 //   BattleScreen_holes.cpp     wiring of the exit hole row (dinner/DinnerHoles) and multipliers
-//   BattleScreen_dots.cpp      the dot grid: positions, covering, snapping, sleep and regrowth
-//   BattleScreen_pegs.cpp      layout entries as pads, tables and dishes; pops and wobbles
+//   BattleScreen_dots.cpp      the dot grid's hooks (dinner/DotGrid: the dots, sleep, regrowth)
+//   BattleScreen_pegs.cpp      the peg builder's hooks (dinner/PegBuilder, dinner/ScaleTags)
 //   BattleScreen_guests.cpp    hooks of the guest and service code (seating, bounces, payouts)
 //
 // Board parts that own their state (src/screens/dinner/): PegField (the pieces by floor entry
 // id), ContactOutcomes (what a contact pass decided, applied after it), DinnerHoles (the exit
 // row), DinnerPlate (the plate menu), LayoutEditor (the floor editor: placement rules, drags,
-// taps, table menus, the item picker, buying spots). Floor entries are known by their stable id
-// (LayoutIds); delayed work (timers, pickers, tween callbacks) holds the id and looks the entry up
-// again.
+// taps, table menus, the item picker, buying spots), BoardDressing (floor, frame, marquee, lane,
+// trails, shake and number pops). Floor entries are known by their stable id (LayoutIds); delayed
+// work (timers, pickers, tween callbacks) holds the id and looks the entry up again.
 //
 // The guest side's parts own their state and are built and wired here (src/screens/dinner/):
 //   Waves              the wave banner's read-outs, fed guests and the bank
@@ -47,16 +46,21 @@
 #include "screens/dinner/AdventureRun.h"
 #include "screens/dinner/AutoPlay.h"
 #include "screens/dinner/BoardFx.h"
+#include "screens/dinner/BoardGeometry.h"
+#include "screens/dinner/BoardDressing.h"
 #include "screens/dinner/BossFight.h"
 #include "screens/dinner/BounceRule.h"
 #include "screens/dinner/ContactOutcomes.h"
 #include "screens/dinner/DinnerHoles.h"
 #include "screens/dinner/DinnerPlate.h"
+#include "screens/dinner/DotGrid.h"
 #include "screens/dinner/Hazards.h"
 #include "screens/dinner/LayoutEditor.h"
 #include "screens/dinner/LoopedSway.h"
 #include "screens/dinner/ObjectEffects.h"
+#include "screens/dinner/PegBuilder.h"
 #include "screens/dinner/PegField.h"
+#include "screens/dinner/ScaleTags.h"
 #include "screens/dinner/Waves.h"
 
 namespace eng {
@@ -72,37 +76,30 @@ class Tween;
 struct LayoutEntry;
 class Game;
 class BoardParticles;
-namespace board {
-class DotHalos;  // the dots' halo layer (board/DotHalos.h)
-}
 
 class BattleScreen : public eng::Control, public Screen {
  public:
   // --- Constants (board px, seconds) ---------------------------------------------------------
-  /// Base guest radius: a guest's body is 1.3 x this; the watchdog clamps use it as is.
-  static constexpr double BALL_R = 10.0;
-  /// Width of the left and right frame bands; wall faces at x = 46 and x = w - 46.
-  static constexpr double WALL_T = 46.0;
-  /// Height of the top banner; the ceiling's lower face is at y = 92.
-  static constexpr double TOPB = 92.0;
-  /// Width of the boost lane inside the right band; the lane wall stands at x = w - 98.
-  static constexpr double LANE_W = 52.0;
+  /// The board's measures (see BoardGeometry).
+  static constexpr double BALL_R = BoardGeometry::BALL_R;
+  static constexpr double WALL_T = BoardGeometry::WALL_T;
+  static constexpr double TOPB = BoardGeometry::TOPB;
+  static constexpr double LANE_W = BoardGeometry::LANE_W;
   /// Top keep-out for tables: the larger of this + 140 and 0.2 x h.
   static constexpr double EDGE_MARGIN = 60.0;
   /// Extra spacing between two table radii.
   static constexpr double GAP = 14.0;
   /// Side keep-out for table centres beyond the frame band.
   static constexpr double SIDE_MARGIN = 10.0;
-  /// Band above the bottom edge where no table stands, no dot grows and no tap seats.
-  static constexpr double BOTTOM_KEEPOUT = 160.0;
+  static constexpr double BOTTOM_KEEPOUT = BoardGeometry::BOTTOM_KEEPOUT;
   /// Gold to repair a broken table.
   static constexpr int TABLE_FIX_COST = TableMenu::TABLE_FIX_COST;
-  /// Radius of a white dot.
-  static constexpr double DOT_R = 9.5;
+  /// Radius of a white dot (see DotGrid).
+  static constexpr double DOT_R = DotGrid::DOT_R;
   /// Raster width of a boss face picture, px (drawn smaller, so it stays crisp).
   static constexpr int BOSS_FACE_PX = 160;
-  /// Seconds a hit dot sleeps before it grows back.
-  static constexpr double DOT_REGEN = 10.0;
+  /// Seconds a hit dot sleeps before it grows back (see DotGrid).
+  static constexpr double DOT_REGEN = DotGrid::REGEN;
   /// Fill of the board's sky.
   static const eng::Color GALAXY_BOARD;
   /// Fill of the frame bands and the frame's corner pockets.
@@ -139,12 +136,10 @@ class BattleScreen : public eng::Control, public Screen {
   void _toggle_auto() override;
 
   // --- Pure board geometry (no live screen needed) -------------------------------------------
-  /// Grid gap of the dots for a board `w` wide: (w - 164) / 5 held between 52 and 110.
-  static double dot_gap_for(double w);
-  /// Hexagonal grid positions for a board of w x h, row by row, left to right.
-  static std::vector<eng::Vec2> dot_rows_for(double w, double h);
   /// The frame outline (34 points, clockwise from the top edge's left end), grown by `grow` px.
-  static std::vector<eng::Vec2> _frame_path(double w, double h, double grow);
+  static std::vector<eng::Vec2> _frame_path(double w, double h, double grow) {
+    return BoardDressing::frame_path(w, h, grow, WALL_T, TOPB);
+  }
   /// True when an entry of placement radius `er` at `q` covers the grid point `pos`.
   static bool entry_covers(const LayoutEntry& e, eng::Vec2 q, double er, eng::Vec2 pos, double gap);
 
@@ -167,25 +162,27 @@ class BattleScreen : public eng::Control, public Screen {
   double bw() const { return board.size.x; }
   double bh() const { return board.size.y; }
 
-  // --- Dressing --------------------------------------------------------------------------------
+  // --- Dressing (dinner/BoardDressing) -----------------------------------------------------------
+  /// The floor, frame, marquee, lane, trails, shake and number pops.
+  BoardDressing& dressing() { return _dressing; }
+  const BoardDressing& dressing() const { return _dressing; }
   /// Sky, horizon glow and the twinkling star layer (added first to the board layer).
-  void _build_floor(double w, double h);
+  void _build_floor(double w, double h) { _dressing.build_floor(w, h); }
   /// The neon frame node and its marquee bulbs.
-  void _build_fancy_frame(double w, double h);
+  void _build_fancy_frame(double w, double h) { _dressing.build_frame(w, h); }
   /// The boost lane picture with its plunger; rolls the first face.
-  void _build_lane_vis(double w, double h);
+  void _build_lane_vis(double w, double h) { _dressing.build_lane(w, h); }
   /// Rolls the face riding on the plunger (a random guest type's art).
-  void _lane_new_face();
+  void _lane_new_face() { _dressing.lane_new_face(); }
   /// Kicks the plunger 14 px down; it slides back over 0.3 s.
-  void _plunger_kick();
+  void _plunger_kick() { _dressing.plunger_kick(); }
   /// Shakes the whole board for `amount` seconds (requests never add up).
-  void _shake(double amount);
+  void _shake(double amount) { _dressing.shake(amount); }
   /// A number pop at a board point: text, font size, colour and an optional coin after it.
   void _num_pop(eng::Vec2 pos, const std::string& txt, int fs, eng::Color col,
-                bool with_coin = false);
-  /// Where and when (clock ms) the number pops of the last moments started, so a pop that
-  /// starts over another one steps up above it instead of piling on it.
-  std::vector<std::pair<eng::Vec2, uint64_t>> _recent_pops;
+                bool with_coin = false) {
+    _dressing.num_pop(pos, txt, fs, col, with_coin);
+  }
 
   // --- Exit holes ------------------------------------------------------------------------------
   /// Frees the hole row and builds it again from the singleton's current holes.
@@ -202,54 +199,38 @@ class BattleScreen : public eng::Control, public Screen {
   /// Placement radius of an entry x the singleton's table scale, px.
   double _entry_r(const LayoutEntry& e) const { return _editor.rules().entry_r(e); }
 
-  // --- Dot grid --------------------------------------------------------------------------------
-  /// The grid gap g from the live board width.
-  double _dot_gap() const { return dot_gap_for(bw()); }
-  /// The grid positions from the live board size.
-  std::vector<eng::Vec2> _dot_rows() const { return dot_rows_for(bw(), bh()); }
+  // --- Dot grid (dinner/DotGrid) ----------------------------------------------------------------
+  /// The dots, their halos, grid points and sleepers.
+  DotGrid& dots() { return _dots; }
+  /// The grid gap from the live board width.
+  double _dot_gap() const { return DotGrid::gap_for(bw()); }
   /// Frees every dot and builds them again from the current layout (wakes sleepers).
-  void _build_dots();
-  void _refresh_dots() { _build_dots(); }
-  /// True when a layout entry stands on the grid position.
-  bool _dot_covered(eng::Vec2 pos) const;
+  void _build_dots() { _dots.build(); }
+  void _refresh_dots() { _dots.build(); }
   /// The nearest grid position closer than 76 px, else p.
-  eng::Vec2 _snap_to_dot(eng::Vec2 p);
+  eng::Vec2 _snap_to_dot(eng::Vec2 p) { return _dots.snap(p); }
   /// A guest touched a dot: bounce, bite, pop, then the dot sleeps.
-  void _dot_hit(eng::StaticBody* dot, eng::RigidBody* ball);
-  /// Grows sleeping dots back (every frame).
-  void _dots_tick(double d);
-  /// True while the dot sleeps.
-  bool _dot_sleeping(const eng::Node* dot) const;
+  void _dot_hit(eng::StaticBody* dot, eng::RigidBody* ball) { _dots.hit(dot, ball); }
+  /// Grows the sleeping dots that are due back (every frame).
+  void _dots_tick(double d) { _dots.tick(d); }
 
-  // --- Pegs --------------------------------------------------------------------------------------
+  // --- Pegs (dinner/PegBuilder, dinner/ScaleTags) ------------------------------------------------
+  /// Builds the pieces from the layout and gives them their looks under play.
+  PegBuilder& peg_builder() { return _builder; }
+  /// The resting scales of the board's sprites, their pops and wobbles.
+  ScaleTags& scale_tags() { return _scale; }
   /// Frees all pads and pegs and builds them anew from the layout.
-  void _refresh_pegs();
-  /// A pad: a ring with a "+" at pos, no body.
-  eng::Node2D* _make_pad(eng::Vec2 pos);
-  /// A peg: the bumper body with its neon drawing and dishes.
-  /// `ndish_out`, when given, receives the number of dish pictures on it.
-  eng::StaticBody* _make_table_peg(eng::Vec2 pos, const std::string& table_id,
-                                   const std::string& dish_id, int rot = 0,
-                                   const std::vector<std::string>& extra = {},
-                                   int* ndish_out = nullptr);
-  /// The texture's longest side, at least 1; 1 without a texture.
-  static double _tex_long(const std::shared_ptr<eng::Texture>& t);
-  /// Draws a table of kind `table_id`, turned `rot` steps of 60 degrees, radius r px.
-  void _draw_neon_table(eng::Node2D* node, const std::string& table_id, int rot, double r);
+  void _refresh_pegs() { _builder.refresh(); }
   /// Flash, pop (when it carries food), ripple and debris on a counted bounce off a peg.
-  void _hit_fx(eng::StaticBody* peg, bool food);
+  void _hit_fx(eng::StaticBody* peg, bool food) { _builder.hit_fx(peg, food); }
   /// The broken look on a piece: guests pass through, sprites grey, "BROKEN" tag.
-  void _paint_broken(PegField::Piece& piece);
+  void _paint_broken(PegField::Piece& piece) { _builder.paint_broken(piece); }
   /// The moment a table gives out under one guest.
-  void _break_table_fx(eng::StaticBody* peg);
-  /// Once a second: puts drifted sprites back to their resting scale.
-  void _scale_watchdog(double d);
-  /// The node's resting scale (recorded on first request).
-  eng::Vec2 _base_scale(eng::Node2D* n);
+  void _break_table_fx(eng::StaticBody* peg) { _builder.break_fx(peg); }
   /// A one-shot squash that always ends at the resting scale.
-  void _pop_scale(eng::Node2D* n, eng::Vec2 up, double t_up, double t_down);
-  /// The endless idle wobble of a dish.
-  void _wobble(eng::Node2D* spr, double secs = 0.9);
+  void _pop_scale(eng::Node2D* n, eng::Vec2 up, double t_up, double t_down) {
+    _scale.pop(n, up, t_up, t_down);
+  }
   /// One flying splinter from a board point (a star-diamond when `star`).
   void _debris(eng::Vec2 pos, eng::Color col, double size, bool star);
   /// The board's small puff of six squares.
@@ -370,30 +351,8 @@ class BattleScreen : public eng::Control, public Screen {
   double _standby_check_t = 0.0;
   /// The exit-hole row (its geometry: DinnerHoles::span and ::fallout_hole).
   DinnerHoles holes;
-  /// Every dot body.
-  std::vector<eng::NodeRef> dot_nodes;
-  /// The layer that draws every dot's twinkling halo (redrawn each frame).
-  eng::Ref<board::DotHalos> dot_halos;
-  /// Sleeping dot id -> seconds until it grows back.
-  std::unordered_map<uint64_t, double> dot_regen;
-  /// Every grid position of the last build, covered or not.
-  std::vector<eng::Vec2> dot_grid;
-  /// The twinkling star layer of the floor.
-  eng::Ref<eng::Node2D> star_layer;
-  /// The frame's bulbs in walking order (index `mi`, colour by parity).
-  std::vector<eng::NodeRef> marquee_bulbs;
-  /// Last marquee step drawn (six a second).
-  int _marq_step = -1;
-  /// All bulbs lit during a strong shake.
-  bool flash_on = false;
-  /// Seconds since the last star and frame redraw.
-  double _star_redraw = 0.0;
-  /// Remaining screen shake, seconds.
-  double _shake_t = 0.0;
   /// The pieces on the board by floor entry id (a peg or pad each; no node where one was eaten).
   PegField pegs;
-  /// Countdown of the scale watchdog, seconds.
-  double _watch_t = 0.0;
   /// The pre-rolled craving of the next guest; `next_crv_pending` says whether one is rolled.
   Craving next_crv;
   bool next_crv_pending = false;
@@ -432,34 +391,8 @@ class BattleScreen : public eng::Control, public Screen {
   void _build_after_wait(int frames_waited);
   void _finish_build(eng::Vec2 size);
   void _first_boot_table();
-  void _trails_tick();
-  void _marquee_tick();
-  void _shake_tick(double d);
-  void _redraw_lane();
   eng::Node2D* _new_world();
 
-  /// Points of a light trail, newest last.
-  static constexpr size_t TRAIL_PTS = 14;
-  struct Trail {
-    eng::NodeRef line;
-    double hue = 0.0;
-    std::vector<eng::Vec2> pts;
-    uint64_t frame = 0;  ///< the last trails tick that saw the body
-  };
-  /// Light trails by body id, and the count of trails ticks.
-  std::unordered_map<uint64_t, Trail> _trails;
-  uint64_t _trail_frame = 0;
-  /// The lane's face and plunger offset.
-  std::shared_ptr<eng::Texture> _lane_face;
-  double _lane_kick = 0.0;
-  std::shared_ptr<eng::Tween> _kick_tw;
-  /// Scale tags of animated board sprites by node id: resting scale and running pop.
-  struct ScaleTags {
-    eng::Vec2 base{1, 1};
-    bool has_base = false;
-    std::shared_ptr<eng::Tween> pop_tw;
-  };
-  std::unordered_map<uint64_t, ScaleTags> _scale_tags;
   /// The board's endless idle motions (dish wobbles, exit capsule pulses), one tick a frame.
   LoopedSway _sway;
 
@@ -469,6 +402,7 @@ class BattleScreen : public eng::Control, public Screen {
   BossFight _bosses;
   AutoPlay _autoplay;
   AdventureRun _adventure;
+  BoardDressing _dressing;
   /// The adventure run's hooks into this board.
   AdventureRun::Host _adventure_host();
   /// The floor editor and its hooks into this board.
@@ -481,4 +415,9 @@ class BattleScreen : public eng::Control, public Screen {
   BounceRule _bounce{_bounce_host()};
   ObjectEffects::Host _objects_host();
   BounceRule::Host _bounce_host();
+  DotGrid _dots;  ///< the dot grid (its hooks: `_dots_host`, BattleScreen_dots.cpp)
+  DotGrid::Host _dots_host();
+  ScaleTags _scale;     ///< resting scales, pops, wobbles and their watchdog
+  PegBuilder _builder;  ///< the pieces from the layout (its hooks: `_pegs_host`, _pegs.cpp)
+  PegBuilder::Host _pegs_host();
 };

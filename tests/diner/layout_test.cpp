@@ -121,7 +121,7 @@ TEST_F(DinerBoard, TheFirstSpotIsFreeAndLaterOnesAreBoughtAndPlaced) {
   EXPECT_TRUE(game->layout[0].table.empty());
   // Snapped onto the grid and valid where it stands.
   const Vec2 p = screen->editor().rules().entry_pos(game->layout[0]);
-  EXPECT_EQ(screen->_snap_to_dot(p), p);
+  EXPECT_EQ(screen->dots().snap(p), p);
   EXPECT_TRUE(screen->editor().rules().valid(0, p));
 
   Game::debug_set(*game, &GameState::coins, 100000);

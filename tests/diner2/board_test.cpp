@@ -172,7 +172,7 @@ TEST_F(Diner2Board, TableWearsOutOnThe35thBounceAndIsRepaired) {
 TEST_F(Diner2Board, AKindTheSingletonBrokeIsRepairedByItsTap) {
   build();
   ASSERT_TRUE(game->table_smash("roundy"));
-  screen->_refresh_pegs();
+  screen->peg_builder().refresh();
   frame();
   eng::StaticBody* ghost = peg_of(*game, screen, 0);
   ASSERT_NE(ghost, nullptr);
@@ -201,9 +201,9 @@ TEST_F(Diner2Board, ADropThatReplacesPiecesMovesTheDraggedEntry) {
   game->layout.push_back(entry(0.42, 0.6, "roundy"));
   game->layout.push_back(entry(0.58, 0.6, "picnic"));
   game->layout.push_back(entry(0.5, 0.35, "bistro"));
-  screen->_refresh_pegs();
+  screen->peg_builder().refresh();
   const Vec2 target{screen->bw() * 0.5, screen->bh() * 0.6};
-  const Vec2 snapped = screen->_snap_to_dot(target);
+  const Vec2 snapped = screen->dots().snap(target);
   ASSERT_EQ(screen->editor().rules().overlaps(2, snapped), (std::vector<int>{0, 1}));
   auto* node = screen->pegs.node(game->layout[2].id);
   ASSERT_NE(node, nullptr);
@@ -237,7 +237,7 @@ TEST_F(Diner2Board, AFoodieDroppedOnATableServesItsDish) {
   f.table = "solo";
   f.dish = "sippy";
   game->layout = {t, f};
-  screen->_refresh_pegs();
+  screen->peg_builder().refresh();
   auto* node = screen->pegs.node(game->layout[1].id);
   ASSERT_NE(node, nullptr);
   node->set_position(screen->_entry_pos(game->layout[0]));

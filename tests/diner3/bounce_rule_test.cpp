@@ -27,7 +27,7 @@ eng::Color dish_tint(eng::Node* peg) {
 /// A dot body on the board layer that is awake.
 eng::PhysicsBody* awake_dot(BattleScreen* screen) {
   for (const auto& c : screen->world->children())
-    if (c->get_meta("dot").truthy() && !screen->_dot_sleeping(c.get()))
+    if (c->get_meta("dot").truthy() && !screen->dots().sleeping(c.get()))
       return dynamic_cast<eng::PhysicsBody*>(c.get());
   return nullptr;
 }

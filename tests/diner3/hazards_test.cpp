@@ -107,7 +107,7 @@ TEST_F(BoardHazards, EvictingAnEntryKeepsEveryMarkOnItsTable) {
   EXPECT_EQ(screen->hazards().marks(Mark::Burnt), ids({2}));
   EXPECT_TRUE(screen->hazards().marks(Mark::Frozen).empty());  // the picnic's own mark went with it
   EXPECT_EQ(screen->hazards().marks(Mark::Penned), ids({0, 2}));
-  screen->_refresh_pegs();
+  screen->peg_builder().refresh();
   EXPECT_EQ(game->layout[1].table, "bistro");
   EXPECT_EQ(peg(1), nullptr);  // still eaten
   EXPECT_NE(peg(0), nullptr);
@@ -239,7 +239,7 @@ TEST_F(BoardHazards, VomitZonesAndEatenTablesLastUntilTheCleanUp) {
   frame();
   EXPECT_EQ(screen->hazards().marks(Mark::Eaten), ids({2}));
   EXPECT_EQ(peg(2), nullptr);
-  screen->_refresh_pegs();  // a rebuild during the level keeps it away
+  screen->peg_builder().refresh();  // a rebuild during the level keeps it away
   EXPECT_EQ(peg(2), nullptr);
   EXPECT_EQ(screen->pegs.size(), game->layout.size());
   EXPECT_EQ(game->layout[2].table, "bistro");  // the layout itself is untouched

@@ -80,7 +80,7 @@ TEST_F(Board3, APieceDroppedOnAnotherSwapsPlacesAndNoSpotIsLost) {
   EXPECT_EQ(game->layout[0].table, "roundy");
   EXPECT_EQ(game->layout[0].dish, "sushio");
   const eng::Vec2 moved = screen->_entry_pos(game->layout[0]);
-  EXPECT_EQ(moved, screen->_snap_to_dot(home));
+  EXPECT_EQ(moved, screen->dots().snap(home));
   EXPECT_EQ(saved().layout.size(), game->layout.size());
 }
 
