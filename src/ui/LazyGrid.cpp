@@ -26,6 +26,12 @@ void LazyGrid::set_separation(double h_px, double v_px) {
   _lay_out_rows();
 }
 
+void LazyGrid::set_reach(double ahead, double keep) {
+  ahead_ = std::max(0.0, ahead);
+  keep_ = std::max(ahead_, keep);
+  queue_sort();
+}
+
 void LazyGrid::_enter_tree() {
   eng::ScrollContainer* list = _list();
   if (!list || list_.get() == list) return;
@@ -180,7 +186,7 @@ LazyGrid::Span LazyGrid::_rows_near(double margin_share) const {
 }
 
 size_t LazyGrid::rows_waiting() const {
-  const Span near = _rows_near(AHEAD);
+  const Span near = _rows_near(ahead_);
   size_t n = 0;
   const size_t cols = static_cast<size_t>(columns_);
   for (size_t r = near.first; r < near.last; ++r)
@@ -211,7 +217,7 @@ void LazyGrid::_place(size_t i, Control* c) const {
 }
 
 void LazyGrid::_free_far() {
-  const Span keep = _rows_near(KEEP);
+  const Span keep = _rows_near(keep_);
   const size_t cols = static_cast<size_t>(columns_);
   for (auto it = cards_.begin(); it != cards_.end();) {
     Control* c = it->second.get();
@@ -238,7 +244,7 @@ void LazyGrid::_sort() {
 
 void LazyGrid::_process(double) {
   // One row a frame of those close to the view, nearest the view first.
-  const Span view = _rows_near(0), near = _rows_near(AHEAD);
+  const Span view = _rows_near(0), near = _rows_near(ahead_);
   const size_t cols = static_cast<size_t>(columns_);
   auto waiting = [&](size_t r) {
     for (size_t i = r * cols; i < std::min(count_, (r + 1) * cols); ++i)

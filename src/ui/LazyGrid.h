@@ -5,9 +5,9 @@
 //
 // Inside a ScrollContainer (its direct child) the view is the list's visible part; anywhere else
 // the view is the whole grid and every card is built. On each layout the rows in view are built
-// at once (the first frame shows exactly what is on screen), the rows within AHEAD x the view's
+// at once (the first frame shows exactly what is on screen), the rows within `ahead` x the view's
 // height above and below are built one row a frame afterwards (a fling finds them ready), and the
-// rows beyond KEEP x the view's height are freed. The cell a press began on is kept until the
+// rows beyond `keep` x the view's height are freed. The cell a press began on is kept until the
 // finger lifts, so a card under a drag never disappears from under it.
 //
 // Cells come in shapes (the caller's small numbers: cards that share a shape share a size). The
@@ -37,10 +37,11 @@ class LazyGrid : public eng::Container {
   /// The shape of cell i; cells of one shape are the same size.
   using Shape = std::function<int(size_t i)>;
 
-  /// Rows above and below the view built ahead over the next frames, as a share of its height.
-  static constexpr double AHEAD = 0.75;
-  /// Rows further than this share of the view's height from it are freed.
-  static constexpr double KEEP = 1.5;
+  /// Default reach of the rows built ahead over the next frames, as a share of the view's
+  /// height above and below it (about a row of cards on the phone).
+  static constexpr double AHEAD = 0.25;
+  /// Default reach past which rows are freed, as a share of the view's height.
+  static constexpr double KEEP = 0.75;
 
   explicit LazyGrid(std::string name = "Grid");
   const char* kind() const override { return "LazyGrid"; }
@@ -50,6 +51,11 @@ class LazyGrid : public eng::Container {
   void set_columns(int n);
   /// Gaps between columns and rows, px.
   void set_separation(double h_px, double v_px);
+  /// How far from the view rows are built ahead and kept, as shares of the view's height
+  /// (`keep` is at least `ahead`).
+  void set_reach(double ahead, double keep);
+  double ahead() const { return ahead_; }
+  double keep() const { return keep_; }
 
   /// Forgets every card and shows `count` cells made by `make` (one shape for all when `shape`
   /// is empty). The scroll offset is left as it is.
@@ -97,6 +103,7 @@ class LazyGrid : public eng::Container {
 
   int columns_ = 1;
   double h_sep_ = 0, v_sep_ = 0;
+  double ahead_ = AHEAD, keep_ = KEEP;
   size_t count_ = 0;
   Make make_;
   Shape shape_;

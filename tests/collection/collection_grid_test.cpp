@@ -38,7 +38,7 @@ TEST_F(ShelfTest, TheFirstFrameBuildsTheRowsOnScreenAndTheNextFramesTheRowsNearI
   // The list is as tall as every card's row.
   const eng::Rect2 last = g->cell_rect(g->count() - 1);
   EXPECT_EQ(s->scroll()->content_height(), last.end().y);
-  // Then one row a frame until the rows within AHEAD pages are there.
+  // Then one row a frame until the rows within the reach ahead are there.
   size_t before = built_rows(s).size();
   for (int f = 0; f < 10; ++f) {
     step(1);
@@ -46,7 +46,7 @@ TEST_F(ShelfTest, TheFirstFrameBuildsTheRowsOnScreenAndTheNextFramesTheRowsNearI
     EXPECT_LE(now, before + 1) << f;
     before = now;
   }
-  EXPECT_EQ(built_rows(s), rows_meeting(s, LazyGrid::AHEAD * s->scroll()->page()));
+  EXPECT_EQ(built_rows(s), rows_meeting(s, s->grid()->ahead() * s->scroll()->page()));
   EXPECT_LT(g->built().size(), g->count() / 2);
 }
 
@@ -62,7 +62,7 @@ TEST_F(ShelfTest, ScrollingMakesTheNextRowsAndFreesTheFarOnes) {
     const std::set<size_t> view = rows_meeting(s, 0), built = built_rows(s);
     for (size_t r : view) EXPECT_TRUE(built.count(r)) << at << " row " << r;
     for (size_t r : built)
-      EXPECT_TRUE(rows_meeting(s, LazyGrid::KEEP * sc->page()).count(r)) << at << " row " << r;
+      EXPECT_TRUE(rows_meeting(s, g->keep() * sc->page()).count(r)) << at << " row " << r;
     EXPECT_TRUE(cards_match_cells(s)) << at;
   }
   EXPECT_FALSE(top_card.valid());

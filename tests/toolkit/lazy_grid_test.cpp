@@ -42,6 +42,7 @@ struct LazyGridTest : testing::Test {
     auto* g = sc->add<LazyGrid>();
     g->set_columns(cols);
     g->set_separation(GAP, GAP);
+    g->set_reach(0.75, 1.5);
     g->fill(count, [this](size_t i) {
       ++made;
       return cell(i, eng::SIZE_SHRINK_CENTER | eng::SIZE_EXPAND, false);
@@ -114,7 +115,7 @@ TEST_F(LazyGridTest, OnlyTheRowsInViewAreBuiltAtFirstAndTheNearOnesFollowARowAFr
   EXPECT_EQ(g->get_combined_minimum_size().y, 30 * CELL_H + 29 * GAP);
   EXPECT_EQ(full_rows(g), (std::vector<size_t>{0, 1, 2, 3}));
   EXPECT_EQ(made, 12);
-  // AHEAD of 0.75 pages reaches 1750 px: rows 4 and 5 follow, one a frame, then nothing more.
+  // Building ahead 0.75 pages reaches 1750 px: rows 4 and 5 follow, one a frame, then nothing more.
   step();
   EXPECT_EQ(full_rows(g), (std::vector<size_t>{0, 1, 2, 3, 4}));
   step();
@@ -129,7 +130,7 @@ TEST_F(LazyGridTest, ScrollingBuildsTheRowsComingIntoViewAndFreesTheFarOnes) {
   auto* sc = dynamic_cast<eng::ScrollContainer*>(g->parent());
   eng::Ref<eng::Control> first(g->card(0));
   const eng::Rect2 first_rect = first->get_rect();
-  // Rows 15-18 meet the view at 4800 px; row 0 is far beyond KEEP and goes.
+  // Rows 15-18 meet the view at 4800 px; row 0 is further than 1.5 pages and goes.
   sc->set_v_scroll(4800);
   eng::Control::flush_layout();
   for (size_t r : {15u, 16u, 17u, 18u})
