@@ -71,7 +71,7 @@ TEST_F(ShelfTest, TheRememberedTabChoosesTheListAndAChipSwitchesItInPlace) {
   // The Collection then finds "customers" and lists dishes and tables together.
   CollectionScreen* shelf = dynamic_cast<CollectionScreen*>(show("cards"));
   ASSERT_NE(shelf, nullptr);
-  EXPECT_EQ(live(shelf->grid()).size(), Game::DISHES.size() + Game::TABLES.size());
+  EXPECT_EQ(shelf->grid()->count(), Game::DISHES.size() + Game::TABLES.size());
 }
 
 TEST_F(ShelfTest, UnloggedTilesTellWhenTheyArriveByTheAccountLevel) {
