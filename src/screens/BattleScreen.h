@@ -281,7 +281,7 @@ class BattleScreen : public eng::Control, public Screen {
   void _area_input(const eng::InputEvent& ev);
 
   // ===== Guests, touch, meter, bounces, satisfaction, objects, waves ===========================
-  // (BattleScreen_seating / _touch / _meter / _bounce / _objects.cpp, dinner/)
+  // (dinner/GuestService, BounceRule, ObjectEffects, LayoutEditor; BattleScreen_service.cpp)
   /// First sighting: 0.85 s later logs `id` ("cust" or "boss") and asks the shell for a scan.
   void _vats_spot(const std::string& kind, const std::string& id, eng::RigidBody* ball) {
     _service.sighting(kind, id, ball);
