@@ -221,9 +221,11 @@ void BoardDressing::build_lane(double w, double h) {
   if (!wn) return;
   lane_kick_ = 0.0;
   const Look k = look_;
-  auto* lane = wn->add<BoardDraw>("LaneVis", [this, k, w, h](BoardDraw& n) {
-    const double x0 = w - k.wall_t - k.lane_w + 6, x1 = w - k.wall_t - 6;
-    const double cx = (x0 + x1) / 2, top = k.topb + 66, b = h - 50, kick = lane_kick_;
+  const double x0 = w - k.wall_t - k.lane_w + 6, x1 = w - k.wall_t - 6;
+  const double cx = (x0 + x1) / 2, top = k.topb + 66, b = h - 50;
+  // The lane itself never moves; the plunger with its face, drawn right over it, redraws on
+  // every kick.
+  auto* lane = wn->add<BoardDraw>("LaneVis", [k, x0, x1, cx, top, b](BoardDraw& n) {
     n.draw_rect({x0, top, x1 - x0, b - top}, Color::hex("0d0a18"));
     n.draw_rect({x0, top, x1 - x0, b - top}, Color::hex("3d2a7a"), false, 3);
     n.draw_line({x0 - 2, top + 4}, {x0 - 2, b}, k.neon_a.with_alpha(0.18f), 12);
@@ -231,19 +233,23 @@ void BoardDressing::build_lane(double w, double h) {
     int i = 0;
     for (double y = b - 56; y > top + 16; y -= 34, ++i)
       n.draw_circle({cx, y}, 3, (i % 2 == 0) ? k.neon_a : k.neon_b, 10);
+  });
+  lane->set_z_index(LANE_Z);
+  auto* plunger = lane->add<BoardDraw>("Plunger", [this, cx, b](BoardDraw& n) {
+    const double kick = lane_kick_;
     n.draw_line({cx, b - 26 + kick}, {cx, b - 2}, Color::hex("9aa3b5"), 8);
     n.draw_circle({cx, b - 30 + kick}, 11, Color::hex("2a2440"), 20);
     n.draw_circle({cx, b - 30 + kick}, 9, Color::hex("f06292"), 18);
     n.draw_circle({cx - 2.5, b - 33 + kick}, 3.2, Color::hex("ffd1e8"), 10);
     if (lane_face_) n.draw_texture_rect(lane_face_, {cx - 15, b - 64 + kick, 30, 30});
   });
-  lane->set_z_index(LANE_Z);
   lane_ = eng::NodeRef(lane);
+  plunger_ = eng::NodeRef(plunger);
   lane_new_face();
 }
 
 void BoardDressing::_redraw_lane() {
-  if (auto* lane = eng::node_cast<eng::CanvasItem>(lane_.get())) lane->queue_redraw();
+  if (auto* p = eng::node_cast<eng::CanvasItem>(plunger_.get())) p->queue_redraw();
 }
 
 void BoardDressing::lane_new_face() {

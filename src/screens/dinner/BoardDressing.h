@@ -117,8 +117,9 @@ class BoardDressing {
   std::vector<eng::NodeRef> bulbs_, glows_;
   int marq_step_ = -1;
   bool flash_on_ = false;
-  /// The lane, its face and its plunger's offset (px down) with the tween that returns it.
-  eng::NodeRef lane_;
+  /// The lane, its plunger (a child), the face on it and the plunger's offset (px down) with
+  /// the tween that returns it.
+  eng::NodeRef lane_, plunger_;
   std::shared_ptr<eng::Texture> lane_face_;
   double lane_kick_ = 0.0;
   std::shared_ptr<eng::Tween> kick_tw_;
