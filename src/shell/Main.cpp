@@ -58,8 +58,9 @@ void Main::_ready() {
     g->state_changed.connect([this] { _refresh_nav_locks(); }, this);
     g->mode_unlocked.connect([this](const std::string& s) { _on_mode_unlocked(s); }, this);
     g->save_problem_changed.connect([this] { _show_save_notice(); }, this);
-    g->prepare_audio();  // the sounds are made on a worker while the intro plays
-    g->prepare_art();    // and the card pictures decoded
+    g->prepare_audio();            // the sounds are made on a worker while the intro plays
+    UILib::prepare_card_badges();  // the card pictures decoded, the cards' icons first
+    g->prepare_art();
   }
   // 8. The Dinner builds under the hidden layout.
   show_screen("battle");
