@@ -81,8 +81,8 @@ class SoakWatch : public eng::Node {
       samples.push_back(c);
       if (BattleScreen* b = dinner(shell.get()); b && b->built) {
         for (int i = 0; i < static_cast<int>(g->layout.size()); ++i)
-          overlaps +=
-              static_cast<int64_t>(b->_overlap_entries(i, b->_entry_pos(g->layout[i])).size());
+          overlaps += static_cast<int64_t>(
+              b->editor().rules().overlaps(i, b->_entry_pos(g->layout[i])).size());
       }
     }
   }

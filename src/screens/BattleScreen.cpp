@@ -108,6 +108,13 @@ BattleScreen::BattleScreen(Game& g)
                                  eng::RigidBody* ball) { _vats_spot("boss", id, ball); }},
               BALL_R, WALL_T, BOSS_FACE_PX),
       _adventure(_adventure_host(), WALL_T, TOPB),
+      _editor(_editor_host(), _placement_board(),
+              {.wall_t = WALL_T,
+               .side_margin = SIDE_MARGIN,
+               .edge_margin = EDGE_MARGIN,
+               .bottom_keepout = BOTTOM_KEEPOUT,
+               .gap = GAP},
+              TOPB),
       _dots(_dots_host()),
       _scale(_sway),
       _builder(_pegs_host()) {}
@@ -149,10 +156,10 @@ void BattleScreen::_build() {
     hooks.busy = [this] { return _balls_active(); };
     hooks.pick = [this](const std::string& title, const std::vector<std::string>& options,
                         std::function<void(const std::string&)> on_pick) {
-      _quick_pick(title, options, std::move(on_pick));
+      _editor.picker().open(tree(), title, options, std::move(on_pick));
     };
     hooks.free_dishes = [this](const std::string& current) {
-      return _unplaced_dishes(current, -1);
+      return _editor.rules().unplaced_dishes(current, -1);
     };
     plate.wire(this, &_g(), std::move(hooks));
   }
@@ -363,21 +370,7 @@ void BattleScreen::_build_wave_hud(double w) {
   eng::Node2D* wn = world.get();
   if (!wn) return;
   // The edit key, then the wave's read-outs.
-  auto* key = wn->add<eng::Button>("EditKey", edit_mode ? "\u2714 DONE" : "\u270e EDIT");
-  for (const char* st : {"normal", "hover", "pressed", "focus"})
-    key->add_theme_stylebox_override(st, UILib::chunky_style(Color::hex("2a1f4e"), 10, 2));
-  UILib::white_text(key, 5);
-  key->add_theme_font_size_override("font_size", 17);
-  key->add_theme_color_override("font_color", Color::hex(edit_mode ? "ffd24a" : "d8c9ff"));
-  key->add_theme_color_override("font_hover_color", Color::hex(edit_mode ? "ffd24a" : "d8c9ff"));
-  key->add_theme_color_override("font_pressed_color", Color::hex(edit_mode ? "ffd24a" : "d8c9ff"));
-  key->set_meta("flat", true);  // the restyle passes leave it alone
-  key->set_custom_minimum_size({104, 44});
-  key->set_position({WALL_T - 8, 10});
-  key->set_size({104, 44});
-  key->set_z_index(10);
-  key->pressed.connect([this] { _toggle_edit(); }, this);
-  edit_btn = eng::NodeRef(key);
+  _editor.build_key(wn, {WALL_T - 8, 10});
   _waves.build_banner(wn, _g(), w, WALL_T);
 }
 

@@ -5,15 +5,16 @@
 //   BattleScreen.cpp           frame: build, board geometry, relayout, drivers, watchdogs
 //   BattleScreen_dressing.cpp  night-sky floor, neon frame, marquee, lane, trails, shake, pops
 //   BattleScreen_holes.cpp     wiring of the exit hole row (dinner/DinnerHoles) and multipliers
-//   BattleScreen_layout.cpp    the saved floor layout, placement rules, buying table spots
 //   BattleScreen_dots.cpp      the dot grid's hooks (dinner/DotGrid: the dots, sleep, regrowth)
 //   BattleScreen_pegs.cpp      the peg builder's hooks (dinner/PegBuilder, dinner/ScaleTags)
 //   BattleScreen_guests.cpp    hooks of the guest and service code (seating, bounces, payouts)
 //
 // Board parts that own their state (src/screens/dinner/): PegField (the pieces by floor entry
 // id), ContactOutcomes (what a contact pass decided, applied after it), DinnerHoles (the exit
-// row), DinnerPlate (the plate menu). Floor entries are known by their stable id (LayoutIds);
-// delayed work (timers, pickers, tween callbacks) holds the id and looks the entry up again.
+// row), DinnerPlate (the plate menu), LayoutEditor (the floor editor: placement rules, drags,
+// taps, table menus, the item picker, buying spots). Floor entries are known by their stable id
+// (LayoutIds); delayed work (timers, pickers, tween callbacks) holds the id and looks the entry up
+// again.
 //
 // The guest side's parts own their state and are built and wired here (src/screens/dinner/):
 //   Waves              the wave banner's read-outs, fed guests and the bank
@@ -50,6 +51,7 @@
 #include "screens/dinner/DinnerPlate.h"
 #include "screens/dinner/DotGrid.h"
 #include "screens/dinner/Hazards.h"
+#include "screens/dinner/LayoutEditor.h"
 #include "screens/dinner/LoopedSway.h"
 #include "screens/dinner/PegBuilder.h"
 #include "screens/dinner/PegField.h"
@@ -86,7 +88,7 @@ class BattleScreen : public eng::Control, public Screen {
   static constexpr double SIDE_MARGIN = 10.0;
   static constexpr double BOTTOM_KEEPOUT = BoardGeometry::BOTTOM_KEEPOUT;
   /// Gold to repair a broken table.
-  static constexpr int TABLE_FIX_COST = 200;
+  static constexpr int TABLE_FIX_COST = TableMenu::TABLE_FIX_COST;
   /// Speed factor applied on every bounce.
   static constexpr double BOUNCE_GAIN = 1.001;
   /// Speed ceiling of a guest, px/s.
@@ -123,10 +125,8 @@ class BattleScreen : public eng::Control, public Screen {
   }
   /// Freezes (true) or releases (false) every rigid body on the board; nothing before the build.
   void vats_freeze(bool on) override;
-  /// Buys a table spot (the quick menu's "+ Table").
-  void _buy_space() override { _buy_space(false); }
-  /// Buys a table spot (a foodie spot when `solo`) and places it on the first free candidate.
-  void _buy_space(bool solo);
+  /// Buys a table spot (the quick menu's "+ Table"; see SpotShop).
+  void _buy_space() override { _editor.shop().buy(false); }
   /// Switches auto-play (its presence tells the quick menu that the board is current).
   void _toggle_autoplay() override;
   /// Buys one Dinner level and rebuilds the holes.
@@ -137,8 +137,6 @@ class BattleScreen : public eng::Control, public Screen {
   // --- Pure board geometry (no live screen needed) -------------------------------------------
   /// The frame outline (34 points, clockwise from the top edge's left end), grown by `grow` px.
   static std::vector<eng::Vec2> _frame_path(double w, double h, double grow);
-  /// Least centre distance of two entries with placement radii ra, rb at restaurant size `s`.
-  static double excl_radius_for(double ra, double rb, int size_level);
   /// True when an entry of placement radius `er` at `q` covers the grid point `pos`.
   static bool entry_covers(const LayoutEntry& e, eng::Vec2 q, double er, eng::Vec2 pos, double gap);
 
@@ -187,46 +185,14 @@ class BattleScreen : public eng::Control, public Screen {
   /// Multiplier of hole i of n (the singleton's `hole_mult`).
   int _slot_mult(int i, int n) const;
 
-  // --- Floor layout ----------------------------------------------------------------------------
+  // --- Floor layout (see LayoutEditor) -------------------------------------------------------
+  /// The floor editor: placement rules, drags and taps, table menus, pickers, buying spots.
+  LayoutEditor& editor() { return _editor; }
+  const LayoutEditor& editor() const { return _editor; }
   /// Centre of an entry in board px.
-  eng::Vec2 _entry_pos(const LayoutEntry& e) const;
-  /// Placement radius of an entry (pad 34, else `TABLE_R`) x the singleton's table scale.
-  double _entry_r(const LayoutEntry& e) const;
-  /// Least distance between the centres of two entries.
-  double _excl_radius(const LayoutEntry& a, const LayoutEntry& b) const;
-  /// The top keep-out: max(EDGE_MARGIN + 140, 0.2 x h).
-  double _top_keepout() const;
-  /// Entry i may stand at pos as far as the edges go.
-  bool _pos_in_bounds(int i, eng::Vec2 pos) const;
-  /// The other entries too close to entry i at pos, ascending.
-  std::vector<int> _overlap_entries(int i, eng::Vec2 pos) const;
-  /// In bounds and overlapping nothing.
-  bool _valid_pos(int i, eng::Vec2 pos) const;
-  /// Flies an item's art from a board point to the shell's Collection tab.
-  void _fly_to_collection(eng::Vec2 from, const std::string& art_id);
-  /// Sends entry j's pieces back to the Collection and removes it (caller saves and rebuilds).
-  void _evict_entry(int j);
-  /// Moves entry j to the free position nearest `prefer` (tried first), then nearest its own;
-  /// false when the board has no free position for it (entry j is then left unchanged).
-  bool _rehome_entry(int j, eng::Vec2 prefer);
-  /// Empties entry j into the Collection (its table and dishes fly home); the spot stays.
-  void _clear_entry(int j);
-  /// Where a spot bought now would stand (snapped, measured as an empty pad); false when the
-  /// board is packed.
-  bool _new_spot_pos(eng::Vec2* out);
-  /// Auto-play's test before buying: a table in stock fits where the next spot would stand.
-  bool _can_fill_new_spot();
-  /// Ids on the floor under `kind` ("table" or "dish"; "dish" also reads dish2 and dish3).
-  std::vector<std::string> _placed_ids(std::string_view kind, int skip_i = -1) const;
-  /// Tables, objects and power-ups that may still be placed.
-  std::vector<std::string> _unplaced_tables(const std::string& current, int skip_i = -1) const;
-  /// Dishes that may still be placed.
-  std::vector<std::string> _unplaced_dishes(const std::string& current, int skip_i = -1) const;
-  /// The restaurant level-up show after a bought spot.
-  void _space_fx(int cap_before, double interval_before, double scale_before);
-  /// The no-go overlay while entry i is dragged.
-  void _show_place_zones(int i);
-  void _hide_place_zones();
+  eng::Vec2 _entry_pos(const LayoutEntry& e) const { return _editor.rules().entry_pos(e); }
+  /// Placement radius of an entry x the singleton's table scale, px.
+  double _entry_r(const LayoutEntry& e) const { return _editor.rules().entry_r(e); }
 
   // --- Dot grid (dinner/DotGrid) ----------------------------------------------------------------
   /// The dots, their halos, grid points and sleepers.
@@ -297,30 +263,14 @@ class BattleScreen : public eng::Control, public Screen {
   void _build_wave_hud(double w);
   /// The adventure countdown (build, while an adventure level runs; see AdventureRun).
   void _adv_countdown() { _adventure.start(); }
-  /// Opens the table menu of layout entry i.
-  void _open_table_menu(int i);
-  /// Every touch or mouse event on the play area.
+  /// Every touch or mouse event on the play area: the floor editor's first, else a press in the
+  /// seating band seats a guest.
   void _area_input(const eng::InputEvent& ev);
 
   // ===== Guests, touch, meter, bounces, satisfaction, objects, waves ===========================
   // (BattleScreen_seating / _touch / _meter / _bounce / _objects.cpp, dinner/)
   /// First sighting: 0.85 s later logs `id` ("cust" or "boss") and asks the shell for a scan.
   void _vats_spot(const std::string& kind, const std::string& id, eng::RigidBody* ball);
-  /// Layout index of the piece under a board point (touch radius), or -1.
-  int _peg_at(eng::Vec2 pos) const;
-  /// The full-window item picker (draw layer 88); `on_pick` gets the id, "" for "— None —".
-  void _quick_pick(const std::string& title, const std::vector<std::string>& options,
-                   std::function<void(const std::string&)> on_pick);
-  /// One picker tile; `cb` runs on a press.
-  eng::Button* _pick_tile(const std::string& id, std::function<void()> cb);
-  /// Edit mode on or off (the wave banner's edit key).
-  void _toggle_edit();
-  /// The first-time edit tips.
-  void _edit_tutorial();
-  /// A released drag of entry i: move it, replace what it lands on, or go back.
-  void _drop_piece(int i);
-  /// A tap on entry i: the long table's double tap turns it; else its table menu.
-  void _tap_piece(int i);
   /// The normal-dinner exit pay of a guest (gold and experience by bars and hole).
   void _bars_payout(eng::RigidBody* body, int hole);
   /// The exit fade: the body drops out of play, fades and is freed 0.54 s later.
@@ -374,11 +324,6 @@ class BattleScreen : public eng::Control, public Screen {
   // (BattleScreen_service / _autoplay / _upgrade / _adventure.cpp, dinner/)
   // `_auto_tick` is this group's per-frame entry (the frame calls it once the board is built):
   // idle service, the adventure level's clock and the adventure key.
-  /// Auto-play's build step: furnish a spot, lay a dish, or buy a spot (the first that applies).
-  void _autoplay_build();
-  /// Of `ids`, the tables that entry i could hold where it stands without overlapping another
-  /// entry or an edge.
-  std::vector<std::string> _fitting_tables(int i, std::vector<std::string> ids);
   /// Adds a vomit zone at a board point (the bounce rule's hook; see Hazards).
   void _spawn_vomit(eng::Vec2 pos) { _hazards.vomit(pos); }
   /// The fat boss eats a peg: gone until the level ends (the bounce rule's hook).
@@ -434,16 +379,6 @@ class BattleScreen : public eng::Control, public Screen {
   double _shake_t = 0.0;
   /// The pieces on the board by floor entry id (a peg or pad each; no node where one was eaten).
   PegField pegs;
-  /// The drag in progress: floor entry id (0 none), press point, piece point, moved > 12 px.
-  int64_t drag_id = 0;
-  eng::Vec2 drag_start, drag_origin;
-  bool drag_moved = false;
-  /// Last tapped entry (its id, 0 none) and when (seconds), for the double tap.
-  int64_t _last_tap_id = 0;
-  double _last_tap_t = 0.0;
-  /// Edit mode, its layer, the banner's edit key and the no-go overlay while dragging.
-  bool edit_mode = false;
-  eng::NodeRef edit_layer, edit_btn, place_overlay;
   /// The pre-rolled craving of the next guest; `next_crv_pending` says whether one is rolled.
   Craving next_crv;
   bool next_crv_pending = false;
@@ -471,8 +406,6 @@ class BattleScreen : public eng::Control, public Screen {
   /// The game this screen was made with.
   Game& _g() const;
   Game& g_;
-  /// Serial of the long table's last first tap: a later tap makes its pending menu stale.
-  uint64_t _pending_tap = 0;
   std::string _queue_text() const;
   /// Puts a label on the board (under `parent`, the board layer by default) in the box `box`
   /// (a zero size keeps the label's own size), at depth z, ignoring touches; returns it.
@@ -516,6 +449,10 @@ class BattleScreen : public eng::Control, public Screen {
   AdventureRun _adventure;
   /// The adventure run's hooks into this board.
   AdventureRun::Host _adventure_host();
+  /// The floor editor and its hooks into this board.
+  LayoutEditor _editor;
+  FloorHost _editor_host();
+  PlacementRules::Board _placement_board();
   DotGrid _dots;  ///< the dot grid (its hooks: `_dots_host`, BattleScreen_dots.cpp)
   DotGrid::Host _dots_host();
   ScaleTags _scale;     ///< resting scales, pops, wobbles and their watchdog

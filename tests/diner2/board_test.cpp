@@ -56,7 +56,7 @@ TEST_F(Diner2Board, SeatingTakesAWaitingGuestUpToTheCapacity) {
   const int out = screen->waves().out();
   tap_board({screen->bw() / 2, 60});
   tap_board({screen->bw() / 2, screen->bh() - 100});
-  screen->_toggle_edit();
+  screen->editor().toggle_edit();
   tap_board({screen->bw() / 2, 600});
   EXPECT_EQ(screen->waves().out(), out);
 }
@@ -149,17 +149,17 @@ TEST_F(Diner2Board, TableWearsOutOnThe35thBounceAndIsRepaired) {
   EXPECT_TRUE(read_save(*game, dir)["state"]["layout"][0]["broken"].get<bool>());  // that frame
   // A repair waits while a guest is on the board.
   Game::debug_set(*game, &GameState::coins, 500);
-  screen->_open_table_menu(0);
+  screen->editor().menu().open(0);
   EXPECT_TRUE(game->layout[0].broken);
   b->queue_free();
   frame();
   // Without 200 gold nothing changes; with exactly 200 it is fixed and leaves 0.
   Game::debug_set(*game, &GameState::coins, 199);
-  screen->_open_table_menu(0);
+  screen->editor().menu().open(0);
   EXPECT_TRUE(game->layout[0].broken);
   EXPECT_EQ(game->coins, 199);
   Game::debug_set(*game, &GameState::coins, 200);
-  screen->_open_table_menu(0);
+  screen->editor().menu().open(0);
   EXPECT_FALSE(game->layout[0].broken);
   EXPECT_EQ(game->layout[0].wear, 0);
   EXPECT_EQ(game->coins, 0);
@@ -179,7 +179,7 @@ TEST_F(Diner2Board, AKindTheSingletonBrokeIsRepairedByItsTap) {
   EXPECT_EQ(ghost->collision_layer(), 0u);  // drawn broken: guests pass through
   EXPECT_FALSE(game->layout[0].broken);     // the entry itself is not worn out
   Game::debug_set(*game, &GameState::coins, 250);
-  screen->_open_table_menu(0);
+  screen->editor().menu().open(0);
   EXPECT_FALSE(game->table_broken("roundy"));
   EXPECT_EQ(game->coins, 50);
   frame();
@@ -204,11 +204,11 @@ TEST_F(Diner2Board, ADropThatReplacesPiecesMovesTheDraggedEntry) {
   screen->peg_builder().refresh();
   const Vec2 target{screen->bw() * 0.5, screen->bh() * 0.6};
   const Vec2 snapped = screen->dots().snap(target);
-  ASSERT_EQ(screen->_overlap_entries(2, snapped), (std::vector<int>{0, 1}));
+  ASSERT_EQ(screen->editor().rules().overlaps(2, snapped), (std::vector<int>{0, 1}));
   auto* node = screen->pegs.node(game->layout[2].id);
   ASSERT_NE(node, nullptr);
   node->set_position(target);
-  screen->_drop_piece(2);
+  screen->editor().drop_piece(2);
   // Every paid spot stays: the two tables it landed on make room, nothing overlaps.
   ASSERT_EQ(game->layout.size(), 3u);
   EXPECT_EQ(game->layout[2].table, "bistro");
@@ -217,7 +217,7 @@ TEST_F(Diner2Board, ADropThatReplacesPiecesMovesTheDraggedEntry) {
   EXPECT_EQ(game->layout[0].table, "roundy");
   EXPECT_EQ(game->layout[1].table, "picnic");
   for (int i = 0; i < 3; ++i) {
-    EXPECT_TRUE(screen->_valid_pos(i, screen->_entry_pos(game->layout[i]))) << i;
+    EXPECT_TRUE(screen->editor().rules().valid(i, screen->_entry_pos(game->layout[i]))) << i;
   }
   auto saved = read_save(*game, dir)["state"]["layout"];
   ASSERT_EQ(saved.size(), 3u);
@@ -241,7 +241,7 @@ TEST_F(Diner2Board, AFoodieDroppedOnATableServesItsDish) {
   auto* node = screen->pegs.node(game->layout[1].id);
   ASSERT_NE(node, nullptr);
   node->set_position(screen->_entry_pos(game->layout[0]));
-  screen->_drop_piece(1);
+  screen->editor().drop_piece(1);
   ASSERT_EQ(game->layout.size(), 2u);  // the foodie's spot stays, now an empty pad
   EXPECT_EQ(game->layout[0].dish, "sippy");
   EXPECT_TRUE(game->layout[1].table.empty());

@@ -101,7 +101,7 @@ TEST_F(BoardHazards, EvictingAnEntryKeepsEveryMarkOnItsTable) {
   screen->hazards().mark(Mark::Frozen, id(1));
   screen->hazards().mark(Mark::Penned, id(0));
   screen->hazards().mark(Mark::Penned, id(3));
-  screen->_evict_entry(1);  // the picnic leaves: the others slide down, marks and all
+  screen->editor().evict(1);  // the picnic leaves: the others slide down, marks and all
   ASSERT_EQ(game->layout.size(), 3u);
   EXPECT_EQ(screen->hazards().marks(Mark::Eaten), ids({1}));
   EXPECT_EQ(screen->hazards().marks(Mark::Burnt), ids({2}));

@@ -21,7 +21,7 @@ TEST_F(Board3, TableRepairAndDinnerUpgradeReportTheNewGoldAtOnce) {
   build();
   Emits e(game);
   Game::debug_set(*game, &GameState::coins, 1000);
-  screen->_open_table_menu(0);
+  screen->editor().menu().open(0);
   EXPECT_FALSE(game->layout[0].broken);
   EXPECT_EQ(game->coins, 1000 - BattleScreen::TABLE_FIX_COST);
   EXPECT_EQ(e.n, 1);
@@ -74,7 +74,7 @@ TEST_F(Board3, APieceDroppedOnAnotherSwapsPlacesAndNoSpotIsLost) {
   auto* node = screen->pegs.node(game->layout[1].id);
   ASSERT_NE(node, nullptr);
   node->set_position(screen->_entry_pos(game->layout[0]));
-  screen->_drop_piece(1);
+  screen->editor().drop_piece(1);
   ASSERT_EQ(static_cast<int>(game->layout.size()), n);
   // The table it landed on keeps its dish and takes the dragged piece's old place.
   EXPECT_EQ(game->layout[0].table, "roundy");
@@ -94,7 +94,7 @@ TEST_F(Board3, AutoPlayKeepsItsGoldWhenNoTableIsLeftForANewSpot) {
   game->layout = {entry(0.5, 0.45, "roundy")};
   game->_add_item("roundy");  // the one table owned already stands
   build();
-  screen->_autoplay_build();
+  screen->editor().shop().autoplay_build();
   EXPECT_EQ(game->layout.size(), 1u);
   EXPECT_EQ(game->coins, 100'000);
   EXPECT_EQ(game->spaces_owned, 1);
@@ -102,10 +102,10 @@ TEST_F(Board3, AutoPlayKeepsItsGoldWhenNoTableIsLeftForANewSpot) {
   game->layout.push_back(entry(0.3, 0.7));
   game->_add_item("picnic");
   game->_add_item("bistro");
-  screen->_autoplay_build();  // furnishes the pad
+  screen->editor().shop().autoplay_build();  // furnishes the pad
   EXPECT_FALSE(game->layout[1].table.empty());
   // Now a table is left and every spot is furnished: after any dishes it buys.
-  for (int i = 0; i < 8 && game->layout.size() < 3u; ++i) screen->_autoplay_build();
+  for (int i = 0; i < 8 && game->layout.size() < 3u; ++i) screen->editor().shop().autoplay_build();
   EXPECT_EQ(game->layout.size(), 3u);
   EXPECT_LT(game->coins, 100'000);
 }
