@@ -108,6 +108,8 @@ BattleScreen::BattleScreen(Game& g)
                                  eng::RigidBody* ball) { _vats_spot("boss", id, ball); }},
               BALL_R, WALL_T, BOSS_FACE_PX),
       _adventure(_adventure_host(), WALL_T, TOPB),
+      _dressing(g, {WALL_T, TOPB, LANE_W, GALAXY_BOARD, GALAXY_WALL, NEON_A, NEON_B},
+                [this] { return world.get(); }),
       _editor(_editor_host(), _placement_board(),
               {.wall_t = WALL_T,
                .side_margin = SIDE_MARGIN,
@@ -393,8 +395,7 @@ void BattleScreen::_relayout() {
   holes.forget();
   pegs = PegField();
   _dots.forget();
-  marquee_bulbs.clear();
-  _trails.clear();
+  _dressing.forget();
   if (auto* w = world.get()) w->queue_free();
   _new_world();
   _build_walls();
@@ -440,20 +441,12 @@ void BattleScreen::_process(double d) {
 
 void BattleScreen::_board_tick(double d) {
   _dots_tick(d);
-  _trails_tick();
+  _dressing.trails_tick(_balls());
   _autoplay_tick(d);
   _wave_tick();
   _bars_vis_tick();
-  _marquee_tick();
   _dots.redraw_halos();
-  _star_redraw += d;
-  if (_star_redraw > 0.08) {
-    _star_redraw = 0.0;
-    if (auto* s = star_layer.get()) s->queue_redraw();
-    if (auto* w = world.get())
-      if (auto* f = eng::node_cast<eng::CanvasItem>(w->find_child("FancyFrame"))) f->queue_redraw();
-  }
-  _shake_tick(d);
+  _dressing.tick(d);  // marquee, stars, frame flicker, shake
 }
 
 std::vector<eng::RigidBody*> BattleScreen::_balls() const {

@@ -3,7 +3,6 @@
 //
 // The class is split by concern over several sources, all members of this one class:
 //   BattleScreen.cpp           frame: build, board layer and walls, relayout, drivers, watchdogs
-//   BattleScreen_dressing.cpp  night-sky floor, neon frame, marquee, lane, trails, shake, pops
 //   BattleScreen_holes.cpp     wiring of the exit hole row (dinner/DinnerHoles) and multipliers
 //   BattleScreen_dots.cpp      the dot grid's hooks (dinner/DotGrid: the dots, sleep, regrowth)
 //   BattleScreen_pegs.cpp      the peg builder's hooks (dinner/PegBuilder, dinner/ScaleTags)
@@ -12,12 +11,12 @@
 // Board parts that own their state (src/screens/dinner/): PegField (the pieces by floor entry
 // id), ContactOutcomes (what a contact pass decided, applied after it), DinnerHoles (the exit
 // row), DinnerPlate (the plate menu), LayoutEditor (the floor editor: placement rules, drags,
-// taps, table menus, the item picker, buying spots), BoardGeometry (measures, table tables, the
-// board layer and its solid frame), DotGrid (the dots, their halos, sleep and regrowth),
-// PegBuilder (the pieces from the layout and their hit, broken and break looks) and ScaleTags
-// (the sprites' resting scales, pops, wobbles and watchdog). Floor entries are known by their
-// stable id (LayoutIds); delayed work (timers, pickers, tween callbacks) holds the id and looks the
-// entry up again.
+// taps, table menus, the item picker, buying spots), BoardDressing (floor, frame, marquee, lane,
+// trails, shake and number pops), BoardGeometry (measures, table tables, the board layer and its
+// solid frame), DotGrid (the dots, their halos, sleep and regrowth), PegBuilder (the pieces from
+// the layout and their hit, broken and break looks) and ScaleTags (the sprites' resting scales,
+// pops, wobbles and watchdog). Floor entries are known by their stable id (LayoutIds); delayed
+// work (timers, pickers, tween callbacks) holds the id and looks the entry up again.
 //
 // The guest side's parts own their state and are built and wired here (src/screens/dinner/):
 //   Waves              the wave banner's read-outs, fed guests and the bank
@@ -27,6 +26,8 @@
 //   BossFight          adventure bosses and their behaviours on the board
 //   AutoPlay           auto-play's switch and clocks (its build step is the floor layout's)
 //   AdventureRun       an adventure level's countdown, clock, key, exits and result card
+//   BounceRule         what one contact does, and the contact pass's outcomes applied after it
+//   ObjectEffects      object pieces, card-finish procs, the machete guest, the robot's bar
 //
 // Board coordinates: px in the play area's local space, origin at its top-left, y downward. The
 // board layer `world` holds every body and board picture; the floor lies beneath every depth.
@@ -47,8 +48,11 @@
 #include "screens/Screen.h"
 #include "screens/dinner/AdventureRun.h"
 #include "screens/dinner/AutoPlay.h"
+#include "screens/dinner/BoardDressing.h"
+#include "screens/dinner/BoardFx.h"
 #include "screens/dinner/BoardGeometry.h"
 #include "screens/dinner/BossFight.h"
+#include "screens/dinner/BounceRule.h"
 #include "screens/dinner/ContactOutcomes.h"
 #include "screens/dinner/DinnerHoles.h"
 #include "screens/dinner/DinnerPlate.h"
@@ -56,6 +60,7 @@
 #include "screens/dinner/Hazards.h"
 #include "screens/dinner/LayoutEditor.h"
 #include "screens/dinner/LoopedSway.h"
+#include "screens/dinner/ObjectEffects.h"
 #include "screens/dinner/PegBuilder.h"
 #include "screens/dinner/PegField.h"
 #include "screens/dinner/ScaleTags.h"
@@ -92,10 +97,6 @@ class BattleScreen : public eng::Control, public Screen {
   static constexpr double BOTTOM_KEEPOUT = BoardGeometry::BOTTOM_KEEPOUT;
   /// Gold to repair a broken table.
   static constexpr int TABLE_FIX_COST = TableMenu::TABLE_FIX_COST;
-  /// Speed factor applied on every bounce.
-  static constexpr double BOUNCE_GAIN = 1.001;
-  /// Speed ceiling of a guest, px/s.
-  static constexpr double BOUNCE_MAX = 3400.0;
   /// Radius of a white dot (see DotGrid).
   static constexpr double DOT_R = DotGrid::DOT_R;
   /// Raster width of a boss face picture, px (drawn smaller, so it stays crisp).
@@ -139,7 +140,9 @@ class BattleScreen : public eng::Control, public Screen {
 
   // --- Pure board geometry (no live screen needed) -------------------------------------------
   /// The frame outline (34 points, clockwise from the top edge's left end), grown by `grow` px.
-  static std::vector<eng::Vec2> _frame_path(double w, double h, double grow);
+  static std::vector<eng::Vec2> _frame_path(double w, double h, double grow) {
+    return BoardDressing::frame_path(w, h, grow, WALL_T, TOPB);
+  }
   /// True when an entry of placement radius `er` at `q` covers the grid point `pos`.
   static bool entry_covers(const LayoutEntry& e, eng::Vec2 q, double er, eng::Vec2 pos, double gap);
 
@@ -162,25 +165,27 @@ class BattleScreen : public eng::Control, public Screen {
   double bw() const { return board.size.x; }
   double bh() const { return board.size.y; }
 
-  // --- Dressing --------------------------------------------------------------------------------
+  // --- Dressing (dinner/BoardDressing) -----------------------------------------------------------
+  /// The floor, frame, marquee, lane, trails, shake and number pops.
+  BoardDressing& dressing() { return _dressing; }
+  const BoardDressing& dressing() const { return _dressing; }
   /// Sky, horizon glow and the twinkling star layer (added first to the board layer).
-  void _build_floor(double w, double h);
+  void _build_floor(double w, double h) { _dressing.build_floor(w, h); }
   /// The neon frame node and its marquee bulbs.
-  void _build_fancy_frame(double w, double h);
+  void _build_fancy_frame(double w, double h) { _dressing.build_frame(w, h); }
   /// The boost lane picture with its plunger; rolls the first face.
-  void _build_lane_vis(double w, double h);
+  void _build_lane_vis(double w, double h) { _dressing.build_lane(w, h); }
   /// Rolls the face riding on the plunger (a random guest type's art).
-  void _lane_new_face();
+  void _lane_new_face() { _dressing.lane_new_face(); }
   /// Kicks the plunger 14 px down; it slides back over 0.3 s.
-  void _plunger_kick();
+  void _plunger_kick() { _dressing.plunger_kick(); }
   /// Shakes the whole board for `amount` seconds (requests never add up).
-  void _shake(double amount);
+  void _shake(double amount) { _dressing.shake(amount); }
   /// A number pop at a board point: text, font size, colour and an optional coin after it.
   void _num_pop(eng::Vec2 pos, const std::string& txt, int fs, eng::Color col,
-                bool with_coin = false);
-  /// Where and when (clock ms) the number pops of the last moments started, so a pop that
-  /// starts over another one steps up above it instead of piling on it.
-  std::vector<std::pair<eng::Vec2, uint64_t>> _recent_pops;
+                bool with_coin = false) {
+    _dressing.num_pop(pos, txt, fs, col, with_coin);
+  }
 
   // --- Exit holes ------------------------------------------------------------------------------
   /// Frees the hole row and builds it again from the singleton's current holes.
@@ -244,7 +249,7 @@ class BattleScreen : public eng::Control, public Screen {
   /// The exit handler: every hole's trigger and the fall-out call it with the hole's index.
   void _on_slot_entered(eng::Node* body, int hole);
   /// Counts one bounce and schedules the speed factor.
-  void _bounce_boost(eng::RigidBody* ball);
+  void _bounce_boost(eng::RigidBody* ball) { _bounce.boost(ball); }
   /// Adds bites at a board point.
   void _bar_point(eng::RigidBody* ball, int amount = 1, const eng::Vec2* at = nullptr);
   /// The five-bar strips over the guests (every frame).
@@ -280,20 +285,10 @@ class BattleScreen : public eng::Control, public Screen {
   void _sink(eng::RigidBody* body);
   /// Six experience motes from a board point to the top of the screen.
   void _xp_particles(eng::Vec2 from);
-  /// The bounce rule: runs once per contact that a guest starts with another body.
-  void _on_ball_hit(eng::PhysicsBody* body, eng::RigidBody* ball);
-  /// Records what a contact did to the pieces or earned; applied once the contact pass is over.
-  void _contact_outcome(ContactOutcomes::Outcome o);
-  /// Applies the recorded outcomes in order: broken looks and dimmed dishes on the pegs named
-  /// (no rebuild), the gold as one payment, and one save when a table wore out.
-  void _apply_contact_outcomes();
-  /// Outcomes of the running contact pass, and whether their application is scheduled.
-  ContactOutcomes contact_outcomes;
-  bool _outcomes_due = false;
-  /// The scheduled half of the speed boost (end of the frame).
-  void _apply_bounce_boost(eng::RigidBody* ball);
-  /// Gravity scale for n counted bounces: (1 + 0.001 n) x gravmul.
-  double _grav(eng::RigidBody* ball, int n);
+  /// The bounce rule (see BounceRule): runs once per contact a guest starts with another body.
+  void _on_ball_hit(eng::PhysicsBody* body, eng::RigidBody* ball) { _bounce.hit(body, ball); }
+  /// The bounce rule and the outcomes of the running contact pass.
+  BounceRule& bounce() { return _bounce; }
   /// Adds satisfaction for a power to a guest (see SatisfactionMeter); nothing for a body
   /// that is not a guest.
   void _add_sat(eng::RigidBody* ball, int power);
@@ -303,21 +298,12 @@ class BattleScreen : public eng::Control, public Screen {
   bool ball_has_art_bonus(eng::Node* body);
   /// The adventure branch of the exit handler (the guest is already `done`; see AdventureRun).
   void _adv_exit(eng::RigidBody* ball, int hole) { _adventure.exit(ball, hole); }
-  /// An object or power-up bounce.
-  void _object_hit(const std::string& piece_id, eng::RigidBody* ball, eng::StaticBody* piece);
-  /// The red finish: five satisfaction steps a second apart.
-  void _spice_burn(eng::RigidBody* ball, int power);
-  /// The purple finish: holds the guest still for 2 s.
-  void _purple_grab(eng::RigidBody* ball);
-  /// A machete guest knocks a piece's dish off for 5 s.
-  void _chop_table(eng::StaticBody* piece);
+  /// Object pieces, finish procs, the machete guest and the robot's bar (see ObjectEffects).
+  ObjectEffects& objects() { return _objects; }
   /// Makes a guest a machete guest.
-  void _add_machete(eng::RigidBody* ball);
-  /// The robot boss's bounce bar at count n.
-  void _robot_bar(eng::RigidBody* ball, int n);
-  /// The board layer's particle layer (splinters and puffs), made on first use.
+  void _add_machete(eng::RigidBody* ball) { _objects.add_machete(ball); }
+  /// The board layer's particle layer (splinters and puffs), made on first use (see BoardFx).
   BoardParticles* _particles();
-  eng::NodeRef _particle_layer;
   /// `_balls()`'s list: the board layer's rigid bodies in joining order, the layer it belongs
   /// to and the newest child id looked at.
   mutable std::vector<eng::Ref<eng::RigidBody>> _balls_cache;
@@ -368,18 +354,6 @@ class BattleScreen : public eng::Control, public Screen {
   double _standby_check_t = 0.0;
   /// The exit-hole row (its geometry: DinnerHoles::span and ::fallout_hole).
   DinnerHoles holes;
-  /// The twinkling star layer of the floor.
-  eng::Ref<eng::Node2D> star_layer;
-  /// The frame's bulbs in walking order (index `mi`, colour by parity).
-  std::vector<eng::NodeRef> marquee_bulbs;
-  /// Last marquee step drawn (six a second).
-  int _marq_step = -1;
-  /// All bulbs lit during a strong shake.
-  bool flash_on = false;
-  /// Seconds since the last star and frame redraw.
-  double _star_redraw = 0.0;
-  /// Remaining screen shake, seconds.
-  double _shake_t = 0.0;
   /// The pieces on the board by floor entry id (a peg or pad each; no node where one was eaten).
   PegField pegs;
   /// The pre-rolled craving of the next guest; `next_crv_pending` says whether one is rolled.
@@ -420,27 +394,8 @@ class BattleScreen : public eng::Control, public Screen {
   void _build_after_wait(int frames_waited);
   void _finish_build(eng::Vec2 size);
   void _first_boot_table();
-  void _trails_tick();
-  void _marquee_tick();
-  void _shake_tick(double d);
-  void _redraw_lane();
   eng::Node2D* _new_world();
 
-  /// Points of a light trail, newest last.
-  static constexpr size_t TRAIL_PTS = 14;
-  struct Trail {
-    eng::NodeRef line;
-    double hue = 0.0;
-    std::vector<eng::Vec2> pts;
-    uint64_t frame = 0;  ///< the last trails tick that saw the body
-  };
-  /// Light trails by body id, and the count of trails ticks.
-  std::unordered_map<uint64_t, Trail> _trails;
-  uint64_t _trail_frame = 0;
-  /// The lane's face and plunger offset.
-  std::shared_ptr<eng::Texture> _lane_face;
-  double _lane_kick = 0.0;
-  std::shared_ptr<eng::Tween> _kick_tw;
   /// The board's endless idle motions (dish wobbles, exit capsule pulses), one tick a frame.
   LoopedSway _sway;
 
@@ -450,12 +405,19 @@ class BattleScreen : public eng::Control, public Screen {
   BossFight _bosses;
   AutoPlay _autoplay;
   AdventureRun _adventure;
+  BoardDressing _dressing;
   /// The adventure run's hooks into this board.
   AdventureRun::Host _adventure_host();
   /// The floor editor and its hooks into this board.
   LayoutEditor _editor;
   FloorHost _editor_host();
   PlacementRules::Board _placement_board();
+  /// The particle layer, the bounce rule and the object effects (with their hooks into this board).
+  BoardFx _fx;
+  ObjectEffects _objects{_objects_host()};
+  BounceRule _bounce{_bounce_host()};
+  ObjectEffects::Host _objects_host();
+  BounceRule::Host _bounce_host();
   DotGrid _dots;  ///< the dot grid (its hooks: `_dots_host`, BattleScreen_dots.cpp)
   DotGrid::Host _dots_host();
   ScaleTags _scale;     ///< resting scales, pops, wobbles and their watchdog

@@ -135,7 +135,7 @@ TEST_F(Diner2Board, TableWearsOutOnThe35thBounceAndIsRepaired) {
     eng::StaticBody* peg = peg_of(*game, screen, 0);
     ASSERT_EQ(peg, first) << "no peg is rebuilt under a contact (" << i << ")";
     eng::clock().advance(0.3);  // past the 250 ms debounce
-    screen->_on_ball_hit(peg, b);
+    screen->bounce().hit(peg, b);
     if (i < DinnerRules::TABLE_HP) {
       ASSERT_FALSE(game->layout[0].broken) << i;
     }

@@ -337,7 +337,7 @@ TEST_F(Board3, NobodyEatsPaysOrIsSeatedUnderTheDefeatCard) {
   lrec->super = true;
   lrec->bars = 5;
   lrec->happy_lv = 10;
-  screen->_on_ball_hit(peg(0), late);
+  screen->bounce().hit(peg(0), late);
   EXPECT_EQ(lrec->bounces, 0);
   screen->_on_slot_entered(late, 2);
   seconds(3);
@@ -397,7 +397,8 @@ TEST_F(Board3, ExitTextsRiseAboveTheHoleRowAndStayOnTheCanvas) {
 TEST_F(Board3, NumberPopsAtOneSpotStackInsteadOfPiling) {
   build();
   const eng::Vec2 at{400, 600};
-  for (const char* t : {"+2", "\u26052", "+4"}) screen->_num_pop(at, t, 20, eng::colors::WHITE);
+  for (const char* t : {"+2", "\u26052", "+4"})
+    screen->dressing().num_pop(at, t, 20, eng::colors::WHITE, false);
   std::vector<double> ys;
   for (eng::Node* n : named("NumPop")) ys.push_back(dynamic_cast<eng::Node2D*>(n)->position().y);
   ASSERT_EQ(ys.size(), 3u);
@@ -406,6 +407,6 @@ TEST_F(Board3, NumberPopsAtOneSpotStackInsteadOfPiling) {
   EXPECT_GE(ys[2] - ys[1], 20.0);
   // A moment later the spot is free again.
   seconds(1.0);
-  screen->_num_pop(at, "+1", 20, eng::colors::WHITE);
+  screen->dressing().num_pop(at, "+1", 20, eng::colors::WHITE, false);
   EXPECT_DOUBLE_EQ(dynamic_cast<eng::Node2D*>(named("NumPop").back())->position().y, ys[2]);
 }

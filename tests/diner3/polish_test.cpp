@@ -118,14 +118,14 @@ TEST_F(Board3, AContactPassChangesOnlyThePegsItNamesAndPaysOnce) {
   Emits e(game);
   const int64_t coins = game->coins;
   using O = ContactOutcomes;
-  screen->_contact_outcome(O::Pay{5});
-  screen->_contact_outcome(O::KindBroken{id(1), screen->_entry_pos(game->layout[1])});
-  screen->_contact_outcome(O::Pay{7});
-  screen->_contact_outcome(O::DishRested{999});  // an entry that is gone: nothing
-  EXPECT_EQ(game->coins, coins);                 // nothing shows before the pass is over
-  EXPECT_EQ(screen->contact_outcomes.pending().size(), 4u);
+  screen->bounce().record(O::Pay{5});
+  screen->bounce().record(O::KindBroken{id(1), screen->_entry_pos(game->layout[1])});
+  screen->bounce().record(O::Pay{7});
+  screen->bounce().record(O::DishRested{999});  // an entry that is gone: nothing
+  EXPECT_EQ(game->coins, coins);                // nothing shows before the pass is over
+  EXPECT_EQ(screen->bounce().outcomes().pending().size(), 4u);
   frame();
-  EXPECT_TRUE(screen->contact_outcomes.empty());
+  EXPECT_TRUE(screen->bounce().outcomes().empty());
   EXPECT_EQ(game->coins, coins + 12);  // one payment for the pass
   EXPECT_EQ(e.n, 1);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(peg(i), before[i]) << "no peg rebuilt: " << i;
