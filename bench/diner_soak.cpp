@@ -196,7 +196,8 @@ int main(int argc, char** argv) {
     Game* g = gref.get();
     if (!b || !g) return true;
     for (eng::RigidBody* ball : b->_balls())
-      if (GuestRecord* rec = b->_guest(ball)) rec->sat = 3.0 * g->sat_need() * rec->needmult;
+      if (GuestRecord* rec = b->service().guest(ball))
+        rec->sat = 3.0 * g->sat_need() * rec->needmult;
     return true;
   });
   app.add_script_action("adventure", [sref, gref](const std::vector<std::string>& a) {

@@ -268,10 +268,7 @@ void BattleScreen::_finish_build(Vec2 size) {
                       Color::hex("f07850"));
   }
   // 13. The first guest's craving.
-  if (!g.adv_active) {
-    next_crv = g.random_craving();
-    next_crv_pending = true;
-  }
+  if (!g.adv_active) _service.roll_craving();
   // 14. Plate hand-over, 0.35 s later while the screen still exists.
   if (g.plate_menu_requested) {
     g.plate_menu_requested = false;
@@ -467,7 +464,9 @@ std::vector<eng::RigidBody*> BattleScreen::_balls() const {
   while (i > 0 && ch[i - 1]->id() > _balls_newest) {
     --i;
     newest = std::max(newest, ch[i]->id());
-    if (auto* b = dynamic_cast<eng::RigidBody*>(ch[i].get())) _balls_cache.emplace_back(b);
+    // The trait test passes over the many pictures and effects without a cast.
+    if (auto* pb = eng::node_cast<eng::PhysicsBody>(ch[i].get()))
+      if (auto* b = dynamic_cast<eng::RigidBody*>(pb)) _balls_cache.emplace_back(b);
   }
   _balls_newest = newest;
   std::reverse(_balls_cache.begin() + static_cast<std::ptrdiff_t>(before), _balls_cache.end());
@@ -493,30 +492,33 @@ void BattleScreen::_bounds_tick() {
   if (!world) return;
   const uint64_t now = now_ms();
   const double w = bw();
-  for (eng::RigidBody* b : _balls()) {
-    if (b->get_meta("sinking").truthy()) continue;
+  BodyMarks& marks = _service.marks();
+  const std::vector<eng::RigidBody*> bodies = _balls();
+  marks.keep_only(bodies);  // bodies that have gone take their marks with them
+  for (eng::RigidBody* b : bodies) {
+    BodyMarks::Marks& m = marks.of(b);
+    if (m.fading) continue;
     // 1. Lost launch: still frozen 1.5 s after birth and never launched.
     if (b->frozen()) {
-      if (!_vats_held && !b->get_meta("launched").truthy() && b->has_meta("born") &&
-          now - static_cast<uint64_t>(b->get_meta("born").as_int()) > 1500) {
+      if (!_vats_held && !m.launched && m.born_ms >= 0 &&
+          now - static_cast<uint64_t>(m.born_ms) > 1500) {
         b->set_freeze(false);
-        b->set_meta("launched", true);
+        m.launched = true;
         b->set_velocity({rnd(-240, -80), 60});
       }
       continue;  // just released, or held by the scanner: left alone this frame
     }
     // 2. Slow body.
-    const bool done = b->has_meta("done");
-    if (b->velocity().length() < 18.0 && !done) {
-      if (!b->has_meta("slow_t")) {
-        b->set_meta("slow_t", static_cast<int64_t>(now));
-      } else if (now - static_cast<uint64_t>(b->get_meta("slow_t").as_int()) > 2500) {
-        b->set_meta("slow_t", static_cast<int64_t>(now));
+    if (b->velocity().length() < 18.0 && !m.left) {
+      if (m.slow_ms < 0) {
+        m.slow_ms = static_cast<int64_t>(now);
+      } else if (now - static_cast<uint64_t>(m.slow_ms) > 2500) {
+        m.slow_ms = static_cast<int64_t>(now);
         b->set_velocity({rnd(-130, 130), rnd(120, 200)});
         b->set_angular_velocity(rnd(-6, 6));
       }
     } else {
-      b->remove_meta("slow_t");
+      m.slow_ms = -1;
     }
     // 3. Clamps: at most one horizontal and one vertical.
     Vec2 p = b->position();
@@ -553,11 +555,13 @@ void BattleScreen::_physics_step(double d) {
   eng::Node2D* wn = world.get();
   if (!built || !wn) return;
   const double h = bh();
+  BodyMarks& marks = _service.marks();
   for (eng::RigidBody* b : _balls()) {
     // The HUD rides on the ball's centre, upright; the other icons stay upright while the face
     // rolls (the face and the collision shape turn with the body); a leaving body's icons are
     // left as they are.
-    const bool done = b->has_meta("done");
+    BodyMarks::Marks* m = &marks.of(b);
+    const bool done = m->left;
     const Vec2 p = b->position();
     const bool icons = !done && p.y <= h + 60;
     const double up = -b->rotation();
@@ -581,8 +585,8 @@ void BattleScreen::_physics_step(double d) {
       const int hole =
           DinnerHoles::fallout_hole(_g().slots_owned, static_cast<int>(_g().slot_values().size()));
       if (hole < 0) {
-        b->set_meta("done", true);
-        guests.erase(b->id());
+        marks.set_left(b, true);
+        _service.forget(b);
         b->queue_free();
         continue;
       }
@@ -591,7 +595,7 @@ void BattleScreen::_physics_step(double d) {
     }
     const double speed = b->velocity().length();
     if (speed < 30.0 && p.y < h - 80) {
-      double st = b->get_meta("stuck_t", 0.0).as_real() + d;
+      double st = m->stuck_s + d;
       if (st > 0.35) {
         st = 0.0;
         eng::Node2D* nearest = nullptr;
@@ -607,9 +611,9 @@ void BattleScreen::_physics_step(double d) {
                                  : Vec2{rnd(-120, 120), -70};
         b->apply_impulse(imp);
       }
-      b->set_meta("stuck_t", st);
-    } else if (b->has_meta("stuck_t")) {
-      b->set_meta("stuck_t", 0.0);
+      m->stuck_s = st;
+    } else {
+      m->stuck_s = 0.0;
     }
   }
   // Standby scan: brighten dishes whose rest is over, every 2 s.
@@ -644,5 +648,6 @@ void BattleScreen::vats_freeze(bool on) {
   // launch finds nothing to rescue.
   const int64_t now = static_cast<int64_t>(now_ms());
   for (eng::RigidBody* b : _balls())
-    if (!b->get_meta("launched").truthy() && b->has_meta("born")) b->set_meta("born", now);
+    if (BodyMarks::Marks& m = _service.marks().of(b); !m.launched && m.born_ms >= 0)
+      m.born_ms = now;
 }

@@ -6,7 +6,7 @@
 //   BattleScreen_holes.cpp     wiring of the exit hole row (dinner/DinnerHoles) and multipliers
 //   BattleScreen_dots.cpp      the dot grid's hooks (dinner/DotGrid: the dots, sleep, regrowth)
 //   BattleScreen_pegs.cpp      the peg builder's hooks (dinner/PegBuilder, dinner/ScaleTags)
-//   BattleScreen_guests.cpp    hooks of the guest and service code (seating, bounces, payouts)
+//   BattleScreen_service.cpp   wiring of the guest service (dinner/GuestService)
 //
 // Board parts that own their state (src/screens/dinner/): PegField (the pieces by floor entry
 // id), ContactOutcomes (what a contact pass decided, applied after it), DinnerHoles (the exit
@@ -19,6 +19,9 @@
 // work (timers, pickers, tween callbacks) holds the id and looks the entry up again.
 //
 // The guest side's parts own their state and are built and wired here (src/screens/dinner/):
+//   GuestService       seating, guest records, bites, the exit (GuestExit), the bars strips
+//                      (BarsStrip), the first-visit tips and idle service; the frame's marks
+//                      on every body (BodyMarks)
 //   Waves              the wave banner's read-outs, fed guests and the bank
 //   IdleService        idle seating from the waiting line
 //   SatisfactionMeter  satisfaction, bubble stages and happiness on the guest's HUD
@@ -57,6 +60,7 @@
 #include "screens/dinner/DinnerHoles.h"
 #include "screens/dinner/DinnerPlate.h"
 #include "screens/dinner/DotGrid.h"
+#include "screens/dinner/GuestService.h"
 #include "screens/dinner/Hazards.h"
 #include "screens/dinner/LayoutEditor.h"
 #include "screens/dinner/LoopedSway.h"
@@ -136,7 +140,7 @@ class BattleScreen : public eng::Control, public Screen {
   /// Buys one Dinner level and rebuilds the holes.
   void _upgrade_dinner() override;
   /// Switches idle service (see IdleService).
-  void _toggle_auto() override;
+  void _toggle_auto() override { _service.toggle_idle(); }
 
   // --- Pure board geometry (no live screen needed) -------------------------------------------
   /// The frame outline (34 points, clockwise from the top edge's left end), grown by `grow` px.
@@ -239,26 +243,30 @@ class BattleScreen : public eng::Control, public Screen {
   /// The board's small puff of six squares.
   void _burst(eng::Vec2 pos, eng::Color col);
 
-  // --- Hooks of the guest and service code -----------------------------------------------------
+  // --- Hooks of the guest and service code (see GuestService) ----------------------------------
+  /// The guest service: seating, records, marks, bites, the exit, strips, tips, idle service.
+  GuestService& service() { return _service; }
+  const GuestService& service() const { return _service; }
   /// The record of a customer ball, or nullptr for any other body.
-  GuestRecord* _guest(eng::Node* body);
+  GuestRecord* _guest(eng::Node* body) { return _service.guest(body); }
   /// Seats one waiting guest.
-  void _drop_customer();
+  void _drop_customer() { _service.seat(); }
   /// Creates, places and launches one ball ("" = guest, "grumbo"/"dragon" = walk-in boss).
-  eng::RigidBody* _spawn_ball(const std::string& boss_kind);
+  eng::RigidBody* _spawn_ball(const std::string& boss_kind) { return _service.spawn(boss_kind); }
   /// The exit handler: every hole's trigger and the fall-out call it with the hole's index.
-  void _on_slot_entered(eng::Node* body, int hole);
+  void _on_slot_entered(eng::Node* body, int hole) { _service.exit(body, hole); }
   /// Counts one bounce and schedules the speed factor.
   void _bounce_boost(eng::RigidBody* ball) { _bounce.boost(ball); }
   /// Adds bites at a board point.
-  void _bar_point(eng::RigidBody* ball, int amount = 1, const eng::Vec2* at = nullptr);
+  void _bar_point(eng::RigidBody* ball, int amount = 1, const eng::Vec2* at = nullptr) {
+    _service.bite(ball, amount, at);
+  }
   /// The five-bar strips over the guests (every frame).
-  void _bars_vis_tick();
-  /// The first-visit five-bar tips: armed at the end of the build, started by `_tips_tick` once
-  /// the shell has revealed the game (at once without a shell).
-  void _bars_tutorial();
+  void _bars_vis_tick() { _service.strips_tick(); }
+  /// The first-visit five-bar tips (see GuestService::tips).
+  void _bars_tutorial() { _service.tips(); }
   /// Starts the armed first-visit tips when the game is no longer behind the start-up intro.
-  void _tips_tick();
+  void _tips_tick() { _service.tips_tick(); }
   /// Lays the adventure level's biome tint over the floor of the current board layer.
   void _lay_biome_tint();
   /// The auto-play step (every frame, d in seconds).
@@ -278,24 +286,26 @@ class BattleScreen : public eng::Control, public Screen {
   // ===== Guests, touch, meter, bounces, satisfaction, objects, waves ===========================
   // (BattleScreen_seating / _touch / _meter / _bounce / _objects.cpp, dinner/)
   /// First sighting: 0.85 s later logs `id` ("cust" or "boss") and asks the shell for a scan.
-  void _vats_spot(const std::string& kind, const std::string& id, eng::RigidBody* ball);
+  void _vats_spot(const std::string& kind, const std::string& id, eng::RigidBody* ball) {
+    _service.sighting(kind, id, ball);
+  }
   /// The normal-dinner exit pay of a guest (gold and experience by bars and hole).
-  void _bars_payout(eng::RigidBody* body, int hole);
+  void _bars_payout(eng::RigidBody* body, int hole) { _service.exits().payout(body, hole); }
   /// The exit fade: the body drops out of play, fades and is freed 0.54 s later.
-  void _sink(eng::RigidBody* body);
+  void _sink(eng::RigidBody* body) { _service.exits().sink(body); }
   /// Six experience motes from a board point to the top of the screen.
-  void _xp_particles(eng::Vec2 from);
+  void _xp_particles(eng::Vec2 from) { _service.exits().xp_particles(from); }
   /// The bounce rule (see BounceRule): runs once per contact a guest starts with another body.
   void _on_ball_hit(eng::PhysicsBody* body, eng::RigidBody* ball) { _bounce.hit(body, ball); }
   /// The bounce rule and the outcomes of the running contact pass.
   BounceRule& bounce() { return _bounce; }
   /// Adds satisfaction for a power to a guest (see SatisfactionMeter); nothing for a body
   /// that is not a guest.
-  void _add_sat(eng::RigidBody* ball, int power);
+  void _add_sat(eng::RigidBody* ball, int power) { _service.add_sat(ball, power); }
   /// A walk-in boss's bar at `ratio` fed.
-  void _boss_bar(eng::RigidBody* ball, double ratio);
+  void _boss_bar(eng::RigidBody* ball, double ratio) { _service.boss_bar(ball, ratio); }
   /// The guest touched the art frame.
-  bool ball_has_art_bonus(eng::Node* body);
+  bool ball_has_art_bonus(eng::Node* body) { return _service.has_art_bonus(body); }
   /// The adventure branch of the exit handler (the guest is already `done`; see AdventureRun).
   void _adv_exit(eng::RigidBody* ball, int hole) { _adventure.exit(ball, hole); }
   /// Object pieces, finish procs, the machete guest and the robot's bar (see ObjectEffects).
@@ -326,7 +336,7 @@ class BattleScreen : public eng::Control, public Screen {
   /// True while the result card of the level played on this board is up (see AdventureRun).
   bool _adv_over() const { return _adventure.over(); }
   /// Where the texts of a guest leaving at board point `at` start: above the exit-hole row.
-  eng::Vec2 _exit_text_at(eng::Vec2 at) const;
+  eng::Vec2 _exit_text_at(eng::Vec2 at) const { return _service.exits().text_at(at); }
 
   // ===== Plate menu (dinner/DinnerPlate) ========================================================
   /// The plate menu and skill-tree panel (wired at the build).
@@ -335,8 +345,6 @@ class BattleScreen : public eng::Control, public Screen {
   // --- State (no state survives a visit; every field starts as listed) -------------------------
   /// True once the board is laid; the drivers and the relayout do nothing before.
   bool built = false;
-  /// True while the first-visit tips wait for the shell's reveal.
-  bool _tips_armed = false;
   /// True while the first-sighting scanner holds the board still: nothing launches or is
   /// nudged until it lets go, and guests seated meanwhile wait frozen in the lane.
   bool _vats_held = false;
@@ -356,9 +364,6 @@ class BattleScreen : public eng::Control, public Screen {
   DinnerHoles holes;
   /// The pieces on the board by floor entry id (a peg or pad each; no node where one was eaten).
   PegField pegs;
-  /// The pre-rolled craving of the next guest; `next_crv_pending` says whether one is rolled.
-  Craving next_crv;
-  bool next_crv_pending = false;
   /// The adventure level's board hazards: marks, zones and the rage window.
   Hazards& hazards() { return _hazards; }
   const Hazards& hazards() const { return _hazards; }
@@ -371,8 +376,6 @@ class BattleScreen : public eng::Control, public Screen {
   /// The running wave, its banner read-outs and its bank.
   Waves& waves() { return _waves; }
   const Waves& waves() const { return _waves; }
-  /// Guest records by body id (a record lives as long as its ball).
-  std::unordered_map<uint64_t, GuestRecord> guests;
 
  protected:
   void _enter_tree() override;
@@ -400,6 +403,10 @@ class BattleScreen : public eng::Control, public Screen {
   LoopedSway _sway;
 
   // --- Guest-side parts ------------------------------------------------------------------------
+  /// First, as the adventure run's hooks reach its marks.
+  GuestService _service{_service_host(), _service_measures()};
+  /// The service's guest records by body id (a record lives as long as its ball).
+  std::unordered_map<uint64_t, GuestRecord>& guests = _service.records();
   Waves _waves;
   Hazards _hazards;
   BossFight _bosses;
@@ -423,4 +430,7 @@ class BattleScreen : public eng::Control, public Screen {
   ScaleTags _scale;     ///< resting scales, pops, wobbles and their watchdog
   PegBuilder _builder;  ///< the pieces from the layout (its hooks: `_pegs_host`, _pegs.cpp)
   PegBuilder::Host _pegs_host();
+  /// The guest service's hooks into this board and the board's measures it uses.
+  GuestService::Host _service_host();
+  static GuestService::Measures _service_measures();
 };

@@ -44,7 +44,7 @@ TEST_F(Diner2Board, SeatingTakesAWaitingGuestUpToTheCapacity) {
   EXPECT_EQ(game->customers, 10 - cap);  // refused taps leave the line alone
   // Each ball carries its record: five-bar meter at the singleton's bar size and a craving.
   for (eng::RigidBody* b : screen->_balls()) {
-    GuestRecord* rec = screen->_guest(b);
+    GuestRecord* rec = screen->service().guest(b);
     ASSERT_NE(rec, nullptr);
     EXPECT_EQ(rec->bars_cap, game->bars_capacity());
     EXPECT_FALSE(rec->ctype.empty());
@@ -70,14 +70,14 @@ TEST_F(Diner2Board, CollectedUtensilsRaiseTheExitsGold) {
     if (k++ < 8) game->utensils[row.id] = 1;
   ASSERT_GT(game->utensil_gold_mult(), 1.0);
   const int n = static_cast<int>(game->slot_values().size());
-  eng::RigidBody* b = screen->_spawn_ball("");
+  eng::RigidBody* b = screen->service().spawn("");
   ASSERT_NE(b, nullptr);
-  GuestRecord* rec = screen->_guest(b);
+  GuestRecord* rec = screen->service().guest(b);
   rec->bars_cap = 4;
   rec->bars = 5;
   rec->super = true;
   const int64_t coins = game->coins;
-  screen->_on_slot_entered(b, n / 2);
+  screen->service().exit(b, n / 2);
   const double with = game->incr_mult() * game->utensil_gold_mult();
   EXPECT_EQ(game->coins - coins, DinnerRules::bars_gold(4, game->hole_mult(n / 2, n), 5, with));
   EXPECT_GT(game->coins - coins,
@@ -94,34 +94,34 @@ TEST_F(Diner2Board, ExitPaysByBarsHoleAndStreak) {
   const Case cases[] = {{0, 0}, {n / 2, 0}, {1, 1}, {n / 2, 3}, {n / 2, 5}, {n - 1, 5}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "hole " << c.hole << " bars " << c.bars);
-    eng::RigidBody* b = screen->_spawn_ball("");
+    eng::RigidBody* b = screen->service().spawn("");
     ASSERT_NE(b, nullptr);
-    GuestRecord* rec = screen->_guest(b);
+    GuestRecord* rec = screen->service().guest(b);
     rec->bars_cap = 4;
     rec->bars = c.bars;
     rec->super = c.bars >= 5;
     const int64_t coins = game->coins, streak = game->streak;
     const double xp = static_cast<double>(game->account_xp) + game->xp_carry;
-    screen->_on_slot_entered(b, c.hole);
+    screen->service().exit(b, c.hole);
     const int64_t want =
         DinnerRules::bars_gold(4, game->hole_mult(c.hole, n), c.bars, game->incr_mult());
     EXPECT_EQ(game->coins - coins, want);
     EXPECT_NEAR(static_cast<double>(game->account_xp) + game->xp_carry - xp, 1.0 + c.bars, 1e-6);
     EXPECT_EQ(game->streak, c.bars >= 1 ? streak + 1 : streak);
     // Handled once: a second hole, or the fall-out, pays nothing more.
-    screen->_on_slot_entered(b, c.hole);
+    screen->service().exit(b, c.hole);
     EXPECT_EQ(game->coins - coins, want);
-    EXPECT_TRUE(b->get_meta("sinking").truthy());
+    EXPECT_TRUE(screen->service().marks().fading(b));
   }
   frames(40);  // the fades end and the balls go
   EXPECT_EQ(guests_on_board(), 0);
 
   // A walk-in boss that reaches a hole is not paid.
-  eng::RigidBody* boss = screen->_spawn_ball("grumbo");
+  eng::RigidBody* boss = screen->service().spawn("grumbo");
   ASSERT_NE(boss, nullptr);
-  EXPECT_EQ(screen->_guest(boss)->bars_cap, 3 * game->bars_capacity());
+  EXPECT_EQ(screen->service().guest(boss)->bars_cap, 3 * game->bars_capacity());
   const int64_t coins = game->coins;
-  screen->_on_slot_entered(boss, n / 2);
+  screen->service().exit(boss, n / 2);
   EXPECT_EQ(game->coins, coins);
 }
 
@@ -129,7 +129,7 @@ TEST_F(Diner2Board, TableWearsOutOnThe35thBounceAndIsRepaired) {
   build();
   ASSERT_FALSE(game->layout.empty());
   ASSERT_EQ(game->layout[0].table, "roundy");  // the first-boot free table
-  eng::RigidBody* b = screen->_spawn_ball("");
+  eng::RigidBody* b = screen->service().spawn("");
   eng::StaticBody* const first = peg_of(*game, screen, 0);
   for (int i = 1; i <= DinnerRules::TABLE_HP; ++i) {
     eng::StaticBody* peg = peg_of(*game, screen, 0);
@@ -282,8 +282,8 @@ TEST_F(Diner2Board, AScriptedWaveEarnsBanksAndSaves) {
 
 TEST_F(Diner2Board, SatisfactionFillsTheHudThroughItsStages) {
   build();
-  eng::RigidBody* b = screen->_spawn_ball("");
-  GuestRecord* rec = screen->_guest(b);
+  eng::RigidBody* b = screen->service().spawn("");
+  GuestRecord* rec = screen->service().guest(b);
   ASSERT_NE(rec, nullptr);
   auto* hud = dynamic_cast<GuestHud*>(b->find_child("HUD"));
   ASSERT_NE(hud, nullptr);
@@ -292,14 +292,14 @@ TEST_F(Diner2Board, SatisfactionFillsTheHudThroughItsStages) {
   // Exactly full: stage 0, the thumb at full opacity, 100%, happiness 4.
   const int full =
       static_cast<int>(std::ceil(game->sat_need() / (floor_sat * game->codex_sat_mult())));
-  screen->_add_sat(b, full);
+  screen->service().add_sat(b, full);
   EXPECT_GE(rec->sat / game->sat_need(), 1.0);
   EXPECT_EQ(rec->bstage, 0);
   EXPECT_EQ(hud->bubble(), SatisfactionMeter::BUBBLE_STAGES[0].picture);
   EXPECT_DOUBLE_EQ(hud->bubble_alpha(), 1.0);
   EXPECT_GE(rec->happy_lv, 4);
   // A huge bounce is damped past full and capped at OVERFILL x need: the last stage.
-  for (int i = 0; i < 20; ++i) screen->_add_sat(b, 10'000);
+  for (int i = 0; i < 20; ++i) screen->service().add_sat(b, 10'000);
   EXPECT_NEAR(rec->sat, DinnerRules::OVERFILL * game->sat_need(), 1e-6);
   EXPECT_EQ(rec->bstage, 4);
   EXPECT_EQ(rec->happy_lv, 10);
@@ -311,8 +311,8 @@ TEST_F(Diner2Board, SatisfactionFillsTheHudThroughItsStages) {
 TEST_F(Diner2Board, AFirstSightingIsLoggedOnceAfterItsDelay) {
   build();
   game->cust_seen.clear();
-  eng::RigidBody* a = screen->_spawn_ball("");
-  const std::string type = screen->_guest(a)->ctype;
+  eng::RigidBody* a = screen->service().spawn("");
+  const std::string type = screen->service().guest(a)->ctype;
   ASSERT_FALSE(type.empty());
   frames(30);  // 0.5 s: not yet
   EXPECT_EQ(game->cust_seen.count(type), 0u);
@@ -320,8 +320,8 @@ TEST_F(Diner2Board, AFirstSightingIsLoggedOnceAfterItsDelay) {
   EXPECT_EQ(game->cust_seen.count(type), 1u);
   // A sighting whose ball is gone by then is dropped.
   game->cust_seen.clear();
-  eng::RigidBody* c = screen->_spawn_ball("");
-  const std::string t2 = screen->_guest(c)->ctype;
+  eng::RigidBody* c = screen->service().spawn("");
+  const std::string t2 = screen->service().guest(c)->ctype;
   c->queue_free();
   frames(60);
   EXPECT_EQ(game->cust_seen.count(t2), 0u);

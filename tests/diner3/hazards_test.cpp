@@ -279,7 +279,7 @@ TEST(HazardPower, EachHazardChangesAFedBouncesPower) {
 TEST_F(BoardHazards, ABossIsAnOrdinaryGuestScaledAndTagged) {
   auto* kid = screen->bosses().spawn("kid");
   ASSERT_NE(kid, nullptr);
-  const GuestRecord* rec = screen->_guest(kid);
+  const GuestRecord* rec = screen->service().guest(kid);
   ASSERT_NE(rec, nullptr);
   const auto& info = Game::BOSS_INFO["kid"];
   EXPECT_EQ(rec->adv_boss, "kid");
@@ -294,12 +294,12 @@ TEST_F(BoardHazards, ABossIsAnOrdinaryGuestScaledAndTagged) {
   EXPECT_DOUBLE_EQ(kid->material()->friction, 1.0);
   // Any other boss craves the level's class.
   auto* cook = screen->bosses().spawn("cook");
-  EXPECT_EQ(screen->_guest(cook)->crave, game->adv_crave(game->adventure_level));
+  EXPECT_EQ(screen->service().guest(cook)->crave, game->adv_crave(game->adventure_level));
 }
 
 TEST_F(BoardHazards, TheRageWindowSlowsEverythingThenEndsWithBounce06) {
   eng::Ref<eng::RigidBody> boss(screen->bosses().spawn("bramblo"));
-  eng::Ref<eng::RigidBody> guest(screen->_spawn_ball(""));
+  eng::Ref<eng::RigidBody> guest(screen->service().spawn(""));
   ASSERT_TRUE(boss && guest);
   frames(30);  // launched
   seconds(4.4);

@@ -67,7 +67,7 @@ TEST_F(Board3, IdleServiceSeatsOnePerIntervalWithAFixedClock) {
   game->account_level = 10;
   game->customers = 20;
   build();
-  screen->_toggle_auto();
+  screen->service().toggle_idle();
   ASSERT_TRUE(game->auto_on);
   EXPECT_TRUE(saved().auto_on);  // saved when toggled
   const double iv = game->auto_interval();
@@ -88,11 +88,11 @@ TEST_F(Board3, IdleServiceSeatsOnePerIntervalWithAFixedClock) {
 TEST_F(Board3, IdleServiceRefusesBelowItsLevelAndSwitchesOffWhenUnusable) {
   game->account_level = Game::AUTO_USE_LEVEL - 1;
   build();
-  screen->_toggle_auto();
+  screen->service().toggle_idle();
   EXPECT_FALSE(game->auto_on);
   EXPECT_FALSE(std::filesystem::exists(game->save_path()));  // nothing saved
   game->account_level = Game::AUTO_USE_LEVEL;
-  screen->_toggle_auto();
+  screen->service().toggle_idle();
   EXPECT_TRUE(game->auto_on);
   EXPECT_TRUE(saved().auto_on);  // the switch saves itself
   game->account_level = 1;       // no longer usable: the next frame turns it off, unsaved

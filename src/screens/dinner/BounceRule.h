@@ -8,13 +8,15 @@
 // with gravity, the push and the speed kick, and last who eats the power: a walk-in boss, the
 // robot (nobody) or the guest's satisfaction with its finish procs.
 //
-// Contacts arrive from the physics layer after each step (buffered), never inside it. What a
-// contact does to the pieces (a table worn out or counted broken, a dish sent to rest) and the
-// gold it earns are recorded as typed outcomes and applied once the contact pass is over (one
-// deferred call at the end of the frame): only the pegs named change, the floor is saved at most
-// once, and nothing is rebuilt under a contact still being handled. The exceptions that act at
-// once are the guest's own state (bites, satisfaction, experience, counts), the singleton's kind
-// wear and smash with its break effect, a fed walk-in boss leaving, and the object pieces' gold.
+// Contacts arrive from the physics layer after each step (buffered), never inside it. How a
+// contact shows on the pieces (a table worn out or counted broken, a dish sent to rest), the save
+// of a worn-out floor and the gold it earns are recorded as typed outcomes and applied once the
+// contact pass is over (one deferred call at the end of the frame): only the pegs named change,
+// the floor is saved at most once, and nothing is rebuilt under a contact still being handled.
+// What acts at once: the counts (the entry's wear, the kind's wear and smash with its break
+// effect, a dish's fatigue), the guest's own state (bites, satisfaction, experience, bounces),
+// the speed boost's second half (end of the frame), a fed walk-in boss leaving, and the object
+// pieces' gold.
 #pragma once
 #include <cstdint>
 #include <functional>

@@ -167,9 +167,11 @@ void ObjectEffects::chop(eng::StaticBody* piece) {
   rec->chopped = true;
   const int64_t entry = rec->entry;
   eng::SceneTree* tree = host_.screen->tree();
+  // The fade runs on the pictures' own opacity: the hit flash that has just started animates
+  // their modulate and would otherwise bring the dish straight back.
   for (BoardSprite* spr : dish_sprites(piece)) {
     auto tw = tree->create_tween(spr);
-    tw->tween_property(spr, "modulate:a", 0.0, 0.3);
+    tw->tween_property(spr, "self_modulate:a", 0.0, 0.3);
   }
   _say(piece->position() + Vec2{-60, -80}, "CHOPPED!", Color::hex("8fd06b"));
   host_.game->sfx("boing", -2.0, 0.7);
@@ -187,9 +189,9 @@ void ObjectEffects::chop(eng::StaticBody* piece) {
 
 void ObjectEffects::_restore_dishes(eng::StaticBody* piece) {
   for (BoardSprite* spr : dish_sprites(piece)) {
-    Color col = spr->modulate();
+    Color col = spr->self_modulate();
     col.a = 1.0f;
-    spr->set_modulate(col);
+    spr->set_self_modulate(col);
   }
 }
 
