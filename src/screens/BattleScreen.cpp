@@ -17,7 +17,6 @@
 #include "engine/CollisionShape.h"
 #include "engine/Label.h"
 #include "engine/PhysicsMaterial.h"
-#include "engine/PhysicsWorld.h"
 #include "engine/Random.h"
 #include "engine/ResourceLoader.h"
 #include "engine/RigidBody.h"
@@ -32,7 +31,6 @@
 #include "screens/board/BoardLabel.h"
 #include "screens/board/BoardRandom.h"
 #include "screens/board/BoardSprite.h"
-#include "screens/board/DotHalos.h"
 #include "ui/UILib.h"
 
 using board::rnd;

@@ -2,7 +2,7 @@
 // boost lane bounce through the player's tables and dishes and leave through the exit holes.
 //
 // The class is split by concern over several sources, all members of this one class:
-//   BattleScreen.cpp           frame: build, board geometry, relayout, drivers, watchdogs
+//   BattleScreen.cpp           frame: build, board layer and walls, relayout, drivers, watchdogs
 //   BattleScreen_holes.cpp     wiring of the exit hole row (dinner/DinnerHoles) and multipliers
 //   BattleScreen_dots.cpp      the dot grid's hooks (dinner/DotGrid: the dots, sleep, regrowth)
 //   BattleScreen_pegs.cpp      the peg builder's hooks (dinner/PegBuilder, dinner/ScaleTags)
@@ -12,7 +12,10 @@
 // id), ContactOutcomes (what a contact pass decided, applied after it), DinnerHoles (the exit
 // row), DinnerPlate (the plate menu), LayoutEditor (the floor editor: placement rules, drags,
 // taps, table menus, the item picker, buying spots), BoardDressing (floor, frame, marquee, lane,
-// trails, shake and number pops). Floor entries are known by their stable id (LayoutIds); delayed
+// trails, shake and number pops), BoardGeometry (measures, table tables, the board layer and its
+// solid frame), DotGrid (the dots, their halos, sleep and regrowth), PegBuilder (the pieces from
+// the layout and their hit, broken and break looks) and ScaleTags (the sprites' resting scales,
+// pops, wobbles and watchdog). Floor entries are known by their stable id (LayoutIds); delayed
 // work (timers, pickers, tween callbacks) holds the id and looks the entry up again.
 //
 // The guest side's parts own their state and are built and wired here (src/screens/dinner/):

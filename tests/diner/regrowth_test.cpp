@@ -1,5 +1,6 @@
-// The board's regrowth clock: sleepers wake in deadline order on the frame their time is up,
-// a sleeper put to sleep again keeps only its new deadline, and a clear wakes all silently.
+// The board's regrowth clock: sleepers wake on the frame their time is up (keys due together in
+// ascending order), a sleeper put to sleep again keeps only its new deadline, and a clear wakes
+// all silently.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -27,7 +28,7 @@ TEST(RegrowthClock, SleepersWakeInDeadlineOrderOnTheirFrame) {
   c.sleep(7, 0.5);
   c.advance(0.25, [](uint64_t) { FAIL() << "nothing is due yet"; });
   c.sleep(3, 0.1);   // later, but due first
-  c.sleep(9, 0.25);  // due together with 7: reported after it
+  c.sleep(9, 0.25);  // due together with 7: reported after it, by key
   EXPECT_EQ(c.size(), 3u);
   EXPECT_DOUBLE_EQ(c.left(7), 0.25);
   EXPECT_DOUBLE_EQ(c.left(3), 0.1);
@@ -58,4 +59,17 @@ TEST(RegrowthClock, ClearWakesEverySleeperWithoutReportingIt) {
   // The clock starts again from nothing: a new sleep keeps its full length.
   c.sleep(4, 0.5);
   EXPECT_DOUBLE_EQ(c.left(4), 0.5);
+}
+
+TEST(RegrowthClock, CutShortSleepersWakeOnTheNextFrame) {
+  RegrowthClock c;
+  c.sleep(5, 3.0);
+  c.advance(0.5, [](uint64_t) {});
+  c.sleep(2, 7.0);
+  c.wake_all_next();
+  EXPECT_TRUE(c.asleep(5));  // still asleep until the clock moves on
+  EXPECT_DOUBLE_EQ(c.left(2), 0.0);
+  const auto woke = run(c, 2, 1.0 / 60.0);
+  const std::vector<std::pair<int, uint64_t>> want = {{1, 2}, {1, 5}};  // due together: by key
+  EXPECT_EQ(woke, want);
 }

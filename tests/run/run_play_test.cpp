@@ -242,6 +242,23 @@ TEST_F(RunPlay, BombBlastsThenCoolsDownForEightSeconds) {
   EXPECT_EQ(screen->score, 12);
 }
 
+TEST_F(RunPlay, RefreshPegGrowsEveryPoppedDotBackOnTheNextStep) {
+  game->run_start_new();
+  build();
+  screen->quota = 100000;
+  auto* refresh = piece("refresh");
+  for (int slot : {40, 41}) screen->customers.on_hit(body(dot(slot)), ball());
+  frames(60);  // a second in: both still popped
+  for (int slot : {40, 41}) ASSERT_TRUE(screen->customers.dot_popped(slot)) << slot;
+  screen->customers.on_hit(body(refresh), ball());
+  EXPECT_TRUE(screen->customers.dot_popped(40));  // grown back by the step, not the touch
+  frames(1);
+  for (int slot : {40, 41}) {
+    EXPECT_FALSE(screen->customers.dot_popped(slot)) << slot;
+    EXPECT_TRUE(body(dot(slot))->enabled()) << slot;
+  }
+}
+
 TEST_F(RunPlay, GoldPegPaysGoldAndBites) {
   for (bool rush : {false, true}) {
     SetUp();

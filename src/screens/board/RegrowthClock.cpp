@@ -32,6 +32,27 @@ void RegrowthClock::clear() {
   now_ = 0.0;
 }
 
+void RegrowthClock::wake_all_next() {
+  heap_.clear();
+  for (auto& [key, due] : due_) {
+    due.at = now_;
+    heap_.push_back({due.at, due.serial, key});
+  }
+  std::make_heap(heap_.begin(), heap_.end(), Later{});
+}
+
+void RegrowthClock::_take_due() {
+  woken_.clear();
+  while (!heap_.empty() && heap_.front().at <= now_) {
+    const Entry e = _pop();
+    auto it = due_.find(e.key);
+    if (it == due_.end() || it->second.serial != e.serial) continue;  // slept again since
+    due_.erase(it);
+    woken_.push_back(e.key);
+  }
+  std::sort(woken_.begin(), woken_.end());
+}
+
 RegrowthClock::Entry RegrowthClock::_pop() {
   std::pop_heap(heap_.begin(), heap_.end(), Later{});
   const Entry e = heap_.back();

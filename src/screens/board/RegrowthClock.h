@@ -2,7 +2,7 @@
 // grows again). The clock costs nothing per frame while nothing is due: `advance` looks at the
 // earliest deadline only, and does any work only on the frame one falls due.
 //
-// Keys are the caller's (a node id, a slot index). Times are seconds of the board's own clock,
+// Keys are the caller's (a node id, a slot number). Times are seconds of the board's own clock,
 // which counts the frame times handed to `advance`; it starts again at 0 whenever nothing sleeps.
 #pragma once
 #include <cstddef>
@@ -26,21 +26,20 @@ class RegrowthClock {
   bool empty() const { return due_.empty(); }
   /// Wakes every key at once, without reporting them.
   void clear();
+  /// Cuts every sleep short: each sleeper wakes on the next `advance`, reported as usual.
+  void wake_all_next();
 
   /// Moves the clock on by `dt` seconds and calls `wake(key)` for every key whose sleep is over,
-  /// earliest deadline first (keys due together: in the order they were put to sleep). A key is
-  /// awake again when `wake` is called for it.
+  /// in ascending key order among the keys due on the same call (a board that turns bodies back
+  /// on in that order steps the same way whatever order they slept in). A key is awake again
+  /// when `wake` is called for it.
   template <class Fn>
   void advance(double dt, Fn&& wake) {
     if (due_.empty()) return;
     now_ += dt;
-    while (!heap_.empty() && heap_.front().at <= now_) {
-      const Entry e = _pop();
-      auto it = due_.find(e.key);
-      if (it == due_.end() || it->second.serial != e.serial) continue;  // slept again since
-      due_.erase(it);
-      wake(e.key);
-    }
+    if (heap_.front().at > now_) return;
+    _take_due();
+    for (uint64_t key : woken_) wake(key);
     if (due_.empty()) clear();
   }
 
@@ -55,8 +54,11 @@ class RegrowthClock {
     uint64_t serial;
   };
   Entry _pop();
+  /// Moves the keys due by now out of the clock into `woken_`, ascending.
+  void _take_due();
   std::vector<Entry> heap_;  // min-heap on (at, serial)
   std::unordered_map<uint64_t, Due> due_;
+  std::vector<uint64_t> woken_;
   double now_ = 0.0;
   uint64_t serial_ = 0;
 };

@@ -205,14 +205,13 @@ void RunCustomers::pop_dot(int slot, double secs) {
   if (it == s_.pieces.dots().end()) return;
   auto* dot = dynamic_cast<eng::StaticBody*>(it->second.get());
   if (!dot) return;
-  regen_[slot] = secs;
+  regen_.sleep(static_cast<uint64_t>(slot), secs);
   dot->set_enabled(false);
   dot->set_modulate({1, 1, 1, 0.12f});
 }
 
 double RunCustomers::dot_left(int slot) const {
-  auto it = regen_.find(slot);
-  return it == regen_.end() ? 0.0 : it->second;
+  return regen_.left(static_cast<uint64_t>(slot));
 }
 
 // ===== Per step ==================================================================================
@@ -233,20 +232,15 @@ void RunCustomers::step(double dt, int step_index) {
   (void)step_index;
   if (gate_t > 0) gate_t = std::max(0.0, gate_t - dt);
   if ((gate_t > 0) != s_.cabinet.exit_lock()) s_.cabinet.set_exit_lock(gate_t > 0);
-  for (auto it = regen_.begin(); it != regen_.end();) {
-    it->second -= dt;
-    if (it->second > 0) {
-      ++it;
-      continue;
-    }
-    auto d = s_.pieces.dots().find(it->first);
+  // Popped dots cost nothing until the earliest one is due.
+  regen_.advance(dt, [this](uint64_t slot) {
+    auto d = s_.pieces.dots().find(static_cast<int>(slot));
     if (d != s_.pieces.dots().end())
       if (auto* dot = dynamic_cast<eng::StaticBody*>(d->second.get())) {
         dot->set_enabled(true);
         dot->set_modulate({1, 1, 1, 1});
       }
-    it = regen_.erase(it);
-  }
+  });
   std::vector<Vec2> magnets;
   for (const auto& [slot, ref] : s_.pieces.pieces()) {
     auto* p = ref.get();

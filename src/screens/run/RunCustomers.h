@@ -22,6 +22,7 @@
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "engine/RigidBody.h"
+#include "screens/board/RegrowthClock.h"
 
 namespace eng {
 class Label2D;
@@ -104,7 +105,7 @@ class RunCustomers {
   bool cooldown_ok(RunBall* b, const eng::Node* node, double secs);
   /// Pops a dot for `secs` (fades it, turns its collision off).
   void pop_dot(int slot, double secs);
-  bool dot_popped(int slot) const { return regen_.count(slot) > 0; }
+  bool dot_popped(int slot) const { return regen_.asleep(static_cast<uint64_t>(slot)); }
   double dot_left(int slot) const;
   /// Forgets the popped dots (the board was rebuilt).
   void clear_dots() { regen_.clear(); }
@@ -125,7 +126,7 @@ class RunCustomers {
   void _split(RunBall* b);
   void _draw_fx(BoardDraw& d) const;
   RunScreen& s_;
-  std::map<int, double> regen_;                  ///< popped dot slots -> seconds left
+  board::RegrowthClock regen_;                   ///< popped dot slots and their regrowth
   mutable std::vector<eng::Ref<RunBall>> live_;  ///< customers spawned and not yet seen gone
   eng::Ref<BoardDraw> fx_;
 };

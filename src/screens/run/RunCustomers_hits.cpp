@@ -95,7 +95,7 @@ void RunCustomers::_hit_piece(eng::Node* piece, RunBall* b) {
     pop(at + Vec2{0, -34}, fmt("+%lldg", coins), 18, RunCabinet::NEON_B);
     bite(b, 3, at, RunCabinet::NEON_B);
   } else if (t == "refresh") {
-    for (auto& [slot, left] : regen_) left = 0;
+    regen_.wake_all_next();
     bite(b, 1, at, RunCabinet::NEON_A);
   } else if (t == "table") {
     bite(b, 4, at, RunCabinet::NEON_V);
