@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
   }
   // Snap the floor onto the grid as the game's own placement would.
   for (auto& e : game->layout) {
-    const eng::Vec2 p = screen->_snap_to_dot(screen->_entry_pos(e));
+    const eng::Vec2 p = screen->_snap_to_dot(screen->editor().rules().entry_pos(e));
     e.x = p.x / screen->bw();
     e.y = p.y / screen->bh();
   }

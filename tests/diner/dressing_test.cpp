@@ -56,8 +56,8 @@ TEST_F(DinerBoard, ShakesNeverAddUpAndLightEveryBulb) {
   EXPECT_GE(lit, n / 3);  // one bulb in three walks the chain
   EXPECT_LE(lit, (n + 2) / 3);
   EXPECT_EQ(screen->world->position(), (Vec2{}));  // back home once the shake is over
-  screen->_shake(0.1);
-  screen->_shake(0.4);
+  screen->dressing().shake(0.1);
+  screen->dressing().shake(0.4);
   EXPECT_DOUBLE_EQ(dress.shake_left(), 0.4);
 }
 

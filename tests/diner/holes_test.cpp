@@ -98,7 +98,7 @@ TEST_F(DinerBoard, EveryEntryStandsAsPadOrPeg) {
   const auto& cap = peg(2)->shapes().front()->shape();
   EXPECT_EQ(cap.kind, eng::ShapeKind::Capsule);
   EXPECT_NEAR(cap.radius, 0.78 * 68 * 0.48, 1e-9);
-  EXPECT_NEAR(cap.height, 2 * screen->_dot_gap() + 1.56 * 68 * 0.48, 1e-9);
+  EXPECT_NEAR(cap.height, 2 * DotGrid::gap_for(screen->bw()) + 1.56 * 68 * 0.48, 1e-9);
   // Dish counts: the long table with only its third seat set counts one and has no "dish".
   EXPECT_EQ(piece(1)->ndish, 1);
   EXPECT_EQ(piece(2)->ndish, 1);

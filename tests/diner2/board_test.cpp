@@ -217,7 +217,9 @@ TEST_F(Diner2Board, ADropThatReplacesPiecesMovesTheDraggedEntry) {
   EXPECT_EQ(game->layout[0].table, "roundy");
   EXPECT_EQ(game->layout[1].table, "picnic");
   for (int i = 0; i < 3; ++i) {
-    EXPECT_TRUE(screen->editor().rules().valid(i, screen->_entry_pos(game->layout[i]))) << i;
+    EXPECT_TRUE(
+        screen->editor().rules().valid(i, screen->editor().rules().entry_pos(game->layout[i])))
+        << i;
   }
   auto saved = read_save(*game, dir)["state"]["layout"];
   ASSERT_EQ(saved.size(), 3u);
@@ -240,7 +242,7 @@ TEST_F(Diner2Board, AFoodieDroppedOnATableServesItsDish) {
   screen->peg_builder().refresh();
   auto* node = screen->pegs.node(game->layout[1].id);
   ASSERT_NE(node, nullptr);
-  node->set_position(screen->_entry_pos(game->layout[0]));
+  node->set_position(screen->editor().rules().entry_pos(game->layout[0]));
   screen->editor().drop_piece(1);
   ASSERT_EQ(game->layout.size(), 2u);  // the foodie's spot stays, now an empty pad
   EXPECT_EQ(game->layout[0].dish, "sippy");

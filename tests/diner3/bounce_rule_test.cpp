@@ -62,11 +62,11 @@ TEST(BounceRuleBoost, GainHoldsBelowTheCeilingAndSlowGuestsKeepTheirSpeed) {
 TEST_F(Board3, AContactCountsByTheThingTheGuestTouched) {
   game->layout = {entry(0.3, 0.45, "roundy"), entry(0.7, 0.45, "arcadecab")};
   build();
-  eng::RigidBody* b = screen->_spawn_ball("");
-  eng::RigidBody* other = screen->_spawn_ball("");
+  eng::RigidBody* b = screen->service().spawn("");
+  eng::RigidBody* other = screen->service().spawn("");
   ASSERT_NE(b, nullptr);
   ASSERT_NE(other, nullptr);
-  GuestRecord* rec = screen->_guest(b);
+  GuestRecord* rec = screen->service().guest(b);
   ASSERT_NE(rec, nullptr);
   auto* wall = dynamic_cast<eng::PhysicsBody*>(screen->world->find_child("WallL"));
   eng::PhysicsBody* dot = awake_dot(screen);
@@ -117,10 +117,11 @@ TEST_F(Board3, EachContactOutcomeShowsOnItsOwnPegOnceThePassIsOver) {
     bool saves;  ///< the floor is saved by the pass
   };
   const Case cases[] = {
-      {"table worn out", O::TableWornOut{id(0), screen->_entry_pos(game->layout[0])}, 0, true,
-       false, 0, true},
-      {"kind broken", O::KindBroken{id(1), screen->_entry_pos(game->layout[1])}, 1, true, false, 0,
-       false},
+      {"table worn out",
+       O::TableWornOut{id(0), screen->editor().rules().entry_pos(game->layout[0])}, 0, true, false,
+       0, true},
+      {"kind broken", O::KindBroken{id(1), screen->editor().rules().entry_pos(game->layout[1])}, 1,
+       true, false, 0, false},
       {"dish rested", O::DishRested{id(2)}, 2, false, true, 0, false},
       {"pay", O::Pay{9}, -1, false, false, 9, false},
   };
@@ -158,9 +159,9 @@ TEST_F(Board3, EachContactOutcomeShowsOnItsOwnPegOnceThePassIsOver) {
 TEST_F(Board3, AnObjectPieceShoutsOncePerGuestAndPaysItsOwnWay) {
   game->layout = {entry(0.3, 0.45, "chair"), entry(0.7, 0.45, "radio")};
   build();
-  eng::RigidBody* b = screen->_spawn_ball("");
+  eng::RigidBody* b = screen->service().spawn("");
   ASSERT_NE(b, nullptr);
-  GuestRecord* rec = screen->_guest(b);
+  GuestRecord* rec = screen->service().guest(b);
   ASSERT_NE(rec, nullptr);
   const int bounces = rec->bounces;
   // The chair gives a bounce back and says so once.

@@ -50,7 +50,7 @@ struct BoardHazards : Board3 {
     build();
     screen->adventure().drop_schedule();  // no wave: the tests drop their own bosses and guests
   }
-  Vec2 at(int i) const { return screen->_entry_pos(game->layout[i]); }
+  Vec2 at(int i) const { return screen->editor().rules().entry_pos(game->layout[i]); }
 };
 
 }  // namespace
@@ -136,7 +136,7 @@ TEST_F(BoardHazards, AFrozenTableLetsGuestsThroughUntilTheLevelEnds) {
   EXPECT_NEAR(probe->position().x, at(0).x, 2.0);
   probe->queue_free();
   // The end of the level makes it solid again, untinted and without its icon.
-  screen->_adv_cleanup();
+  screen->adventure().cleanup();
   frame();
   EXPECT_TRUE(screen->hazards().marks(Mark::Frozen).empty());
   ASSERT_NE(peg(0), nullptr);
@@ -178,7 +178,7 @@ TEST_F(BoardHazards, AFrostHandFreezesTheFirstTableItTouchesAndGoes) {
 TEST_F(BoardHazards, TheCleanUpTakesFrostHandsAway) {
   screen->bosses().spawn("yeti");
   ASSERT_EQ(named("FrostHand").size(), 2u);
-  screen->_adv_cleanup();
+  screen->adventure().cleanup();
   frame();
   EXPECT_TRUE(named("FrostHand").empty());
 }
@@ -208,7 +208,7 @@ TEST_F(BoardHazards, FireBurnsDishesNearItsLineButNotFrozenOnes) {
   EXPECT_TRUE(std::find(screen->hazards().marks(Mark::Frozen).begin(),
                         screen->hazards().marks(Mark::Frozen).end(),
                         id(0)) != screen->hazards().marks(Mark::Frozen).end());
-  screen->_adv_cleanup();
+  screen->adventure().cleanup();
   EXPECT_TRUE(screen->hazards().marks(Mark::Burnt).empty());
 }
 
@@ -225,7 +225,7 @@ TEST_F(BoardHazards, InkSpoilsDishesCloserThan60AndBouncesGuestsFor5s) {
   seconds(0.5);
   EXPECT_TRUE(named("InkLine").empty());
   EXPECT_EQ(screen->hazards().marks(Mark::Penned), ids({0}));  // the spoil lasts the level
-  screen->_adv_cleanup();
+  screen->adventure().cleanup();
   EXPECT_TRUE(screen->hazards().marks(Mark::Penned).empty());
   EXPECT_EQ(dish_tint(peg(0)).r, 1.0f);
 }
@@ -243,7 +243,7 @@ TEST_F(BoardHazards, VomitZonesAndEatenTablesLastUntilTheCleanUp) {
   EXPECT_EQ(peg(2), nullptr);
   EXPECT_EQ(screen->pegs.size(), game->layout.size());
   EXPECT_EQ(game->layout[2].table, "bistro");  // the layout itself is untouched
-  screen->_adv_cleanup();
+  screen->adventure().cleanup();
   frame();
   EXPECT_TRUE(screen->hazards().vomit_zones().empty());
   EXPECT_TRUE(named("Vomit").empty());

@@ -29,9 +29,9 @@ struct BoardEffects : Board3 {
     Board3::SetUp();
     game->layout = {entry(0.5, 0.45, "roundy", "sushio")};
     build();
-    ball = screen->_spawn_ball("");
+    ball = screen->service().spawn("");
     ASSERT_NE(ball, nullptr);
-    rec = screen->_guest(ball);
+    rec = screen->service().guest(ball);
     ASSERT_NE(rec, nullptr);
     frames(30);  // launched from the lane
   }

@@ -70,16 +70,16 @@ TEST_F(Board3, APieceDroppedOnAnotherSwapsPlacesAndNoSpotIsLost) {
   game->layout = {entry(0.3, 0.5, "roundy", "sushio"), entry(0.7, 0.5, "picnic")};
   build();
   const int n = static_cast<int>(game->layout.size());
-  const eng::Vec2 home = screen->_entry_pos(game->layout[1]);
+  const eng::Vec2 home = screen->editor().rules().entry_pos(game->layout[1]);
   auto* node = screen->pegs.node(game->layout[1].id);
   ASSERT_NE(node, nullptr);
-  node->set_position(screen->_entry_pos(game->layout[0]));
+  node->set_position(screen->editor().rules().entry_pos(game->layout[0]));
   screen->editor().drop_piece(1);
   ASSERT_EQ(static_cast<int>(game->layout.size()), n);
   // The table it landed on keeps its dish and takes the dragged piece's old place.
   EXPECT_EQ(game->layout[0].table, "roundy");
   EXPECT_EQ(game->layout[0].dish, "sushio");
-  const eng::Vec2 moved = screen->_entry_pos(game->layout[0]);
+  const eng::Vec2 moved = screen->editor().rules().entry_pos(game->layout[0]);
   EXPECT_EQ(moved, screen->dots().snap(home));
   EXPECT_EQ(saved().layout.size(), game->layout.size());
 }
@@ -119,7 +119,8 @@ TEST_F(Board3, AContactPassChangesOnlyThePegsItNamesAndPaysOnce) {
   const int64_t coins = game->coins;
   using O = ContactOutcomes;
   screen->bounce().record(O::Pay{5});
-  screen->bounce().record(O::KindBroken{id(1), screen->_entry_pos(game->layout[1])});
+  screen->bounce().record(
+      O::KindBroken{id(1), screen->editor().rules().entry_pos(game->layout[1])});
   screen->bounce().record(O::Pay{7});
   screen->bounce().record(O::DishRested{999});  // an entry that is gone: nothing
   EXPECT_EQ(game->coins, coins);                // nothing shows before the pass is over

@@ -117,13 +117,13 @@ TEST_F(Board3, IdleServiceStandsStillDuringAnAdventureLevel) {
 
 TEST_F(Board3, DinnerUpgradeBuysALevelAndRebuildsTheHoles) {
   build();
-  const int mid_before = screen->_slot_mult(2, 5);
+  const int mid_before = game->hole_mult(2, 5);
   const int64_t cost = game->dinner_up_cost();
   Game::debug_set(*game, &GameState::coins, cost);  // exactly the price
   screen->_upgrade_dinner();
   EXPECT_EQ(game->coins, 0);
   EXPECT_EQ(game->dinner_lvl, 2);
-  EXPECT_GT(screen->_slot_mult(2, 5), mid_before);
+  EXPECT_GT(game->hole_mult(2, 5), mid_before);
   EXPECT_EQ(saved().dinner_lvl, 2);
   // Short of gold: nothing changes.
   Game::debug_set(*game, &GameState::coins, game->dinner_up_cost() - 1);
@@ -203,7 +203,8 @@ TEST_F(Board3, AutoPlayFurnishesOnlyWithATableThatFitsTheSpot) {
   build();
   // Spot 1 stands close to the first table: a pad fits there, the grand table does not.
   game->layout[1].y = game->layout[0].y + 0.075;
-  ASSERT_TRUE(screen->editor().rules().valid(1, screen->_entry_pos(game->layout[1])));
+  ASSERT_TRUE(
+      screen->editor().rules().valid(1, screen->editor().rules().entry_pos(game->layout[1])));
   EXPECT_EQ(screen->editor().rules().fitting_tables(1, {"grandy", "chair"}),
             (std::vector<std::string>{"chair"}));
   EXPECT_EQ(screen->editor().rules().fitting_tables(2, {"grandy", "chair"}),
@@ -230,9 +231,11 @@ TEST_F(Board3, LongAutoPlayRunKeepsTheBoardValid) {
     most_guests = std::max(most_guests, static_cast<int>(guests().size()));
     for (int i = 0; i < static_cast<int>(game->layout.size()); ++i) {
       const auto& e = game->layout[i];
-      EXPECT_TRUE(screen->editor().rules().overlaps(i, screen->_entry_pos(e)).empty())
+      EXPECT_TRUE(
+          screen->editor().rules().overlaps(i, screen->editor().rules().entry_pos(e)).empty())
           << "minute " << minute << " entry " << i << " " << e.table;
-      EXPECT_TRUE(screen->editor().rules().in_bounds(i, screen->_entry_pos(e))) << "entry " << i;
+      EXPECT_TRUE(screen->editor().rules().in_bounds(i, screen->editor().rules().entry_pos(e)))
+          << "entry " << i;
     }
     EXPECT_LE(static_cast<int>(guests().size()), game->cust_capacity());
   }
