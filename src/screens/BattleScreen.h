@@ -7,6 +7,12 @@
 //   BattleScreen_dots.cpp      the dot grid's hooks (dinner/DotGrid: the dots, sleep, regrowth)
 //   BattleScreen_pegs.cpp      the peg builder's hooks (dinner/PegBuilder, dinner/ScaleTags)
 //   BattleScreen_service.cpp   wiring of the guest service (dinner/GuestService)
+//   BattleScreen_touch.cpp     the board's touch: the floor editor first, else a seat tap
+//   BattleScreen_bounce.cpp    wiring of the bounce rule (dinner/BounceRule)
+//   BattleScreen_objects.cpp   wiring of the object effects and the board's particles
+//   BattleScreen_adventure.cpp wiring of the adventure run (dinner/AdventureRun)
+//   BattleScreen_autoplay.cpp  auto-play's switch and tick (dinner/AutoPlay)
+//   BattleScreen_upgrade.cpp   buying a Dinner level
 //
 // Board parts that own their state (src/screens/dinner/): PegField (the pieces by floor entry
 // id), ContactOutcomes (what a contact pass decided, applied after it), DinnerHoles (the exit
