@@ -12,6 +12,7 @@ ObjectEffects::Host BattleScreen::_objects_host() {
           .pegs = &pegs,
           .layer = [this] { return world.get(); },
           .guest = [this](eng::Node* b) { return _guest(b); },
+          .marks = [this]() -> const BodyMarks& { return _service.marks(); },
           .add_sat = [this](eng::RigidBody* b, int power) { _add_sat(b, power); },
           .burst = [this](Vec2 at, Color col) { _burst(at, col); },
           .num_pop = [this](Vec2 at, const std::string& text, int size, Color col,

@@ -22,17 +22,17 @@ TEST_F(Board3, MarksAreAbsentUntilWrittenAndGoWithTheirBody) {
   EXPECT_FALSE(m->launched || m->left || m->fading);
   frames(20);  // past the lane's 0.22 s launch
   EXPECT_TRUE(marks.find(a.get())->launched);
-  // Leaving and coming back: the mark and the body's tag change together.
+  // Leaving and coming back; the marks are the table's only, never string tags on the body.
   marks.set_left(b.get(), true);
   EXPECT_TRUE(marks.left(b.get()));
-  EXPECT_TRUE(b->has_meta("done"));
+  EXPECT_FALSE(b->has_meta("done"));
   marks.set_left(b.get(), false);
   EXPECT_FALSE(marks.left(b.get()));
   EXPECT_FALSE(b->has_meta("done"));
   // The exit fade marks the body fading; once it is freed, its marks are forgotten.
   screen->service().exit(a.get(), 0);
   EXPECT_TRUE(marks.left(a.get()) && marks.fading(a.get()));
-  EXPECT_TRUE(a->get_meta("sinking").truthy());
+  EXPECT_FALSE(a->has_meta("sinking"));
   frames(60);
   EXPECT_FALSE(a.valid());
   // Gone bodies' marks are swept once they outnumber the live ones by the slack.

@@ -26,15 +26,10 @@ bool BodyMarks::fading(const eng::Node* body) const {
 
 void BodyMarks::set_left(eng::Node* body, bool on) {
   of(body).left = on;
-  if (on)
-    body->set_meta("done", true);
-  else
-    body->remove_meta("done");
 }
 
 void BodyMarks::set_fading(eng::Node* body) {
   of(body).fading = true;
-  body->set_meta("sinking", true);
 }
 
 void BodyMarks::keep_only(const std::vector<eng::RigidBody*>& live) {

@@ -3,9 +3,6 @@
 // left play or is fading out, and the watchdog's slow and stuck clocks. They are plain fields
 // in one small table keyed by body id, read and written by the frame every step, so no string
 // tag is looked up per body per frame.
-//
-// "left" and "fading" are also written as the body's "done" and "sinking" tags, for the code
-// that reads the tags instead of this table (the bounce rule and the object effects).
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -44,9 +41,9 @@ class BodyMarks {
   bool left(const eng::Node* body) const;
   /// True while the body's exit fade runs.
   bool fading(const eng::Node* body) const;
-  /// Marks the body as having left play (true) or puts it back into play (false); also its tag.
+  /// Marks the body as having left play (true) or puts it back into play (false).
   void set_left(eng::Node* body, bool on);
-  /// Marks the body's exit fade as running; also its tag.
+  /// Marks the body's exit fade as running.
   void set_fading(eng::Node* body);
   /// Gone bodies whose marks may wait beyond as many as there are live ones.
   static constexpr size_t SLACK = 16;

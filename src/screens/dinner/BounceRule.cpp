@@ -17,6 +17,7 @@
 #include "screens/GuestRecord.h"
 #include "screens/board/BoardRandom.h"
 #include "screens/board/BoardSprite.h"
+#include "screens/dinner/BodyMarks.h"
 #include "screens/dinner/Hazards.h"
 #include "screens/dinner/ObjectEffects.h"
 #include "ui/UILib.h"
@@ -103,7 +104,7 @@ void BounceRule::hit(eng::PhysicsBody* body, eng::RigidBody* ball) {
 GuestRecord* BounceRule::_taker(eng::PhysicsBody* body, eng::RigidBody* ball) const {
   if (!host_.playing() || !body || !ball || body->is_queued_for_deletion()) return nullptr;
   GuestRecord* rec = host_.guest(ball);
-  if (!rec || ball->get_meta("sinking").truthy()) return nullptr;
+  if (!rec || host_.marks().fading(ball)) return nullptr;
   return rec;
 }
 
@@ -325,7 +326,7 @@ Color BounceRule::_element(const Contact& c, const DinnerRules::PowerOut& pw) {
 
 void BounceRule::_bolt(const Contact& c, const DinnerRules::PowerOut& pw, Color col) {
   for (eng::RigidBody* other : host_.bodies()) {
-    if (other == c.ball || other->has_meta("done")) continue;
+    if (other == c.ball || host_.marks().left(other)) continue;
     const GuestRecord* orec = host_.guest(other);
     if (!orec || !orec->boss.empty()) continue;
     host_.add_sat(other, pw.power_elem / 2);
@@ -420,7 +421,7 @@ void BounceRule::_walk_in_boss(const Contact& c, const DinnerRules::PowerOut& pw
                         dragon ? "DRAGON FEASTED! +120 GEMS!" : "BOSS SATISFIED! +GEMS +MATS!",
                         UILib::GOLD, 34);
     }
-    ball->set_meta("done", true);
+    host_.marks().set_left(ball, true);
     host_.forget_guest(ball);
     ball->queue_free();
     return;

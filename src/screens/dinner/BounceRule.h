@@ -28,6 +28,7 @@
 #include "screens/dinner/ContactOutcomes.h"
 #include "screens/dinner/PegField.h"
 
+class BodyMarks;
 class Game;
 class Hazards;
 class ObjectEffects;
@@ -67,6 +68,7 @@ class BounceRule {
     std::function<GuestRecord*(eng::Node*)> guest;         ///< a body's guest record, or null
     std::function<std::vector<eng::RigidBody*>()> bodies;  ///< every rigid body on the board
     std::function<void(eng::RigidBody*)> forget_guest;     ///< drops a body's guest record
+    std::function<BodyMarks&()> marks;  ///< the frame's marks on every body (left, fading)
     /// The dots' own rule.
     std::function<void(eng::StaticBody*, eng::RigidBody*)> dot_hit;
     /// Adds bites at a board point (px).

@@ -15,6 +15,7 @@
 #include "screens/board/BoardDraw.h"
 #include "screens/board/BoardRandom.h"
 #include "screens/board/BoardSprite.h"
+#include "screens/dinner/BodyMarks.h"
 #include "screens/dinner/PegField.h"
 #include "ui/UILib.h"
 
@@ -95,7 +96,7 @@ void ObjectEffects::spice_burn(eng::RigidBody* ball, int power) {
     tw->tween_callback(
         [this, scr = eng::NodeRef(host_.screen), ref = eng::Ref<eng::RigidBody>(ball), amount] {
           eng::RigidBody* b = ref.get();
-          if (!scr.get() || !b || b->has_meta("done")) return;
+          if (!scr.get() || !b || host_.marks().left(b)) return;
           host_.add_sat(b, amount);
           host_.burst(b->position(), Color::hex("ff8a4d"));
           if (host_.game->adv_active)

@@ -11,6 +11,7 @@
 
 #include "engine/Math.h"
 
+class BodyMarks;
 class Game;
 class PegField;
 struct GuestRecord;
@@ -32,6 +33,7 @@ class ObjectEffects {
     PegField* pegs = nullptr;                       ///< the board's pieces by floor entry id
     std::function<eng::Node2D*()> layer;            ///< the board layer, or null
     std::function<GuestRecord*(eng::Node*)> guest;  ///< a body's guest record, or null
+    std::function<const BodyMarks&()> marks;        ///< the frame's marks on every body
     /// Adds satisfaction for a power.
     std::function<void(eng::RigidBody*, int)> add_sat;
     /// The small puff at a board point (px).
