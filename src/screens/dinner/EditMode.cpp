@@ -11,6 +11,7 @@
 #include "engine/Label.h"
 #include "engine/SceneTree.h"
 #include "game/Game.h"
+#include "screens/dinner/BoardTips.h"
 #include "screens/dinner/FloorHost.h"
 #include "screens/dinner/SpotShop.h"
 #include "ui/UILib.h"
@@ -106,20 +107,12 @@ void EditMode::_tutorial() {
   Game& g = *host_.game;
   if (g.tut_has("edit_v81")) return;
   g.tut_mark("edit_v81");
-  static const std::pair<double, const char*> LINES[] = {
+  static const board_tips::Line LINES[] = {
       {0.4, "+ FOODIE = snack on a dot (+2)"},
       {3.6, "+ TABLE holds foodies (+1 per dish)"},
       {6.8, "LONG table: 3 dots, 3 foodies!"},
       {10.2, "Drag to move \u00b7 \u2714 DONE"},
   };
-  for (const auto& [t, line] : LINES) {
-    host_.screen->tree()->create_timer(
-        t, [this, scr = eng::NodeRef(host_.screen), text = std::string(line)] {
-          if (!scr.get() || !host_.built()) return;
-          eng::Control* area = host_.area();
-          if (!area) return;
-          UILib::float_text(area, {host_.board_size().x / 2 - 160, 210}, text, Color::hex("ffd24a"),
-                            20);
-        });
-  }
+  board_tips::show(host_.screen, LINES,
+                   {host_.built, host_.area, host_.board_size, 160, Color::hex("ffd24a"), 20});
 }

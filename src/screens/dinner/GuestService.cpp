@@ -16,6 +16,7 @@
 #include "screens/Screen.h"
 #include "screens/board/BoardRandom.h"
 #include "screens/board/BoardSprite.h"
+#include "screens/dinner/BoardTips.h"
 #include "screens/dinner/IdleService.h"
 #include "screens/dinner/SatisfactionMeter.h"
 #include "screens/dinner/Waves.h"
@@ -358,7 +359,7 @@ void GuestService::tips_tick() {
   Game& g = *host_.game;
   if (g.tut_has("bars_v75")) return;
   g.tut_mark("bars_v75");  // adds the mark and saves
-  static const std::pair<double, const char*> LINES[] = {
+  static const board_tips::Line LINES[] = {
       {0.8, "WELCOME TO YOUR OWN BALL-DROP DINER!"},
       {3.6, "TAP the board = seat a customer"},
       {6.6, "FEED THE CUSTOMERS - bounces fill 5 bars"},
@@ -366,16 +367,8 @@ void GuestService::tips_tick() {
       {13.4, "Build with \u270e EDIT (top-left)"},
       {16.8, "More help any time: \u2630 \u2192 ? HELP"},
   };
-  for (const auto& [t, line] : LINES) {
-    host_.screen->tree()->create_timer(
-        t, [this, screen = eng::NodeRef(host_.screen), text = std::string(line)] {
-          if (!screen.get() || !host_.built()) return;
-          eng::Control* area = host_.area();
-          if (!area) return;
-          UILib::float_text(area, {host_.board_size().x / 2 - 230, 210}, text, Color::hex("7af0d0"),
-                            22);
-        });
-  }
+  board_tips::show(host_.screen, LINES,
+                   {host_.built, host_.area, host_.board_size, 230, Color::hex("7af0d0"), 22});
 }
 
 // ===== Idle service =============================================================================
