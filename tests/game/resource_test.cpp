@@ -95,7 +95,8 @@ TEST_F(ResourceTest, PicturesDecodedAheadMatchADecodeOnTheSpot) {
   ahead.wait_idle();
   const size_t one_packed = 2u * 1009u * 757u * 4u;  // no runs: a count beside every pixel
   EXPECT_GT(ahead.ready_bytes(), 0u);
-  EXPECT_LE(ahead.ready_bytes(), eng::ImagePrefetch::BUDGET_BYTES + one_packed);
+  EXPECT_LE(ahead.ready_bytes(),
+            eng::ImagePrefetch::BUDGET_BYTES + eng::ImagePrefetch::WORKERS * one_packed);
   EXPECT_FALSE(ahead.take("k1009")) << "past the budget";
   std::optional<eng::Image> first = ahead.take("k1000");
   ASSERT_TRUE(first);
