@@ -1,6 +1,7 @@
 #include "engine/ResourceLoader.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -243,6 +244,9 @@ void prefetch_textures(const std::vector<TextureWant>& wants) {
 
 void prepare_images(std::vector<PreparedWant> wants) {
   resource_root();
+  // The raster decoder sets itself up on first use; here, on this thread, never on the worker.
+  static const bool png_ready = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+  (void)png_ready;
   std::vector<ImagePrefetch::Want> list;
   for (PreparedWant& w : wants) {
     std::string rel = normalise(w.path);

@@ -55,8 +55,8 @@ struct TextureWant {
 void prefetch_textures(const std::vector<TextureWant>& wants);
 /// A picture made ahead outside the texture cache: `key` names it (callers prefix their own),
 /// the image at `path` (any format) is decoded and `finish` (which must only read the image it
-/// is given) runs on it, both on the worker. The app sets the raster decoders up at start, so
-/// raster pictures may be read there too.
+/// is given) runs on it, both on the worker. PNG pictures may be read there too (the PNG decoder
+/// is set up on the calling thread first).
 struct PreparedWant {
   std::string key, path;
   std::function<Image(Image)> finish;
