@@ -118,8 +118,8 @@ RunResult play_level(int level, uint64_t seed, int account) {
       eng::clock().advance(1.0 / 60.0);
       tree->iteration(1.0 / 60.0);
       for (eng::RigidBody* b : screen->_balls()) {
-        GuestRecord* rec = screen->_guest(b);
-        if (!rec || !b->has_meta("done") || told[b->id()] || !g->adv_active) continue;
+        GuestRecord* rec = screen->service().guest(b);
+        if (!rec || !screen->service().marks().left(b) || told[b->id()] || !g->adv_active) continue;
         told[b->id()] = true;
         const double need = g->sat_need() * (rec->needmult > 0 ? rec->needmult : 1.0);
         ++out.left;

@@ -168,7 +168,7 @@ int main(int argc, char** argv) {
     if (step >= last_seat_step + 10 && live < cap && game->spend_customer()) {
       last_seat_step = step;
       screen->waves().guest_seated();
-      screen->_spawn_ball("");
+      screen->service().spawn("");
       ++seated;
     }
     eng::clock().advance(dt);

@@ -81,8 +81,8 @@ class SoakWatch : public eng::Node {
       samples.push_back(c);
       if (BattleScreen* b = dinner(shell.get()); b && b->built) {
         for (int i = 0; i < static_cast<int>(g->layout.size()); ++i)
-          overlaps +=
-              static_cast<int64_t>(b->_overlap_entries(i, b->_entry_pos(g->layout[i])).size());
+          overlaps += static_cast<int64_t>(
+              b->editor().rules().overlaps(i, b->_entry_pos(g->layout[i])).size());
       }
     }
   }
@@ -196,7 +196,8 @@ int main(int argc, char** argv) {
     Game* g = gref.get();
     if (!b || !g) return true;
     for (eng::RigidBody* ball : b->_balls())
-      if (GuestRecord* rec = b->_guest(ball)) rec->sat = 3.0 * g->sat_need() * rec->needmult;
+      if (GuestRecord* rec = b->service().guest(ball))
+        rec->sat = 3.0 * g->sat_need() * rec->needmult;
     return true;
   });
   app.add_script_action("adventure", [sref, gref](const std::vector<std::string>& a) {

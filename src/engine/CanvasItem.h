@@ -271,11 +271,20 @@ class Node2D : public CanvasItem {
   bool set_tween_value(std::string_view prop, const double in[4], int n) override;
   void describe(NodeDescription& d) const override;
 
+ protected:
+  /// Asks for _local_transform_moved after every change of position, rotation or scale
+  /// (constructors only; nodes that did not ask pay nothing).
+  void _notify_local_moves() { notify_local_ = true; }
+  /// Called after this node's position, rotation or scale changed (see _notify_local_moves).
+  virtual void _local_transform_moved() {}
+
  private:
   void _local_changed() {
     local_dirty_ = true;
     _transform_changed();
+    if (notify_local_) _local_transform_moved();
   }
+  bool notify_local_ = false;
   Vec2 position_;
   double rotation_ = 0;
   Vec2 scale_{1, 1};

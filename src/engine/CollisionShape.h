@@ -32,6 +32,9 @@ class CollisionShape : public Node2D {
   void _enter_tree() override;
   void _exit_tree() override;
 
+ protected:
+  void _local_transform_moved() override;
+
  private:
   void _notify_body();
   Shape2D shape_;

@@ -216,7 +216,7 @@ void PhysicsBody::_rebuild_fixtures(const CollisionShape* leaving) {
   for (const auto& c : children()) {
     auto* cs = node_cast<CollisionShape>(c.get());
     if (!cs || cs == leaving || !cs->is_inside_tree() || cs->is_queued_for_deletion()) continue;
-    built_.push_back({cs, cs->position(), cs->rotation()});
+    built_.push_back({cs, NodeRef(cs), cs->position(), cs->rotation()});
     if (cs->disabled() || !cs->shape().is_valid()) continue;
     build_shape(b2_, cs->shape(), Transform2D::make(cs->position(), cs->rotation(), {1, 1}),
                 kind_ == BodyKind::Area, this);
@@ -239,12 +239,15 @@ bool PhysicsBody::_pre_step(double dt) {
     return false;
   }
   if (!b2_) return true;
+  // A shape queued for freeing drops out (its handle tells without reading the shape); one
+  // that moved is looked at only when it said so.
   bool rebuild = fixtures_dirty_;
-  for (size_t i = 0; i < built_.size() && !rebuild; ++i) {
+  for (size_t i = 0; i < built_.size() && !rebuild; ++i) rebuild = !built_[i].ref.valid();
+  for (size_t i = 0; i < built_.size() && !rebuild && shapes_moved_; ++i) {
     const BuiltShape& s = built_[i];
-    rebuild = s.shape->is_queued_for_deletion() || s.shape->position() != s.pos ||
-              s.shape->rotation() != s.rot;
+    rebuild = s.shape->position() != s.pos || s.shape->rotation() != s.rot;
   }
+  shapes_moved_ = false;
   if (rebuild) _rebuild_fixtures();
 
   // Did the game move the node?

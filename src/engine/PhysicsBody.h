@@ -115,6 +115,9 @@ class PhysicsBody : public Node2D {
   /// Geometry, placement or shape set changed: rebuild the fixtures (now, or before the next
   /// step when the world is busy). `leaving` is a shape on its way out of the tree.
   void _shapes_changed(const CollisionShape* leaving = nullptr);
+  /// One of its shapes moved within it: the next step compares the shapes with the geometry
+  /// that was built (only then, so an idle body never reads its shape nodes).
+  void _shape_moved() { shapes_moved_ = true; }
   /// Before each step: follows node moves and shape edits. Answers false when the body was
   /// queued for freeing and has left the simulation.
   bool _pre_step(double dt);
@@ -176,9 +179,11 @@ class PhysicsBody : public Node2D {
   float kin_w_ = 0;
   struct BuiltShape {
     CollisionShape* shape;
+    NodeRef ref;  // invalid from the moment the shape is queued for freeing
     Vec2 pos;
     double rot;
   };
+  bool shapes_moved_ = false;
   std::vector<BuiltShape> built_;
 };
 

@@ -133,10 +133,11 @@ void SceneTree::deliver_input(const InputEvent& ev) {
   if (!taken && !ev.handled) unhandled_input.emit(ev);
 }
 
-void SceneTree::_collect(Node* n, bool physics, std::vector<NodeRef>& out) const {
+void SceneTree::_collect(Node* n) {
   if (n->is_queued_for_deletion()) return;
-  if (physics ? n->is_physics_processing() : n->is_processing()) out.emplace_back(n);
-  for (auto& c : n->children()) _collect(c.get(), physics, out);
+  if (n->is_processing()) process_list_.emplace_back(n);
+  if (n->is_physics_processing()) physics_list_.emplace_back(n);
+  for (auto& c : n->children()) _collect(c.get());
 }
 
 void SceneTree::_refresh_lists() {
@@ -144,8 +145,7 @@ void SceneTree::_refresh_lists() {
   lists_dirty_ = false;
   process_list_.clear();
   physics_list_.clear();
-  _collect(root_.get(), false, process_list_);
-  _collect(root_.get(), true, physics_list_);
+  _collect(root_.get());  // one walk fills both lists
 }
 
 // Runs one pass over a kept list. Only _refresh_lists rebuilds the lists, so nodes added
@@ -191,9 +191,17 @@ void SceneTree::_advance_tweens(double dt, double real_dt) {
   // New tweens made during this pass start next frame (they are appended after `count`), and
   // nothing leaves the list before the pass is over, so each tween stays alive while it steps.
   const size_t count = tweens_.size();
+  constexpr size_t AHEAD = 3;
+  for (size_t i = 0; i < AHEAD && i < count; ++i) __builtin_prefetch(tweens_[i].get());
   for (size_t i = 0; i < count; ++i) {
     Tween* t = tweens_[i].get();
-    if (i + 1 < count) __builtin_prefetch(tweens_[i + 1].get());
+    if (i + AHEAD < count) {
+      // A tween a few places on, and its first tweener (inside it): a couple of cache lines
+      // that arrive while the tweens before it step.
+      const char* ahead = reinterpret_cast<const char*>(tweens_[i + AHEAD].get());
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(ahead + 64);
+    }
     t->step(t->ignores_time_scale() ? real_dt : dt);
   }
   std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) { return !t->is_valid(); });

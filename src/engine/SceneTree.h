@@ -165,7 +165,7 @@ class SceneTree {
   void _advance_timers(double dt, double real_dt);
   void _flush_deferred();
   void _flush_frees();
-  void _collect(Node* n, bool physics, std::vector<NodeRef>& out) const;
+  void _collect(Node* n);
 
   std::unique_ptr<Node> root_;
   double time_scale_ = 1.0;

@@ -80,25 +80,18 @@ class Signal {
   void emit(Args... args) {
     prune();
     if (slots_.empty()) return;
-    std::vector<std::shared_ptr<Slot>> snap = slots_;
-    for (auto& s : snap) {
-      if (s->dead) continue;
-      if (s->bound && !s->receiver.valid()) {
-        s->dead = true;
-        continue;
-      }
-      if (s->oneshot) {
-        s->dead = true;
-        // Remove it before the call: the emitter may die inside the callback.
-        Fn fn = std::move(s->fn);
-        remove_dead_marked(s.get());
-        fn(args...);
-      } else {
-        // The snapshot keeps the slot, and so its callback, alive even when it is
-        // disconnected while it runs; nothing but a oneshot call moves a callback out.
-        s->fn(args...);
-      }
+    // The connections are snapshotted first; for the usual handful the snapshot lives on the
+    // stack, so an emit allocates nothing.
+    constexpr size_t SMALL = 4;
+    const size_t n = slots_.size();
+    if (n <= SMALL) {
+      std::shared_ptr<Slot> snap[SMALL];
+      for (size_t i = 0; i < n; ++i) snap[i] = slots_[i];
+      for (size_t i = 0; i < n; ++i) _call(snap[i].get(), args...);
+      return;
     }
+    std::vector<std::shared_ptr<Slot>> snap = slots_;
+    for (auto& s : snap) _call(s.get(), args...);
   }
 
  private:
@@ -110,6 +103,25 @@ class Signal {
     bool oneshot = false;
     bool dead = false;
   };
+  // Calls one snapshotted connection unless it died since the snapshot was taken.
+  void _call(Slot* s, Args&... args) {
+    if (s->dead) return;
+    if (s->bound && !s->receiver.valid()) {
+      s->dead = true;
+      return;
+    }
+    if (s->oneshot) {
+      s->dead = true;
+      // Remove it before the call: the emitter may die inside the callback.
+      Fn fn = std::move(s->fn);
+      remove_dead_marked(s);
+      fn(args...);
+    } else {
+      // The snapshot keeps the slot, and so its callback, alive even when it is
+      // disconnected while it runs; nothing but a oneshot call moves a callback out.
+      s->fn(args...);
+    }
+  }
   void prune() {
     std::erase_if(slots_, [](const std::shared_ptr<Slot>& s) {
       return s->dead || (s->bound && !s->receiver.valid());

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <thread>
 
 namespace eng {
@@ -190,7 +191,7 @@ void SoftRaster::draw(const RasterVertex* verts, const int* indices, size_t n,
                       const RasterRun* runs, size_t run_count, bool additive, const int* clip) {
   Queued q{verts, indices, n, runs, run_count, additive, {}};
   if (!_frame_clip(clip, q.clip)) return;
-  _draw_rows(q, q.clip[1], q.clip[3]);
+  _draw_rows(q, q.clip[1], q.clip[3], nullptr);
 }
 
 void SoftRaster::begin_queued(int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t* target,
@@ -224,6 +225,30 @@ int SoftRaster::threads() const {
   return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 16u));
 }
 
+void SoftRaster::_bound_groups(size_t qi) {
+  Queued& q = queue_[qi];
+  float* out = group_rows_.data() + 2 * q.group0;
+  float lo_all = 1e30f, hi_all = -1e30f;
+  const size_t tris = q.n / 3;
+  for (size_t g = 0; g * GROUP < tris; ++g) {
+    // A NaN y never wins a comparison, so it leaves the bounds alone (such a triangle draws
+    // nothing anyway).
+    float lo = 1e30f, hi = -1e30f;
+    const size_t end = std::min(tris, (g + 1) * GROUP) * 3;
+    for (size_t i = g * GROUP * 3; i < end; ++i) {
+      const float y = q.verts[q.indices[i]].y;
+      lo = y < lo ? y : lo;
+      hi = y > hi ? y : hi;
+    }
+    out[2 * g] = lo;
+    out[2 * g + 1] = hi;
+    lo_all = std::min(lo_all, lo);
+    hi_all = std::max(hi_all, hi);
+  }
+  q.y_lo = lo_all;
+  q.y_hi = hi_all;
+}
+
 void SoftRaster::_band(int y0, int y1) {
   const uint8_t c[4] = {clear_[0], clear_[1], clear_[2], 255};
   uint32_t word;
@@ -232,18 +257,44 @@ void SoftRaster::_band(int y0, int y1) {
     uint8_t* p = out_ + static_cast<size_t>(y) * pitch_;
     fill_px(p, w_, word);
   }
-  for (const Queued& q : queue_) {
+  const bool grouped = !group_rows_.empty();
+  const float fy0 = static_cast<float>(y0) - 1.f, fy1 = static_cast<float>(y1) + 1.f;
+  for (size_t qi = 0; qi < queue_.size(); ++qi) {
+    const Queued& q = queue_[qi];
     const int cy0 = std::max(q.clip[1], y0), cy1 = std::min(q.clip[3], y1);
-    if (cy1 > cy0) _draw_rows(q, cy0, cy1);
+    if (cy1 <= cy0) continue;
+    const float* groups = nullptr;
+    if (grouped) {
+      // The first band to reach a draw bounds its groups; a band that finds another one at it
+      // just looks at every triangle (the same pixels, only slower) rather than wait.
+      uint8_t state = bounded_[qi].load(std::memory_order_acquire);
+      if (state == 0 && bounded_[qi].compare_exchange_strong(state, 1, std::memory_order_acq_rel)) {
+        _bound_groups(qi);
+        bounded_[qi].store(2, std::memory_order_release);
+        state = 2;
+      }
+      if (state == 2) {
+        if (q.y_hi < fy0 || q.y_lo > fy1) continue;  // every vertex above or below the band
+        groups = group_rows_.data() + 2 * q.group0;
+      }
+    }
+    _draw_rows(q, cy0, cy1, groups);
   }
 }
 
-void SoftRaster::_draw_rows(const Queued& q, int cy0, int cy1) {
+void SoftRaster::_draw_rows(const Queued& q, int cy0, int cy1, const float* groups) {
   // A triangle wholly above or below the rows (by more than its rounding could move it) is
-  // passed over without setting it up.
+  // passed over without setting it up, and so is a whole group of them.
   const float fy0 = static_cast<float>(cy0) - 1.f, fy1 = static_cast<float>(cy1) + 1.f;
   size_t run = 0;
   for (size_t i = 0; i + 2 < q.n; i += 3) {
+    if (groups && (i / 3) % GROUP == 0) {
+      const size_t g = i / 3 / GROUP;
+      if (groups[2 * g + 1] < fy0 || groups[2 * g] > fy1) {
+        i += 3 * (GROUP - 1);  // the loop steps over the group's last triangle
+        continue;
+      }
+    }
     while (run + 1 < q.run_count && q.runs[run + 1].first <= i) ++run;
     const RasterTexture* tex = q.run_count ? &q.runs[run].tex : nullptr;
     if (tex && (!tex->px || tex->w <= 0 || tex->h <= 0)) continue;
@@ -261,22 +312,32 @@ void SoftRaster::finish() {
     return;
   }
   const int n_threads = std::min(threads(), h_);
+  group_rows_.clear();
   if (n_threads <= 1) {
     _band(0, h_);
     queue_.clear();
     return;
   }
+  // Each band looks at every queued draw: the draws' groups are bounded once (by whichever
+  // band reaches a draw first), so a band passes over what lies wholly outside it cheaply.
+  size_t groups = 0;
+  for (Queued& q : queue_) {
+    q.group0 = groups;
+    groups += (q.n / 3 + GROUP - 1) / GROUP;
+  }
+  group_rows_.resize(2 * std::max<size_t>(groups, 1));
+  if (bounded_size_ < queue_.size()) {
+    bounded_size_ = queue_.size() * 2;
+    bounded_ = std::make_unique<std::atomic<uint8_t>[]>(bounded_size_);
+  }
+  for (size_t i = 0; i < queue_.size(); ++i) bounded_[i].store(0, std::memory_order_relaxed);
   // More bands than threads, taken in turn, so a band full of work does not hold up the rest.
-  const int bands = std::min(h_, n_threads * 4);
+  const int bands = std::min(h_, n_threads * BANDS_PER_THREAD);
   std::atomic<int> next{0};
-  auto work = [&] {
+  const std::function<void()> draw = [&] {
     for (int k; (k = next.fetch_add(1)) < bands;) _band(h_ * k / bands, h_ * (k + 1) / bands);
   };
-  std::vector<std::thread> helpers;
-  helpers.reserve(static_cast<size_t>(n_threads - 1));
-  for (int i = 1; i < n_threads; ++i) helpers.emplace_back(work);
-  work();
-  for (auto& t : helpers) t.join();
+  workers_.run(n_threads, draw);
   queue_.clear();
 }
 

@@ -11,9 +11,13 @@
 // of rows, each band drawn by one thread through the whole queue in order, so every pixel sees
 // the same draws in the same order and the pixels are exactly those of a one-thread draw.
 #pragma once
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+#include "engine/RasterWorkers.h"
 
 namespace eng {
 
@@ -80,17 +84,34 @@ class SoftRaster {
     size_t run_count;
     bool additive;
     int clip[4];
+    // Where its groups' row bounds start in `group_rows_`, and the rows of the whole draw.
+    size_t group0 = 0;
+    float y_lo = 0, y_hi = 0;
   };
+  // Triangles of a queued draw are looked at in groups of this many by a band: a group whose
+  // vertices all lie above or below the band is passed over whole.
+  static constexpr size_t GROUP = 16;
+  // Bands a frame is cut into per thread (taken in turn, so a band full of work does not hold
+  // up the rest).
+  static constexpr int BANDS_PER_THREAD = 8;
+  // Fills the groups' row bounds (lowest and highest vertex y) of queued draw `qi`.
+  void _bound_groups(size_t qi);
   // Clears rows [y0, y1) and draws the queue into them.
   void _band(int y0, int y1);
-  // Draws one queued draw's triangles into rows [cy0, cy1).
-  void _draw_rows(const Queued& q, int cy0, int cy1);
+  // Draws one queued draw's triangles into rows [cy0, cy1); `groups` (or null) are its groups'
+  // row bounds.
+  void _draw_rows(const Queued& q, int cy0, int cy1, const float* groups);
   // Cuts a clip to the frame (false when nothing is left).
   bool _frame_clip(const int* clip, int out[4]) const;
   int w_ = 0, h_ = 0;
   int threads_ = 0;
   uint8_t clear_[3] = {0, 0, 0};
   std::vector<Queued> queue_;
+  std::vector<float> group_rows_;  // two a group: lowest and highest vertex y
+  // Per queued draw: 0 its groups are not bounded yet, 1 a band is bounding them, 2 bounded.
+  std::unique_ptr<std::atomic<uint8_t>[]> bounded_;
+  size_t bounded_size_ = 0;
+  RasterWorkers workers_;
   std::vector<uint8_t> px_;
   uint8_t* out_ = nullptr;  // the frame being drawn: px_ or the caller's target
   size_t pitch_ = 0;        // bytes from one row of out_ to the next

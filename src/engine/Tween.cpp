@@ -93,17 +93,20 @@ bool Tween::is_running() const {
 }
 
 Tweener& Tween::_add() {
-  bool join = !tweeners_.empty() && (next_parallel_ || (all_parallel_ && !next_chain_));
+  bool join = (next_parallel_ || (all_parallel_ && !next_chain_));
   next_parallel_ = false;
   next_chain_ = false;
-  Tweener& tw = tweeners_.emplace_back();
+  join = join && count_ > 0;
+  if (count_ >= INLINE_TWEENERS && (count_ - INLINE_TWEENERS) % CHUNK_TWEENERS == 0)
+    chunks_.push_back(std::make_unique<Tweener[]>(CHUNK_TWEENERS));
+  Tweener& tw = _at(count_++);
   tw.starts_step_ = !join;
   return tw;
 }
 
 size_t Tween::_step_end(size_t first) const {
   size_t k = first + 1;
-  while (k < tweeners_.size() && !tweeners_[k].starts_step_) ++k;
+  while (k < count_ && !_at(k).starts_step_) ++k;
   return k;
 }
 
@@ -154,8 +157,9 @@ bool Tween::_run_step(size_t first, double& dt) {
   bool all_done = true;
   double max_used = 0;
   // The size is read afresh each time: a callback may add tweeners to this tween.
-  for (size_t k = first; k < tweeners_.size() && (k == first || !tweeners_[k].starts_step_); ++k) {
-    Tweener& tw = tweeners_[k];
+  for (size_t k = first; k < count_; ++k) {
+    Tweener& tw = _at(k);
+    if (k != first && tw.starts_step_) break;
     if (tw.done_) continue;
     double avail = dt;
     double used = 0;
@@ -229,7 +233,8 @@ bool Tween::_run_step(size_t first, double& dt) {
 
 void Tween::_reset_loop() {
   current_ = 0;
-  for (Tweener& tw : tweeners_) {
+  for (size_t k = 0; k < count_; ++k) {
+    Tweener& tw = _at(k);
     tw.elapsed_ = 0;
     tw.started_ = false;
     tw.done_ = false;
@@ -243,7 +248,7 @@ bool Tween::step(double dt) {
     return false;
   }
   if (paused_) return true;
-  if (tweeners_.empty()) {
+  if (count_ == 0) {
     finished_ = true;
     finished.emit();
     return false;
@@ -252,7 +257,7 @@ bool Tween::step(double dt) {
   int zero_loops = 0;
   while (true) {
     double before = dt;
-    while (current_ < tweeners_.size()) {
+    while (current_ < count_) {
       if (!_run_step(current_, dt)) return !killed_;
       current_ = _step_end(current_);
     }

@@ -10,7 +10,6 @@
 // one, and `set_parallel(true)` makes every following step do so. Durations are game seconds
 // (scaled by the time scale unless `set_ignore_time_scale`).
 #pragma once
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -126,8 +125,21 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // The first tweener of the step that plays now.
   size_t current_ = 0;
   // The tweeners in the order they were added; a step is a tweener with starts_step_ and those
-  // after it without. A deque: references to them stay valid while more are added.
-  std::deque<Tweener> tweeners_;
+  // after it without. They never move once made, so references stay valid while more are
+  // added: the first few sit inside the tween (most tweens have one to three, and a one-shot
+  // tween is then one allocation, read in the same cache lines as the tween), the rest in
+  // chunks of their own.
+  static constexpr size_t INLINE_TWEENERS = 3;
+  static constexpr size_t CHUNK_TWEENERS = 8;
+  size_t count_ = 0;
+  Tweener inline_[INLINE_TWEENERS];
+  std::vector<std::unique_ptr<Tweener[]>> chunks_;
+  Tweener& _at(size_t k) {
+    if (k < INLINE_TWEENERS) return inline_[k];
+    k -= INLINE_TWEENERS;
+    return chunks_[k / CHUNK_TWEENERS][k % CHUNK_TWEENERS];
+  }
+  const Tweener& _at(size_t k) const { return const_cast<Tween*>(this)->_at(k); }
 
  public:
   explicit Tween(Node* owner);

@@ -30,15 +30,16 @@ eng::TextureRef Game::class_icon_tex(std::string_view cls) const {
 
 void Game::prepare_art() const {
   std::vector<eng::TextureWant> wants;
-  // The Collection's shelf first (its first visit asks for every dish and table at once, at the
-  // card's size), then the same cards full size, the guests and the bosses; what the budget
-  // leaves decodes on demand.
+  // The Collection's shelf first (its first visit asks for the top rows of dishes and tables at
+  // the card's size, and for the food class icons of its chips and cards), then the same cards
+  // full size, the guests and the bosses; what the budget leaves decodes on demand.
   const auto shelf = {&DISHES, &TABLES, &content::OBJECTS, &content::PU_ITEMS};
   for (const auto* table : shelf)
     for (const auto& row : *table) wants.push_back({row.rec.art, art_px::CARD, 0});
+  for (const auto& row : CLASSES) wants.push_back({row.rec.icon, ICON_PX, 0});
+  wants.push_back({content::MIXED_CLASS_ICON, ICON_PX, 0});
   for (const auto* table : shelf)
     for (const auto& row : *table) wants.push_back({row.rec.art, ART_PX, 0});
-  for (const auto& row : CLASSES) wants.push_back({row.rec.icon, ICON_PX, 0});
   for (const auto& row : CUSTOMER_TYPES) wants.push_back({row.rec.art, ART_PX, 0});
   for (const auto& row : BOSS_INFO) wants.push_back({row.rec.art, ART_PX, 0});
   eng::prefetch_textures(wants);

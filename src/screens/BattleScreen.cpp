@@ -46,25 +46,11 @@ const Color BattleScreen::GALAXY_WALL = Color::hex("2a1f4e");
 const Color BattleScreen::NEON_A = Color::hex("7af0d0");
 const Color BattleScreen::NEON_B = Color::hex("ffd24a");
 double BattleScreen::table_r(std::string_view id) {
-  static const std::unordered_map<std::string_view, double> TABLE_R = {
-      {"roundy", 50.0},    {"picnic", 54.0},     {"bistro", 52.0},     {"desko", 58.0},
-      {"glassy", 60.0},    {"neon", 60.0},       {"longboi", 68.0},    {"marble", 70.0},
-      {"royal", 78.0},     {"grandy", 82.0},     {"coffee", 44.0},     {"teapot", 40.0},
-      {"arcadecab", 46.0}, {"radio", 42.0},      {"artframe", 44.0},   {"plant", 40.0},
-      {"chair", 38.0},     {"saltpepper", 36.0}, {"waterlemon", 38.0}, {"arcade", 48.0},
-  };
-  auto it = TABLE_R.find(id);
-  return it == TABLE_R.end() ? 38.0 : it->second;
+  return BoardGeometry::table_r(id);
 }
 
 Color BattleScreen::neon_table(std::string_view id) {
-  static const std::unordered_map<std::string_view, const char*> NEON_TABLE = {
-      {"longboi", "ffa94d"}, {"roundy", "4fd1ff"}, {"picnic", "7af0d0"}, {"bistro", "ff6b8a"},
-      {"desko", "b56bff"},   {"glassy", "8fd3ff"}, {"grandy", "ffd24a"}, {"marble", "e8e4ff"},
-      {"neon", "ff4fa8"},    {"royal", "f5c542"},
-  };
-  auto it = NEON_TABLE.find(id);
-  return it == NEON_TABLE.end() ? NEON_A : Color::hex(it->second);
+  return BoardGeometry::neon_table(id, NEON_A);
 }
 
 namespace {
@@ -117,17 +103,23 @@ BattleScreen::BattleScreen(Game& g)
                .seat_guest = [this] { return _spawn_ball(""); },
                .guest = [this](eng::Node* b) { return _guest(b); },
                .bodies = [this] { return _balls(); },
-               .rest_scale =
-                   [this](eng::Node2D* n, Vec2 sc) {
-                     n->set_scale(sc);
-                     ScaleTags& t = _scale_tags[n->id()];
-                     t.base = sc;
-                     t.has_base = true;
-                   },
+               .rest_scale = [this](eng::Node2D* n, Vec2 sc) { _scale.rest(n, sc); },
                .sighted = [this](const std::string& id,
                                  eng::RigidBody* ball) { _vats_spot("boss", id, ball); }},
               BALL_R, WALL_T, BOSS_FACE_PX),
-      _adventure(_adventure_host(), WALL_T, TOPB) {}
+      _adventure(_adventure_host(), WALL_T, TOPB),
+      _dressing(g, {WALL_T, TOPB, LANE_W, GALAXY_BOARD, GALAXY_WALL, NEON_A, NEON_B},
+                [this] { return world.get(); }),
+      _editor(_editor_host(), _placement_board(),
+              {.wall_t = WALL_T,
+               .side_margin = SIDE_MARGIN,
+               .edge_margin = EDGE_MARGIN,
+               .bottom_keepout = BOTTOM_KEEPOUT,
+               .gap = GAP},
+              TOPB),
+      _dots(_dots_host()),
+      _scale(_sway),
+      _builder(_pegs_host()) {}
 BattleScreen::~BattleScreen() = default;
 
 Game& BattleScreen::_g() const {
@@ -166,10 +158,10 @@ void BattleScreen::_build() {
     hooks.busy = [this] { return _balls_active(); };
     hooks.pick = [this](const std::string& title, const std::vector<std::string>& options,
                         std::function<void(const std::string&)> on_pick) {
-      _quick_pick(title, options, std::move(on_pick));
+      _editor.picker().open(tree(), title, options, std::move(on_pick));
     };
     hooks.free_dishes = [this](const std::string& current) {
-      return _unplaced_dishes(current, -1);
+      return _editor.rules().unplaced_dishes(current, -1);
     };
     plate.wire(this, &_g(), std::move(hooks));
   }
@@ -278,10 +270,7 @@ void BattleScreen::_finish_build(Vec2 size) {
                       Color::hex("f07850"));
   }
   // 13. The first guest's craving.
-  if (!g.adv_active) {
-    next_crv = g.random_craving();
-    next_crv_pending = true;
-  }
+  if (!g.adv_active) _service.roll_craving();
   // 14. Plate hand-over, 0.35 s later while the screen still exists.
   if (g.plate_menu_requested) {
     g.plate_menu_requested = false;
@@ -351,10 +340,8 @@ void BattleScreen::_first_boot_table() {
 // ===== Board geometry ============================================================================
 
 eng::Node2D* BattleScreen::_new_world() {
-  eng::Control* area = play_area.get();
-  if (!area) return nullptr;
-  auto* w = area->add<eng::PhysicsWorld>("World");
-  world = w;
+  eng::Node2D* w = BoardGeometry::new_layer(play_area.get());
+  if (w) world = w;
   return w;
 }
 
@@ -367,37 +354,9 @@ void BattleScreen::_build_walls() {
   // Floor and frame.
   _build_floor(w, h);
   _build_fancy_frame(w, h);
-  // The three frame bands: pictures only, over the floor and under the frame.
-  const Color inner = Color::hex("3d2a7a");
-  for (eng::Rect2 r : {eng::Rect2{0, 0, WALL_T, h}, eng::Rect2{w - WALL_T, 0, WALL_T, h},
-                       eng::Rect2{0, 0, w, TOPB}}) {
-    auto* band = wn->add<BoardDraw>("Band", [r, inner](BoardDraw& n) {
-      n.draw_rect(r, GALAXY_WALL);
-      n.draw_rect(r.grow(-6), inner);
-    });
-    band->set_z_index(0);
-  }
-  // Wall lines: static bodies of zero thickness; bounce 0.45 x the floor's factor.
+  // Bands, wall lines, ceiling slab and duct; walls bounce 0.45 x the floor's factor.
   const double bounce = 0.45 * Game::FLOORS[_g().floor_id].bounce;
-  auto wall = [&](const char* name, Vec2 a, Vec2 b) {
-    auto* body = wn->add<eng::StaticBody>(name);
-    body->add_shape(eng::Shape2D::segment(a, b));
-    body->set_bounce_friction(bounce, eng::PhysicsMaterial::DEFAULT_FRICTION);
-  };
-  wall("WallL", {WALL_T, 0}, {WALL_T, h + 40});
-  wall("LaneWall", {w - WALL_T - LANE_W, TOPB + 64}, {w - WALL_T - LANE_W, h + 40});
-  wall("WallR", {w - WALL_T, 0}, {w - WALL_T, h + 40});
-  // The ceiling slab: solid, so nothing can come to rest on top of the ceiling.
-  auto* slab = wn->add<eng::StaticBody>("Ceiling");
-  // From x 42 to w - 42 and from y -268 to 92: centred at (w / 2, -88).
-  slab->set_position({w / 2, TOPB - 180.0});
-  slab->add_shape(eng::Shape2D::rectangle({w - 84.0, 360.0}));
-  slab->set_bounce_friction(bounce, eng::PhysicsMaterial::DEFAULT_FRICTION);
-  // The service duct under the banner.
-  auto* duct = wn->add<BoardDraw>("Duct", [w](BoardDraw& n) {
-    n.draw_rect({WALL_T, TOPB, w - 2 * WALL_T, 26}, Color::hex("0d0a18"));
-  });
-  duct->set_z_index(0);
+  BoardGeometry::build_frame(wn, w, h, bounce, GALAXY_WALL, Color::hex("3d2a7a"));
   // Lane, banner, dots.
   _build_lane_vis(w, h);
   _build_wave_hud(w);
@@ -410,21 +369,7 @@ void BattleScreen::_build_wave_hud(double w) {
   eng::Node2D* wn = world.get();
   if (!wn) return;
   // The edit key, then the wave's read-outs.
-  auto* key = wn->add<eng::Button>("EditKey", edit_mode ? "\u2714 DONE" : "\u270e EDIT");
-  for (const char* st : {"normal", "hover", "pressed", "focus"})
-    key->add_theme_stylebox_override(st, UILib::chunky_style(Color::hex("2a1f4e"), 10, 2));
-  UILib::white_text(key, 5);
-  key->add_theme_font_size_override("font_size", 17);
-  key->add_theme_color_override("font_color", Color::hex(edit_mode ? "ffd24a" : "d8c9ff"));
-  key->add_theme_color_override("font_hover_color", Color::hex(edit_mode ? "ffd24a" : "d8c9ff"));
-  key->add_theme_color_override("font_pressed_color", Color::hex(edit_mode ? "ffd24a" : "d8c9ff"));
-  key->set_meta("flat", true);  // the restyle passes leave it alone
-  key->set_custom_minimum_size({104, 44});
-  key->set_position({WALL_T - 8, 10});
-  key->set_size({104, 44});
-  key->set_z_index(10);
-  key->pressed.connect([this] { _toggle_edit(); }, this);
-  edit_btn = eng::NodeRef(key);
+  _editor.build_key(wn, {WALL_T - 8, 10});
   _waves.build_banner(wn, _g(), w, WALL_T);
 }
 
@@ -446,10 +391,8 @@ void BattleScreen::_relayout() {
   board = {{0, 0}, s};
   holes.forget();
   pegs = PegField();
-  dot_nodes.clear();
-  dot_regen.clear();
-  marquee_bulbs.clear();
-  _trails.clear();
+  _dots.forget();
+  _dressing.forget();
   if (auto* w = world.get()) w->queue_free();
   _new_world();
   _build_walls();
@@ -489,26 +432,18 @@ void BattleScreen::_process(double d) {
     if (l->text() != text) l->set_text(text);
     l->set_visible(!text.empty());
   }
-  _scale_watchdog(d);
+  _scale.watchdog(world.get(), d);
   _sway.tick(d);
 }
 
 void BattleScreen::_board_tick(double d) {
   _dots_tick(d);
-  _trails_tick();
+  _dressing.trails_tick(_balls());
   _autoplay_tick(d);
   _wave_tick();
   _bars_vis_tick();
-  _marquee_tick();
-  if (auto* h = dot_halos.get()) h->queue_redraw();
-  _star_redraw += d;
-  if (_star_redraw > 0.08) {
-    _star_redraw = 0.0;
-    if (auto* s = star_layer.get()) s->queue_redraw();
-    if (auto* w = world.get())
-      if (auto* f = eng::node_cast<eng::CanvasItem>(w->find_child("FancyFrame"))) f->queue_redraw();
-  }
-  _shake_tick(d);
+  _dots.redraw_halos();
+  _dressing.tick(d);  // marquee, stars, frame flicker, shake
 }
 
 std::vector<eng::RigidBody*> BattleScreen::_balls() const {
@@ -531,7 +466,9 @@ std::vector<eng::RigidBody*> BattleScreen::_balls() const {
   while (i > 0 && ch[i - 1]->id() > _balls_newest) {
     --i;
     newest = std::max(newest, ch[i]->id());
-    if (auto* b = dynamic_cast<eng::RigidBody*>(ch[i].get())) _balls_cache.emplace_back(b);
+    // The trait test passes over the many pictures and effects without a cast.
+    if (auto* pb = eng::node_cast<eng::PhysicsBody>(ch[i].get()))
+      if (auto* b = dynamic_cast<eng::RigidBody*>(pb)) _balls_cache.emplace_back(b);
   }
   _balls_newest = newest;
   std::reverse(_balls_cache.begin() + static_cast<std::ptrdiff_t>(before), _balls_cache.end());
@@ -557,30 +494,33 @@ void BattleScreen::_bounds_tick() {
   if (!world) return;
   const uint64_t now = now_ms();
   const double w = bw();
-  for (eng::RigidBody* b : _balls()) {
-    if (b->get_meta("sinking").truthy()) continue;
+  BodyMarks& marks = _service.marks();
+  const std::vector<eng::RigidBody*> bodies = _balls();
+  marks.keep_only(bodies);  // bodies that have gone take their marks with them
+  for (eng::RigidBody* b : bodies) {
+    BodyMarks::Marks& m = marks.of(b);
+    if (m.fading) continue;
     // 1. Lost launch: still frozen 1.5 s after birth and never launched.
     if (b->frozen()) {
-      if (!_vats_held && !b->get_meta("launched").truthy() && b->has_meta("born") &&
-          now - static_cast<uint64_t>(b->get_meta("born").as_int()) > 1500) {
+      if (!_vats_held && !m.launched && m.born_ms >= 0 &&
+          now - static_cast<uint64_t>(m.born_ms) > 1500) {
         b->set_freeze(false);
-        b->set_meta("launched", true);
+        m.launched = true;
         b->set_velocity({rnd(-240, -80), 60});
       }
       continue;  // just released, or held by the scanner: left alone this frame
     }
     // 2. Slow body.
-    const bool done = b->has_meta("done");
-    if (b->velocity().length() < 18.0 && !done) {
-      if (!b->has_meta("slow_t")) {
-        b->set_meta("slow_t", static_cast<int64_t>(now));
-      } else if (now - static_cast<uint64_t>(b->get_meta("slow_t").as_int()) > 2500) {
-        b->set_meta("slow_t", static_cast<int64_t>(now));
+    if (b->velocity().length() < 18.0 && !m.left) {
+      if (m.slow_ms < 0) {
+        m.slow_ms = static_cast<int64_t>(now);
+      } else if (now - static_cast<uint64_t>(m.slow_ms) > 2500) {
+        m.slow_ms = static_cast<int64_t>(now);
         b->set_velocity({rnd(-130, 130), rnd(120, 200)});
         b->set_angular_velocity(rnd(-6, 6));
       }
     } else {
-      b->remove_meta("slow_t");
+      m.slow_ms = -1;
     }
     // 3. Clamps: at most one horizontal and one vertical.
     Vec2 p = b->position();
@@ -617,11 +557,13 @@ void BattleScreen::_physics_step(double d) {
   eng::Node2D* wn = world.get();
   if (!built || !wn) return;
   const double h = bh();
+  BodyMarks& marks = _service.marks();
   for (eng::RigidBody* b : _balls()) {
     // The HUD rides on the ball's centre, upright; the other icons stay upright while the face
     // rolls (the face and the collision shape turn with the body); a leaving body's icons are
     // left as they are.
-    const bool done = b->has_meta("done");
+    BodyMarks::Marks* m = &marks.of(b);
+    const bool done = m->left;
     const Vec2 p = b->position();
     const bool icons = !done && p.y <= h + 60;
     const double up = -b->rotation();
@@ -645,8 +587,8 @@ void BattleScreen::_physics_step(double d) {
       const int hole =
           DinnerHoles::fallout_hole(_g().slots_owned, static_cast<int>(_g().slot_values().size()));
       if (hole < 0) {
-        b->set_meta("done", true);
-        guests.erase(b->id());
+        marks.set_left(b, true);
+        _service.forget(b);
         b->queue_free();
         continue;
       }
@@ -655,7 +597,7 @@ void BattleScreen::_physics_step(double d) {
     }
     const double speed = b->velocity().length();
     if (speed < 30.0 && p.y < h - 80) {
-      double st = b->get_meta("stuck_t", 0.0).as_real() + d;
+      double st = m->stuck_s + d;
       if (st > 0.35) {
         st = 0.0;
         eng::Node2D* nearest = nullptr;
@@ -671,9 +613,9 @@ void BattleScreen::_physics_step(double d) {
                                  : Vec2{rnd(-120, 120), -70};
         b->apply_impulse(imp);
       }
-      b->set_meta("stuck_t", st);
-    } else if (b->has_meta("stuck_t")) {
-      b->set_meta("stuck_t", 0.0);
+      m->stuck_s = st;
+    } else {
+      m->stuck_s = 0.0;
     }
   }
   // Standby scan: brighten dishes whose rest is over, every 2 s.
@@ -708,5 +650,6 @@ void BattleScreen::vats_freeze(bool on) {
   // launch finds nothing to rescue.
   const int64_t now = static_cast<int64_t>(now_ms());
   for (eng::RigidBody* b : _balls())
-    if (!b->get_meta("launched").truthy() && b->has_meta("born")) b->set_meta("born", now);
+    if (BodyMarks::Marks& m = _service.marks().of(b); !m.launched && m.born_ms >= 0)
+      m.born_ms = now;
 }

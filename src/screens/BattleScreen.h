@@ -3,19 +3,22 @@
 //
 // The class is split by concern over several sources, all members of this one class:
 //   BattleScreen.cpp           frame: build, board geometry, relayout, drivers, watchdogs
-//   BattleScreen_dressing.cpp  night-sky floor, neon frame, marquee, lane, trails, shake, pops
 //   BattleScreen_holes.cpp     wiring of the exit hole row (dinner/DinnerHoles) and multipliers
-//   BattleScreen_layout.cpp    the saved floor layout, placement rules, buying table spots
-//   BattleScreen_dots.cpp      the dot grid: positions, covering, snapping, sleep and regrowth
-//   BattleScreen_pegs.cpp      layout entries as pads, tables and dishes; pops and wobbles
-//   BattleScreen_guests.cpp    hooks of the guest and service code (seating, bounces, payouts)
+//   BattleScreen_dots.cpp      the dot grid's hooks (dinner/DotGrid: the dots, sleep, regrowth)
+//   BattleScreen_pegs.cpp      the peg builder's hooks (dinner/PegBuilder, dinner/ScaleTags)
+//   BattleScreen_service.cpp   wiring of the guest service (dinner/GuestService)
 //
 // Board parts that own their state (src/screens/dinner/): PegField (the pieces by floor entry
 // id), ContactOutcomes (what a contact pass decided, applied after it), DinnerHoles (the exit
-// row), DinnerPlate (the plate menu). Floor entries are known by their stable id (LayoutIds);
-// delayed work (timers, pickers, tween callbacks) holds the id and looks the entry up again.
+// row), DinnerPlate (the plate menu), LayoutEditor (the floor editor: placement rules, drags,
+// taps, table menus, the item picker, buying spots), BoardDressing (floor, frame, marquee, lane,
+// trails, shake and number pops). Floor entries are known by their stable id (LayoutIds); delayed
+// work (timers, pickers, tween callbacks) holds the id and looks the entry up again.
 //
 // The guest side's parts own their state and are built and wired here (src/screens/dinner/):
+//   GuestService       seating, guest records, bites, the exit (GuestExit), the bars strips
+//                      (BarsStrip), the first-visit tips and idle service; the frame's marks
+//                      on every body (BodyMarks)
 //   Waves              the wave banner's read-outs, fed guests and the bank
 //   IdleService        idle seating from the waiting line
 //   SatisfactionMeter  satisfaction, bubble stages and happiness on the guest's HUD
@@ -23,6 +26,8 @@
 //   BossFight          adventure bosses and their behaviours on the board
 //   AutoPlay           auto-play's switch and clocks (its build step is the floor layout's)
 //   AdventureRun       an adventure level's countdown, clock, key, exits and result card
+//   BounceRule         what one contact does, and the contact pass's outcomes applied after it
+//   ObjectEffects      object pieces, card-finish procs, the machete guest, the robot's bar
 //
 // Board coordinates: px in the play area's local space, origin at its top-left, y downward. The
 // board layer `world` holds every body and board picture; the floor lies beneath every depth.
@@ -43,13 +48,23 @@
 #include "screens/Screen.h"
 #include "screens/dinner/AdventureRun.h"
 #include "screens/dinner/AutoPlay.h"
+#include "screens/dinner/BoardDressing.h"
+#include "screens/dinner/BoardFx.h"
+#include "screens/dinner/BoardGeometry.h"
 #include "screens/dinner/BossFight.h"
+#include "screens/dinner/BounceRule.h"
 #include "screens/dinner/ContactOutcomes.h"
 #include "screens/dinner/DinnerHoles.h"
 #include "screens/dinner/DinnerPlate.h"
+#include "screens/dinner/DotGrid.h"
+#include "screens/dinner/GuestService.h"
 #include "screens/dinner/Hazards.h"
+#include "screens/dinner/LayoutEditor.h"
 #include "screens/dinner/LoopedSway.h"
+#include "screens/dinner/ObjectEffects.h"
+#include "screens/dinner/PegBuilder.h"
 #include "screens/dinner/PegField.h"
+#include "screens/dinner/ScaleTags.h"
 #include "screens/dinner/Waves.h"
 
 namespace eng {
@@ -65,41 +80,30 @@ class Tween;
 struct LayoutEntry;
 class Game;
 class BoardParticles;
-namespace board {
-class DotHalos;  // the dots' halo layer (board/DotHalos.h)
-}
 
 class BattleScreen : public eng::Control, public Screen {
  public:
   // --- Constants (board px, seconds) ---------------------------------------------------------
-  /// Base guest radius: a guest's body is 1.3 x this; the watchdog clamps use it as is.
-  static constexpr double BALL_R = 10.0;
-  /// Width of the left and right frame bands; wall faces at x = 46 and x = w - 46.
-  static constexpr double WALL_T = 46.0;
-  /// Height of the top banner; the ceiling's lower face is at y = 92.
-  static constexpr double TOPB = 92.0;
-  /// Width of the boost lane inside the right band; the lane wall stands at x = w - 98.
-  static constexpr double LANE_W = 52.0;
+  /// The board's measures (see BoardGeometry).
+  static constexpr double BALL_R = BoardGeometry::BALL_R;
+  static constexpr double WALL_T = BoardGeometry::WALL_T;
+  static constexpr double TOPB = BoardGeometry::TOPB;
+  static constexpr double LANE_W = BoardGeometry::LANE_W;
   /// Top keep-out for tables: the larger of this + 140 and 0.2 x h.
   static constexpr double EDGE_MARGIN = 60.0;
   /// Extra spacing between two table radii.
   static constexpr double GAP = 14.0;
   /// Side keep-out for table centres beyond the frame band.
   static constexpr double SIDE_MARGIN = 10.0;
-  /// Band above the bottom edge where no table stands, no dot grows and no tap seats.
-  static constexpr double BOTTOM_KEEPOUT = 160.0;
+  static constexpr double BOTTOM_KEEPOUT = BoardGeometry::BOTTOM_KEEPOUT;
   /// Gold to repair a broken table.
-  static constexpr int TABLE_FIX_COST = 200;
-  /// Speed factor applied on every bounce.
-  static constexpr double BOUNCE_GAIN = 1.001;
-  /// Speed ceiling of a guest, px/s.
-  static constexpr double BOUNCE_MAX = 3400.0;
-  /// Radius of a white dot.
-  static constexpr double DOT_R = 9.5;
+  static constexpr int TABLE_FIX_COST = TableMenu::TABLE_FIX_COST;
+  /// Radius of a white dot (see DotGrid).
+  static constexpr double DOT_R = DotGrid::DOT_R;
   /// Raster width of a boss face picture, px (drawn smaller, so it stays crisp).
   static constexpr int BOSS_FACE_PX = 160;
-  /// Seconds a hit dot sleeps before it grows back.
-  static constexpr double DOT_REGEN = 10.0;
+  /// Seconds a hit dot sleeps before it grows back (see DotGrid).
+  static constexpr double DOT_REGEN = DotGrid::REGEN;
   /// Fill of the board's sky.
   static const eng::Color GALAXY_BOARD;
   /// Fill of the frame bands and the frame's corner pockets.
@@ -126,26 +130,20 @@ class BattleScreen : public eng::Control, public Screen {
   }
   /// Freezes (true) or releases (false) every rigid body on the board; nothing before the build.
   void vats_freeze(bool on) override;
-  /// Buys a table spot (the quick menu's "+ Table").
-  void _buy_space() override { _buy_space(false); }
-  /// Buys a table spot (a foodie spot when `solo`) and places it on the first free candidate.
-  void _buy_space(bool solo);
+  /// Buys a table spot (the quick menu's "+ Table"; see SpotShop).
+  void _buy_space() override { _editor.shop().buy(false); }
   /// Switches auto-play (its presence tells the quick menu that the board is current).
   void _toggle_autoplay() override;
   /// Buys one Dinner level and rebuilds the holes.
   void _upgrade_dinner() override;
   /// Switches idle service (see IdleService).
-  void _toggle_auto() override;
+  void _toggle_auto() override { _service.toggle_idle(); }
 
   // --- Pure board geometry (no live screen needed) -------------------------------------------
-  /// Grid gap of the dots for a board `w` wide: (w - 164) / 5 held between 52 and 110.
-  static double dot_gap_for(double w);
-  /// Hexagonal grid positions for a board of w x h, row by row, left to right.
-  static std::vector<eng::Vec2> dot_rows_for(double w, double h);
   /// The frame outline (34 points, clockwise from the top edge's left end), grown by `grow` px.
-  static std::vector<eng::Vec2> _frame_path(double w, double h, double grow);
-  /// Least centre distance of two entries with placement radii ra, rb at restaurant size `s`.
-  static double excl_radius_for(double ra, double rb, int size_level);
+  static std::vector<eng::Vec2> _frame_path(double w, double h, double grow) {
+    return BoardDressing::frame_path(w, h, grow, WALL_T, TOPB);
+  }
   /// True when an entry of placement radius `er` at `q` covers the grid point `pos`.
   static bool entry_covers(const LayoutEntry& e, eng::Vec2 q, double er, eng::Vec2 pos, double gap);
 
@@ -168,25 +166,27 @@ class BattleScreen : public eng::Control, public Screen {
   double bw() const { return board.size.x; }
   double bh() const { return board.size.y; }
 
-  // --- Dressing --------------------------------------------------------------------------------
+  // --- Dressing (dinner/BoardDressing) -----------------------------------------------------------
+  /// The floor, frame, marquee, lane, trails, shake and number pops.
+  BoardDressing& dressing() { return _dressing; }
+  const BoardDressing& dressing() const { return _dressing; }
   /// Sky, horizon glow and the twinkling star layer (added first to the board layer).
-  void _build_floor(double w, double h);
+  void _build_floor(double w, double h) { _dressing.build_floor(w, h); }
   /// The neon frame node and its marquee bulbs.
-  void _build_fancy_frame(double w, double h);
+  void _build_fancy_frame(double w, double h) { _dressing.build_frame(w, h); }
   /// The boost lane picture with its plunger; rolls the first face.
-  void _build_lane_vis(double w, double h);
+  void _build_lane_vis(double w, double h) { _dressing.build_lane(w, h); }
   /// Rolls the face riding on the plunger (a random guest type's art).
-  void _lane_new_face();
+  void _lane_new_face() { _dressing.lane_new_face(); }
   /// Kicks the plunger 14 px down; it slides back over 0.3 s.
-  void _plunger_kick();
+  void _plunger_kick() { _dressing.plunger_kick(); }
   /// Shakes the whole board for `amount` seconds (requests never add up).
-  void _shake(double amount);
+  void _shake(double amount) { _dressing.shake(amount); }
   /// A number pop at a board point: text, font size, colour and an optional coin after it.
   void _num_pop(eng::Vec2 pos, const std::string& txt, int fs, eng::Color col,
-                bool with_coin = false);
-  /// Where and when (clock ms) the number pops of the last moments started, so a pop that
-  /// starts over another one steps up above it instead of piling on it.
-  std::vector<std::pair<eng::Vec2, uint64_t>> _recent_pops;
+                bool with_coin = false) {
+    _dressing.num_pop(pos, txt, fs, col, with_coin);
+  }
 
   // --- Exit holes ------------------------------------------------------------------------------
   /// Frees the hole row and builds it again from the singleton's current holes.
@@ -194,120 +194,76 @@ class BattleScreen : public eng::Control, public Screen {
   /// Multiplier of hole i of n (the singleton's `hole_mult`).
   int _slot_mult(int i, int n) const;
 
-  // --- Floor layout ----------------------------------------------------------------------------
+  // --- Floor layout (see LayoutEditor) -------------------------------------------------------
+  /// The floor editor: placement rules, drags and taps, table menus, pickers, buying spots.
+  LayoutEditor& editor() { return _editor; }
+  const LayoutEditor& editor() const { return _editor; }
   /// Centre of an entry in board px.
-  eng::Vec2 _entry_pos(const LayoutEntry& e) const;
-  /// Placement radius of an entry (pad 34, else `TABLE_R`) x the singleton's table scale.
-  double _entry_r(const LayoutEntry& e) const;
-  /// Least distance between the centres of two entries.
-  double _excl_radius(const LayoutEntry& a, const LayoutEntry& b) const;
-  /// The top keep-out: max(EDGE_MARGIN + 140, 0.2 x h).
-  double _top_keepout() const;
-  /// Entry i may stand at pos as far as the edges go.
-  bool _pos_in_bounds(int i, eng::Vec2 pos) const;
-  /// The other entries too close to entry i at pos, ascending.
-  std::vector<int> _overlap_entries(int i, eng::Vec2 pos) const;
-  /// In bounds and overlapping nothing.
-  bool _valid_pos(int i, eng::Vec2 pos) const;
-  /// Flies an item's art from a board point to the shell's Collection tab.
-  void _fly_to_collection(eng::Vec2 from, const std::string& art_id);
-  /// Sends entry j's pieces back to the Collection and removes it (caller saves and rebuilds).
-  void _evict_entry(int j);
-  /// Moves entry j to the free position nearest `prefer` (tried first), then nearest its own;
-  /// false when the board has no free position for it (entry j is then left unchanged).
-  bool _rehome_entry(int j, eng::Vec2 prefer);
-  /// Empties entry j into the Collection (its table and dishes fly home); the spot stays.
-  void _clear_entry(int j);
-  /// Where a spot bought now would stand (snapped, measured as an empty pad); false when the
-  /// board is packed.
-  bool _new_spot_pos(eng::Vec2* out);
-  /// Auto-play's test before buying: a table in stock fits where the next spot would stand.
-  bool _can_fill_new_spot();
-  /// Ids on the floor under `kind` ("table" or "dish"; "dish" also reads dish2 and dish3).
-  std::vector<std::string> _placed_ids(std::string_view kind, int skip_i = -1) const;
-  /// Tables, objects and power-ups that may still be placed.
-  std::vector<std::string> _unplaced_tables(const std::string& current, int skip_i = -1) const;
-  /// Dishes that may still be placed.
-  std::vector<std::string> _unplaced_dishes(const std::string& current, int skip_i = -1) const;
-  /// The restaurant level-up show after a bought spot.
-  void _space_fx(int cap_before, double interval_before, double scale_before);
-  /// The no-go overlay while entry i is dragged.
-  void _show_place_zones(int i);
-  void _hide_place_zones();
+  eng::Vec2 _entry_pos(const LayoutEntry& e) const { return _editor.rules().entry_pos(e); }
+  /// Placement radius of an entry x the singleton's table scale, px.
+  double _entry_r(const LayoutEntry& e) const { return _editor.rules().entry_r(e); }
 
-  // --- Dot grid --------------------------------------------------------------------------------
-  /// The grid gap g from the live board width.
-  double _dot_gap() const { return dot_gap_for(bw()); }
-  /// The grid positions from the live board size.
-  std::vector<eng::Vec2> _dot_rows() const { return dot_rows_for(bw(), bh()); }
+  // --- Dot grid (dinner/DotGrid) ----------------------------------------------------------------
+  /// The dots, their halos, grid points and sleepers.
+  DotGrid& dots() { return _dots; }
+  /// The grid gap from the live board width.
+  double _dot_gap() const { return DotGrid::gap_for(bw()); }
   /// Frees every dot and builds them again from the current layout (wakes sleepers).
-  void _build_dots();
-  void _refresh_dots() { _build_dots(); }
-  /// True when a layout entry stands on the grid position.
-  bool _dot_covered(eng::Vec2 pos) const;
+  void _build_dots() { _dots.build(); }
+  void _refresh_dots() { _dots.build(); }
   /// The nearest grid position closer than 76 px, else p.
-  eng::Vec2 _snap_to_dot(eng::Vec2 p);
+  eng::Vec2 _snap_to_dot(eng::Vec2 p) { return _dots.snap(p); }
   /// A guest touched a dot: bounce, bite, pop, then the dot sleeps.
-  void _dot_hit(eng::StaticBody* dot, eng::RigidBody* ball);
-  /// Grows sleeping dots back (every frame).
-  void _dots_tick(double d);
-  /// True while the dot sleeps.
-  bool _dot_sleeping(const eng::Node* dot) const;
+  void _dot_hit(eng::StaticBody* dot, eng::RigidBody* ball) { _dots.hit(dot, ball); }
+  /// Grows the sleeping dots that are due back (every frame).
+  void _dots_tick(double d) { _dots.tick(d); }
 
-  // --- Pegs --------------------------------------------------------------------------------------
+  // --- Pegs (dinner/PegBuilder, dinner/ScaleTags) ------------------------------------------------
+  /// Builds the pieces from the layout and gives them their looks under play.
+  PegBuilder& peg_builder() { return _builder; }
+  /// The resting scales of the board's sprites, their pops and wobbles.
+  ScaleTags& scale_tags() { return _scale; }
   /// Frees all pads and pegs and builds them anew from the layout.
-  void _refresh_pegs();
-  /// A pad: a ring with a "+" at pos, no body.
-  eng::Node2D* _make_pad(eng::Vec2 pos);
-  /// A peg: the bumper body with its neon drawing and dishes.
-  /// `ndish_out`, when given, receives the number of dish pictures on it.
-  eng::StaticBody* _make_table_peg(eng::Vec2 pos, const std::string& table_id,
-                                   const std::string& dish_id, int rot = 0,
-                                   const std::vector<std::string>& extra = {},
-                                   int* ndish_out = nullptr);
-  /// The texture's longest side, at least 1; 1 without a texture.
-  static double _tex_long(const std::shared_ptr<eng::Texture>& t);
-  /// Draws a table of kind `table_id`, turned `rot` steps of 60 degrees, radius r px.
-  void _draw_neon_table(eng::Node2D* node, const std::string& table_id, int rot, double r);
+  void _refresh_pegs() { _builder.refresh(); }
   /// Flash, pop (when it carries food), ripple and debris on a counted bounce off a peg.
-  void _hit_fx(eng::StaticBody* peg, bool food);
+  void _hit_fx(eng::StaticBody* peg, bool food) { _builder.hit_fx(peg, food); }
   /// The broken look on a piece: guests pass through, sprites grey, "BROKEN" tag.
-  void _paint_broken(PegField::Piece& piece);
+  void _paint_broken(PegField::Piece& piece) { _builder.paint_broken(piece); }
   /// The moment a table gives out under one guest.
-  void _break_table_fx(eng::StaticBody* peg);
-  /// Once a second: puts drifted sprites back to their resting scale.
-  void _scale_watchdog(double d);
-  /// The node's resting scale (recorded on first request).
-  eng::Vec2 _base_scale(eng::Node2D* n);
+  void _break_table_fx(eng::StaticBody* peg) { _builder.break_fx(peg); }
   /// A one-shot squash that always ends at the resting scale.
-  void _pop_scale(eng::Node2D* n, eng::Vec2 up, double t_up, double t_down);
-  /// The endless idle wobble of a dish.
-  void _wobble(eng::Node2D* spr, double secs = 0.9);
+  void _pop_scale(eng::Node2D* n, eng::Vec2 up, double t_up, double t_down) {
+    _scale.pop(n, up, t_up, t_down);
+  }
   /// One flying splinter from a board point (a star-diamond when `star`).
   void _debris(eng::Vec2 pos, eng::Color col, double size, bool star);
   /// The board's small puff of six squares.
   void _burst(eng::Vec2 pos, eng::Color col);
 
-  // --- Hooks of the guest and service code -----------------------------------------------------
+  // --- Hooks of the guest and service code (see GuestService) ----------------------------------
+  /// The guest service: seating, records, marks, bites, the exit, strips, tips, idle service.
+  GuestService& service() { return _service; }
+  const GuestService& service() const { return _service; }
   /// The record of a customer ball, or nullptr for any other body.
-  GuestRecord* _guest(eng::Node* body);
+  GuestRecord* _guest(eng::Node* body) { return _service.guest(body); }
   /// Seats one waiting guest.
-  void _drop_customer();
+  void _drop_customer() { _service.seat(); }
   /// Creates, places and launches one ball ("" = guest, "grumbo"/"dragon" = walk-in boss).
-  eng::RigidBody* _spawn_ball(const std::string& boss_kind);
+  eng::RigidBody* _spawn_ball(const std::string& boss_kind) { return _service.spawn(boss_kind); }
   /// The exit handler: every hole's trigger and the fall-out call it with the hole's index.
-  void _on_slot_entered(eng::Node* body, int hole);
+  void _on_slot_entered(eng::Node* body, int hole) { _service.exit(body, hole); }
   /// Counts one bounce and schedules the speed factor.
-  void _bounce_boost(eng::RigidBody* ball);
+  void _bounce_boost(eng::RigidBody* ball) { _bounce.boost(ball); }
   /// Adds bites at a board point.
-  void _bar_point(eng::RigidBody* ball, int amount = 1, const eng::Vec2* at = nullptr);
+  void _bar_point(eng::RigidBody* ball, int amount = 1, const eng::Vec2* at = nullptr) {
+    _service.bite(ball, amount, at);
+  }
   /// The five-bar strips over the guests (every frame).
-  void _bars_vis_tick();
-  /// The first-visit five-bar tips: armed at the end of the build, started by `_tips_tick` once
-  /// the shell has revealed the game (at once without a shell).
-  void _bars_tutorial();
+  void _bars_vis_tick() { _service.strips_tick(); }
+  /// The first-visit five-bar tips (see GuestService::tips).
+  void _bars_tutorial() { _service.tips(); }
   /// Starts the armed first-visit tips when the game is no longer behind the start-up intro.
-  void _tips_tick();
+  void _tips_tick() { _service.tips_tick(); }
   /// Lays the adventure level's biome tint over the floor of the current board layer.
   void _lay_biome_tint();
   /// The auto-play step (every frame, d in seconds).
@@ -320,74 +276,41 @@ class BattleScreen : public eng::Control, public Screen {
   void _build_wave_hud(double w);
   /// The adventure countdown (build, while an adventure level runs; see AdventureRun).
   void _adv_countdown() { _adventure.start(); }
-  /// Opens the table menu of layout entry i.
-  void _open_table_menu(int i);
-  /// Every touch or mouse event on the play area.
+  /// Every touch or mouse event on the play area: the floor editor's first, else a press in the
+  /// seating band seats a guest.
   void _area_input(const eng::InputEvent& ev);
 
   // ===== Guests, touch, meter, bounces, satisfaction, objects, waves ===========================
-  // (BattleScreen_seating / _touch / _meter / _bounce / _objects.cpp, dinner/)
+  // (dinner/GuestService, BounceRule, ObjectEffects, LayoutEditor; BattleScreen_service.cpp)
   /// First sighting: 0.85 s later logs `id` ("cust" or "boss") and asks the shell for a scan.
-  void _vats_spot(const std::string& kind, const std::string& id, eng::RigidBody* ball);
-  /// Layout index of the piece under a board point (touch radius), or -1.
-  int _peg_at(eng::Vec2 pos) const;
-  /// The full-window item picker (draw layer 88); `on_pick` gets the id, "" for "— None —".
-  void _quick_pick(const std::string& title, const std::vector<std::string>& options,
-                   std::function<void(const std::string&)> on_pick);
-  /// One picker tile; `cb` runs on a press.
-  eng::Button* _pick_tile(const std::string& id, std::function<void()> cb);
-  /// Edit mode on or off (the wave banner's edit key).
-  void _toggle_edit();
-  /// The first-time edit tips.
-  void _edit_tutorial();
-  /// A released drag of entry i: move it, replace what it lands on, or go back.
-  void _drop_piece(int i);
-  /// A tap on entry i: the long table's double tap turns it; else its table menu.
-  void _tap_piece(int i);
+  void _vats_spot(const std::string& kind, const std::string& id, eng::RigidBody* ball) {
+    _service.sighting(kind, id, ball);
+  }
   /// The normal-dinner exit pay of a guest (gold and experience by bars and hole).
-  void _bars_payout(eng::RigidBody* body, int hole);
+  void _bars_payout(eng::RigidBody* body, int hole) { _service.exits().payout(body, hole); }
   /// The exit fade: the body drops out of play, fades and is freed 0.54 s later.
-  void _sink(eng::RigidBody* body);
+  void _sink(eng::RigidBody* body) { _service.exits().sink(body); }
   /// Six experience motes from a board point to the top of the screen.
-  void _xp_particles(eng::Vec2 from);
-  /// The bounce rule: runs once per contact that a guest starts with another body.
-  void _on_ball_hit(eng::PhysicsBody* body, eng::RigidBody* ball);
-  /// Records what a contact did to the pieces or earned; applied once the contact pass is over.
-  void _contact_outcome(ContactOutcomes::Outcome o);
-  /// Applies the recorded outcomes in order: broken looks and dimmed dishes on the pegs named
-  /// (no rebuild), the gold as one payment, and one save when a table wore out.
-  void _apply_contact_outcomes();
-  /// Outcomes of the running contact pass, and whether their application is scheduled.
-  ContactOutcomes contact_outcomes;
-  bool _outcomes_due = false;
-  /// The scheduled half of the speed boost (end of the frame).
-  void _apply_bounce_boost(eng::RigidBody* ball);
-  /// Gravity scale for n counted bounces: (1 + 0.001 n) x gravmul.
-  double _grav(eng::RigidBody* ball, int n);
+  void _xp_particles(eng::Vec2 from) { _service.exits().xp_particles(from); }
+  /// The bounce rule (see BounceRule): runs once per contact a guest starts with another body.
+  void _on_ball_hit(eng::PhysicsBody* body, eng::RigidBody* ball) { _bounce.hit(body, ball); }
+  /// The bounce rule and the outcomes of the running contact pass.
+  BounceRule& bounce() { return _bounce; }
   /// Adds satisfaction for a power to a guest (see SatisfactionMeter); nothing for a body
   /// that is not a guest.
-  void _add_sat(eng::RigidBody* ball, int power);
+  void _add_sat(eng::RigidBody* ball, int power) { _service.add_sat(ball, power); }
   /// A walk-in boss's bar at `ratio` fed.
-  void _boss_bar(eng::RigidBody* ball, double ratio);
+  void _boss_bar(eng::RigidBody* ball, double ratio) { _service.boss_bar(ball, ratio); }
   /// The guest touched the art frame.
-  bool ball_has_art_bonus(eng::Node* body);
+  bool ball_has_art_bonus(eng::Node* body) { return _service.has_art_bonus(body); }
   /// The adventure branch of the exit handler (the guest is already `done`; see AdventureRun).
   void _adv_exit(eng::RigidBody* ball, int hole) { _adventure.exit(ball, hole); }
-  /// An object or power-up bounce.
-  void _object_hit(const std::string& piece_id, eng::RigidBody* ball, eng::StaticBody* piece);
-  /// The red finish: five satisfaction steps a second apart.
-  void _spice_burn(eng::RigidBody* ball, int power);
-  /// The purple finish: holds the guest still for 2 s.
-  void _purple_grab(eng::RigidBody* ball);
-  /// A machete guest knocks a piece's dish off for 5 s.
-  void _chop_table(eng::StaticBody* piece);
+  /// Object pieces, finish procs, the machete guest and the robot's bar (see ObjectEffects).
+  ObjectEffects& objects() { return _objects; }
   /// Makes a guest a machete guest.
-  void _add_machete(eng::RigidBody* ball);
-  /// The robot boss's bounce bar at count n.
-  void _robot_bar(eng::RigidBody* ball, int n);
-  /// The board layer's particle layer (splinters and puffs), made on first use.
+  void _add_machete(eng::RigidBody* ball) { _objects.add_machete(ball); }
+  /// The board layer's particle layer (splinters and puffs), made on first use (see BoardFx).
   BoardParticles* _particles();
-  eng::NodeRef _particle_layer;
   /// `_balls()`'s list: the board layer's rigid bodies in joining order, the layer it belongs
   /// to and the newest child id looked at.
   mutable std::vector<eng::Ref<eng::RigidBody>> _balls_cache;
@@ -397,11 +320,6 @@ class BattleScreen : public eng::Control, public Screen {
   // (BattleScreen_service / _autoplay / _upgrade / _adventure.cpp, dinner/)
   // `_auto_tick` is this group's per-frame entry (the frame calls it once the board is built):
   // idle service, the adventure level's clock and the adventure key.
-  /// Auto-play's build step: furnish a spot, lay a dish, or buy a spot (the first that applies).
-  void _autoplay_build();
-  /// Of `ids`, the tables that entry i could hold where it stands without overlapping another
-  /// entry or an edge.
-  std::vector<std::string> _fitting_tables(int i, std::vector<std::string> ids);
   /// Adds a vomit zone at a board point (the bounce rule's hook; see Hazards).
   void _spawn_vomit(eng::Vec2 pos) { _hazards.vomit(pos); }
   /// The fat boss eats a peg: gone until the level ends (the bounce rule's hook).
@@ -415,7 +333,7 @@ class BattleScreen : public eng::Control, public Screen {
   /// True while the result card of the level played on this board is up (see AdventureRun).
   bool _adv_over() const { return _adventure.over(); }
   /// Where the texts of a guest leaving at board point `at` start: above the exit-hole row.
-  eng::Vec2 _exit_text_at(eng::Vec2 at) const;
+  eng::Vec2 _exit_text_at(eng::Vec2 at) const { return _service.exits().text_at(at); }
 
   // ===== Plate menu (dinner/DinnerPlate) ========================================================
   /// The plate menu and skill-tree panel (wired at the build).
@@ -424,8 +342,6 @@ class BattleScreen : public eng::Control, public Screen {
   // --- State (no state survives a visit; every field starts as listed) -------------------------
   /// True once the board is laid; the drivers and the relayout do nothing before.
   bool built = false;
-  /// True while the first-visit tips wait for the shell's reveal.
-  bool _tips_armed = false;
   /// True while the first-sighting scanner holds the board still: nothing launches or is
   /// nudged until it lets go, and guests seated meanwhile wait frozen in the lane.
   bool _vats_held = false;
@@ -443,43 +359,8 @@ class BattleScreen : public eng::Control, public Screen {
   double _standby_check_t = 0.0;
   /// The exit-hole row (its geometry: DinnerHoles::span and ::fallout_hole).
   DinnerHoles holes;
-  /// Every dot body.
-  std::vector<eng::NodeRef> dot_nodes;
-  /// The layer that draws every dot's twinkling halo (redrawn each frame).
-  eng::Ref<board::DotHalos> dot_halos;
-  /// Sleeping dot id -> seconds until it grows back.
-  std::unordered_map<uint64_t, double> dot_regen;
-  /// Every grid position of the last build, covered or not.
-  std::vector<eng::Vec2> dot_grid;
-  /// The twinkling star layer of the floor.
-  eng::Ref<eng::Node2D> star_layer;
-  /// The frame's bulbs in walking order (index `mi`, colour by parity).
-  std::vector<eng::NodeRef> marquee_bulbs;
-  /// Last marquee step drawn (six a second).
-  int _marq_step = -1;
-  /// All bulbs lit during a strong shake.
-  bool flash_on = false;
-  /// Seconds since the last star and frame redraw.
-  double _star_redraw = 0.0;
-  /// Remaining screen shake, seconds.
-  double _shake_t = 0.0;
   /// The pieces on the board by floor entry id (a peg or pad each; no node where one was eaten).
   PegField pegs;
-  /// Countdown of the scale watchdog, seconds.
-  double _watch_t = 0.0;
-  /// The drag in progress: floor entry id (0 none), press point, piece point, moved > 12 px.
-  int64_t drag_id = 0;
-  eng::Vec2 drag_start, drag_origin;
-  bool drag_moved = false;
-  /// Last tapped entry (its id, 0 none) and when (seconds), for the double tap.
-  int64_t _last_tap_id = 0;
-  double _last_tap_t = 0.0;
-  /// Edit mode, its layer, the banner's edit key and the no-go overlay while dragging.
-  bool edit_mode = false;
-  eng::NodeRef edit_layer, edit_btn, place_overlay;
-  /// The pre-rolled craving of the next guest; `next_crv_pending` says whether one is rolled.
-  Craving next_crv;
-  bool next_crv_pending = false;
   /// The adventure level's board hazards: marks, zones and the rage window.
   Hazards& hazards() { return _hazards; }
   const Hazards& hazards() const { return _hazards; }
@@ -492,8 +373,6 @@ class BattleScreen : public eng::Control, public Screen {
   /// The running wave, its banner read-outs and its bank.
   Waves& waves() { return _waves; }
   const Waves& waves() const { return _waves; }
-  /// Guest records by body id (a record lives as long as its ball).
-  std::unordered_map<uint64_t, GuestRecord> guests;
 
  protected:
   void _enter_tree() override;
@@ -504,8 +383,6 @@ class BattleScreen : public eng::Control, public Screen {
   /// The game this screen was made with.
   Game& _g() const;
   Game& g_;
-  /// Serial of the long table's last first tap: a later tap makes its pending menu stale.
-  uint64_t _pending_tap = 0;
   std::string _queue_text() const;
   /// Puts a label on the board (under `parent`, the board layer by default) in the box `box`
   /// (a zero size keeps the label's own size), at depth z, ignoring touches; returns it.
@@ -517,43 +394,40 @@ class BattleScreen : public eng::Control, public Screen {
   void _build_after_wait(int frames_waited);
   void _finish_build(eng::Vec2 size);
   void _first_boot_table();
-  void _trails_tick();
-  void _marquee_tick();
-  void _shake_tick(double d);
-  void _redraw_lane();
   eng::Node2D* _new_world();
 
-  /// Points of a light trail, newest last.
-  static constexpr size_t TRAIL_PTS = 14;
-  struct Trail {
-    eng::NodeRef line;
-    double hue = 0.0;
-    std::vector<eng::Vec2> pts;
-    uint64_t frame = 0;  ///< the last trails tick that saw the body
-  };
-  /// Light trails by body id, and the count of trails ticks.
-  std::unordered_map<uint64_t, Trail> _trails;
-  uint64_t _trail_frame = 0;
-  /// The lane's face and plunger offset.
-  std::shared_ptr<eng::Texture> _lane_face;
-  double _lane_kick = 0.0;
-  std::shared_ptr<eng::Tween> _kick_tw;
-  /// Scale tags of animated board sprites by node id: resting scale and running pop.
-  struct ScaleTags {
-    eng::Vec2 base{1, 1};
-    bool has_base = false;
-    std::shared_ptr<eng::Tween> pop_tw;
-  };
-  std::unordered_map<uint64_t, ScaleTags> _scale_tags;
   /// The board's endless idle motions (dish wobbles, exit capsule pulses), one tick a frame.
   LoopedSway _sway;
 
   // --- Guest-side parts ------------------------------------------------------------------------
+  /// First, as the adventure run's hooks reach its marks.
+  GuestService _service{_service_host(), _service_measures()};
+  /// The service's guest records by body id (a record lives as long as its ball).
+  std::unordered_map<uint64_t, GuestRecord>& guests = _service.records();
   Waves _waves;
   Hazards _hazards;
   BossFight _bosses;
   AutoPlay _autoplay;
   AdventureRun _adventure;
+  BoardDressing _dressing;
   /// The adventure run's hooks into this board.
   AdventureRun::Host _adventure_host();
+  /// The floor editor and its hooks into this board.
+  LayoutEditor _editor;
+  FloorHost _editor_host();
+  PlacementRules::Board _placement_board();
+  /// The particle layer, the bounce rule and the object effects (with their hooks into this board).
+  BoardFx _fx;
+  ObjectEffects _objects{_objects_host()};
+  BounceRule _bounce{_bounce_host()};
+  ObjectEffects::Host _objects_host();
+  BounceRule::Host _bounce_host();
+  DotGrid _dots;  ///< the dot grid (its hooks: `_dots_host`, BattleScreen_dots.cpp)
+  DotGrid::Host _dots_host();
+  ScaleTags _scale;     ///< resting scales, pops, wobbles and their watchdog
+  PegBuilder _builder;  ///< the pieces from the layout (its hooks: `_pegs_host`, _pegs.cpp)
+  PegBuilder::Host _pegs_host();
+  /// The guest service's hooks into this board and the board's measures it uses.
+  GuestService::Host _service_host();
+  static GuestService::Measures _service_measures();
 };

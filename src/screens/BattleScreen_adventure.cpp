@@ -10,6 +10,7 @@ AdventureRun::Host BattleScreen::_adventure_host() {
           .game = &g_,
           .hazards = &_hazards,
           .bosses = &_bosses,
+          .marks = &_service.marks(),
           .layer = [this] { return world.get(); },
           .area = [this] { return play_area.get(); },
           .board_size =

@@ -2,7 +2,6 @@
 
 #include "engine/BoxContainer.h"
 #include "engine/Button.h"
-#include "engine/GridContainer.h"
 #include "engine/Label.h"
 #include "engine/SceneTree.h"
 #include "engine/ScrollContainer.h"
@@ -121,11 +120,9 @@ void CollectionScreen::_build() {
   UILib::style_scroll(scroll);
   scroll->set_scroll_deadzone(UILib::SHELF_DEADZONE);
   scroll_ = eng::Ref<eng::ScrollContainer>(scroll);
-  auto* grid = scroll->add<eng::GridContainer>("Grid");
-  grid->set_mouse_filter(MouseFilter::Pass);
-  grid->set_h_separation(22);
-  grid->set_v_separation(18);
-  grid_ = eng::Ref<eng::GridContainer>(grid);
+  auto* grid = scroll->add<LazyGrid>("Grid");
+  grid->set_separation(22, 18);
+  grid_ = eng::Ref<LazyGrid>(grid);
 
   // 9. Watch the offset, then fill.
   scroll->scrolled.connect([this](double v) { _on_scroll(v); }, this);
@@ -177,38 +174,53 @@ void CollectionScreen::_queue_refill() {
   });
 }
 
+std::unique_ptr<eng::Control> CollectionScreen::_shelf_card(const std::string& id) const {
+  Game* g = _game();
+  eng::Ref<CollectionScreen> self(this);
+  auto card = UILib::make_card(
+      id, g, g && g->owned_count(id) > 0,
+      [self](const std::string& cid) {
+        if (CollectionScreen* s = self.get()) s->_open_card(cid);
+      },
+      false);
+  card->set_h_size_flags(eng::SIZE_SHRINK_CENTER | eng::SIZE_EXPAND);
+  return card;
+}
+
 void CollectionScreen::_rebuild() {
-  eng::GridContainer* grid = grid_.get();
+  LazyGrid* grid = grid_.get();
   Game* g = _game();
   if (!grid) return;
-  // 1. Empty the grid at once, so a chip press refills it in the same frame. Safe: the chips
-  // that call this are not in the grid, and a card's tap only opens a popup.
-  while (grid->child_count() > 0) grid->child(grid->child_count() - 1)->free_now();
+  // 1. Forget the cards at once, so a chip press refills the grid in the same frame. Safe: the
+  // chips that call this are not in the grid, and a card's tap only opens a popup.
+  shown_.clear();
+  grid->clear();
   if (!g) return;
+  eng::Ref<CollectionScreen> self(this);
+  auto make = [self](std::unique_ptr<eng::Control> (CollectionScreen::*card)(const std::string&)
+                         const) {
+    return [self, card](size_t i) -> std::unique_ptr<eng::Control> {
+      CollectionScreen* s = self.get();
+      return s && i < s->shown_.size() ? (s->*card)(s->shown_[i]) : nullptr;
+    };
+  };
 
-  // 2. Guests: two columns, met first, then by level.
+  // 2. Guests: two columns, met first, then by level; a met guest's card is taller.
   if (tab_ == ShelfFilter::TAB_GUESTS) {
     grid->set_columns(2);
-    for (const std::string& cid : ShelfFilter::guest_order(ShelfFilter::guest_keys(*g)))
-      grid->add_child(_guest_card(cid));
+    shown_ = ShelfFilter::guest_order(ShelfFilter::guest_keys(*g));
+    grid->fill(shown_.size(), make(&CollectionScreen::_guest_card), [self](size_t i) {
+      CollectionScreen* s = self.get();
+      return s ? GuestCard::shape(s->_game(), s->shown_[i]) : 0;
+    });
     return;
   }
 
   // 3.-4. Cards: three columns of the ones that pass the chips; still art for a long grid.
   grid->set_columns(3);
-  eng::Ref<CollectionScreen> self(this);
-  for (const std::string& id : _sorted_ids()) {
-    const ShelfFilter::CardFacts facts = ShelfFilter::facts_of(*g, id);
-    if (!filter_.passes(facts)) continue;
-    auto card = UILib::make_card(
-        id, g, facts.owned > 0,
-        [self](const std::string& cid) {
-          if (CollectionScreen* s = self.get()) s->_open_card(cid);
-        },
-        false);
-    card->set_h_size_flags(eng::SIZE_SHRINK_CENTER | eng::SIZE_EXPAND);
-    grid->add_child(std::move(card));
-  }
+  for (const std::string& id : _sorted_ids())
+    if (filter_.passes(ShelfFilter::facts_of(*g, id))) shown_.push_back(id);
+  grid->fill(shown_.size(), make(&CollectionScreen::_shelf_card));
 }
 
 void CollectionScreen::_on_scroll(double value) {

@@ -1,9 +1,11 @@
 // The Collection (screen key "cards", the Collection tab): every dish and table card of the game,
 // owned or not, as the toolkit's collection cards in a scrolling 3-column grid, lowest rarity
 // first and then by name, with chips for ownership, upgradable cards, rarity and food class; a
-// tap on a card opens the toolkit's card showcase. The GUESTS tab lists the guest types instead
-// (see GuestCard). The open tab is `Game::codex_tab`, shared with the Codex: "dishes", "tables"
-// or "guests" light their tab; any other value lists dishes and tables together and lights none.
+// tap on a card opens the toolkit's card showcase. The grid is a LazyGrid: it is as tall as every
+// card of the list, but holds only the cards of the rows on screen or near it. The GUESTS tab lists
+// the guest types instead (see GuestCard). The open tab is `Game::codex_tab`, shared with the
+// Codex: "dishes", "tables" or "guests" light their tab; any other value lists dishes and tables
+// together and lights none.
 //
 // Each build counts one card view (`ach_bump("cardview")`) and starts with no filters (the
 // filter state lives in the screen's ShelfFilter). A tab press writes `codex_tab` and has the
@@ -20,11 +22,11 @@
 #include "engine/BoxContainer.h"
 #include "engine/Button.h"
 #include "engine/Control.h"
-#include "engine/GridContainer.h"
 #include "engine/Handle.h"
 #include "engine/ScrollContainer.h"
 #include "screens/Screen.h"
 #include "screens/ShelfFilter.h"
+#include "ui/LazyGrid.h"
 
 class Game;
 
@@ -52,6 +54,8 @@ class CollectionScreen : public eng::Control, public Screen {
   eng::Button* _chip(const std::string& label, std::function<void()> action, eng::Color colour);
   /// The card of one guest type.
   std::unique_ptr<eng::Control> _guest_card(const std::string& cid) const;
+  /// The card of one dish or table on the shelf.
+  std::unique_ptr<eng::Control> _shelf_card(const std::string& id) const;
   /// Watches the scroll offset (px) for the first arrival at the bottom.
   void _on_scroll(double value);
 
@@ -64,7 +68,9 @@ class CollectionScreen : public eng::Control, public Screen {
   /// Refills the grid at the deferred step of this frame (once however often it is asked).
   void _queue_refill();
 
-  eng::GridContainer* grid() const { return grid_.get(); }
+  /// The ids the grid lists, cell by cell: card ids, or guest types on the GUESTS tab.
+  const std::vector<std::string>& shown_ids() const { return shown_; }
+  LazyGrid* grid() const { return grid_.get(); }
   eng::ScrollContainer* scroll() const { return scroll_.get(); }
   eng::HBoxContainer* chip_box() const { return chip_box_.get(); }
   eng::HBoxContainer* rarity_box() const { return rarity_box_.get(); }
@@ -81,7 +87,8 @@ class CollectionScreen : public eng::Control, public Screen {
   bool refill_queued_ = false;
   eng::Ref<eng::HBoxContainer> tab_row_, chip_box_, rarity_box_, cls_box_, current_row_;
   eng::Ref<eng::ScrollContainer> scroll_;
-  eng::Ref<eng::GridContainer> grid_;
+  eng::Ref<LazyGrid> grid_;
+  std::vector<std::string> shown_;
   /// The game this screen shows and changes (the shell's one Game, which outlives it).
   Game& g_;
 };

@@ -56,12 +56,15 @@ GuestCard::GuestCard(const Game* game, std::string cid)
   const std::string name = met_ ? (rec.name.empty() ? std::string("?") : rec.name) : "???";
   line(col, "Name", name, 26, met_ ? MET_NAME : NEW_NAME);
   if (!met_) return;
-  if (game) {
-    const auto& fav = game->item_info(rec.fav);
-    if (!rec.fav.empty() && !fav.name.empty())
-      line(col, "Favourite", "\u2665 " + fav.name, 20, Color::hex("ff9db5"));
-  }
+  if (shape(game, cid_) == 2)
+    line(col, "Favourite", "\u2665 " + game->item_info(rec.fav).name, 20, Color::hex("ff9db5"));
   line(col, "Bonus", "+1% satiation", 18, Color::hex("7ec96b"));
+}
+
+int GuestCard::shape(const Game* game, const std::string& cid) {
+  if (!game || !game->cust_seen.count(cid)) return 0;
+  const auto& rec = Game::CUSTOMER_TYPES[cid];
+  return !rec.fav.empty() && !game->item_info(rec.fav).name.empty() ? 2 : 1;
 }
 
 void GuestCard::_tap() {

@@ -20,6 +20,9 @@ class GuestCard : public eng::PanelContainer {
 
   /// The card of guest type `cid` as `game` knows it (a null game: an unmet, empty card).
   GuestCard(const Game* game, std::string cid);
+  /// Which lines the card of `cid` shows, as a small number (cards with the same number are
+  /// the same size): 0 unmet, 1 met, 2 met with a favourite dish.
+  static int shape(const Game* game, const std::string& cid);
   const char* kind() const override { return "GuestCard"; }
   /// The guest type shown.
   const std::string& cid() const { return cid_; }

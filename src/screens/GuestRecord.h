@@ -2,9 +2,9 @@
 // meter, happiness and satisfaction, boss tags, craving, bounce bookkeeping). It lives only on
 // the ball and is never saved. Absent-by-default fields start at their "absent" value.
 //
-// The frame's watchdog marks ("born", "launched", "done", "sinking", "slow_t", "stuck_t") are
-// node tags on the body instead, because every rigid body on the board carries them, boss
-// hands included, not only customer balls.
+// The frame's watchdog marks (seated, launched, left, fading, the slow and stuck clocks) are kept
+// apart in dinner/BodyMarks, because every rigid body on the board carries them, boss hands
+// included, not only customer balls.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -79,6 +79,10 @@ class UILib {
   static std::unique_ptr<eng::VBoxContainer> make_card(const std::string& id, Game* game,
                                                        bool owned, CardTap tap_callback = {},
                                                        bool animate = true);
+  /// Queues the icons every collection card wears (element and kind badges, the star) for the
+  /// picture worker, so the first shelf of cards finds them decoded. Call before the card
+  /// pictures are queued: the worker keeps the order.
+  static void prepare_card_badges();
   /// Every dish id then table id, ordered by rarity (lowest first; unknown before "E"), then by
   /// name in character-code order.
   static std::vector<std::string> sorted_ids(Game* game);

@@ -40,6 +40,10 @@ namespace {
 const Color SHADOW_BLACK{0, 0, 0, 1};
 // Colour of an unlit star.
 const Color DIM_STAR{0.32f, 0.30f, 0.45f, 1.0f};
+// Icons of the card's left edge and its star row.
+constexpr const char* BADGE_DISH = "assets/ui/badge_dish.svg";
+constexpr const char* BADGE_TABLE = "assets/ui/badge_table.svg";
+constexpr const char* STAR = "assets/ui/star_white.svg";
 
 // The rarity colour and label shown for a record (defaults for an unknown rarity).
 struct RarityLook {
@@ -247,6 +251,16 @@ void add_sheen(Control* holder, Color col) {
 
 // ===== make_card ==============================================================================
 
+void UILib::prepare_card_badges() {
+  // The sizes ui_tex asks for, so the worker's pictures are the ones the cards load.
+  std::vector<eng::TextureWant> wants;
+  for (const char* path : {BADGE_DISH, BADGE_TABLE, STAR})
+    wants.push_back({path, 0, SVG_RASTER_PX});
+  for (const auto& row : Game::ELEMENTS)
+    if (!row.rec.badge.empty()) wants.push_back({row.rec.badge, 0, SVG_RASTER_PX});
+  eng::prefetch_textures(wants);
+}
+
 std::unique_ptr<eng::VBoxContainer> UILib::make_card(const std::string& id, Game* game, bool owned,
                                                      CardTap tap_callback, bool animate) {
   auto box = std::make_unique<eng::VBoxContainer>("Card");
@@ -347,8 +361,7 @@ std::unique_ptr<eng::VBoxContainer> UILib::make_card(const std::string& id, Game
     const auto& el = Game::ELEMENTS[rec.elem];
     if (el.found() && !el.badge.empty()) picture(area, "Elem", ui_tex(el.badge), {4, 54}, {40, 40});
   }
-  picture(area, "Kind", ui_tex(dish ? "assets/ui/badge_dish.svg" : "assets/ui/badge_table.svg"),
-          {4, 98}, {40, 40});
+  picture(area, "Kind", ui_tex(dish ? BADGE_DISH : BADGE_TABLE), {4, 98}, {40, 40});
 
   // 8. Class badge.
   if (dish) {
@@ -369,7 +382,7 @@ std::unique_ptr<eng::VBoxContainer> UILib::make_card(const std::string& id, Game
   {
     const int stars = owned ? game->stars_for(id) : 0;
     const int tier = star_tier(stars), lit = stars_lit(stars);
-    auto tex = ui_tex("assets/ui/star_white.svg");
+    auto tex = ui_tex(STAR);
     for (int i = 0; i < 5; ++i) {
       auto* st = picture(area, "Star", tex, {38.8 * i, 200}, {42, 42});
       st->set_name("Star" + std::to_string(i));

@@ -176,7 +176,7 @@ TEST_F(PlateMenu, PlateDishIsPickedAndCleared) {
 
 TEST_F(PlateMenu, DishKeyIsLockedWhileGuestsDine) {
   build();
-  ASSERT_NE(board->_spawn_ball(""), nullptr);
+  ASSERT_NE(board->service().spawn(""), nullptr);
   frames(1);
   ASSERT_TRUE(board->_balls_active());
   open();

@@ -88,6 +88,22 @@ struct ShelfTest : testing::Test {
     }
     return out;
   }
+  /// The cards the Collection's grid holds now, in cell order.
+  static std::vector<eng::Node*> built_cards(CollectionScreen* s) {
+    std::vector<eng::Node*> out;
+    for (size_t i : s->grid()->built()) out.push_back(s->grid()->card(i));
+    return out;
+  }
+  /// Every card the grid holds is the grid's own live child and shows the id of its cell.
+  static bool cards_match_cells(CollectionScreen* s) {
+    for (size_t i : s->grid()->built()) {
+      eng::Node* c = s->grid()->card(i);
+      if (!c || c->parent() != s->grid() || i >= s->shown_ids().size()) return false;
+      const char* key = c->has_meta("card_id") ? "card_id" : "cid";
+      if (c->get_meta(key).as_string() != s->shown_ids()[i]) return false;
+    }
+    return live(s->grid()).size() == s->grid()->built().size();
+  }
   /// A live node under `root` (depth first) that `pred` accepts.
   static eng::Node* find(eng::Node* root, const std::function<bool(eng::Node*)>& pred) {
     if (!root) return nullptr;

@@ -71,7 +71,7 @@ TEST_F(ShelfTest, TheRememberedTabChoosesTheListAndAChipSwitchesItInPlace) {
   // The Collection then finds "customers" and lists dishes and tables together.
   CollectionScreen* shelf = dynamic_cast<CollectionScreen*>(show("cards"));
   ASSERT_NE(shelf, nullptr);
-  EXPECT_EQ(live(shelf->grid()).size(), Game::DISHES.size() + Game::TABLES.size());
+  EXPECT_EQ(shelf->grid()->count(), Game::DISHES.size() + Game::TABLES.size());
 }
 
 TEST_F(ShelfTest, UnloggedTilesTellWhenTheyArriveByTheAccountLevel) {
@@ -146,9 +146,9 @@ TEST_F(ShelfTest, LoggedCharactersFeedEveryGuestOnTheDinner) {
     auto* board = dynamic_cast<BattleScreen*>(show("battle"));
     if (!board) return -1.0;
     for (int i = 0; i < 30 && !board->built; ++i) step(1);
-    eng::RigidBody* ball = board->_spawn_ball("");
-    board->_add_sat(ball, 3);
-    GuestRecord* rec = board->_guest(ball);
+    eng::RigidBody* ball = board->service().spawn("");
+    board->service().add_sat(ball, 3);
+    GuestRecord* rec = board->service().guest(ball);
     return rec ? rec->sat : -1.0;
   };
   const double plain = bite({}, {});

@@ -43,7 +43,8 @@ TEST_F(ShelfTest, TheTabComesFromTheCodexAndAnyOtherValueListsEverythingUnlit) {
   for (const auto& c : cases) {
     CollectionScreen* s = collection(c.tab);
     ASSERT_NE(s, nullptr) << c.tab;
-    EXPECT_EQ(live(s->grid()).size(), c.cards) << c.tab;
+    EXPECT_EQ(s->grid()->count(), c.cards) << c.tab;
+    EXPECT_EQ(s->shown_ids().size(), c.cards) << c.tab;
     EXPECT_EQ(lit_tabs(s), c.lit) << c.tab;
     for (eng::Control* row :
          {static_cast<eng::Control*>(s->chip_box()), static_cast<eng::Control*>(s->rarity_box()),
@@ -57,10 +58,11 @@ TEST_F(ShelfTest, TheGridShowsTheShelfOrderAndUnownedCardsAsSilhouettes) {
   game->owned.clear();
   game->owned["burgz"] = 1;
   CollectionScreen* s = collection("bosses");
-  EXPECT_EQ(grid_ids(s->grid()), s->_sorted_ids());
+  EXPECT_EQ(s->shown_ids(), s->_sorted_ids());
   EXPECT_EQ(s->_sorted_ids(), UILib::sorted_ids(game));
+  EXPECT_TRUE(cards_match_cells(s));
   // Owned cards are in colour, the others dark; nothing on the shelf idles.
-  for (eng::Node* card : live(s->grid())) {
+  for (eng::Node* card : built_cards(s)) {
     auto* art = dynamic_cast<eng::Control*>(named(card, "Art"));
     ASSERT_NE(art, nullptr);
     const bool owned = card->get_meta("card_id").as_string() == "burgz";
@@ -73,9 +75,10 @@ TEST_F(ShelfTest, AClassOnTheTablesTabEmptiesTheGridAndASecondPressRestoresIt) {
   eng::Button* sweet = button(s->cls_box(), "Classsweet");
   ASSERT_NE(sweet, nullptr);
   sweet->pressed.emit();
+  EXPECT_EQ(s->grid()->count(), 0u);
   EXPECT_TRUE(live(s->grid()).empty());
   sweet->pressed.emit();
-  EXPECT_EQ(live(s->grid()).size(), Game::TABLES.size());
+  EXPECT_EQ(s->grid()->count(), Game::TABLES.size());
   // A chip press refills the grid in place: the screen stays the one built.
   step(2);
   EXPECT_EQ(shell->current_screen(), s);
@@ -95,9 +98,9 @@ TEST_F(ShelfTest, AllAfterUpgradeAndAClassKeepsBoth) {
   button(s->cls_box(), "Classsweet")->pressed.emit();
   button(s->chip_box(), "ChipOWNED")->pressed.emit();
   button(s->rarity_box(), "ChipE")->pressed.emit();
-  EXPECT_EQ(grid_ids(s->grid()), (std::vector<std::string>{"cuppy"}));
+  EXPECT_EQ(s->shown_ids(), (std::vector<std::string>{"cuppy"}));
   button(s->chip_box(), "ChipALL")->pressed.emit();
-  EXPECT_EQ(grid_ids(s->grid()), (std::vector<std::string>{"cuppy"}));
+  EXPECT_EQ(s->shown_ids(), (std::vector<std::string>{"cuppy"}));
   EXPECT_TRUE(s->filter().upgrade_only);
   EXPECT_EQ(s->filter().filter_cls, "sweet");
   EXPECT_TRUE(s->filter().filter_rarity.empty());
@@ -110,25 +113,25 @@ TEST_F(ShelfTest, AnUpgradeShowsOnTheShelfOnceTheFrameIsDone) {
   Game::debug_set(*game, &GameState::coins, 1'000'000);
   CollectionScreen* s = collection("dishes");
   button(s->chip_box(), "ChipOWNED")->pressed.emit();
-  ASSERT_EQ(grid_ids(s->grid()), (std::vector<std::string>{"cuppy"}));
+  ASSERT_EQ(s->shown_ids(), (std::vector<std::string>{"cuppy"}));
   EXPECT_NE(label_with(s->grid(), "Lvl 1"), nullptr);
   ASSERT_TRUE(game->upgrade("cuppy"));
   game->state_changed.emit();  // a second report in the same frame refills once
   step(1);
   EXPECT_NE(label_with(s->grid(), "Lvl 2"), nullptr);
-  EXPECT_EQ(grid_ids(s->grid()), (std::vector<std::string>{"cuppy"}));  // filters kept
+  EXPECT_EQ(s->shown_ids(), (std::vector<std::string>{"cuppy"}));  // filters kept
   EXPECT_EQ(shell->current_screen(), s);
 }
 
 TEST_F(ShelfTest, ARarityChipChoosesAndASecondPressClears) {
   CollectionScreen* s = collection("dishes");
   button(s->rarity_box(), "ChipSS")->pressed.emit();
-  for (const auto& id : grid_ids(s->grid())) EXPECT_EQ(game->item_info(id).rarity, "SS") << id;
-  EXPECT_FALSE(live(s->grid()).empty());
+  for (const auto& id : s->shown_ids()) EXPECT_EQ(game->item_info(id).rarity, "SS") << id;
+  EXPECT_GT(s->grid()->count(), 0u);
   button(s->rarity_box(), "ChipA")->pressed.emit();
-  for (const auto& id : grid_ids(s->grid())) EXPECT_EQ(game->item_info(id).rarity, "A") << id;
+  for (const auto& id : s->shown_ids()) EXPECT_EQ(game->item_info(id).rarity, "A") << id;
   button(s->rarity_box(), "ChipA")->pressed.emit();
-  EXPECT_EQ(live(s->grid()).size(), Game::DISHES.size());
+  EXPECT_EQ(s->grid()->count(), Game::DISHES.size());
 }
 
 TEST_F(ShelfTest, ATabPressRebuildsTheScreenOnThatTabAndCountsAView) {
@@ -145,12 +148,13 @@ TEST_F(ShelfTest, ATabPressRebuildsTheScreenOnThatTabAndCountsAView) {
   EXPECT_EQ(game->stats["cardview"], views + 1);
   // The filters start afresh.
   EXPECT_TRUE(again->filter().filter_rarity.empty());
-  EXPECT_EQ(live(again->grid()).size(), Game::TABLES.size());
+  EXPECT_EQ(again->grid()->count(), Game::TABLES.size());
 }
 
 TEST_F(ShelfTest, ATapOnACardOpensItsShowcaseAndADragDoesNot) {
   CollectionScreen* s = collection("dishes");
-  eng::Node* first = live(s->grid()).front();
+  eng::Node* first = s->grid()->card(0);
+  ASSERT_NE(first, nullptr);
   const std::string id = first->get_meta("card_id").as_string();
   const eng::Vec2 at = centre(named(first, "Panel"));
   // A drag that starts on the card scrolls instead.
@@ -182,15 +186,16 @@ TEST_F(ShelfTest, ATapOnACardOpensItsShowcaseAndADragDoesNot) {
 TEST_F(ShelfTest, GuestsMetComeFirstAndOnlyTheirCardsReplayTheScan) {
   game->cust_seen = {"duchess", "chompa"};  // levels 15 and 1
   CollectionScreen* s = collection("guests");
-  const auto ids = grid_ids(s->grid());
+  const auto ids = s->shown_ids();
   ASSERT_EQ(ids.size(), Game::CUSTOMER_TYPES.size());
   EXPECT_EQ(ids[0], "chompa");
   EXPECT_EQ(ids[1], "duchess");
   // Among the unmet, lower levels first.
   for (size_t i = 3; i < ids.size(); ++i)
     EXPECT_LE(Game::CUSTOMER_TYPES[ids[i - 1]].lvl, Game::CUSTOMER_TYPES[ids[i]].lvl);
-  auto* met = dynamic_cast<GuestCard*>(live(s->grid())[1]);
-  auto* unmet = dynamic_cast<GuestCard*>(live(s->grid())[2]);
+  EXPECT_TRUE(cards_match_cells(s));
+  auto* met = dynamic_cast<GuestCard*>(s->grid()->card(1));
+  auto* unmet = dynamic_cast<GuestCard*>(s->grid()->card(2));
   ASSERT_TRUE(met && unmet);
   EXPECT_NE(label_with(met, "Duchess"), nullptr);
   EXPECT_NE(label_with(met, "\u2665 Macaro"), nullptr);
@@ -241,7 +246,7 @@ TEST_F(ShelfTest, AListThatFitsNeverSetsTheMark) {
   button(s->rarity_box(), "ChipSS")->pressed.emit();
   step(1);
   eng::Control::flush_layout();
-  ASSERT_EQ(live(s->grid()).size(), 1u);
+  ASSERT_EQ(s->grid()->count(), 1u);
   EXPECT_EQ(s->scroll()->max_v_scroll(), 0);
   s->_on_scroll(0);
   s->scroll()->set_v_scroll(500);

@@ -37,7 +37,7 @@ TEST_F(NoShell, TheCollectionBuildsAndItsTabsOnlyWriteTheRememberedTab) {
   game->cust_seen = {"blobby"};
   auto* s = tree.root()->add<CollectionScreen>(*game);
   frame();
-  auto* first = dynamic_cast<GuestCard*>(s->grid()->child(0));
+  auto* first = dynamic_cast<GuestCard*>(s->grid()->card(0));
   ASSERT_NE(first, nullptr);
   EXPECT_TRUE(first->met());
   first->_tap();  // no shell: nothing happens

@@ -207,7 +207,7 @@ TEST_F(DinerBoard, WatchdogReleasesALostLaunchAndPutsEscapedGuestsBack) {
   build(600, 960);
   auto* lost = ball({440, 130});
   lost->set_freeze(true);
-  lost->set_meta("born", static_cast<int64_t>(eng::clock().msec()));
+  screen->service().marks().of(lost).born_ms = static_cast<int64_t>(eng::clock().msec());
   auto* above = ball({300, 60}, {0, -10});
   above->set_gravity_scale(0);
   frame();
@@ -216,5 +216,5 @@ TEST_F(DinerBoard, WatchdogReleasesALostLaunchAndPutsEscapedGuestsBack) {
   EXPECT_GE(above->velocity().y, 60.0 - 1.0);
   frames(95);
   EXPECT_FALSE(lost->frozen());
-  EXPECT_TRUE(lost->get_meta("launched").truthy());
+  EXPECT_TRUE(screen->service().marks().of(lost).launched);
 }

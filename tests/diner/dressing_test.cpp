@@ -1,5 +1,5 @@
-// Board dressing: the frame path, the marquee, the lane's geometry, the shake rule, trails and
-// number pops.
+// Board dressing (BoardDressing): the frame path, the marquee, the shake rule, trails, number
+// pops and the floor's depth.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,15 +9,21 @@
 
 using eng::Vec2;
 
+namespace {
+std::vector<Vec2> frame_path(double w, double h, double grow) {
+  return BoardDressing::frame_path(w, h, grow, BattleScreen::WALL_T, BattleScreen::TOPB);
+}
+}  // namespace
+
 TEST(DinerDressing, FramePathIsARoundedRectangleOf34Points) {
-  const auto p = BattleScreen::_frame_path(600, 900, 0);
+  const auto p = frame_path(600, 900, 0);
   ASSERT_EQ(p.size(), 34u);
   // The top edge runs at y 82 from x 62 to x 538, and the path closes on its first point.
   EXPECT_EQ(p[0], (Vec2{62, 82}));
   EXPECT_EQ(p[1], (Vec2{538, 82}));
   EXPECT_EQ(p.back(), p.front());
   // Every growth shares the corner centres: grown by 12 the corners sit 12 px further out.
-  const auto g = BattleScreen::_frame_path(600, 900, 12);
+  const auto g = frame_path(600, 900, 12);
   EXPECT_EQ(g[0], (Vec2{62, 70}));
   for (size_t i = 0; i < p.size(); ++i) {
     const Vec2 d = g[i] - p[i];
@@ -31,33 +37,78 @@ TEST(DinerDressing, FramePathIsARoundedRectangleOf34Points) {
 TEST_F(DinerBoard, ShakesNeverAddUpAndLightEveryBulb) {
   game->tut_seen.push_back("free_table_v79");
   build(600, 900);
-  EXPECT_FALSE(screen->marquee_bulbs.empty());
-  screen->_shake(0.3);
-  screen->_shake(0.25);
-  EXPECT_DOUBLE_EQ(screen->_shake_t, 0.3);
+  BoardDressing& dress = screen->dressing();
+  const size_t n = dress.bulbs().size();
+  ASSERT_GT(n, 3u);
+  dress.shake(0.3);
+  dress.shake(0.25);
+  EXPECT_DOUBLE_EQ(dress.shake_left(), 0.3);
   frame();
-  EXPECT_TRUE(screen->flash_on);  // more than 0.15 s of shake left: the whole chain lights
+  // More than 0.15 s of shake left: the whole chain lights.
+  EXPECT_TRUE(dress.all_lit());
+  for (size_t i = 0; i < n; ++i) EXPECT_TRUE(dress.bulb_lit(i)) << i;
   EXPECT_LE(std::abs(screen->world->position().x), 12 * 0.3 + 1e-9);
   frames(30);
-  EXPECT_DOUBLE_EQ(screen->_shake_t, 0.0);
-  EXPECT_FALSE(screen->flash_on);
+  EXPECT_DOUBLE_EQ(dress.shake_left(), 0.0);
+  EXPECT_FALSE(dress.all_lit());
+  size_t lit = 0;
+  for (size_t i = 0; i < n; ++i) lit += dress.bulb_lit(i) ? 1 : 0;
+  EXPECT_GE(lit, n / 3);  // one bulb in three walks the chain
+  EXPECT_LE(lit, (n + 2) / 3);
   EXPECT_EQ(screen->world->position(), (Vec2{}));  // back home once the shake is over
   screen->_shake(0.1);
   screen->_shake(0.4);
-  EXPECT_DOUBLE_EQ(screen->_shake_t, 0.4);
+  EXPECT_DOUBLE_EQ(dress.shake_left(), 0.4);
 }
 
 TEST_F(DinerBoard, BulbsSitEvery34PxAlongTheFrame) {
   game->tut_seen.push_back("free_table_v79");
   build(600, 900);
-  const auto path = BattleScreen::_frame_path(screen->bw(), screen->bh(), 0);
+  const auto path = frame_path(screen->bw(), screen->bh(), 0);
   double len = 0;
   for (size_t i = 1; i < path.size(); ++i) len += path[i].distance_to(path[i - 1]);
-  EXPECT_EQ(static_cast<int>(screen->marquee_bulbs.size()), static_cast<int>(len / 34.0));
-  auto* b0 = dynamic_cast<eng::Node2D*>(screen->marquee_bulbs[0].get());
+  const auto& bulbs = screen->dressing().bulbs();
+  EXPECT_EQ(static_cast<int>(bulbs.size()), static_cast<int>(len / 34.0));
+  auto* b0 = dynamic_cast<eng::Node2D*>(bulbs[0].get());
   ASSERT_NE(b0, nullptr);
   EXPECT_EQ(b0->position(), (path[0] + Vec2{34, 0}));
   EXPECT_EQ(b0->z_index(), 7);
+}
+
+TEST_F(DinerBoard, TheChaseAndTheFlickerRecordNothingAgain) {
+  game->tut_seen.push_back("free_table_v79");
+  build(600, 900);
+  BoardDressing& dress = screen->dressing();
+  auto* tubes = first<eng::CanvasItem>("FrameNeon");
+  ASSERT_NE(tubes, nullptr);
+  std::vector<eng::CanvasItem*> looks{tubes, first<eng::CanvasItem>("FancyFrame")};
+  for (size_t i = 0; i < 3; ++i) {
+    auto* bulb = eng::node_cast<eng::CanvasItem>(dress.bulbs()[i].get());
+    looks.push_back(bulb);
+    looks.push_back(eng::node_cast<eng::CanvasItem>(bulb->child(0)));
+  }
+  auto record = [&] {
+    std::vector<uint64_t> stamps;
+    for (eng::CanvasItem* c : looks) {
+      c->update_draw_commands();
+      stamps.push_back(c->draw_stamp());
+    }
+    return stamps;
+  };
+  const auto before = record();
+  const std::vector<bool> lit_before{dress.bulb_lit(0), dress.bulb_lit(1), dress.bulb_lit(2)};
+  const float flicker_before = tubes->self_modulate().a;
+  frames(11);  // past a chase step and a flicker redraw
+  const auto after = record();
+  EXPECT_EQ(after, before);
+  EXPECT_NE((std::vector<bool>{dress.bulb_lit(0), dress.bulb_lit(1), dress.bulb_lit(2)}),
+            lit_before);
+  EXPECT_NE(tubes->self_modulate().a, flicker_before);
+  // A lit bulb shows only its glow, an unlit one only its disc.
+  for (size_t i = 0; i < 3; ++i) {
+    auto* bulb = eng::node_cast<eng::CanvasItem>(dress.bulbs()[i].get());
+    EXPECT_EQ(bulb->self_modulate().a, dress.bulb_lit(i) ? 0.0f : 1.0f) << i;
+  }
 }
 
 TEST_F(DinerBoard, LightTrailsFollowBodiesAndFadeWhenTheyLeave) {
@@ -67,9 +118,11 @@ TEST_F(DinerBoard, LightTrailsFollowBodiesAndFadeWhenTheyLeave) {
   frames(20);
   auto trails = named("Trail");
   ASSERT_EQ(trails.size(), 1u);
+  EXPECT_EQ(screen->dressing().trails().size(), 1u);
   EXPECT_EQ(dynamic_cast<eng::CanvasItem*>(trails[0])->z_index(), -2);
   b->queue_free();
   frames(2);
+  EXPECT_EQ(screen->dressing().trails().size(), 0u);
   auto* t = dynamic_cast<eng::CanvasItem*>(named("Trail").front());
   ASSERT_NE(t, nullptr);  // still there, fading
   EXPECT_LT(t->modulate().a, 1.0f);
@@ -80,7 +133,7 @@ TEST_F(DinerBoard, LightTrailsFollowBodiesAndFadeWhenTheyLeave) {
 TEST_F(DinerBoard, NumberPopsStayOffTheFrameAndTheLaneAndFreeThemselves) {
   game->tut_seen.push_back("free_table_v79");
   build(600, 900);
-  screen->_num_pop({590, 20}, "+12", 16, BattleScreen::NEON_A, true);
+  screen->dressing().num_pop({590, 20}, "+12", 16, BattleScreen::NEON_A, true);
   auto pops = named("NumPop");
   ASSERT_EQ(pops.size(), 1u);
   auto* pop = dynamic_cast<eng::Node2D*>(pops[0]);

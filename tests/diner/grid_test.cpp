@@ -7,6 +7,7 @@
 #include "diner_fixture.h"
 #include "engine/CollisionShape.h"
 #include "engine/StaticBody.h"
+#include "screens/dinner/DotGrid.h"
 
 using eng::Vec2;
 
@@ -24,8 +25,8 @@ TEST(DinerGrid, PositionsFollowTheBoardSize) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.w);
-    EXPECT_NEAR(BattleScreen::dot_gap_for(c.w), c.gap, 1e-9);
-    const auto pts = BattleScreen::dot_rows_for(c.w, c.h);
+    EXPECT_NEAR(DotGrid::gap_for(c.w), c.gap, 1e-9);
+    const auto pts = DotGrid::rows_for(c.w, c.h);
     ASSERT_FALSE(pts.empty());
     EXPECT_EQ(pts.front(), (Vec2{82, 158}));
     for (const Vec2& p : pts) {
@@ -90,10 +91,10 @@ TEST(DinerGrid, FurnitureCoversTheDotsUnderIt) {
 TEST_F(DinerBoard, DotsAreNotBuiltUnderFurnitureAndComeBackWhenItMoves) {
   game->tut_seen.push_back("free_table_v79");
   build(600, 960);
-  const size_t all = screen->dot_grid.size();
-  EXPECT_EQ(screen->dot_nodes.size(), all);  // an empty floor covers nothing
+  const size_t all = screen->dots().points().size();
+  EXPECT_EQ(screen->dots().nodes().size(), all);  // an empty floor covers nothing
   // A table, a pad and a foodie, each on a grid point.
-  const auto grid = screen->dot_grid;
+  const auto grid = screen->dots().points();
   for (int k : {5, 14, 22}) {
     LayoutEntry e;
     e.x = grid[k].x / screen->bw();
@@ -101,40 +102,40 @@ TEST_F(DinerBoard, DotsAreNotBuiltUnderFurnitureAndComeBackWhenItMoves) {
     e.table = k == 5 ? "roundy" : (k == 14 ? "" : "solo");
     game->layout.push_back(e);
   }
-  screen->_refresh_dots();
-  EXPECT_LT(screen->dot_nodes.size(), all - 2);
-  for (int k : {5, 14, 22}) EXPECT_TRUE(screen->_dot_covered(grid[k]));
+  screen->dots().build();
+  EXPECT_LT(screen->dots().nodes().size(), all - 2);
+  for (int k : {5, 14, 22}) EXPECT_TRUE(screen->dots().covered(grid[k]));
   game->layout.clear();
-  screen->_refresh_dots();
-  EXPECT_EQ(screen->dot_nodes.size(), all);
+  screen->dots().build();
+  EXPECT_EQ(screen->dots().nodes().size(), all);
 }
 
 TEST_F(DinerBoard, SnapFindsTheNearestGridPointCloserThan76) {
   build(600, 960);
-  const Vec2 g0 = screen->dot_grid.front();
-  EXPECT_EQ(screen->_snap_to_dot(g0 + Vec2{20, 10}), g0);
+  const Vec2 g0 = screen->dots().points().front();
+  EXPECT_EQ(screen->dots().snap(g0 + Vec2{20, 10}), g0);
   // 76 px or more from every grid point: the position stays.
-  EXPECT_EQ(screen->_snap_to_dot({g0.x - 80, g0.y}), (Vec2{g0.x - 80, g0.y}));
-  EXPECT_EQ(screen->_snap_to_dot({g0.x - 76, g0.y}), (Vec2{g0.x - 76, g0.y}));
-  EXPECT_EQ(screen->_snap_to_dot({g0.x - 75.9, g0.y}), g0);
+  EXPECT_EQ(screen->dots().snap({g0.x - 80, g0.y}), (Vec2{g0.x - 80, g0.y}));
+  EXPECT_EQ(screen->dots().snap({g0.x - 76, g0.y}), (Vec2{g0.x - 76, g0.y}));
+  EXPECT_EQ(screen->dots().snap({g0.x - 75.9, g0.y}), g0);
 }
 
 TEST_F(DinerBoard, AHitDotSleepsForTenSecondsAndGrowsBack) {
   game->tut_seen.push_back("free_table_v79");
   build(600, 960);
-  auto* dot = dynamic_cast<eng::StaticBody*>(screen->dot_nodes.front().get());
+  auto* dot = dynamic_cast<eng::StaticBody*>(screen->dots().nodes().front().get());
   ASSERT_NE(dot, nullptr);
   auto* guest = ball({200, 200});
   guest->set_freeze(true);  // held in place for the whole test
-  screen->guests[guest->id()] = GuestRecord{};
+  screen->service().records()[guest->id()] = GuestRecord{};
   const double xp_before = game->xp_carry + game->account_xp;
 
-  screen->_dot_hit(dot, guest);
-  EXPECT_TRUE(screen->_dot_sleeping(dot));
-  EXPECT_DOUBLE_EQ(screen->dot_regen.at(dot->id()), BattleScreen::DOT_REGEN);
+  screen->dots().hit(dot, guest);
+  EXPECT_TRUE(screen->dots().sleeping(dot));
+  EXPECT_DOUBLE_EQ(screen->dots().sleep_left(dot), DotGrid::REGEN);
   EXPECT_NEAR(game->xp_carry + game->account_xp - xp_before, 0.01, 1e-9);
   // The same guest again within 250 ms, or anyone while it sleeps: nothing more.
-  screen->_dot_hit(dot, guest);
+  screen->dots().hit(dot, guest);
   EXPECT_NEAR(game->xp_carry + game->account_xp - xp_before, 0.01, 1e-9);
 
   frame();  // the shape goes off by a deferred call, then it fades
@@ -143,15 +144,15 @@ TEST_F(DinerBoard, AHitDotSleepsForTenSecondsAndGrowsBack) {
   EXPECT_NEAR(dot->modulate().a, 0.07, 1e-3);
 
   frames(60 * 9);  // 9.5 s in all: still asleep
-  EXPECT_TRUE(screen->_dot_sleeping(dot));
+  EXPECT_TRUE(screen->dots().sleeping(dot));
   frames(60);  // past 10 s: awake, solid again, back to full alpha
-  EXPECT_FALSE(screen->_dot_sleeping(dot));
+  EXPECT_FALSE(screen->dots().sleeping(dot));
   EXPECT_FALSE(dot->shapes().front()->disabled());
   EXPECT_NEAR(dot->modulate().a, 1.0, 1e-3);
 
   // A rebuild wakes every sleeper at once.
-  screen->_dot_hit(dynamic_cast<eng::StaticBody*>(screen->dot_nodes[3].get()), guest);
-  EXPECT_FALSE(screen->dot_regen.empty());
-  screen->_refresh_dots();
-  EXPECT_TRUE(screen->dot_regen.empty());
+  screen->dots().hit(dynamic_cast<eng::StaticBody*>(screen->dots().nodes()[3].get()), guest);
+  EXPECT_EQ(screen->dots().sleepers(), 1u);
+  screen->dots().build();
+  EXPECT_EQ(screen->dots().sleepers(), 0u);
 }

@@ -111,7 +111,7 @@ TEST_F(DinerBoard, EveryEntryStandsAsPadOrPeg) {
   EXPECT_NE(peg(3)->find_child("BrokenTag"), nullptr);
   // An eaten table leaves its entry without a node; the others keep theirs.
   screen->hazards().mark(Hazards::Mark::Eaten, game->layout[1].id);
-  screen->_refresh_pegs();
+  screen->peg_builder().refresh();
   frame();
   ASSERT_EQ(screen->pegs.size(), 5u);
   ASSERT_NE(piece(1), nullptr);
@@ -125,10 +125,10 @@ TEST_F(DinerBoard, PopsAlwaysEndAtTheRestingScale) {
   build(600, 960);
   auto* n = screen->world->add<eng::Node2D>("Sprite");
   n->set_scale({0.5, 0.5});
-  screen->_pop_scale(n, {2.0, 1.2}, 0.09, 0.28);
+  screen->scale_tags().pop(n, {2.0, 1.2}, 0.09, 0.28);
   frames(3);
-  EXPECT_LE(n->scale().x, 0.5 * 1.35 + 1e-9);       // held to 1.35 x the resting scale
-  screen->_pop_scale(n, {1.16, 1.16}, 0.09, 0.28);  // a second hit mid-pop
+  EXPECT_LE(n->scale().x, 0.5 * 1.35 + 1e-9);             // held to 1.35 x the resting scale
+  screen->scale_tags().pop(n, {1.16, 1.16}, 0.09, 0.28);  // a second hit mid-pop
   frames(40);
   EXPECT_EQ(n->scale(), (Vec2{0.5, 0.5}));
 }

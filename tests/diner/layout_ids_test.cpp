@@ -113,9 +113,9 @@ TEST_F(DinerIds, APickerFillsTheEntryItWasOpenedForWhateverLeavesMeanwhile) {
   game->layout = {at(0.3, 0.4, "roundy"), at(0.5, 0.55), at(0.7, 0.4)};
   build(1080, 1920);
   const int64_t a = game->layout[1].id, c = game->layout[2].id;
-  screen->_open_table_menu(1);  // the pad in the middle asks for a table
+  screen->editor().menu().open(1);  // the pad in the middle asks for a table
   ASSERT_NE(picker(), nullptr);
-  screen->_evict_entry(0);  // the roundy leaves: the pad slides to index 0
+  screen->editor().evict(0);  // the roundy leaves: the pad slides to index 0
   ASSERT_EQ(game->layout.size(), 2u);
   pick_first();
   ASSERT_EQ(LayoutIds::index_of(game->layout, a), 0);
@@ -127,10 +127,10 @@ TEST_F(DinerIds, APickerFillsTheEntryItWasOpenedForWhateverLeavesMeanwhile) {
     picker()->queue_free();
     frame();
   }
-  screen->_open_table_menu(1);
+  screen->editor().menu().open(1);
   ASSERT_NE(picker(), nullptr);
   const std::vector<LayoutEntry> before_erase = game->layout;
-  screen->_evict_entry(1);
+  screen->editor().evict(1);
   const std::vector<LayoutEntry> after_erase = game->layout;
   pick_first();
   EXPECT_EQ(game->layout, after_erase);
@@ -141,8 +141,8 @@ TEST_F(DinerIds, TheLongTablesTapTimerOpensItsOwnMenuOrNothing) {
   game->layout = {at(0.3, 0.3, "roundy"), at(0.5, 0.6, "longboi")};
   build(1080, 1920);
   const int64_t long_id = game->layout[1].id;
-  screen->_tap_piece(1);  // the first tap waits for a second one
-  screen->_evict_entry(0);
+  screen->editor().tap_piece(1);  // the first tap waits for a second one
+  screen->editor().evict(0);
   frames(40);                    // past the double-tap window
   ASSERT_NE(picker(), nullptr);  // the long table's dish menu, now at index 0
   EXPECT_EQ(LayoutIds::index_of(game->layout, long_id), 0);
@@ -152,8 +152,8 @@ TEST_F(DinerIds, TheLongTablesTapTimerOpensItsOwnMenuOrNothing) {
   }
   // The long table itself leaves before its timer fires: no menu opens.
   eng::clock().advance(1.0);  // no double tap with the first one
-  screen->_tap_piece(0);
-  screen->_evict_entry(0);
+  screen->editor().tap_piece(0);
+  screen->editor().evict(0);
   frames(40);
   EXPECT_EQ(picker(), nullptr);
 }

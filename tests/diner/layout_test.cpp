@@ -20,7 +20,8 @@ TEST(DinerPlacement, SpacingIsTwoRadiiPlusGapTightenedBySize) {
       {82, 38, 1, (82 + 38 + 14) * 1.21875 * 0.95},
   };
   for (const Case& c : cases)
-    EXPECT_NEAR(BattleScreen::excl_radius_for(c.ra, c.rb, c.size), c.want, 1e-9);
+    EXPECT_NEAR(PlacementRules::excl_radius_for(c.ra, c.rb, c.size, BattleScreen::GAP), c.want,
+                1e-9);
 }
 
 TEST_F(DinerBoard, PlacementRulesTable) {
@@ -56,21 +57,21 @@ TEST_F(DinerBoard, PlacementRulesTable) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(screen->_pos_in_bounds(1, c.pos), c.in_bounds);
-    EXPECT_EQ(screen->_valid_pos(1, c.pos), c.valid);
+    EXPECT_EQ(screen->editor().rules().in_bounds(1, c.pos), c.in_bounds);
+    EXPECT_EQ(screen->editor().rules().valid(1, c.pos), c.valid);
   }
-  EXPECT_EQ(screen->_overlap_entries(1, mid), std::vector<int>{0});
+  EXPECT_EQ(screen->editor().rules().overlaps(1, mid), std::vector<int>{0});
 
   // More table spots shrink every placement radius with the table scale.
   game->spaces_owned = 6;
   const double s = game->table_scale();
   ASSERT_LT(s, 1.0);
-  EXPECT_NEAR(screen->_entry_r(game->layout[0]), 50 * s, 1e-9);
-  EXPECT_NEAR(screen->_excl_radius(game->layout[0], game->layout[1]), (100 * s + 14) * 1.21875,
-              1e-9);
-  EXPECT_TRUE(screen->_pos_in_bounds(1, {150, top + 50 * s}));
+  EXPECT_NEAR(screen->editor().rules().entry_r(game->layout[0]), 50 * s, 1e-9);
+  EXPECT_NEAR(screen->editor().rules().excl_radius(game->layout[0], game->layout[1]),
+              (100 * s + 14) * 1.21875, 1e-9);
+  EXPECT_TRUE(screen->editor().rules().in_bounds(1, {150, top + 50 * s}));
   LayoutEntry pad;
-  EXPECT_NEAR(screen->_entry_r(pad), 34 * s, 1e-9);
+  EXPECT_NEAR(screen->editor().rules().entry_r(pad), 34 * s, 1e-9);
 }
 
 TEST_F(DinerBoard, PlaceableListsCountCopiesAndServeEachDishOnce) {
@@ -92,18 +93,20 @@ TEST_F(DinerBoard, PlaceableListsCountCopiesAndServeEachDishOnce) {
   auto count = [](const std::vector<std::string>& v, const std::string& id) {
     return std::count(v.begin(), v.end(), id);
   };
-  const auto tables = screen->_unplaced_tables("");
+  const auto tables = screen->editor().rules().unplaced_tables("");
   EXPECT_EQ(count(tables, "roundy"), 1);  // two copies, one placed
   EXPECT_EQ(count(tables, "picnic"), 1);
-  EXPECT_EQ(count(tables, "grandy"), 0);                // not owned
-  const auto dishes = screen->_unplaced_dishes("", 1);  // the menu of the pad
-  EXPECT_EQ(count(dishes, dish_a), 0);                  // already on the floor
-  EXPECT_EQ(count(dishes, dish_b), 1);                  // once, whatever the copies
-  EXPECT_EQ(count(dishes, dish_c), 0);                  // rides the plate
-  const auto plate_list = screen->_unplaced_dishes(dish_c, -1);
+  EXPECT_EQ(count(tables, "grandy"), 0);                                // not owned
+  const auto dishes = screen->editor().rules().unplaced_dishes("", 1);  // the menu of the pad
+  EXPECT_EQ(count(dishes, dish_a), 0);                                  // already on the floor
+  EXPECT_EQ(count(dishes, dish_b), 1);                                  // once, whatever the copies
+  EXPECT_EQ(count(dishes, dish_c), 0);                                  // rides the plate
+  const auto plate_list = screen->editor().rules().unplaced_dishes(dish_c, -1);
   EXPECT_EQ(count(plate_list, dish_c), 1);
-  EXPECT_EQ(count(screen->_unplaced_dishes(dish_a, 1), dish_a), 1);  // current is always kept
-  EXPECT_EQ(count(screen->_unplaced_dishes("", 0), dish_a), 1);      // its own entry may re-pick it
+  EXPECT_EQ(count(screen->editor().rules().unplaced_dishes(dish_a, 1), dish_a),
+            1);  // current is always kept
+  EXPECT_EQ(count(screen->editor().rules().unplaced_dishes("", 0), dish_a),
+            1);  // its own entry may re-pick it
 }
 
 TEST_F(DinerBoard, TheFirstSpotIsFreeAndLaterOnesAreBoughtAndPlaced) {
@@ -117,17 +120,20 @@ TEST_F(DinerBoard, TheFirstSpotIsFreeAndLaterOnesAreBoughtAndPlaced) {
   EXPECT_EQ(game->spaces_owned, spots);
   EXPECT_TRUE(game->layout[0].table.empty());
   // Snapped onto the grid and valid where it stands.
-  const Vec2 p = screen->_entry_pos(game->layout[0]);
-  EXPECT_EQ(screen->_snap_to_dot(p), p);
-  EXPECT_TRUE(screen->_valid_pos(0, p));
+  const Vec2 p = screen->editor().rules().entry_pos(game->layout[0]);
+  EXPECT_EQ(screen->dots().snap(p), p);
+  EXPECT_TRUE(screen->editor().rules().valid(0, p));
 
   Game::debug_set(*game, &GameState::coins, 100000);
   game->account_level = 30;
-  screen->_buy_space(true);
+  screen->editor().shop().buy(true);
   ASSERT_EQ(game->layout.size(), 2u);
   EXPECT_EQ(game->spaces_owned, spots + 1);
   EXPECT_EQ(game->layout[1].table, "solo");
-  EXPECT_TRUE(screen->_overlap_entries(1, screen->_entry_pos(game->layout[1])).empty());
+  EXPECT_TRUE(screen->editor()
+                  .rules()
+                  .overlaps(1, screen->editor().rules().entry_pos(game->layout[1]))
+                  .empty());
 
   // Refused: nothing changes.
   Game::debug_set(*game, &GameState::coins, 0);
@@ -146,9 +152,9 @@ TEST_F(DinerBoard, EvictionRemovesTheEntry) {
   pad.x = 0.3;
   game->layout = {e, pad};
   build(600, 960);
-  screen->_evict_entry(5);  // outside: nothing
+  screen->editor().evict(5);  // outside: nothing
   EXPECT_EQ(game->layout.size(), 2u);
-  screen->_evict_entry(0);
+  screen->editor().evict(0);
   ASSERT_EQ(game->layout.size(), 1u);
   EXPECT_DOUBLE_EQ(game->layout[0].x, 0.3);
 }
@@ -163,7 +169,7 @@ TEST_F(DinerBoard, ADragFollowsItsEntryWhenTheListChangesUnderIt) {
   build(600, 1000);
   ASSERT_EQ(game->layout.size(), 3u);
   const int64_t dragged = game->layout[2].id;
-  const Vec2 from = screen->_entry_pos(game->layout[2]);
+  const Vec2 from = screen->editor().rules().entry_pos(game->layout[2]);
   const Vec2 to = from + Vec2{-60, 0};
   auto send = [&](eng::InputType type, Vec2 at, bool pressed) {
     eng::InputEvent ev;
@@ -181,4 +187,51 @@ TEST_F(DinerBoard, ADragFollowsItsEntryWhenTheListChangesUnderIt) {
   ASSERT_NE(e, nullptr);
   EXPECT_LT(e->x * screen->bw(), from.x - 20);  // it moved where it was dropped
   EXPECT_DOUBLE_EQ(game->layout[0].x, 0.75);    // the other table stayed put
+}
+
+TEST_F(DinerBoard, TheEditorTakesPressesOnPiecesAndLeavesTheEmptyBoardToSeating) {
+  game->tut_seen.push_back("free_table_v79");
+  LayoutEntry pad;
+  pad.x = 0.5;
+  pad.y = 0.5;
+  game->layout = {pad};
+  game->customers = 10;
+  build(600, 1000);
+  auto tap = [&](Vec2 at) {
+    for (auto type : {eng::InputType::PointerDown, eng::InputType::PointerUp}) {
+      eng::InputEvent ev;
+      ev.type = type;
+      ev.position = at + screen->world->position();
+      ev.pressed = type == eng::InputType::PointerDown;
+      screen->_area_input(ev);
+    }
+  };
+  auto picker = [&] { return tree->root()->find_child("ItemPicker", true); };
+  struct Case {
+    const char* what;
+    bool editing;
+    Vec2 at;
+    bool menu;
+    size_t guests;
+  };
+  const Vec2 piece = screen->editor().rules().entry_pos(game->layout[0]);
+  const Vec2 empty{300, 300};
+  const Case cases[] = {
+      {"a piece: its menu, nobody seated", false, piece, true, 0},
+      {"the empty board: a guest seated", false, empty, false, 1},
+      {"the empty board in edit mode: nothing", true, empty, false, 0},
+      {"a piece in edit mode: its menu", true, piece, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (screen->editor().editing() != c.editing) screen->editor().toggle_edit();
+    const size_t before = screen->_balls().size();
+    tap(c.at);
+    EXPECT_EQ(picker() != nullptr, c.menu);
+    EXPECT_EQ(screen->_balls().size() - before, c.guests);
+    while (auto* p = picker()) {
+      p->queue_free();
+      frame();
+    }
+  }
 }

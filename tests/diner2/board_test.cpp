@@ -44,7 +44,7 @@ TEST_F(Diner2Board, SeatingTakesAWaitingGuestUpToTheCapacity) {
   EXPECT_EQ(game->customers, 10 - cap);  // refused taps leave the line alone
   // Each ball carries its record: five-bar meter at the singleton's bar size and a craving.
   for (eng::RigidBody* b : screen->_balls()) {
-    GuestRecord* rec = screen->_guest(b);
+    GuestRecord* rec = screen->service().guest(b);
     ASSERT_NE(rec, nullptr);
     EXPECT_EQ(rec->bars_cap, game->bars_capacity());
     EXPECT_FALSE(rec->ctype.empty());
@@ -56,7 +56,7 @@ TEST_F(Diner2Board, SeatingTakesAWaitingGuestUpToTheCapacity) {
   const int out = screen->waves().out();
   tap_board({screen->bw() / 2, 60});
   tap_board({screen->bw() / 2, screen->bh() - 100});
-  screen->_toggle_edit();
+  screen->editor().toggle_edit();
   tap_board({screen->bw() / 2, 600});
   EXPECT_EQ(screen->waves().out(), out);
 }
@@ -70,14 +70,14 @@ TEST_F(Diner2Board, CollectedUtensilsRaiseTheExitsGold) {
     if (k++ < 8) game->utensils[row.id] = 1;
   ASSERT_GT(game->utensil_gold_mult(), 1.0);
   const int n = static_cast<int>(game->slot_values().size());
-  eng::RigidBody* b = screen->_spawn_ball("");
+  eng::RigidBody* b = screen->service().spawn("");
   ASSERT_NE(b, nullptr);
-  GuestRecord* rec = screen->_guest(b);
+  GuestRecord* rec = screen->service().guest(b);
   rec->bars_cap = 4;
   rec->bars = 5;
   rec->super = true;
   const int64_t coins = game->coins;
-  screen->_on_slot_entered(b, n / 2);
+  screen->service().exit(b, n / 2);
   const double with = game->incr_mult() * game->utensil_gold_mult();
   EXPECT_EQ(game->coins - coins, DinnerRules::bars_gold(4, game->hole_mult(n / 2, n), 5, with));
   EXPECT_GT(game->coins - coins,
@@ -94,34 +94,34 @@ TEST_F(Diner2Board, ExitPaysByBarsHoleAndStreak) {
   const Case cases[] = {{0, 0}, {n / 2, 0}, {1, 1}, {n / 2, 3}, {n / 2, 5}, {n - 1, 5}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "hole " << c.hole << " bars " << c.bars);
-    eng::RigidBody* b = screen->_spawn_ball("");
+    eng::RigidBody* b = screen->service().spawn("");
     ASSERT_NE(b, nullptr);
-    GuestRecord* rec = screen->_guest(b);
+    GuestRecord* rec = screen->service().guest(b);
     rec->bars_cap = 4;
     rec->bars = c.bars;
     rec->super = c.bars >= 5;
     const int64_t coins = game->coins, streak = game->streak;
     const double xp = static_cast<double>(game->account_xp) + game->xp_carry;
-    screen->_on_slot_entered(b, c.hole);
+    screen->service().exit(b, c.hole);
     const int64_t want =
         DinnerRules::bars_gold(4, game->hole_mult(c.hole, n), c.bars, game->incr_mult());
     EXPECT_EQ(game->coins - coins, want);
     EXPECT_NEAR(static_cast<double>(game->account_xp) + game->xp_carry - xp, 1.0 + c.bars, 1e-6);
     EXPECT_EQ(game->streak, c.bars >= 1 ? streak + 1 : streak);
     // Handled once: a second hole, or the fall-out, pays nothing more.
-    screen->_on_slot_entered(b, c.hole);
+    screen->service().exit(b, c.hole);
     EXPECT_EQ(game->coins - coins, want);
-    EXPECT_TRUE(b->get_meta("sinking").truthy());
+    EXPECT_TRUE(screen->service().marks().fading(b));
   }
   frames(40);  // the fades end and the balls go
   EXPECT_EQ(guests_on_board(), 0);
 
   // A walk-in boss that reaches a hole is not paid.
-  eng::RigidBody* boss = screen->_spawn_ball("grumbo");
+  eng::RigidBody* boss = screen->service().spawn("grumbo");
   ASSERT_NE(boss, nullptr);
-  EXPECT_EQ(screen->_guest(boss)->bars_cap, 3 * game->bars_capacity());
+  EXPECT_EQ(screen->service().guest(boss)->bars_cap, 3 * game->bars_capacity());
   const int64_t coins = game->coins;
-  screen->_on_slot_entered(boss, n / 2);
+  screen->service().exit(boss, n / 2);
   EXPECT_EQ(game->coins, coins);
 }
 
@@ -129,13 +129,13 @@ TEST_F(Diner2Board, TableWearsOutOnThe35thBounceAndIsRepaired) {
   build();
   ASSERT_FALSE(game->layout.empty());
   ASSERT_EQ(game->layout[0].table, "roundy");  // the first-boot free table
-  eng::RigidBody* b = screen->_spawn_ball("");
+  eng::RigidBody* b = screen->service().spawn("");
   eng::StaticBody* const first = peg_of(*game, screen, 0);
   for (int i = 1; i <= DinnerRules::TABLE_HP; ++i) {
     eng::StaticBody* peg = peg_of(*game, screen, 0);
     ASSERT_EQ(peg, first) << "no peg is rebuilt under a contact (" << i << ")";
     eng::clock().advance(0.3);  // past the 250 ms debounce
-    screen->_on_ball_hit(peg, b);
+    screen->bounce().hit(peg, b);
     if (i < DinnerRules::TABLE_HP) {
       ASSERT_FALSE(game->layout[0].broken) << i;
     }
@@ -149,17 +149,17 @@ TEST_F(Diner2Board, TableWearsOutOnThe35thBounceAndIsRepaired) {
   EXPECT_TRUE(read_save(*game, dir)["state"]["layout"][0]["broken"].get<bool>());  // that frame
   // A repair waits while a guest is on the board.
   Game::debug_set(*game, &GameState::coins, 500);
-  screen->_open_table_menu(0);
+  screen->editor().menu().open(0);
   EXPECT_TRUE(game->layout[0].broken);
   b->queue_free();
   frame();
   // Without 200 gold nothing changes; with exactly 200 it is fixed and leaves 0.
   Game::debug_set(*game, &GameState::coins, 199);
-  screen->_open_table_menu(0);
+  screen->editor().menu().open(0);
   EXPECT_TRUE(game->layout[0].broken);
   EXPECT_EQ(game->coins, 199);
   Game::debug_set(*game, &GameState::coins, 200);
-  screen->_open_table_menu(0);
+  screen->editor().menu().open(0);
   EXPECT_FALSE(game->layout[0].broken);
   EXPECT_EQ(game->layout[0].wear, 0);
   EXPECT_EQ(game->coins, 0);
@@ -172,14 +172,14 @@ TEST_F(Diner2Board, TableWearsOutOnThe35thBounceAndIsRepaired) {
 TEST_F(Diner2Board, AKindTheSingletonBrokeIsRepairedByItsTap) {
   build();
   ASSERT_TRUE(game->table_smash("roundy"));
-  screen->_refresh_pegs();
+  screen->peg_builder().refresh();
   frame();
   eng::StaticBody* ghost = peg_of(*game, screen, 0);
   ASSERT_NE(ghost, nullptr);
   EXPECT_EQ(ghost->collision_layer(), 0u);  // drawn broken: guests pass through
   EXPECT_FALSE(game->layout[0].broken);     // the entry itself is not worn out
   Game::debug_set(*game, &GameState::coins, 250);
-  screen->_open_table_menu(0);
+  screen->editor().menu().open(0);
   EXPECT_FALSE(game->table_broken("roundy"));
   EXPECT_EQ(game->coins, 50);
   frame();
@@ -201,14 +201,14 @@ TEST_F(Diner2Board, ADropThatReplacesPiecesMovesTheDraggedEntry) {
   game->layout.push_back(entry(0.42, 0.6, "roundy"));
   game->layout.push_back(entry(0.58, 0.6, "picnic"));
   game->layout.push_back(entry(0.5, 0.35, "bistro"));
-  screen->_refresh_pegs();
+  screen->peg_builder().refresh();
   const Vec2 target{screen->bw() * 0.5, screen->bh() * 0.6};
-  const Vec2 snapped = screen->_snap_to_dot(target);
-  ASSERT_EQ(screen->_overlap_entries(2, snapped), (std::vector<int>{0, 1}));
+  const Vec2 snapped = screen->dots().snap(target);
+  ASSERT_EQ(screen->editor().rules().overlaps(2, snapped), (std::vector<int>{0, 1}));
   auto* node = screen->pegs.node(game->layout[2].id);
   ASSERT_NE(node, nullptr);
   node->set_position(target);
-  screen->_drop_piece(2);
+  screen->editor().drop_piece(2);
   // Every paid spot stays: the two tables it landed on make room, nothing overlaps.
   ASSERT_EQ(game->layout.size(), 3u);
   EXPECT_EQ(game->layout[2].table, "bistro");
@@ -217,7 +217,7 @@ TEST_F(Diner2Board, ADropThatReplacesPiecesMovesTheDraggedEntry) {
   EXPECT_EQ(game->layout[0].table, "roundy");
   EXPECT_EQ(game->layout[1].table, "picnic");
   for (int i = 0; i < 3; ++i) {
-    EXPECT_TRUE(screen->_valid_pos(i, screen->_entry_pos(game->layout[i]))) << i;
+    EXPECT_TRUE(screen->editor().rules().valid(i, screen->_entry_pos(game->layout[i]))) << i;
   }
   auto saved = read_save(*game, dir)["state"]["layout"];
   ASSERT_EQ(saved.size(), 3u);
@@ -237,11 +237,11 @@ TEST_F(Diner2Board, AFoodieDroppedOnATableServesItsDish) {
   f.table = "solo";
   f.dish = "sippy";
   game->layout = {t, f};
-  screen->_refresh_pegs();
+  screen->peg_builder().refresh();
   auto* node = screen->pegs.node(game->layout[1].id);
   ASSERT_NE(node, nullptr);
   node->set_position(screen->_entry_pos(game->layout[0]));
-  screen->_drop_piece(1);
+  screen->editor().drop_piece(1);
   ASSERT_EQ(game->layout.size(), 2u);  // the foodie's spot stays, now an empty pad
   EXPECT_EQ(game->layout[0].dish, "sippy");
   EXPECT_TRUE(game->layout[1].table.empty());
@@ -282,8 +282,8 @@ TEST_F(Diner2Board, AScriptedWaveEarnsBanksAndSaves) {
 
 TEST_F(Diner2Board, SatisfactionFillsTheHudThroughItsStages) {
   build();
-  eng::RigidBody* b = screen->_spawn_ball("");
-  GuestRecord* rec = screen->_guest(b);
+  eng::RigidBody* b = screen->service().spawn("");
+  GuestRecord* rec = screen->service().guest(b);
   ASSERT_NE(rec, nullptr);
   auto* hud = dynamic_cast<GuestHud*>(b->find_child("HUD"));
   ASSERT_NE(hud, nullptr);
@@ -292,14 +292,14 @@ TEST_F(Diner2Board, SatisfactionFillsTheHudThroughItsStages) {
   // Exactly full: stage 0, the thumb at full opacity, 100%, happiness 4.
   const int full =
       static_cast<int>(std::ceil(game->sat_need() / (floor_sat * game->codex_sat_mult())));
-  screen->_add_sat(b, full);
+  screen->service().add_sat(b, full);
   EXPECT_GE(rec->sat / game->sat_need(), 1.0);
   EXPECT_EQ(rec->bstage, 0);
   EXPECT_EQ(hud->bubble(), SatisfactionMeter::BUBBLE_STAGES[0].picture);
   EXPECT_DOUBLE_EQ(hud->bubble_alpha(), 1.0);
   EXPECT_GE(rec->happy_lv, 4);
   // A huge bounce is damped past full and capped at OVERFILL x need: the last stage.
-  for (int i = 0; i < 20; ++i) screen->_add_sat(b, 10'000);
+  for (int i = 0; i < 20; ++i) screen->service().add_sat(b, 10'000);
   EXPECT_NEAR(rec->sat, DinnerRules::OVERFILL * game->sat_need(), 1e-6);
   EXPECT_EQ(rec->bstage, 4);
   EXPECT_EQ(rec->happy_lv, 10);
@@ -311,8 +311,8 @@ TEST_F(Diner2Board, SatisfactionFillsTheHudThroughItsStages) {
 TEST_F(Diner2Board, AFirstSightingIsLoggedOnceAfterItsDelay) {
   build();
   game->cust_seen.clear();
-  eng::RigidBody* a = screen->_spawn_ball("");
-  const std::string type = screen->_guest(a)->ctype;
+  eng::RigidBody* a = screen->service().spawn("");
+  const std::string type = screen->service().guest(a)->ctype;
   ASSERT_FALSE(type.empty());
   frames(30);  // 0.5 s: not yet
   EXPECT_EQ(game->cust_seen.count(type), 0u);
@@ -320,8 +320,8 @@ TEST_F(Diner2Board, AFirstSightingIsLoggedOnceAfterItsDelay) {
   EXPECT_EQ(game->cust_seen.count(type), 1u);
   // A sighting whose ball is gone by then is dropped.
   game->cust_seen.clear();
-  eng::RigidBody* c = screen->_spawn_ball("");
-  const std::string t2 = screen->_guest(c)->ctype;
+  eng::RigidBody* c = screen->service().spawn("");
+  const std::string t2 = screen->service().guest(c)->ctype;
   c->queue_free();
   frames(60);
   EXPECT_EQ(game->cust_seen.count(t2), 0u);

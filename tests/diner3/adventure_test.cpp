@@ -151,11 +151,11 @@ namespace {
 /// Every guest of the board leaves happy at once (fed well past its need), through the middle.
 void serve_everyone(Board3& t, bool bosses_too = true) {
   for (eng::RigidBody* b : t.guests()) {
-    GuestRecord* rec = t.screen->_guest(b);
-    if (!rec || b->has_meta("done") || b->frozen()) continue;
+    GuestRecord* rec = t.screen->service().guest(b);
+    if (!rec || t.screen->service().marks().left(b) || b->frozen()) continue;
     if (!bosses_too && !rec->adv_boss.empty()) continue;
     rec->sat = 3.0 * t.game->sat_need() * rec->needmult;
-    t.screen->_on_slot_entered(b, 2);
+    t.screen->service().exit(b, 2);
   }
 }
 }  // namespace
@@ -175,7 +175,7 @@ TEST_F(Board3, ALevelCountsDownSeatsItsGuestsIsJudgedAndMovesOn) {
   seconds(0.3);
   ASSERT_EQ(guests().size(), 1u);
   EXPECT_EQ(game->adv_seats, 5);
-  EXPECT_EQ(screen->_guest(guests()[0])->crave, game->adv_crave(1));
+  EXPECT_EQ(screen->service().guest(guests()[0])->crave, game->adv_crave(1));
   EXPECT_TRUE(screen->find_child("AdvCountdown") == nullptr ||
               screen->find_child("AdvCountdown")->is_queued_for_deletion());
   // Every guest is served the moment it falls: the last one leaves before the wave is marked
@@ -212,7 +212,7 @@ TEST_F(Board3, ALostLevelShowsItsDefeatCardUntilTapped) {
   for (int f = 0; f < 60 * 40 && !card; ++f) {
     frame();
     for (eng::RigidBody* b : guests())
-      if (!b->has_meta("done") && !b->frozen()) screen->_on_slot_entered(b, 0);
+      if (!screen->service().marks().left(b) && !b->frozen()) screen->service().exit(b, 0);
     card = tree->root()->find_child("AdvResult");
   }
   ASSERT_NE(card, nullptr);
@@ -266,7 +266,7 @@ TEST_F(Board3, BossesAreAnnouncedThenDroppedAndTheirLootIsSaved) {
   build();
   auto bosses = [&] {
     int k = 0;
-    for (eng::RigidBody* b : guests()) k += screen->_guest(b)->adv_boss == "yeti";
+    for (eng::RigidBody* b : guests()) k += screen->service().guest(b)->adv_boss == "yeti";
     return k;
   };
   const double banner_at = AdvWave::COUNTDOWN_S + AdvWave::GUEST_GAP_S * n;
@@ -288,12 +288,13 @@ TEST_F(Board3, BossesAreAnnouncedThenDroppedAndTheirLootIsSaved) {
   // A happy yeti pays its loot, written straight into the singleton and saved at once.
   eng::RigidBody* yeti = nullptr;
   for (eng::RigidBody* b : guests())
-    if (screen->_guest(b)->adv_boss == "yeti") yeti = b;
+    if (screen->service().guest(b)->adv_boss == "yeti") yeti = b;
   ASSERT_NE(yeti, nullptr);
-  screen->_guest(yeti)->sat = 10.0 * game->sat_need() * screen->_guest(yeti)->needmult;
+  screen->service().guest(yeti)->sat =
+      10.0 * game->sat_need() * screen->service().guest(yeti)->needmult;
   const int64_t gems = game->gems;
   game->adv_total += 1;  // one guest still to come: the level goes on, nothing closes it
-  screen->_on_slot_entered(yeti, 2);
+  screen->service().exit(yeti, 2);
   ASSERT_TRUE(game->adv_active);
   EXPECT_GE(game->gems, gems + 1500);
   const GameState disk = saved();
@@ -314,39 +315,39 @@ TEST_F(Board3, NobodyEatsPaysOrIsSeatedUnderTheDefeatCard) {
   ASSERT_GE(gs.size(), 3u);
   // Super guests at full happiness: every bite and bounce of theirs would pay.
   for (eng::RigidBody* b : gs) {
-    GuestRecord* rec = screen->_guest(b);
+    GuestRecord* rec = screen->service().guest(b);
     rec->super = true;
     rec->bars = 5;
     rec->happy_lv = 10;
   }
-  screen->_on_slot_entered(gs[0], 0);
-  screen->_on_slot_entered(gs[1], 0);
+  screen->service().exit(gs[0], 0);
+  screen->service().exit(gs[1], 0);
   ASSERT_NE(tree->root()->find_child("AdvResult"), nullptr);
   EXPECT_TRUE(screen->adventure().over());
   const int64_t coins = game->coins;
   // The guests still on the board were sent off at the finish.
   for (size_t i = 2; i < gs.size(); ++i) {
-    EXPECT_TRUE(gs[i]->has_meta("done"));
-    EXPECT_TRUE(gs[i]->get_meta("sinking").truthy());
+    EXPECT_TRUE(screen->service().marks().left(gs[i]));
+    EXPECT_TRUE(screen->service().marks().fading(gs[i]));
   }
   // A guest that comes in after the finish (a boss whose banner was running) neither eats nor
   // pays, by bounce or by exit.
-  eng::RigidBody* late = screen->_spawn_ball("");
+  eng::RigidBody* late = screen->service().spawn("");
   ASSERT_NE(late, nullptr);
-  GuestRecord* lrec = screen->_guest(late);
+  GuestRecord* lrec = screen->service().guest(late);
   lrec->super = true;
   lrec->bars = 5;
   lrec->happy_lv = 10;
-  screen->_on_ball_hit(peg(0), late);
+  screen->bounce().hit(peg(0), late);
   EXPECT_EQ(lrec->bounces, 0);
-  screen->_on_slot_entered(late, 2);
+  screen->service().exit(late, 2);
   seconds(3);
   EXPECT_EQ(game->coins, coins);
   // Nobody is seated while the card is up, by tap or idle service.
   game->customers = 5;
-  screen->_drop_customer();
+  screen->service().seat();
   frames(2);
-  for (eng::RigidBody* b : guests()) EXPECT_TRUE(b->has_meta("done"));
+  for (eng::RigidBody* b : guests()) EXPECT_TRUE(screen->service().marks().left(b));
   EXPECT_EQ(game->customers, 5);
   // The card going (the back button frees it) gives the board back to the player.
   tree->root()->find_child("ResultCard", true)->queue_free();
@@ -377,7 +378,7 @@ TEST_F(Board3, ExitTextsRiseAboveTheHoleRowAndStayOnTheCanvas) {
   eng::RigidBody* b = guests()[0];
   // At the far left of the hole row: the text would start left of the canvas and on the holes.
   b->teleport({BattleScreen::WALL_T + 14, screen->bh() - 30});
-  screen->_on_slot_entered(b, 0);
+  screen->service().exit(b, 0);
   eng::Control* floater = nullptr;
   for (const auto& c : screen->world->children()) {
     if (c->name() != "Floater") continue;
@@ -397,7 +398,8 @@ TEST_F(Board3, ExitTextsRiseAboveTheHoleRowAndStayOnTheCanvas) {
 TEST_F(Board3, NumberPopsAtOneSpotStackInsteadOfPiling) {
   build();
   const eng::Vec2 at{400, 600};
-  for (const char* t : {"+2", "\u26052", "+4"}) screen->_num_pop(at, t, 20, eng::colors::WHITE);
+  for (const char* t : {"+2", "\u26052", "+4"})
+    screen->dressing().num_pop(at, t, 20, eng::colors::WHITE, false);
   std::vector<double> ys;
   for (eng::Node* n : named("NumPop")) ys.push_back(dynamic_cast<eng::Node2D*>(n)->position().y);
   ASSERT_EQ(ys.size(), 3u);
@@ -406,6 +408,6 @@ TEST_F(Board3, NumberPopsAtOneSpotStackInsteadOfPiling) {
   EXPECT_GE(ys[2] - ys[1], 20.0);
   // A moment later the spot is free again.
   seconds(1.0);
-  screen->_num_pop(at, "+1", 20, eng::colors::WHITE);
+  screen->dressing().num_pop(at, "+1", 20, eng::colors::WHITE, false);
   EXPECT_DOUBLE_EQ(dynamic_cast<eng::Node2D*>(named("NumPop").back())->position().y, ys[2]);
 }

@@ -91,7 +91,7 @@ struct Board3 : testing::Test {
   std::vector<eng::RigidBody*> guests() const {
     std::vector<eng::RigidBody*> out;
     for (eng::RigidBody* b : screen->_balls())
-      if (screen->_guest(b)) out.push_back(b);
+      if (screen->service().guest(b)) out.push_back(b);
     return out;
   }
   /// Direct children of the board layer with this name (not queued for freeing).

@@ -115,7 +115,8 @@ TEST(DinnerCanvas, NoTextLeavesTheCanvasInABusyRun) {
   app.add_script_action("serve", [sref, game](const std::vector<std::string>&) {
     if (BattleScreen* b = dinner(sref.get()))
       for (eng::RigidBody* ball : b->_balls())
-        if (GuestRecord* rec = b->_guest(ball)) rec->sat = 3.0 * game->sat_need() * rec->needmult;
+        if (GuestRecord* rec = b->service().guest(ball))
+          rec->sat = 3.0 * game->sat_need() * rec->needmult;
     return true;
   });
   EXPECT_EQ(app.run(), 0);

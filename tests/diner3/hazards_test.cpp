@@ -101,13 +101,13 @@ TEST_F(BoardHazards, EvictingAnEntryKeepsEveryMarkOnItsTable) {
   screen->hazards().mark(Mark::Frozen, id(1));
   screen->hazards().mark(Mark::Penned, id(0));
   screen->hazards().mark(Mark::Penned, id(3));
-  screen->_evict_entry(1);  // the picnic leaves: the others slide down, marks and all
+  screen->editor().evict(1);  // the picnic leaves: the others slide down, marks and all
   ASSERT_EQ(game->layout.size(), 3u);
   EXPECT_EQ(screen->hazards().marks(Mark::Eaten), ids({1}));
   EXPECT_EQ(screen->hazards().marks(Mark::Burnt), ids({2}));
   EXPECT_TRUE(screen->hazards().marks(Mark::Frozen).empty());  // the picnic's own mark went with it
   EXPECT_EQ(screen->hazards().marks(Mark::Penned), ids({0, 2}));
-  screen->_refresh_pegs();
+  screen->peg_builder().refresh();
   EXPECT_EQ(game->layout[1].table, "bistro");
   EXPECT_EQ(peg(1), nullptr);  // still eaten
   EXPECT_NE(peg(0), nullptr);
@@ -239,7 +239,7 @@ TEST_F(BoardHazards, VomitZonesAndEatenTablesLastUntilTheCleanUp) {
   frame();
   EXPECT_EQ(screen->hazards().marks(Mark::Eaten), ids({2}));
   EXPECT_EQ(peg(2), nullptr);
-  screen->_refresh_pegs();  // a rebuild during the level keeps it away
+  screen->peg_builder().refresh();  // a rebuild during the level keeps it away
   EXPECT_EQ(peg(2), nullptr);
   EXPECT_EQ(screen->pegs.size(), game->layout.size());
   EXPECT_EQ(game->layout[2].table, "bistro");  // the layout itself is untouched
@@ -279,7 +279,7 @@ TEST(HazardPower, EachHazardChangesAFedBouncesPower) {
 TEST_F(BoardHazards, ABossIsAnOrdinaryGuestScaledAndTagged) {
   auto* kid = screen->bosses().spawn("kid");
   ASSERT_NE(kid, nullptr);
-  const GuestRecord* rec = screen->_guest(kid);
+  const GuestRecord* rec = screen->service().guest(kid);
   ASSERT_NE(rec, nullptr);
   const auto& info = Game::BOSS_INFO["kid"];
   EXPECT_EQ(rec->adv_boss, "kid");
@@ -294,12 +294,12 @@ TEST_F(BoardHazards, ABossIsAnOrdinaryGuestScaledAndTagged) {
   EXPECT_DOUBLE_EQ(kid->material()->friction, 1.0);
   // Any other boss craves the level's class.
   auto* cook = screen->bosses().spawn("cook");
-  EXPECT_EQ(screen->_guest(cook)->crave, game->adv_crave(game->adventure_level));
+  EXPECT_EQ(screen->service().guest(cook)->crave, game->adv_crave(game->adventure_level));
 }
 
 TEST_F(BoardHazards, TheRageWindowSlowsEverythingThenEndsWithBounce06) {
   eng::Ref<eng::RigidBody> boss(screen->bosses().spawn("bramblo"));
-  eng::Ref<eng::RigidBody> guest(screen->_spawn_ball(""));
+  eng::Ref<eng::RigidBody> guest(screen->service().spawn(""));
   ASSERT_TRUE(boss && guest);
   frames(30);  // launched
   seconds(4.4);

@@ -21,7 +21,7 @@ TEST_F(Board3, TableRepairAndDinnerUpgradeReportTheNewGoldAtOnce) {
   build();
   Emits e(game);
   Game::debug_set(*game, &GameState::coins, 1000);
-  screen->_open_table_menu(0);
+  screen->editor().menu().open(0);
   EXPECT_FALSE(game->layout[0].broken);
   EXPECT_EQ(game->coins, 1000 - BattleScreen::TABLE_FIX_COST);
   EXPECT_EQ(e.n, 1);
@@ -74,13 +74,13 @@ TEST_F(Board3, APieceDroppedOnAnotherSwapsPlacesAndNoSpotIsLost) {
   auto* node = screen->pegs.node(game->layout[1].id);
   ASSERT_NE(node, nullptr);
   node->set_position(screen->_entry_pos(game->layout[0]));
-  screen->_drop_piece(1);
+  screen->editor().drop_piece(1);
   ASSERT_EQ(static_cast<int>(game->layout.size()), n);
   // The table it landed on keeps its dish and takes the dragged piece's old place.
   EXPECT_EQ(game->layout[0].table, "roundy");
   EXPECT_EQ(game->layout[0].dish, "sushio");
   const eng::Vec2 moved = screen->_entry_pos(game->layout[0]);
-  EXPECT_EQ(moved, screen->_snap_to_dot(home));
+  EXPECT_EQ(moved, screen->dots().snap(home));
   EXPECT_EQ(saved().layout.size(), game->layout.size());
 }
 
@@ -94,7 +94,7 @@ TEST_F(Board3, AutoPlayKeepsItsGoldWhenNoTableIsLeftForANewSpot) {
   game->layout = {entry(0.5, 0.45, "roundy")};
   game->_add_item("roundy");  // the one table owned already stands
   build();
-  screen->_autoplay_build();
+  screen->editor().shop().autoplay_build();
   EXPECT_EQ(game->layout.size(), 1u);
   EXPECT_EQ(game->coins, 100'000);
   EXPECT_EQ(game->spaces_owned, 1);
@@ -102,10 +102,10 @@ TEST_F(Board3, AutoPlayKeepsItsGoldWhenNoTableIsLeftForANewSpot) {
   game->layout.push_back(entry(0.3, 0.7));
   game->_add_item("picnic");
   game->_add_item("bistro");
-  screen->_autoplay_build();  // furnishes the pad
+  screen->editor().shop().autoplay_build();  // furnishes the pad
   EXPECT_FALSE(game->layout[1].table.empty());
   // Now a table is left and every spot is furnished: after any dishes it buys.
-  for (int i = 0; i < 8 && game->layout.size() < 3u; ++i) screen->_autoplay_build();
+  for (int i = 0; i < 8 && game->layout.size() < 3u; ++i) screen->editor().shop().autoplay_build();
   EXPECT_EQ(game->layout.size(), 3u);
   EXPECT_LT(game->coins, 100'000);
 }
@@ -118,14 +118,14 @@ TEST_F(Board3, AContactPassChangesOnlyThePegsItNamesAndPaysOnce) {
   Emits e(game);
   const int64_t coins = game->coins;
   using O = ContactOutcomes;
-  screen->_contact_outcome(O::Pay{5});
-  screen->_contact_outcome(O::KindBroken{id(1), screen->_entry_pos(game->layout[1])});
-  screen->_contact_outcome(O::Pay{7});
-  screen->_contact_outcome(O::DishRested{999});  // an entry that is gone: nothing
-  EXPECT_EQ(game->coins, coins);                 // nothing shows before the pass is over
-  EXPECT_EQ(screen->contact_outcomes.pending().size(), 4u);
+  screen->bounce().record(O::Pay{5});
+  screen->bounce().record(O::KindBroken{id(1), screen->_entry_pos(game->layout[1])});
+  screen->bounce().record(O::Pay{7});
+  screen->bounce().record(O::DishRested{999});  // an entry that is gone: nothing
+  EXPECT_EQ(game->coins, coins);                // nothing shows before the pass is over
+  EXPECT_EQ(screen->bounce().outcomes().pending().size(), 4u);
   frame();
-  EXPECT_TRUE(screen->contact_outcomes.empty());
+  EXPECT_TRUE(screen->bounce().outcomes().empty());
   EXPECT_EQ(game->coins, coins + 12);  // one payment for the pass
   EXPECT_EQ(e.n, 1);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(peg(i), before[i]) << "no peg rebuilt: " << i;

@@ -67,7 +67,7 @@ TEST_F(Board3, IdleServiceSeatsOnePerIntervalWithAFixedClock) {
   game->account_level = 10;
   game->customers = 20;
   build();
-  screen->_toggle_auto();
+  screen->service().toggle_idle();
   ASSERT_TRUE(game->auto_on);
   EXPECT_TRUE(saved().auto_on);  // saved when toggled
   const double iv = game->auto_interval();
@@ -88,11 +88,11 @@ TEST_F(Board3, IdleServiceSeatsOnePerIntervalWithAFixedClock) {
 TEST_F(Board3, IdleServiceRefusesBelowItsLevelAndSwitchesOffWhenUnusable) {
   game->account_level = Game::AUTO_USE_LEVEL - 1;
   build();
-  screen->_toggle_auto();
+  screen->service().toggle_idle();
   EXPECT_FALSE(game->auto_on);
   EXPECT_FALSE(std::filesystem::exists(game->save_path()));  // nothing saved
   game->account_level = Game::AUTO_USE_LEVEL;
-  screen->_toggle_auto();
+  screen->service().toggle_idle();
   EXPECT_TRUE(game->auto_on);
   EXPECT_TRUE(saved().auto_on);  // the switch saves itself
   game->account_level = 1;       // no longer usable: the next frame turns it off, unsaved
@@ -188,10 +188,10 @@ TEST_F(Board3, AutoPlayFurnishesSpotsAndLaysDishesButNeverOnAnEmptySpot) {
   game->layout = {entry(0.5, 0.4), entry(0.3, 0.6, "picnic")};
   game->_add_item("picnic");
   build();
-  screen->_autoplay_build();  // a. the empty spot gets the only free table
+  screen->editor().shop().autoplay_build();  // a. the empty spot gets the only free table
   EXPECT_EQ(game->layout[0].table, "roundy");
   EXPECT_TRUE(game->layout[0].dish.empty());
-  screen->_autoplay_build();  // b. the first bare table gets the dish
+  screen->editor().shop().autoplay_build();  // b. the first bare table gets the dish
   EXPECT_EQ(game->layout[0].dish, "sushio");
   EXPECT_TRUE(game->layout[1].dish.empty());
   EXPECT_EQ(saved().layout[0].dish, "sushio");
@@ -203,9 +203,10 @@ TEST_F(Board3, AutoPlayFurnishesOnlyWithATableThatFitsTheSpot) {
   build();
   // Spot 1 stands close to the first table: a pad fits there, the grand table does not.
   game->layout[1].y = game->layout[0].y + 0.075;
-  ASSERT_TRUE(screen->_valid_pos(1, screen->_entry_pos(game->layout[1])));
-  EXPECT_EQ(screen->_fitting_tables(1, {"grandy", "chair"}), (std::vector<std::string>{"chair"}));
-  EXPECT_EQ(screen->_fitting_tables(2, {"grandy", "chair"}),
+  ASSERT_TRUE(screen->editor().rules().valid(1, screen->_entry_pos(game->layout[1])));
+  EXPECT_EQ(screen->editor().rules().fitting_tables(1, {"grandy", "chair"}),
+            (std::vector<std::string>{"chair"}));
+  EXPECT_EQ(screen->editor().rules().fitting_tables(2, {"grandy", "chair"}),
             (std::vector<std::string>{"grandy", "chair"}));
   EXPECT_TRUE(game->layout[1].table.empty());  // asking changes nothing
 }
@@ -229,9 +230,9 @@ TEST_F(Board3, LongAutoPlayRunKeepsTheBoardValid) {
     most_guests = std::max(most_guests, static_cast<int>(guests().size()));
     for (int i = 0; i < static_cast<int>(game->layout.size()); ++i) {
       const auto& e = game->layout[i];
-      EXPECT_TRUE(screen->_overlap_entries(i, screen->_entry_pos(e)).empty())
+      EXPECT_TRUE(screen->editor().rules().overlaps(i, screen->_entry_pos(e)).empty())
           << "minute " << minute << " entry " << i << " " << e.table;
-      EXPECT_TRUE(screen->_pos_in_bounds(i, screen->_entry_pos(e))) << "entry " << i;
+      EXPECT_TRUE(screen->editor().rules().in_bounds(i, screen->_entry_pos(e))) << "entry " << i;
     }
     EXPECT_LE(static_cast<int>(guests().size()), game->cust_capacity());
   }

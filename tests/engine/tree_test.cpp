@@ -129,3 +129,31 @@ TEST(Timer, RepeatsAndDiesWithNode) {
   for (int i = 0; i < 60; ++i) tree.iteration(1.0 / 60);
   EXPECT_EQ(n, 4);
 }
+
+TEST(Signal, ChangesDuringEmitAtEverySnapshotSize) {
+  // Small connection lists are snapshotted on the stack, larger ones on the heap: both keep
+  // the rules. The first callback disconnects the last connection and connects a new one;
+  // the disconnected one is skipped at once, the new one waits for the next emit.
+  for (int count : {1, 2, 3, 4, 5, 6, 9}) {
+    Signal<int> sig;
+    std::vector<int> calls;
+    std::vector<ConnectionId> ids;
+    for (int i = 0; i < count; ++i) {
+      ids.push_back(sig.connect([&, i](int v) {
+        calls.push_back(i * 100 + v);
+        if (i == 0 && v == 1) {
+          sig.disconnect(ids.back());
+          sig.connect([&](int w) { calls.push_back(-w); });
+        }
+      }));
+    }
+    sig.emit(1);
+    sig.emit(2);
+    std::vector<int> want;
+    for (int i = 0; i < count - 1; ++i) want.push_back(i * 100 + 1);
+    if (count == 1) want.push_back(1);  // it disconnected itself while running
+    for (int i = 0; i < count - 1; ++i) want.push_back(i * 100 + 2);
+    want.push_back(-2);
+    EXPECT_EQ(calls, want) << count << " connections";
+  }
+}

@@ -56,3 +56,51 @@ TEST(TweenOrder, CallbackMayExtendItsOwnTween) {
   EXPECT_EQ(log, "abf");
   EXPECT_DOUBLE_EQ(n->position().y, 10.0);
 }
+
+TEST(TweenOrder, LongChainsKeepTheirOrderAndTheirReferences) {
+  // More tweeners than a tween keeps inside itself: a reference taken early still reaches its
+  // tweener after many more were added, and every step plays in turn.
+  for (int steps : {1, 3, 4, 11, 12, 30}) {
+    SceneTree tree;
+    auto* n = tree.root()->add<Node2D>("N");
+    std::string log;
+    auto tw = tree.create_tween(n);
+    Tweener& first = tw->tween_property(n, "position:x", 10.0, 0.05);
+    for (int i = 1; i < steps; ++i)
+      tw->tween_callback([&log, i] { log += static_cast<char>('a' + i % 26); });
+    first.delay(0.05);  // set after everything else was added
+    tree.iteration(1.0 / 60);
+    EXPECT_DOUBLE_EQ(n->position().x, 0.0) << steps;  // still in its delay
+    for (int i = 0; i < 12; ++i) tree.iteration(1.0 / 60);
+    std::string want;
+    for (int i = 1; i < steps; ++i) want += static_cast<char>('a' + i % 26);
+    EXPECT_EQ(log, want) << steps;
+    EXPECT_DOUBLE_EQ(n->position().x, 10.0) << steps;
+    EXPECT_FALSE(tw->is_valid()) << steps;
+  }
+}
+
+TEST(TweenOrder, TweensMadeAndKilledDuringThePass) {
+  // A tween's callback makes a tween (it starts next frame) and kills a later tween of the
+  // same pass (it never steps again); the tree's list changes while it is being stepped.
+  SceneTree tree;
+  auto* n = tree.root()->add<Node2D>("N");
+  std::string log;
+  std::shared_ptr<Tween> late;
+  auto maker = tree.create_tween(n);
+  maker->tween_callback([&] {
+    log += "m";
+    late->kill();
+    auto made = tree.create_tween(n);
+    made->tween_callback([&log] { log += "n"; });
+    for (int i = 0; i < 8; ++i) tree.create_tween(n)->tween_interval(0.01);
+  });
+  late = tree.create_tween(n);
+  late->tween_callback([&log] { log += "L"; });
+  tree.iteration(1.0 / 60);
+  EXPECT_EQ(log, "m");
+  tree.iteration(1.0 / 60);
+  EXPECT_EQ(log, "mn");
+  tree.iteration(1.0 / 60);
+  EXPECT_EQ(tree.tween_count(), 0u);
+}

@@ -23,14 +23,14 @@ struct Pic : Control {
   void _draw() override { draw_texture_rect(t, {0, 0, size().x, size().y}); }
 };
 
-// Draws the scene with `threads` and answers the frame's bytes.
-std::vector<uint8_t> frame_with(int threads, int w, int h) {
+// Draws the scene once per entry of `threads` (on that many threads), all with one renderer,
+// and answers the frames' bytes.
+std::vector<std::vector<uint8_t>> frames_with(const std::vector<int>& threads, int w, int h) {
   Theme::reset_default_theme();
   SoftSurface target(w, h);
-  std::vector<uint8_t> px;
+  std::vector<std::vector<uint8_t>> frames;
   {
     Renderer r(target.sdl);
-    r.set_raster_threads(threads);
     SceneTree tree;
     tree.set_canvas_size({double(w), double(h)});
     Panel* clipper = nullptr;  // the last panel that clips its children
@@ -65,11 +65,18 @@ std::vector<uint8_t> frame_with(int threads, int w, int h) {
     pic->t = Texture::from_image(std::move(img));
     pic->set_rect({13.3, 21.7, 140.5, 97.25});
     Control::flush_layout();
-    r.draw_tree(tree.root(), {double(w), double(h)}, {double(w), double(h)},
-                Color::rgb8(30, 20, 40));
-    px = target.read();
+    for (int n : threads) {
+      r.set_raster_threads(n);
+      r.draw_tree(tree.root(), {double(w), double(h)}, {double(w), double(h)},
+                  Color::rgb8(30, 20, 40));
+      frames.push_back(target.read());
+    }
   }
-  return px;
+  return frames;
+}
+
+std::vector<uint8_t> frame_with(int threads, int w, int h) {
+  return frames_with({threads}, w, h).front();
 }
 
 TEST(RasterThreads, ManyThreadsDrawTheSamePixelsAsOne) {
@@ -81,6 +88,16 @@ TEST(RasterThreads, ManyThreadsDrawTheSamePixelsAsOne) {
       EXPECT_TRUE(frame_with(threads, w, h) == one) << w << "x" << h << " on " << threads;
     }
   }
+}
+
+TEST(RasterThreads, ThreadsKeptBetweenFramesDrawTheSamePixels) {
+  // One renderer keeps its helper threads from frame to frame while the count goes up and down.
+  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  const std::vector<uint8_t> one = frame_with(1, 317, 491);
+  const std::vector<int> counts = {16, 2, 7, 1, 16, 3};
+  const auto frames = frames_with(counts, 317, 491);
+  for (size_t i = 0; i < frames.size(); ++i)
+    EXPECT_TRUE(frames[i] == one) << "frame " << i << " on " << counts[i];
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // body; the layer rule; disabled shapes.
 #include <cmath>
 
+#include "engine/Tween.h"
 #include "physics_test_util.h"
 
 namespace phys_test {
@@ -147,6 +148,48 @@ TEST_F(PhysicsTest, MovedShapeIsFollowed) {
   RigidBody* b = ball({300, -60});
   steps(40);
   EXPECT_LT(b->position().y, -20);  // resting on the moved box
+}
+
+// A body looks at its shapes again only when one of them says it moved or was freed: a shape
+// moved (directly, by a tween, or away and back) or freed after the body has been stepping
+// idle for a while still changes the collision before the next step.
+TEST_F(PhysicsTest, ShapeChangesAfterIdleStepsAreFollowed) {
+  enum class Change { Move, Tween, AwayAndBack, Free };
+  struct Case {
+    Change change;
+    double ball_x;  // where the ball falls
+    bool blocked;   // the ball comes to rest on the box
+  };
+  for (const Case& c :
+       {Case{Change::Move, 300, true}, Case{Change::Move, 0, false}, Case{Change::Tween, 300, true},
+        Case{Change::AwayAndBack, 0, true}, Case{Change::Free, 0, false}}) {
+    SCOPED_TRACE(static_cast<int>(c.change));
+    StaticBody* post = fixed({0, 0}, Shape2D::rectangle({40, 40}));
+    steps(30);  // built and idle
+    CollisionShape* shape = post->shapes().at(0);
+    switch (c.change) {
+      case Change::Move:
+        shape->set_position({300, 0});
+        break;
+      case Change::Tween:
+        tree.create_tween(shape)->tween_property(shape, "position:x", 300.0, 0.05);
+        steps(5);
+        break;
+      case Change::AwayAndBack:
+        shape->set_position({300, 0});
+        shape->set_position({0, 0});
+        break;
+      case Change::Free:
+        shape->queue_free();
+        break;
+    }
+    RigidBody* b = ball({c.ball_x, -60});
+    steps(40);
+    EXPECT_EQ(b->position().y < -20, c.blocked) << b->position().y;
+    b->free_now();
+    post->free_now();
+    steps(1);
+  }
 }
 
 }  // namespace

@@ -39,8 +39,8 @@ struct PillCase {
 const PillCase CASES[] = {
     {"table_repair",
      [](ShellTest&, BattleScreen* d) {
-       d->edit_mode = true;  // guests may be on the board; the floor editor repairs meanwhile
-       d->_open_table_menu(0);
+       d->editor().toggle_edit();  // guests may be on the board; the floor editor repairs meanwhile
+       d->editor().menu().open(0);
      },
      1000 - BattleScreen::TABLE_FIX_COST},
     {"dinner_upgrade",

@@ -20,6 +20,7 @@
 #include "screens/board/BoardDraw.h"
 #include "screens/board/BoardRandom.h"
 #include "screens/board/BoardSprite.h"
+#include "screens/dinner/BodyMarks.h"
 #include "screens/dinner/BossFight.h"
 #include "screens/dinner/Hazards.h"
 #include "screens/dinner/SatisfactionMeter.h"
@@ -254,8 +255,8 @@ void AdventureRun::_finish(bool won) {
 
 void AdventureRun::_dismiss_guests() {
   for (eng::RigidBody* ball : host_.bodies()) {
-    if (ball->has_meta("done") || ball->get_meta("sinking").truthy()) continue;
-    ball->set_meta("done", true);
+    if (host_.marks->left(ball) || host_.marks->fading(ball)) continue;
+    host_.marks->set_left(ball, true);
     host_.sink(ball);
   }
 }
@@ -504,7 +505,7 @@ void AdventureRun::exit(eng::RigidBody* ball, int hole) {
     rec->passes -= 1;
     if (rec->passes > 0) {
       ball->teleport({rnd(wall_t_ + 60, bs.x - wall_t_ - 60), top_b_ + 40});
-      ball->remove_meta("done");
+      host_.marks->set_left(ball, false);
       ball->set_velocity({0, 0});
       ball->apply_impulse({rnd(-120, 120), 60});
       const auto& info = Game::BOSS_INFO[rec->adv_boss];

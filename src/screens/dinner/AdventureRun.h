@@ -23,6 +23,7 @@
 #include "engine/Math.h"
 
 class AdvWave;
+class BodyMarks;
 class BossFight;
 class Game;
 class Hazards;
@@ -41,6 +42,7 @@ class AdventureRun {
     Game* game = nullptr;                   ///< the game the screen was made with
     Hazards* hazards = nullptr;             ///< emptied at the level's end
     BossFight* bosses = nullptr;            ///< drops the wave's bosses
+    BodyMarks* marks = nullptr;             ///< the frame's marks on the board's bodies
     std::function<eng::Node2D*()> layer;    ///< the board layer, or null
     std::function<eng::Control*()> area;    ///< the play area (board-wide texts), or null
     std::function<eng::Vec2()> board_size;  ///< the board's width and height, px

@@ -1,6 +1,6 @@
 // Auto-play's switch and clocks on the Dinner: while on, it seats a guest every AP_SEAT_S and
 // runs the board's build step every AP_BUILD_S (what a build step does is the floor layout's:
-// BattleScreen::_autoplay_build). It lives as long as the screen and is never saved; its clocks
+// SpotShop::autoplay_build). It lives as long as the screen and is never saved; its clocks
 // stand still while it is off and while an adventure level runs.
 #pragma once
 #include <functional>

@@ -1,0 +1,85 @@
+#include "screens/dinner/BarsStrip.h"
+
+#include <algorithm>
+
+#include "engine/RigidBody.h"
+#include "screens/GuestRecord.h"
+#include "screens/board/BoardDraw.h"
+#include "screens/dinner/BodyMarks.h"
+
+using eng::Color;
+using eng::Vec2;
+
+namespace {
+const Color BAR_TEAL = Color::hex("7af0d0");
+const Color BAR_GOLD = Color::hex("ffd24a");
+}  // namespace
+
+BarsStrip::BarsStrip(Records* records, double wall_t, double top_b, double lane_w)
+    : records_(records), wall_t_(wall_t), top_b_(top_b), lane_w_(lane_w) {}
+
+void BarsStrip::tick(const std::vector<eng::RigidBody*>& bodies, const BodyMarks& marks, Vec2 board,
+                     bool hud_shown) {
+  Records& records = *records_;
+  const double w = board.x, h = board.y;
+  for (eng::RigidBody* b : bodies) {
+    auto found = records.find(b->id());
+    if (found == records.end()) continue;
+    GuestRecord* rec = &found->second;
+    const double rot = b->rotation();
+    // The physics steps of this frame have turned the ball since its HUD was last set upright.
+    if (hud_shown)
+      if (auto* hud = eng::node_cast<eng::Node2D>(b->find_child("HUD"))) hud->set_rotation(-rot);
+    eng::Node* strip_node = rec->bars_vis.get();
+    auto* strip = static_cast<BoardDraw*>(strip_node);  // the handle only ever holds a strip
+    if (!strip) {
+      const uint64_t id = b->id();
+      strip = b->add<BoardDraw>("BarsVis", [all = records_, id](BoardDraw& n) {
+        auto it = all->find(id);
+        if (it == all->end()) return;
+        const GuestRecord& r = it->second;
+        n.draw_rect({-1.5, -1.5, 9.5 * 4 + 8 + 3, 7}, {0, 0, 0, 0.55f});
+        const Color full = r.super ? BAR_GOLD : BAR_TEAL;
+        for (int k = 0; k < 5; ++k) {
+          const double x = 9.5 * k;
+          if (r.super || k < r.bars) {
+            n.draw_rect({x + 0.5, 0.5, 7, 3}, full);
+          } else if (k == r.bars) {
+            const double part = static_cast<double>(r.bar_pts) / std::max(1, r.bars_cap);
+            if (part > 0) n.draw_rect({x + 0.5, 0.5, 7 * part, 3}, BAR_GOLD);
+          }
+        }
+      });
+      strip->set_z_index(30);
+      rec->bars_vis = eng::NodeRef(strip);
+      rec->bars_sig = -1;
+      rec->bars_placed = false;
+    }
+    if (const BodyMarks::Marks* m = marks.find(b); m && (m->left || m->fading)) {
+      if (strip->visible()) strip->hide();
+      continue;
+    }
+    if (!strip->visible()) strip->show();
+    // Upright and unturned over the rolling ball (a direct child of the unscaled board layer);
+    // a ball that has not moved or turned since the last frame keeps its strip where it is.
+    const Vec2 at = b->position();
+    if (!rec->bars_placed || at.x != rec->bars_x || at.y != rec->bars_y || rot != rec->bars_rot) {
+      rec->bars_placed = true;
+      rec->bars_x = at.x;
+      rec->bars_y = at.y;
+      rec->bars_rot = rot;
+      Vec2 p = at + Vec2{-22, -26};
+      p.x = std::clamp(p.x, wall_t_ + 8, std::max(wall_t_ + 8, w - wall_t_ - lane_w_ - 56));
+      p.y = std::clamp(p.y, top_b_ + 6, std::max(top_b_ + 6, h - 70));
+      strip->set_rotation(-rot);
+      strip->set_position((p - at).rotated(-rot));
+    }
+    // Redrawn only when the meter changed; moving it needs no new drawing.
+    const int64_t sig = (static_cast<int64_t>(rec->bars) << 40) | (int64_t{rec->super} << 39) |
+                        static_cast<int64_t>(std::max(0, rec->bar_pts));
+    if (rec->bars_sig != sig) {
+      rec->bars_sig = sig;
+      strip->queue_redraw();
+    }
+  }
+}

@@ -1,0 +1,141 @@
+#include "screens/dinner/GuestExit.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/RigidBody.h"
+#include "engine/SceneTree.h"
+#include "engine/Tween.h"
+#include "game/Game.h"
+#include "screens/DinnerRules.h"
+#include "screens/board/BoardDraw.h"
+#include "screens/board/BoardRandom.h"
+#include "screens/dinner/GuestService.h"
+#include "ui/UILib.h"
+
+using board::rnd;
+using eng::Color;
+using eng::Vec2;
+
+namespace {
+std::string plus(int64_t v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "+%lld", static_cast<long long>(v));
+  return buf;
+}
+}  // namespace
+
+GuestExit::GuestExit(Host host, GuestService& service, double bottom_keepout)
+    : host_(std::move(host)), service_(service), bottom_keepout_(bottom_keepout) {}
+
+Vec2 GuestExit::text_at(Vec2 at) const {
+  // A guest in a hole sits on the hole row; its texts rise from the band above the row so
+  // they never cover the holes' multipliers.
+  return {at.x, std::min(at.y, host_.board_h() - bottom_keepout_ - 40.0)};
+}
+
+void GuestExit::enter(eng::Node* body, int hole) {
+  auto* ball = dynamic_cast<eng::RigidBody*>(body);
+  BodyMarks& marks = service_.marks();
+  if (!ball || ball->is_queued_for_deletion() || marks.left(ball)) return;
+  GuestRecord* rec = service_.guest(ball);
+  if (ball->has_meta("yeti_hand") || !rec) {  // not a customer ball: it just goes, quietly
+    marks.set_left(ball, true);
+    ball->queue_free();
+    return;
+  }
+  marks.set_left(ball, true);
+  if (host_.level_over()) {  // the level on this board is over: guests leave without pay
+    sink(ball);
+    return;
+  }
+  if (!rec->boss.empty()) {
+    const bool dragon = rec->boss == "dragon";
+    UILib::float_text(
+        host_.layer(), text_at(ball->position()) + Vec2{-150, -80},
+        dragon ? "Dragoni flies off... damage saved!" : "Grumbo waddles off... damage saved!",
+        Color::hex("9a8fd0"));
+    sink(ball);
+    return;
+  }
+  if (!host_.game->adv_active) {
+    payout(ball, hole);
+    return;
+  }
+  host_.adventure_exit(ball, hole);
+}
+
+void GuestExit::payout(eng::RigidBody* body, int hole) {
+  GuestRecord* rec = service_.guest(body);
+  if (!body || !rec) return;
+  Game& g = *host_.game;
+  const int bars = rec->bars;
+  const int cap = rec->bars_cap > 0 ? rec->bars_cap : DinnerRules::DEFAULT_BARS_CAP;
+  const int n = std::max<int>(1, static_cast<int>(g.slot_values().size()));
+  const int m = host_.slot_mult(std::clamp(hole, 0, n - 1), n);
+  const int64_t gold = DinnerRules::bars_gold(cap, m, bars, g.incr_mult() * g.utensil_gold_mult());
+  const Vec2 at = body->position();
+  if (bars >= 5) {
+    UILib::float_text(host_.layer(), text_at(at) + Vec2{-90, -110}, "SATISFIED!", UILib::GOLD, 38);
+    g.sfx("sogood", -1.0, 1.05);
+  }
+  g.earn_coins(gold);
+  g.add_xp(1.0 + bars);
+  if (bars >= 1) {
+    g.streak_hit();
+    g.sfx(bars >= 3 ? "sogood" : "tasty", -4.0, 1.0 + 0.05 * bars);
+  }
+  host_.num_pop(at + Vec2{-16, -48}, plus(gold), bars > 0 ? 26 : 18, UILib::GOLD, true);
+  if (bars >= 5) host_.shake(0.4);
+  xp_particles(at);
+  sink(body);
+}
+
+void GuestExit::sink(eng::RigidBody* body) {
+  BodyMarks& marks = service_.marks();
+  if (!body || body->is_queued_for_deletion() || marks.fading(body)) return;
+  marks.set_fading(body);
+  body->set_collision_layer(0);
+  body->set_collision_mask(0);
+  const Vec2 v = body->velocity();
+  body->set_velocity({v.x * 0.25, std::max(v.y, 620.0)});
+  body->set_z_index(-3);  // above the floor, behind the holes' throats and lips
+  if (auto* hud = dynamic_cast<eng::CanvasItem*>(body->find_child("HUD"))) hud->hide();
+  auto tw = host_.screen->tree()->create_tween(body);
+  tw->tween_interval(0.20);
+  tw->tween_property(body, "modulate:a", 0.0, 0.34);
+  tw->tween_callback([screen = eng::NodeRef(host_.screen), ref = eng::NodeRef(body), this] {
+    eng::Node* b = ref.get();
+    if (!b) return;
+    if (screen.get()) service_.forget(b);
+    b->queue_free();
+  });
+}
+
+void GuestExit::xp_particles(Vec2 from) {
+  eng::Node2D* wn = host_.layer();
+  eng::Control* screen = host_.screen;
+  if (!wn) return;
+  // Board point to the screen's own coordinates.
+  const Vec2 p0 = wn->global_position() + from - screen->global_position();
+  const Vec2 target{screen->size().x / 2, 4};
+  const Color col = Color::hex("8fe07a");
+  for (int k = 0; k < 6; ++k) {
+    auto* mote = screen->add<BoardDraw>("XpMote", [col](BoardDraw& n) {
+      n.draw_rect({-4.5, -4.5, 9, 9}, col);
+    });
+    mote->set_z_index(80);
+    mote->set_rotation(eng::PI / 4);
+    const Vec2 start = p0 + Vec2{rnd(-20, 20), rnd(-10, 10)};
+    mote->set_position(start);
+    const Vec2 mid = start + (target - start) * 0.4 + Vec2{rnd(-60, 60), -rnd(40, 90)};
+    auto tw = screen->tree()->create_tween(mote);
+    tw->tween_interval(0.03 * k);
+    tw->tween_property(mote, "position", mid, 0.3).trans(eng::Trans::Sine).ease(eng::Ease::Out);
+    tw->tween_property(mote, "position", target, 0.5).trans(eng::Trans::Quad).ease(eng::Ease::In);
+    tw->parallel().tween_property(mote, "modulate:a", 0.0, 0.5);
+    tw->tween_callback([ref = eng::NodeRef(mote)] {
+      if (auto* n = ref.get()) n->queue_free();
+    });
+  }
+}

@@ -1,0 +1,58 @@
+// A guest leaving the Dinner: the exit handler that every hole's trigger and the fall-out call,
+// the normal-dinner payout by bars and hole, the exit fade and the experience motes.
+//
+// Nothing here saves per payout: gold and experience go through the singleton's own operations,
+// and the wave's bank saves (dinner/Waves).
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/Math.h"
+
+class Game;
+class GuestService;
+namespace eng {
+class Control;
+class Node;
+class Node2D;
+class RigidBody;
+}  // namespace eng
+
+class GuestExit {
+ public:
+  /// What the exit needs from the board. Every hook is called only while the screen lives.
+  struct Host {
+    eng::Control* screen = nullptr;       ///< the screen: tweens, the motes' layer, liveness
+    Game* game = nullptr;                 ///< the game the screen was made with
+    std::function<eng::Node2D*()> layer;  ///< the board layer, or null
+    std::function<double()> board_h;      ///< the board's height, px
+    std::function<bool()> level_over;     ///< a level's result card is up (see AdventureRun)
+    /// A number pop at a board point: text, font size, colour, and a coin after it.
+    std::function<void(eng::Vec2, const std::string&, int, eng::Color, bool)> num_pop;
+    std::function<void(double)> shake;                         ///< shakes the board, seconds
+    std::function<int(int, int)> slot_mult;                    ///< multiplier of hole i of n
+    std::function<void(eng::RigidBody*, int)> adventure_exit;  ///< the adventure exit branch
+  };
+  /// `service` holds the records and marks; `bottom_keepout`: the band over the hole row, px.
+  GuestExit(Host host, GuestService& service, double bottom_keepout);
+
+  /// The exit handler: a body reached hole `hole` (or fell out, paid as that hole). Handled
+  /// once per body: a body that is not a customer ball just goes; under a level's result card a
+  /// guest leaves without pay; a walk-in boss leaves with its line; otherwise the normal-dinner
+  /// payout, or the adventure's branch during a level.
+  void enter(eng::Node* body, int hole);
+  /// The normal-dinner exit pay of a guest (gold and experience by bars and hole).
+  void payout(eng::RigidBody* body, int hole);
+  /// The exit fade: the body drops out of play, fades and is freed 0.54 s later (its record
+  /// goes with it).
+  void sink(eng::RigidBody* body);
+  /// Six experience motes from a board point to the top of the screen.
+  void xp_particles(eng::Vec2 from);
+  /// Where the texts of a guest leaving at board point `at` start: above the exit-hole row.
+  eng::Vec2 text_at(eng::Vec2 at) const;
+
+ private:
+  Host host_;
+  GuestService& service_;
+  double bottom_keepout_;
+};

@@ -1,0 +1,53 @@
+// The light trails behind every moving body on the Dinner's board: a fading additive stroke of
+// the body's last few positions in a hue rolled when the body first shows up. A body that
+// leaves keeps its trail's last shape while it fades out over 0.4 s.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Handle.h"
+#include "engine/Math.h"
+
+namespace eng {
+class Node2D;
+class RigidBody;
+}  // namespace eng
+
+class GuestTrails {
+ public:
+  /// Points of a trail, newest last.
+  static constexpr size_t POINTS = 14;
+  /// Stroke width of a trail, px.
+  static constexpr double WIDTH = 9.0;
+  /// Alpha of a trail's newest point (the oldest is clear).
+  static constexpr double HEAD_ALPHA = 0.55;
+  /// Seconds a trail takes to fade once its body has left.
+  static constexpr double FADE_S = 0.4;
+  /// Depth of the trails on the board layer (under the pieces, over the floor).
+  static constexpr int Z = -2;
+
+  /// One step (every frame): each body in `bodies` (every moving body on `layer`) adds its
+  /// position to its trail; trails of bodies no longer listed start to fade.
+  void tick(eng::Node2D* layer, const std::vector<eng::RigidBody*>& bodies);
+  /// Forgets every trail (the board layer they were drawn on is gone).
+  void clear() { trails_.clear(); }
+  /// Trails of bodies still on the board.
+  size_t size() const { return trails_.size(); }
+
+ private:
+  struct Trail {
+    eng::NodeRef line;
+    eng::Color col;
+    std::vector<eng::Vec2> pts;
+    uint64_t frame = 0;  ///< the last tick that saw the body
+  };
+  /// Adds the node that draws a new trail of colour `col` for body `key`.
+  eng::NodeRef _add_line(eng::Node2D* layer, uint64_t key, eng::Color col);
+  /// Starts the fade of a trail whose body left; the node frees itself at the end.
+  static void _fade(Trail& t);
+
+  std::unordered_map<uint64_t, Trail> trails_;
+  uint64_t frame_ = 0;
+};

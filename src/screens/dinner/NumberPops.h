@@ -1,0 +1,39 @@
+// The number pops of the Dinner's board: a short text (with an optional coin after it) that
+// springs up at a board point, rises 30 px and fades, then frees itself 0.64 s after it started.
+// Pops that start at one spot within moments of each other stack upwards instead of piling.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace eng {
+class Node2D;
+}
+
+class NumberPops {
+ public:
+  /// Depth of the pops on the board layer (over every piece).
+  static constexpr int Z = 50;
+  /// Clock ms during which a pop still pushes later ones at its spot upwards.
+  static constexpr uint64_t STACK_MS = 600;
+
+  /// The board points a pop may start at: lo.x..hi.x by lo.y..hi.y, px.
+  struct Room {
+    eng::Vec2 lo, hi;
+  };
+  /// A pop on `layer` at board point `pos` (its top-left, held inside `room`), text `txt` at
+  /// font size `fs` px in colour `col`, with a coin after it when `with_coin`.
+  void pop(eng::Node2D* layer, Room room, eng::Vec2 pos, const std::string& txt, int fs,
+           eng::Color col, bool with_coin);
+
+ private:
+  /// Where a pop of font size `fs` at `pos` starts once it stepped up over the recent ones at
+  /// that spot (never above `top`); remembers it.
+  eng::Vec2 _stacked(eng::Vec2 pos, int fs, double top);
+
+  /// Where and when (clock ms) the pops of the last moments started.
+  std::vector<std::pair<eng::Vec2, uint64_t>> recent_;
+};

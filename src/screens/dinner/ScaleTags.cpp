@@ -1,0 +1,109 @@
+#include "screens/dinner/ScaleTags.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/CanvasItem.h"
+#include "engine/Handle.h"
+#include "engine/Node.h"
+#include "engine/SceneTree.h"
+#include "engine/Tween.h"
+#include "screens/board/BoardRandom.h"
+#include "screens/dinner/LoopedSway.h"
+
+using board::rnd;
+using eng::Vec2;
+
+namespace {
+/// True when `n` is `layer` or lies anywhere under it.
+bool under(const eng::Node* n, const eng::Node* layer) {
+  for (; n; n = n->parent())
+    if (n == layer) return true;
+  return false;
+}
+}  // namespace
+
+Vec2 ScaleTags::base(eng::Node2D* n) {
+  Tag& tag = tags_[n->id()];
+  if (!tag.has_base) {
+    tag.base = n->scale();
+    tag.has_base = true;
+  }
+  return tag.base;
+}
+
+void ScaleTags::rest(eng::Node2D* n, Vec2 scale) {
+  n->set_scale(scale);
+  Tag& tag = tags_[n->id()];
+  tag.base = scale;
+  tag.has_base = true;
+}
+
+void ScaleTags::pop(eng::Node2D* n, Vec2 up, double t_up, double t_down) {
+  eng::SceneTree* tree = n && n->tree() ? n->tree() : eng::SceneTree::current();
+  if (!n || !tree) return;
+  up.x = std::min(up.x, POP_MAX);
+  up.y = std::min(up.y, POP_MAX);
+  const Vec2 rest_scale = base(n);
+  Tag& tag = tags_[n->id()];
+  if (tag.pop_tw) tag.pop_tw->kill();
+  sway_.hold(n->id(), true);
+  n->set_scale(rest_scale);
+  auto tw = tree->create_tween(n);
+  tw->tween_property(n, "scale", rest_scale * up, t_up)
+      .trans(eng::Trans::Sine)
+      .ease(eng::Ease::Out);
+  tw->tween_property(n, "scale", rest_scale, t_down).trans(eng::Trans::Back).ease(eng::Ease::Out);
+  tw->tween_callback([this, life = std::weak_ptr<int>(life_), ref = eng::NodeRef(n)] {
+    auto* node = dynamic_cast<eng::Node2D*>(ref.get());
+    if (life.expired() || !node) return;
+    Tag& t = tags_[node->id()];
+    node->set_scale(t.base);
+    t.pop_tw.reset();
+    sway_.hold(node->id(), false);
+  });
+  tag.pop_tw = tw;
+}
+
+void ScaleTags::wobble(eng::Node2D* spr, double secs) {
+  if (!spr || !spr->is_inside_tree()) return;
+  const Vec2 rest_scale = base(spr);
+  sway_.stop(spr->id());
+  const double d = secs * rnd(0.82, 1.20);
+  const double amp = 0.11;
+  spr->set_rotation(rnd(-amp, amp));
+  // Leans one way squashed, then the other way stretched, for as long as the dish stands.
+  sway_.start(spr, {{.secs = d, .rotation = amp, .scale = rest_scale * Vec2{1.07, 0.94}},
+                    {.secs = d, .rotation = -amp, .scale = rest_scale * Vec2{0.94, 1.07}}});
+}
+
+void ScaleTags::watchdog(eng::Node2D* layer, double d) {
+  if (!layer) return;
+  watch_t_ -= d;
+  if (watch_t_ > 0) return;
+  watch_t_ = WATCH_EVERY;
+  _settle(layer);
+}
+
+void ScaleTags::_settle(eng::Node2D* layer) {
+  // Only tagged nodes can drift from a recorded rest: the pass walks the tags, not the board.
+  for (auto it = tags_.begin(); it != tags_.end();) {
+    auto* n2 = dynamic_cast<eng::Node2D*>(eng::detail::lookup_node(it->first));
+    if (!n2) {
+      it = tags_.erase(it);  // the node is gone
+      continue;
+    }
+    Tag& t = it->second;
+    ++it;
+    if (!t.has_base || !under(n2, layer)) continue;
+    if (t.pop_tw && t.pop_tw->is_valid()) continue;
+    if (sway_.running(n2->id())) continue;
+    if (t.base.length() < 0.0001) continue;
+    if ((n2->scale() - t.base).length() > 0.18 * t.base.length()) {
+      n2->set_scale(t.base);
+      if (std::abs(n2->rotation()) < 0.5) n2->set_rotation(0);
+      t.pop_tw.reset();
+      sway_.hold(n2->id(), false);
+    }
+  }
+}

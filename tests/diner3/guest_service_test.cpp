@@ -1,0 +1,96 @@
+// The guest service's own rules on a live board: the frame's marks on every body (typed, kept
+// while the body lives, written through to the tags the bounce rule reads), the pre-rolled
+// craving of the next guest, and the bars strip riding upright over its ball.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "board3.h"
+#include "screens/board/BoardDraw.h"
+#include "screens/dinner/BodyMarks.h"
+
+TEST_F(Board3, MarksAreAbsentUntilWrittenAndGoWithTheirBody) {
+  build();
+  BodyMarks& marks = screen->service().marks();
+  eng::Ref<eng::RigidBody> a(screen->service().spawn(""));
+  eng::Ref<eng::RigidBody> b(screen->service().spawn(""));
+  ASSERT_TRUE(a && b);
+  // Seated: born now, not launched, neither left nor fading.
+  const BodyMarks::Marks* m = marks.find(a.get());
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->born_ms, static_cast<int64_t>(eng::clock().msec()));
+  EXPECT_FALSE(m->launched || m->left || m->fading);
+  frames(20);  // past the lane's 0.22 s launch
+  EXPECT_TRUE(marks.find(a.get())->launched);
+  // Leaving and coming back: the mark and the body's tag change together.
+  marks.set_left(b.get(), true);
+  EXPECT_TRUE(marks.left(b.get()));
+  EXPECT_TRUE(b->has_meta("done"));
+  marks.set_left(b.get(), false);
+  EXPECT_FALSE(marks.left(b.get()));
+  EXPECT_FALSE(b->has_meta("done"));
+  // The exit fade marks the body fading; once it is freed, its marks are forgotten.
+  screen->service().exit(a.get(), 0);
+  EXPECT_TRUE(marks.left(a.get()) && marks.fading(a.get()));
+  EXPECT_TRUE(a->get_meta("sinking").truthy());
+  frames(60);
+  EXPECT_FALSE(a.valid());
+  // Gone bodies' marks are swept once they outnumber the live ones by the slack.
+  std::vector<eng::Ref<eng::RigidBody>> crowd;
+  for (size_t i = 0; i < BodyMarks::SLACK + 2; ++i) crowd.emplace_back(screen->service().spawn(""));
+  frame();
+  EXPECT_EQ(marks.size(), crowd.size() + 2);  // the first guest's marks wait for the sweep
+  for (auto& c : crowd) screen->service().exit(c.get(), 0);
+  frames(60);
+  EXPECT_EQ(marks.size(), 1u);
+  EXPECT_NE(marks.find(b.get()), nullptr);  // the guest still on the board keeps its marks
+  EXPECT_NE(screen->service().guest(b.get()), nullptr);
+}
+
+TEST_F(Board3, TheNextGuestTakesThePreRolledCraving) {
+  build();
+  GuestService& s = screen->service();
+  ASSERT_TRUE(s.craving_rolled());  // rolled at the build on the normal dinner
+  for (int i = 0; i < 4; ++i) {
+    const Craving next = s.next_craving();
+    eng::RigidBody* ball = s.spawn("");
+    const GuestRecord* rec = s.guest(ball);
+    ASSERT_NE(rec, nullptr);
+    EXPECT_EQ(rec->crave, next.cls) << i;
+    EXPECT_EQ(rec->fav_dish, next.fav) << i;
+    EXPECT_EQ(rec->crave_specific, next.specific) << i;
+  }
+  // A walk-in boss craves nothing and leaves the roll for the next guest.
+  const Craving next = s.next_craving();
+  eng::RigidBody* boss = s.spawn("grumbo");
+  EXPECT_TRUE(s.guest(boss)->crave.empty());
+  EXPECT_EQ(s.next_craving().cls, next.cls);
+}
+
+TEST_F(Board3, TheBarsStripRidesUprightOverItsBallAndHidesWhenItLeaves) {
+  game->layout = {entry(0.5, 0.5, "roundy")};
+  build();
+  GuestService& s = screen->service();
+  eng::RigidBody* ball = s.spawn("");
+  ASSERT_NE(ball, nullptr);
+  frames(40);  // launched and rolling
+  auto* strip = dynamic_cast<BoardDraw*>(ball->find_child("BarsVis"));
+  ASSERT_NE(strip, nullptr);
+  EXPECT_TRUE(strip->visible());
+  for (int f = 0; f < 30; ++f) {
+    frame();
+    // Upright whatever the ball's turn, and 22 px left of and 26 px over its centre unless an
+    // edge holds it inside the board.
+    EXPECT_NEAR(std::remainder(strip->rotation() + ball->rotation(), 2 * M_PI), 0.0, 1e-9);
+    const eng::Vec2 local = strip->position().rotated(ball->rotation());
+    const eng::Vec2 at = ball->position();
+    if (at.x > BattleScreen::WALL_T + 40 && at.y > BattleScreen::TOPB + 40 &&
+        at.x < screen->bw() - 200 && at.y < screen->bh() - 100) {
+      EXPECT_NEAR(local.x, -22.0, 1e-6);
+      EXPECT_NEAR(local.y, -26.0, 1e-6);
+    }
+  }
+  s.exit(ball, 0);
+  frame();
+  EXPECT_FALSE(strip->visible());
+}
