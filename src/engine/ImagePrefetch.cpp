@@ -54,39 +54,48 @@ void ImagePrefetch::add(std::vector<Want> wants) {
     queued_.insert(w.key);
     queue_.push_back(std::move(w));
   }
-  if (running_ || queue_.empty()) return;
-  if (worker_.joinable()) {
+  if (running_ > 0 || queue_.empty()) return;
+  if (!workers_.empty()) {
+    std::vector<std::thread> done = std::move(workers_);
+    workers_.clear();
     lock.unlock();
-    worker_.join();  // the last run has ended; start a fresh one
+    for (std::thread& t : done) t.join();  // the last run has ended; start a fresh one
     lock.lock();
-    if (running_ || queue_.empty()) return;
+    if (running_ > 0 || queue_.empty()) return;
   }
-  running_ = true;
   stop_ = false;
-  worker_ = std::thread([this] { _run(); });
+  running_ = WORKERS;
+  for (int i = 0; i < WORKERS; ++i) workers_.emplace_back([this] { _run(); });
 }
 
 void ImagePrefetch::_run() {
   std::unique_lock lock(mu_);
-  while (!stop_ && !queue_.empty() && ready_bytes_ < BUDGET_BYTES) {
+  while (!stop_ && !queue_.empty()) {
     Want w = std::move(queue_.front());
     queue_.pop_front();
     queued_.erase(w.key);
-    if (claimed_.count(w.key)) continue;
-    busy_ = w.key;
+    // Past the budget only kept pictures decode; the rest is left to decode on demand. A kept
+    // picture the cache asked for first still decodes, for the next time it is asked for.
+    if (!w.keep && (claimed_.count(w.key) || ready_bytes_ >= BUDGET_BYTES)) continue;
+    busy_.insert(w.key);
     lock.unlock();
-    Packed packed = _pack(load_image(w.path, w.width, w.height));
+    Image img = load_image(w.path, w.width, w.height);
+    if (w.finish) img = w.finish(std::move(img));
+    Packed packed = _pack(img);
+    packed.keep = w.keep;
     lock.lock();
-    busy_.clear();
-    if (stop_ || claimed_.count(w.key)) continue;  // the cache decoded it meanwhile
-    ready_bytes_ += packed.bytes();
+    busy_.erase(busy_.find(w.key));
+    done_cv_.notify_all();
+    if (stop_ || ready_.count(w.key) || (!w.keep && claimed_.count(w.key))) continue;
+    (packed.keep ? kept_bytes_ : ready_bytes_) += packed.bytes();
     ready_.emplace(w.key, std::move(packed));
   }
-  // Whatever the budget left over decodes on demand.
-  for (const Want& w : queue_) queued_.erase(w.key);
-  queue_.clear();
-  running_ = false;
-  idle_cv_.notify_all();
+  if (--running_ == 0) {
+    for (const Want& w : queue_) queued_.erase(w.key);
+    queue_.clear();
+    idle_cv_.notify_all();
+    done_cv_.notify_all();
+  }
   lock.unlock();
   // Reading files through SDL on this thread may have given it SDL's per-thread storage (its
   // error text); a thread SDL did not start must hand that back itself before it ends.
@@ -96,22 +105,24 @@ void ImagePrefetch::_run() {
 std::optional<Image> ImagePrefetch::take(const std::string& key) {
   Packed packed;
   {
-    std::lock_guard lock(mu_);
+    std::unique_lock lock(mu_);
+    done_cv_.wait(lock, [&] { return !busy_.count(key) || stop_; });
     auto it = ready_.find(key);
     if (it == ready_.end()) {
-      if (queued_.count(key) || busy_ == key) claimed_.insert(key);
+      if (queued_.count(key)) claimed_.insert(key);
       return std::nullopt;
     }
+    if (it->second.keep) return _unpack(it->second);  // stays packed for the next miss
     packed = std::move(it->second);
     ready_.erase(it);
     ready_bytes_ -= packed.bytes();
   }
-  return _unpack(packed);  // off the lock: the worker goes on meanwhile
+  return _unpack(packed);  // off the lock: the workers go on meanwhile
 }
 
 void ImagePrefetch::wait_idle() {
   std::unique_lock lock(mu_);
-  idle_cv_.wait(lock, [this] { return !running_; });
+  idle_cv_.wait(lock, [this] { return running_ == 0; });
 }
 
 void ImagePrefetch::cancel() {
@@ -119,21 +130,28 @@ void ImagePrefetch::cancel() {
     std::lock_guard lock(mu_);
     stop_ = true;
   }
-  if (worker_.joinable()) worker_.join();
+  for (std::thread& t : workers_) t.join();
   std::lock_guard lock(mu_);
+  workers_.clear();
   queue_.clear();
   queued_.clear();
   ready_.clear();
   claimed_.clear();
   busy_.clear();
   ready_bytes_ = 0;
-  running_ = false;
+  kept_bytes_ = 0;
+  running_ = 0;
   stop_ = false;
 }
 
 size_t ImagePrefetch::ready_bytes() const {
   std::lock_guard lock(mu_);
   return ready_bytes_;
+}
+
+size_t ImagePrefetch::kept_bytes() const {
+  std::lock_guard lock(mu_);
+  return kept_bytes_;
 }
 
 }  // namespace eng

@@ -6,13 +6,20 @@
 // Ready images wait packed (runs of equal pixels, lossless: card art is mostly clear or flat
 // colour, a few times smaller) and are unpacked when taken. The bytes held at once are bounded
 // (BUDGET_BYTES): past it the rest of the list is left to decode on demand. A key the cache asked
-// for first is claimed: the worker skips it, or drops its copy if it was decoding it at that
-// moment.
+// for first is claimed: the worker skips it. A key asked for while the worker is decoding it is
+// waited for (the decode is under way; starting it again on the asking thread costs more).
+//
+// A kept picture stays packed after it is taken (each take unpacks a copy), so a picture asked
+// for again and again (a guest's face) never decodes twice even after the texture cache dropped
+// it; kept pictures are a fixed list and are not counted in the budget. A picture may carry a
+// finishing pass the worker runs after the decode (a clean-up of its pixels), so the caller
+// takes the finished picture.
 #pragma once
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -27,13 +34,20 @@ namespace eng {
 
 class ImagePrefetch {
  public:
-  /// Most packed bytes of ready images held at once (the Collection's shelf of pictures).
+  /// Most packed bytes of ready images held at once (the Collection's shelf of pictures); kept
+  /// pictures still decode past it.
   static constexpr size_t BUDGET_BYTES = 4u << 20;
+  /// Worker threads decoding at once (they end when the list is done).
+  static constexpr int WORKERS = 2;
 
-  /// One picture to decode: the texture cache's key, the resource path and the raster size.
+  /// One picture to decode: the texture cache's key, the resource path and the raster size;
+  /// whether it stays after a take, and a pass run on the worker after the decode (it must only
+  /// read the image it is given).
   struct Want {
     std::string key, path;
     int width = 0, height = 0;
+    bool keep = false;
+    std::function<Image(Image)> finish;
   };
 
   ImagePrefetch() = default;
@@ -43,20 +57,25 @@ class ImagePrefetch {
 
   /// Queues pictures (keys already queued, ready or claimed are skipped) and starts the worker.
   void add(std::vector<Want> wants);
-  /// The decoded image of `key` if the worker made it (taking it out of the table); otherwise
-  /// claims the key, so the worker leaves it to the caller.
+  /// The decoded image of `key` if the worker made it (taking it out of the table, or a copy of
+  /// a kept one); waits for it while the worker is decoding it; otherwise claims the key, so the
+  /// worker leaves it to the caller.
   std::optional<Image> take(const std::string& key);
-  /// Blocks until the queue is empty and the worker idle.
+  /// Blocks until the queue is empty and the workers idle.
   void wait_idle();
-  /// Stops the worker after its current picture and forgets the queue, ready images and claims.
+  /// Stops the workers after their current pictures and forgets the queue, ready images and
+  /// claims.
   void cancel();
-  /// Packed bytes of ready images held now.
+  /// Packed bytes of ready images held now (kept ones not counted).
   size_t ready_bytes() const;
+  /// Packed bytes of kept images held now.
+  size_t kept_bytes() const;
 
  private:
   /// An image as runs of equal pixels: (count, 0xRRGGBBAA in memory order) pairs.
   struct Packed {
     int width = 0, height = 0;
+    bool keep = false;
     std::vector<uint32_t> runs;
     size_t bytes() const { return runs.size() * sizeof(uint32_t); }
   };
@@ -66,14 +85,16 @@ class ImagePrefetch {
 
   mutable std::mutex mu_;
   std::condition_variable idle_cv_;
+  std::condition_variable done_cv_;  // the worker finished a picture
   std::deque<Want> queue_;
   std::map<std::string, Packed> ready_;
   std::set<std::string> claimed_, queued_;
-  std::string busy_;  // the key being decoded, "" when idle
+  std::multiset<std::string> busy_;  // the keys being decoded
   size_t ready_bytes_ = 0;
-  bool running_ = false;
+  size_t kept_bytes_ = 0;
+  int running_ = 0;  // workers not yet done with the list
   bool stop_ = false;
-  std::thread worker_;
+  std::vector<std::thread> workers_;
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "engine/ResourceLoader.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -33,6 +34,7 @@ struct CacheEntry {
 constexpr size_t IDLE_CACHE_BYTES = 9u << 20;
 std::map<std::string, CacheEntry> g_cache;
 uint64_t g_cache_tick = 0;
+int64_t g_on_demand = 0;
 
 size_t texture_bytes(const std::shared_ptr<Texture>& t) {
   return t ? static_cast<size_t>(t->width()) * static_cast<size_t>(t->height()) * 4 : 0;
@@ -208,7 +210,10 @@ std::shared_ptr<Texture> load_texture(const std::string& path, int width, int he
     return it->second.tex;
   }
   std::optional<Image> ready = prefetch().take(key);
-  if (!ready) ready = load_image(rel, width, height);
+  if (!ready) {
+    ready = load_image(rel, width, height);
+    ++g_on_demand;
+  }
   auto tex = Texture::from_image(std::move(*ready));
   if (tex) trim_idle_textures();  // before the new entry joins: it is idle until returned
   g_cache.emplace(key, CacheEntry{tex, ++g_cache_tick});
@@ -232,13 +237,35 @@ void prefetch_textures(const std::vector<TextureWant>& wants) {
     int width = w.width, height = w.height;
     std::string key = cache_key(w.path, width, height, rel);
     if (key.empty() || !ends_with_svg(rel) || g_cache.count(key)) continue;
-    list.push_back({std::move(key), rel, width, height});
+    list.push_back({std::move(key), rel, width, height, w.keep, {}});
   }
   prefetch().add(std::move(list));
 }
 
+void prepare_images(std::vector<PreparedWant> wants) {
+  resource_root();
+  // The raster decoder sets itself up on first use; here, on this thread, never on the worker.
+  static const bool png_ready = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+  (void)png_ready;
+  std::vector<ImagePrefetch::Want> list;
+  for (PreparedWant& w : wants) {
+    std::string rel = normalise(w.path);
+    if (rel.empty() || w.key.empty()) continue;
+    list.push_back({std::move(w.key), std::move(rel), 0, 0, w.keep, std::move(w.finish)});
+  }
+  prefetch().add(std::move(list));
+}
+
+std::optional<Image> take_prepared(const std::string& key) {
+  return prefetch().take(key);
+}
+
 void wait_for_prefetch() {
   prefetch().wait_idle();
+}
+
+int64_t texture_decodes_on_demand() {
+  return g_on_demand;
 }
 
 }  // namespace eng

@@ -6,7 +6,9 @@
 // bytes, "does not exist"). A leading "res://" is accepted and dropped.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,18 +40,37 @@ Image load_image(const std::string& path, int width = 0, int height = 0);
 /// idle ones only the most recently asked for are kept, up to a few MB of pixels (a dropped
 /// one decodes again, to the same pixels, when next asked for).
 std::shared_ptr<Texture> load_texture(const std::string& path, int width = 0, int height = 0);
-/// A picture to decode ahead of need: a resource path and the size load_texture will ask for.
+/// A picture to decode ahead of need: a resource path and the size load_texture will ask for;
+/// `keep` holds it (packed, a few times smaller than its pixels) for the whole run, so a picture
+/// asked for again after the cache dropped it comes back without a decode.
 struct TextureWant {
   std::string path;
   int width = 0, height = 0;
+  bool keep = false;
 };
 /// Decodes these pictures on a worker thread, in order, so that their first load_texture finds
 /// them decoded (same pixels as a decode on the spot). Those already cached are skipped; at most
 /// a few MB of decoded pictures wait at once, the rest decode on demand. Only SVG pictures are
 /// decoded ahead (raster decoders may set themselves up on first use, on the calling thread).
 void prefetch_textures(const std::vector<TextureWant>& wants);
+/// A picture made ahead outside the texture cache: `key` names it (callers prefix their own),
+/// the image at `path` (any format) is decoded and `finish` (which must only read the image it
+/// is given) runs on it, both on the worker. PNG pictures may be read there too (the PNG decoder
+/// is set up on the calling thread first).
+struct PreparedWant {
+  std::string key, path;
+  std::function<Image(Image)> finish;
+  bool keep = false;
+};
+/// Queues prepared pictures on the same worker, after the pictures already asked for.
+void prepare_images(std::vector<PreparedWant> wants);
+/// The prepared picture of `key` (a copy when kept), waiting while the worker is on it; nullopt
+/// when it was never asked for (or the budget left it out): the caller makes it itself.
+std::optional<Image> take_prepared(const std::string& key);
 /// Blocks until the pictures asked for ahead are decoded (benchmarks and tests).
 void wait_for_prefetch();
+/// Pictures load_texture has decoded itself since start (neither cached nor decoded ahead).
+int64_t texture_decodes_on_demand();
 /// Entries in the texture cache (failures included).
 int texture_cache_size();
 /// Forgets every cached texture (textures in use stay alive with their users) and every picture

@@ -11,6 +11,7 @@
 #include "engine/MarginContainer.h"
 #include "engine/SceneTree.h"
 #include "game/Game.h"
+#include "shell/FirstVisitArt.h"
 #include "ui/UILib.h"
 
 Main::Main() : eng::Control("Main") {}
@@ -58,9 +59,8 @@ void Main::_ready() {
     g->state_changed.connect([this] { _refresh_nav_locks(); }, this);
     g->mode_unlocked.connect([this](const std::string& s) { _on_mode_unlocked(s); }, this);
     g->save_problem_changed.connect([this] { _show_save_notice(); }, this);
-    g->prepare_audio();            // the sounds are made on a worker while the intro plays
-    UILib::prepare_card_badges();  // the card pictures decoded, the cards' icons first
-    g->prepare_art();
+    g->prepare_audio();        // the sounds are made on a worker while the intro plays
+    FirstVisitArt::queue(*g);  // and the pictures decoded in the order they are first met
   }
   // 8. The Dinner builds under the hidden layout.
   show_screen("battle");

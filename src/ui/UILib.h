@@ -32,6 +32,7 @@
 #include "engine/Math.h"
 #include "engine/Node.h"
 #include "engine/PanelContainer.h"
+#include "engine/ResourceLoader.h"
 #include "engine/StyleBoxFlat.h"
 #include "engine/Texture.h"
 
@@ -340,6 +341,8 @@ class UILib {
   static bool _resource_exists(std::string_view path);
   /// The image resource at the relative path loaded as a texture, or nullptr.
   static eng::TextureRef _load_resource(std::string_view path);
+  /// The picture worker's request for what _load_resource (and so ui_tex) will ask for.
+  static eng::TextureWant icon_want(std::string_view path);
 
   /// The floor texture of a tier (negative: the current `bg_tier()`), clamped to 0..5; drawn
   /// on first request and the same object on every later one.

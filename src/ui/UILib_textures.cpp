@@ -151,6 +151,10 @@ eng::TextureRef UILib::_load_resource(std::string_view path) {
   return eng::load_texture(std::string(path), 0, svg ? SVG_RASTER_PX : 0);
 }
 
+eng::TextureWant UILib::icon_want(std::string_view path) {
+  return {std::string(path), 0, path.ends_with(".svg") ? SVG_RASTER_PX : 0, false};
+}
+
 eng::TextureRef UILib::bg_tex(int tier) {
   if (tier < 0) tier = bg_tier();
   // The floor list's length bounds the tier; its pictures are never decoded.

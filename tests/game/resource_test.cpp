@@ -95,7 +95,8 @@ TEST_F(ResourceTest, PicturesDecodedAheadMatchADecodeOnTheSpot) {
   ahead.wait_idle();
   const size_t one_packed = 2u * 1009u * 757u * 4u;  // no runs: a count beside every pixel
   EXPECT_GT(ahead.ready_bytes(), 0u);
-  EXPECT_LE(ahead.ready_bytes(), eng::ImagePrefetch::BUDGET_BYTES + one_packed);
+  EXPECT_LE(ahead.ready_bytes(),
+            eng::ImagePrefetch::BUDGET_BYTES + eng::ImagePrefetch::WORKERS * one_packed);
   EXPECT_FALSE(ahead.take("k1009")) << "past the budget";
   std::optional<eng::Image> first = ahead.take("k1000");
   ASSERT_TRUE(first);
@@ -105,4 +106,58 @@ TEST_F(ResourceTest, PicturesDecodedAheadMatchADecodeOnTheSpot) {
   EXPECT_EQ(ahead.ready_bytes(), 0u);
   eng::set_resource_root("");
   EXPECT_EQ(eng::texture_cache_size(), 0);
+}
+
+// A kept picture stays after a take (each take a copy with the pixels of a decode on the spot),
+// decodes even past the budget and is not counted in it; a finishing pass runs on the worker,
+// so the taker gets the finished pixels.
+TEST_F(ResourceTest, KeptAndFinishedPicturesDecodedAhead) {
+  std::filesystem::create_directories(dir() + "/assets/cards");
+  write_file(dir() + "/assets/cards/dot.svg",
+             R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30">)"
+             R"(<circle cx="14" cy="15" r="9" fill="#3080f0"/></svg>)");
+  write_file(dir() + "/assets/cards/ramp.svg",
+             R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30">)"
+             R"(<defs><linearGradient id="g"><stop offset="0" stop-color="#000"/>)"
+             R"(<stop offset="1" stop-color="#fff"/></linearGradient></defs>)"
+             R"svg(<rect width="40" height="30" fill="url(#g)"/></svg>)svg");
+  eng::set_resource_root(dir());
+  const eng::Image spot = eng::load_image("assets/cards/dot.svg", 80);
+  auto half_alpha = [](eng::Image img) {
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) {
+        eng::Color c = img.get_pixel(x, y);
+        c.a *= 0.5f;
+        img.set_pixel(x, y, c);
+      }
+    return img;
+  };
+
+  eng::ImagePrefetch ahead;
+  std::vector<eng::ImagePrefetch::Want> wants;
+  for (int w = 1000; w < 1006; ++w)  // fill the budget first
+    wants.push_back({"k" + std::to_string(w), "assets/cards/ramp.svg", w, 0, false, {}});
+  wants.push_back({"kept", "assets/cards/dot.svg", 80, 0, true, {}});
+  wants.push_back({"finished", "assets/cards/dot.svg", 80, 0, false, half_alpha});
+  ahead.add(wants);
+  ahead.wait_idle();
+  EXPECT_FALSE(ahead.take("finished")) << "past the budget";
+  const size_t ready = ahead.ready_bytes();
+  EXPECT_GT(ahead.kept_bytes(), 0u);
+  for (int i = 0; i < 3; ++i) {
+    std::optional<eng::Image> kept = ahead.take("kept");
+    ASSERT_TRUE(kept) << "take " << i;
+    EXPECT_TRUE(kept->bytes() == spot.bytes());
+  }
+  EXPECT_EQ(ahead.ready_bytes(), ready) << "kept pictures are not counted in the budget";
+  ahead.cancel();
+  EXPECT_EQ(ahead.kept_bytes(), 0u);
+
+  ahead.add({{"finished", "assets/cards/dot.svg", 80, 0, false, half_alpha}});
+  ahead.wait_idle();
+  std::optional<eng::Image> finished = ahead.take("finished");
+  ASSERT_TRUE(finished);
+  EXPECT_TRUE(finished->bytes() == half_alpha(spot).bytes());
+  EXPECT_FALSE(ahead.take("finished")) << "taken once";
+  eng::set_resource_root("");
 }

@@ -210,3 +210,32 @@ TEST(RoadMotion, SwayAndPulseCurves) {
   EXPECT_NEAR(SwayDriver::pulse_at(0.7, 1.12, 0.7), 1.12, 1e-9);
   EXPECT_NEAR(SwayDriver::pulse_at(1.4, 1.12, 0.7), 1.0, 1e-9);
 }
+
+// The prop sets the picture worker loads and cleans ahead are the sets cleaned on the spot,
+// pixel for pixel and index for index, and taking them decodes nothing on the game's thread.
+TEST(PropCache, SetsPreparedOnTheWorkerMatchSetsCleanedOnTheSpot) {
+  road::PropCache::prepare_all();
+  eng::wait_for_prefetch();
+  const int64_t decodes = eng::texture_decodes_on_demand();
+  road::PropCache ahead;
+  std::vector<std::string> sets;
+  for (const road::Biome& b : road::biomes())
+    for (std::string_view s : b.bushes) sets.emplace_back(std::string(s));
+  ASSERT_FALSE(sets.empty());
+  std::vector<std::vector<eng::TextureRef>> taken;
+  for (const std::string& s : sets) taken.push_back(ahead.set(s));
+  EXPECT_EQ(eng::texture_decodes_on_demand(), decodes);
+  road::PropCache spot("assets/adventure", [](const std::string& path) -> eng::TextureRef {
+    return eng::resource_exists(path) ? eng::load_texture(path) : nullptr;
+  });
+  for (size_t k = 0; k < sets.size(); ++k) {
+    SCOPED_TRACE(sets[k]);
+    const auto& want = spot.set(sets[k]);
+    ASSERT_EQ(taken[k].size(), want.size());
+    EXPECT_FALSE(want.empty());
+    for (size_t i = 0; i < want.size(); ++i) {
+      EXPECT_EQ(taken[k][i]->width(), want[i]->width());
+      EXPECT_TRUE(taken[k][i]->image().bytes() == want[i]->image().bytes()) << i;
+    }
+  }
+}

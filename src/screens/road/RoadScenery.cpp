@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/Random.h"
+#include "engine/ResourceLoader.h"
 #include "screens/road/RoadGeometry.h"
 #include "ui/UILib.h"
 
@@ -125,8 +126,15 @@ eng::TextureRef clean_tex(const eng::TextureRef& tex) {
 
 // --- Prop sets -------------------------------------------------------------------------------
 
+namespace {
+constexpr const char* PREPARED_KEY = "road-prop:";
+std::string prop_path(std::string_view dir, std::string_view name, int i) {
+  return std::string(dir) + "/" + std::string(name) + "_" + std::to_string(i) + ".png";
+}
+}  // namespace
+
 PropCache::PropCache(std::string dir, Loader loader)
-    : dir_(std::move(dir)), loader_(std::move(loader)) {
+    : dir_(std::move(dir)), loader_(std::move(loader)), from_worker_(!loader_) {
   if (!loader_)
     loader_ = [](const std::string& path) -> eng::TextureRef {
       return UILib::_resource_exists(path) ? UILib::_load_resource(path) : nullptr;
@@ -138,11 +146,41 @@ const std::vector<eng::TextureRef>& PropCache::set(std::string_view name) {
   if (auto it = cache_.find(name); it != cache_.end()) return it->second;
   std::vector<eng::TextureRef> texs;
   for (int i = 0; i < MAX_SET; ++i) {
-    eng::TextureRef t = loader_(dir_ + "/" + std::string(name) + "_" + std::to_string(i) + ".png");
+    const std::string path = prop_path(dir_, name, i);
+    if (std::optional<eng::Image> ready = from_worker_ ? _prepared(path) : std::nullopt) {
+      if (ready->empty()) break;
+      texs.push_back(eng::Texture::from_image(std::move(*ready)));
+      continue;
+    }
+    eng::TextureRef t = loader_(path);
     if (!t) break;
     texs.push_back(clean_tex(t));
   }
   return cache_.emplace(std::string(name), std::move(texs)).first->second;
+}
+
+std::optional<eng::Image> PropCache::_prepared(const std::string& path) {
+  return eng::take_prepared(PREPARED_KEY + path);
+}
+
+void PropCache::prepare_all(const std::string& dir) {
+  std::vector<std::string_view> sets;
+  for (const Biome& b : biomes()) {
+    if (!b.rock.empty()) sets.push_back(b.rock);
+    sets.insert(sets.end(), b.bushes.begin(), b.bushes.end());
+    sets.insert(sets.end(), b.plants.begin(), b.plants.end());
+  }
+  std::sort(sets.begin(), sets.end());
+  sets.erase(std::unique(sets.begin(), sets.end()), sets.end());
+  // A set ends at its first missing index, which the worker finds (an empty picture) rather
+  // than this thread looking for files.
+  std::vector<eng::PreparedWant> wants;
+  for (std::string_view s : sets)
+    for (int i = 0; i < MAX_SET; ++i) {
+      const std::string path = prop_path(dir, s, i);
+      wants.push_back({PREPARED_KEY + path, path, clean_image, true});
+    }
+  eng::prepare_images(std::move(wants));
 }
 
 // --- Occupied rectangles ---------------------------------------------------------------------

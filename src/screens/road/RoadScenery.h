@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,7 +58,8 @@ eng::Image clean_image(const eng::Image& src);
 eng::TextureRef clean_tex(const eng::TextureRef& tex);
 
 /// The prop sets, loaded and cleaned once per visit. A set is `<dir>/<name>_<i>.png` for
-/// i = 0, 1, ... up to 15, ending at the first missing index.
+/// i = 0, 1, ... up to 15, ending at the first missing index. With the default loader, sets
+/// the picture worker has already loaded and cleaned (prepare_all) are taken from it.
 class PropCache {
  public:
   static constexpr int MAX_SET = 16;  ///< most images one set holds
@@ -66,10 +68,17 @@ class PropCache {
   explicit PropCache(std::string dir = "assets/adventure", Loader loader = {});
   /// The cleaned images of a set (empty for "" or a set whose index 0 is missing).
   const std::vector<eng::TextureRef>& set(std::string_view name);
+  /// Has the picture worker load and clean every biome's prop sets under `dir` and keep them
+  /// (a few hundred KB), so no visit loads or cleans them on the game's thread.
+  static void prepare_all(const std::string& dir = "assets/adventure");
 
  private:
+  /// The worker's cleaned picture of a path: nullopt when it has none, an empty picture when
+  /// the file is missing.
+  static std::optional<eng::Image> _prepared(const std::string& path);
   std::string dir_;
   Loader loader_;
+  bool from_worker_ = false;  ///< the default loader: take what the worker prepared
   std::map<std::string, std::vector<eng::TextureRef>, std::less<>> cache_;
   std::vector<eng::TextureRef> none_;
 };

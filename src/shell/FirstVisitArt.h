@@ -1,0 +1,31 @@
+// The pictures a new player's first minutes ask for, decoded on the picture worker in the order
+// the player meets them, so no first visit decodes a picture on the game's thread: the Dinner
+// (built under the intro, its first guests seated a few seconds later), then the bottom tabs in
+// the order they unlock, then the card pictures the Collection shows, then the Story Road's
+// props, loaded and cleaned there too.
+//
+// The guests' faces are kept for the whole run: the launch lane and every new guest ask for one
+// again and again, and the texture cache may have dropped it meanwhile.
+#pragma once
+#include <vector>
+
+#include "engine/ResourceLoader.h"
+
+class Game;
+
+class FirstVisitArt {
+ public:
+  /// The Dinner's queue face, px (both edges).
+  static constexpr int QUEUE_FACE_PX = 52;
+  /// A seated guest's face, px wide.
+  static constexpr int SEAT_FACE_PX = 96;
+  /// The Pot tab's big pot, px tall.
+  static constexpr int POT_PX = 320;
+
+  /// The screens' pictures in the order a new player meets them (the card pictures and the
+  /// props not included).
+  static std::vector<eng::TextureWant> screens_first(const Game& g);
+  /// Queues screens_first, the cards' icons and pictures (UILib::prepare_card_badges,
+  /// Game::prepare_art) and the Story Road's props on the worker; never blocks.
+  static void queue(const Game& g);
+};

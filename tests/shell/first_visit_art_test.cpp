@@ -1,0 +1,36 @@
+// The pictures a new player's first minutes ask for are decoded ahead on the picture worker:
+// once it is done, building the Dinner and opening the first screens decodes no picture on the
+// game's thread, at level 1 and with every mode open.
+#include "ShellFixture.h"
+#include "engine/ResourceLoader.h"
+#include "shell/FirstVisitArt.h"
+
+using namespace shell_test;
+
+TEST_F(ShellTest, FirstVisitsFindTheirPicturesDecodedAhead) {
+  for (bool all_open : {false, true}) {
+    SCOPED_TRACE(all_open ? "every mode open" : "level 1");
+    if (all_open) unlock_all();
+    FirstVisitArt::queue(*game);
+    eng::wait_for_prefetch();
+    const int64_t before = eng::texture_decodes_on_demand();
+    for (const char* key : {"home", "battle", "pot", "town", "adventure", "battle"}) {
+      shell->show_screen(key);
+      step(3);
+      EXPECT_EQ(eng::texture_decodes_on_demand(), before) << "decoded on opening " << key;
+    }
+  }
+}
+
+TEST(FirstVisitArt, TheDinnersGuestsComeFirstAndTheirFacesAreKept) {
+  Game g("");
+  const std::vector<eng::TextureWant> wants = FirstVisitArt::screens_first(g);
+  ASSERT_FALSE(wants.empty());
+  EXPECT_EQ(wants[0].width, FirstVisitArt::QUEUE_FACE_PX);
+  const std::string first_guest = Game::CUSTOMER_TYPES[g.cust_pool().at(0)].art;
+  EXPECT_EQ(wants.at(1).path, first_guest);
+  int kept_faces = 0;
+  for (const eng::TextureWant& w : wants)
+    if (w.path.rfind("assets/customers/", 0) == 0 && w.keep) ++kept_faces;
+  EXPECT_EQ(kept_faces, 2 * static_cast<int>(Game::CUSTOMER_TYPES.size()));
+}
