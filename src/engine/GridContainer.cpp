@@ -49,13 +49,8 @@ Vec2 GridContainer::_get_minimum_size() const {
   return {std::max(0.0, m.x), std::max(0.0, m.y)};
 }
 
-namespace {
-
-// Sizes of the tracks along one axis: fixed ones keep their minimum, expanding ones share what
-// is left evenly, unless a share would fall below a track's minimum (that track then keeps its
-// minimum and the rest share again). Shares are whole px; the leftover px go to the first ones.
-std::vector<double> track_sizes(const std::vector<double>& mins, std::vector<bool> expand,
-                                double avail) {
+std::vector<double> GridContainer::track_sizes(const std::vector<double>& mins,
+                                               std::vector<bool> expand, double avail) {
   std::vector<double> out = mins;
   double remaining = avail;
   for (size_t i = 0; i < mins.size(); ++i)
@@ -83,8 +78,6 @@ std::vector<double> track_sizes(const std::vector<double>& mins, std::vector<boo
   }
   return out;
 }
-
-}  // namespace
 
 void GridContainer::_sort() {
   auto kids = _sortable_children();

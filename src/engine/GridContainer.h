@@ -21,6 +21,14 @@ class GridContainer : public Container {
   void set_v_separation(double px) { add_theme_constant_override("v_separation", px); }
   Vec2 _get_minimum_size() const override;
 
+  /// Sizes of the tracks (columns or rows) along one axis in `avail` px: fixed ones keep their
+  /// minimum, expanding ones share what is left evenly, unless a share would fall below a
+  /// track's minimum (that track then keeps its minimum and the rest share again). Shares are
+  /// whole px; the leftover px go to the first ones. Also used by grids that lay out cells they
+  /// have not made yet (LazyGrid).
+  static std::vector<double> track_sizes(const std::vector<double>& mins, std::vector<bool> expand,
+                                         double avail);
+
  protected:
   void _sort() override;
 

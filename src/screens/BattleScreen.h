@@ -411,8 +411,6 @@ class BattleScreen : public eng::Control, public Screen {
   // --- Guest-side parts ------------------------------------------------------------------------
   /// First, as the adventure run's hooks reach its marks.
   GuestService _service{_service_host(), _service_measures()};
-  /// The service's guest records by body id (a record lives as long as its ball).
-  std::unordered_map<uint64_t, GuestRecord>& guests = _service.records();
   Waves _waves;
   Hazards _hazards;
   BossFight _bosses;

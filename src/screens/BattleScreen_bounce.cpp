@@ -18,7 +18,7 @@ BounceRule::Host BattleScreen::_bounce_host() {
               },
           .guest = [this](eng::Node* b) { return _guest(b); },
           .bodies = [this] { return _balls(); },
-          .forget_guest = [this](eng::RigidBody* b) { guests.erase(b->id()); },
+          .forget_guest = [this](eng::RigidBody* b) { _service.forget(b); },
           .marks = [this]() -> BodyMarks& { return _service.marks(); },
           .dot_hit = [this](eng::StaticBody* dot, eng::RigidBody* b) { _dot_hit(dot, b); },
           .bites = [this](eng::RigidBody* b, int n, const eng::Vec2* at) { _bar_point(b, n, at); },

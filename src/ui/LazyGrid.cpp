@@ -1,8 +1,8 @@
 #include "ui/LazyGrid.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "engine/GridContainer.h"
 #include "engine/ScrollContainer.h"
 
 using eng::Control;
@@ -109,21 +109,14 @@ Vec2 LazyGrid::_get_minimum_size() const {
 }
 
 void LazyGrid::_update_columns() {
-  // Every column is as wide as the widest card; expanding cards share the width evenly in whole
-  // px (the leftover px go to the first columns) unless a share would be narrower than a card.
+  // Every column is as wide as the widest card; expanding cards share the width as a grid
+  // container's columns do.
   const size_t cols = std::min<size_t>(columns_, count_);
   double w = 0;
   for (const auto& [shape, sz] : shape_size_) w = std::max(w, sz.x);
-  col_w_.assign(cols, w);
   const double avail = size().x - h_sep_ * static_cast<double>(cols ? cols - 1 : 0);
-  if (expand_ && cols > 0 && avail / static_cast<double>(cols) >= w) {
-    const double whole = std::floor(std::max(0.0, avail) / static_cast<double>(cols));
-    double extra = std::max(0.0, avail) - whole * static_cast<double>(cols);
-    for (double& c : col_w_) {
-      c = whole + (extra >= 1 ? 1 : 0);
-      if (extra >= 1) extra -= 1;
-    }
-  }
+  col_w_ = eng::GridContainer::track_sizes(std::vector<double>(cols, w),
+                                           std::vector<bool>(cols, expand_), avail);
   col_x_.assign(cols, 0);
   for (size_t k = 1; k < cols; ++k) col_x_[k] = col_x_[k - 1] + col_w_[k - 1] + h_sep_;
 }

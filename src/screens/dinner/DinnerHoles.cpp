@@ -15,6 +15,7 @@
 #include "screens/board/BoardDraw.h"
 #include "screens/board/BoardLabel.h"
 #include "screens/board/ExitHoleRow.h"
+#include "screens/board/RoundedOutline.h"
 #include "screens/dinner/LoopedSway.h"
 #include "ui/UILib.h"
 
@@ -25,22 +26,7 @@ namespace {
 /// The capsule glow: a rounded-rectangle path drawn twice, wide and faint, then narrow.
 std::vector<Vec2> cap_glow_path(double x0, double y0, double x1, double y1) {
   const double r = 9.0;
-  std::vector<Vec2> pts;
-  auto quarter = [&](Vec2 c, double a0) {
-    for (int k = 0; k < 5; ++k)
-      pts.push_back(c + Vec2::from_angle(eng::deg_to_rad(a0 + 90.0 * k / 4.0)) * r);
-  };
-  pts.push_back({x0 + r, y0});
-  pts.push_back({x1 - r, y0});
-  quarter({x1 - r, y0 + r}, -90.0);
-  pts.push_back({x1, y1 - r});
-  quarter({x1 - r, y1 - r}, 0.0);
-  pts.push_back({x0 + r, y1});
-  quarter({x0 + r, y1 - r}, 90.0);
-  pts.push_back({x0, y0 + r});
-  quarter({x0 + r, y0 + r}, 180.0);
-  pts.push_back({x0 + r, y0});
-  return pts;
+  return board::rounded_outline(x0, y0, x1, y1, r, 5);
 }
 
 constexpr double WALL_T = BattleScreen::WALL_T;
