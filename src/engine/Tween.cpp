@@ -104,17 +104,24 @@ Tweener& Tween::_add() {
   return tw;
 }
 
-size_t Tween::_step_end(size_t first) const {
-  size_t k = first + 1;
-  while (k < count_ && !_at(k).starts_step_) ++k;
-  return k;
+size_t Tween::_current_end() {
+  if (step_first_ != current_ || step_count_ != count_) {
+    // Tweeners were added, or the step moved on: find where the step that plays now ends.
+    size_t k = current_ + 1;
+    while (k < count_ && !_at(k).starts_step_) ++k;
+    step_first_ = current_;
+    step_end_ = k;
+    step_count_ = count_;
+  }
+  return step_end_;
 }
 
-Tweener& Tween::tween_property(Node* target, std::string prop, TweenValue to, double duration) {
+Tweener& Tween::tween_property(Node* target, std::string_view prop, TweenValue to,
+                               double duration) {
   Tweener& tw = _add();
   tw.kind_ = Tweener::Kind::Property;
   tw.target_ = NodeRef(target);
-  tw.prop_ = std::move(prop);
+  tw.prop_ = tween_prop_of(prop);
   tw.to_ = to;
   tw.duration_ = std::max(0.0, duration);
   return tw;
@@ -156,10 +163,9 @@ Tweener& Tween::tween_interval(double seconds) {
 bool Tween::_run_step(size_t first, double& dt) {
   bool all_done = true;
   double max_used = 0;
-  // The size is read afresh each time: a callback may add tweeners to this tween.
-  for (size_t k = first; k < count_; ++k) {
+  // The end is checked afresh each time: a callback may add tweeners to this step.
+  for (size_t k = first; k < _current_end(); ++k) {
     Tweener& tw = _at(k);
-    if (k != first && tw.starts_step_) break;
     if (tw.done_) continue;
     double avail = dt;
     double used = 0;
@@ -179,7 +185,7 @@ bool Tween::_run_step(size_t first, double& dt) {
       if (tw.kind_ == Tweener::Kind::Property) {
         Node* n = tw.target_.get();
         int cnt = 0;
-        if (!n || !n->get_tween_value(tw.prop_, tw.start_.v, cnt)) {
+        if (!n || !n->get_tween_prop(tw.prop_, tw.start_.v, cnt)) {
           tw.done_ = true;  // target gone or unknown property: the step simply ends
           continue;
         }
@@ -214,7 +220,7 @@ bool Tween::_run_step(size_t first, double& dt) {
       for (int i = 0; i < 4; ++i) cur.v[i] = tw.start_.v[i] + (tw.to_.v[i] - tw.start_.v[i]) * k;
       if (tw.kind_ == Tweener::Kind::Property) {
         Node* n = tw.target_.get();
-        if (n) n->set_tween_value(tw.prop_, cur.v, cur.n);
+        if (n) n->set_tween_prop(tw.prop_, cur.v, cur.n);
       } else if (tw.method_) {
         tw.method_(cur);
       }
@@ -259,7 +265,7 @@ bool Tween::step(double dt) {
     double before = dt;
     while (current_ < count_) {
       if (!_run_step(current_, dt)) return !killed_;
-      current_ = _step_end(current_);
+      current_ = _current_end();
     }
     ++loops_done_;
     loop_finished.emit(loops_done_);
