@@ -9,7 +9,7 @@ namespace eng {
 namespace {
 
 // "In" curves on [0, 1]; Out and the mixed forms are derived from them.
-double ease_in(Trans t, double x) {
+inline double ease_in(Trans t, double x) {
   switch (t) {
     case Trans::Linear:
       return x;
@@ -60,13 +60,13 @@ double ease_in(Trans t, double x) {
   return x;
 }
 
-double ease_out(Trans t, double x) {
+inline double ease_out(Trans t, double x) {
   return 1.0 - ease_in(t, 1.0 - x);
 }
 
 }  // namespace
 
-double Tween::ease_value(Trans t, Ease e, double x) {
+double Tween::_ease(Trans t, Ease e, double x) {
   x = std::clamp(x, 0.0, 1.0);
   if (x <= 0) return 0;
   if (x >= 1) return 1;
@@ -83,14 +83,11 @@ double Tween::ease_value(Trans t, Ease e, double x) {
   return x;
 }
 
-Tween::Tween(Node* owner) : has_owner_(owner != nullptr), owner_(owner) {}
+double Tween::ease_value(Trans t, Ease e, double x) {
+  return _ease(t, e, x);
+}
 
-bool Tween::is_valid() const {
-  return !killed_ && !finished_ && (!has_owner_ || owner_.valid());
-}
-bool Tween::is_running() const {
-  return is_valid() && !paused_;
-}
+Tween::Tween(Node* owner) : has_owner_(owner != nullptr), owner_(owner) {}
 
 Tweener& Tween::_add() {
   bool join = (next_parallel_ || (all_parallel_ && !next_chain_));
@@ -104,16 +101,14 @@ Tweener& Tween::_add() {
   return tw;
 }
 
-size_t Tween::_current_end() {
-  if (step_first_ != current_ || step_count_ != count_) {
-    // Tweeners were added, or the step moved on: find where the step that plays now ends.
-    size_t k = current_ + 1;
-    while (k < count_ && !_at(k).starts_step_) ++k;
-    step_first_ = current_;
-    step_end_ = k;
-    step_count_ = count_;
-  }
-  return step_end_;
+size_t Tween::_find_current_end() {
+  // Tweeners were added, or the step moved on: find where the step that plays now ends.
+  size_t k = current_ + 1;
+  while (k < count_ && !_at(k).starts_step_) ++k;
+  step_first_ = current_;
+  step_end_ = k;
+  step_count_ = count_;
+  return k;
 }
 
 Tweener& Tween::tween_property(Node* target, std::string_view prop, TweenValue to,
@@ -215,7 +210,7 @@ bool Tween::_run_step(size_t first, double& dt) {
     if (tw.kind_ == Tweener::Kind::Property || tw.kind_ == Tweener::Kind::Method) {
       Trans tr = tw.has_trans_ ? tw.trans_ : def_trans_;
       Ease ea = tw.has_ease_ ? tw.ease_ : def_ease_;
-      double k = ease_value(tr, ea, t);
+      double k = _ease(tr, ea, t);
       TweenValue cur = tw.start_;
       for (int i = 0; i < 4; ++i) cur.v[i] = tw.start_.v[i] + (tw.to_.v[i] - tw.start_.v[i]) * k;
       if (tw.kind_ == Tweener::Kind::Property) {

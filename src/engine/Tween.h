@@ -202,9 +202,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
   void pause() { paused_ = true; }
   void play() { paused_ = false; }
   /// Running: not finished, not killed, not paused, owner alive.
-  bool is_running() const;
+  bool is_running() const { return is_valid() && !paused_; }
   /// Not finished and not killed (paused counts as valid).
-  bool is_valid() const;
+  bool is_valid() const { return !killed_ && !finished_ && (!has_owner_ || owner_.valid()); }
   int loops_done() const { return loops_done_; }
 
   /// Emitted once when the whole tween (all loops) has finished.
@@ -219,11 +219,17 @@ class Tween : public std::enable_shared_from_this<Tween> {
   static double ease_value(Trans t, Ease e, double x);
 
  private:
+  static double _ease(Trans t, Ease e, double x);
+
+ private:
   /// A new tweener in the last step, or in a new step after it.
   Tweener& _add();
   bool _run_step(size_t first, double& dt);
   /// The first tweener after the step that plays now.
-  size_t _current_end();
+  size_t _current_end() {
+    return step_first_ == current_ && step_count_ == count_ ? step_end_ : _find_current_end();
+  }
+  size_t _find_current_end();
   void _reset_loop();
 
   int loops_ = 1, loops_done_ = 0;
