@@ -432,6 +432,16 @@ void BattleScreen::_process(double d) {
   }
   _scale.watchdog(world.get(), d);
   _sway.tick(d);
+  _effects_tick(d);
+}
+
+void BattleScreen::_effects_tick(double d) {
+  // Last in the frame's step, so an effect started anywhere before (a contact, a tick above)
+  // moves on in the frame it started, as a tween made then would.
+  _service.exits().tick(d);
+  _fx.tick(d);
+  _dressing.effects_tick(d);
+  _dots.fade(d);
 }
 
 void BattleScreen::_board_tick(double d) {

@@ -407,6 +407,8 @@ class BattleScreen : public eng::Control, public Screen {
 
   /// The board's endless idle motions (dish wobbles, exit capsule pulses), one tick a frame.
   LoopedSway _sway;
+  /// Moves the board's short effects on (motes, rings, pops, fades), last in the frame's step.
+  void _effects_tick(double d);
 
   // --- Guest-side parts ------------------------------------------------------------------------
   /// First, as the adventure run's hooks reach its marks.
