@@ -179,6 +179,8 @@ class BattleScreen : public eng::Control, public Screen {
   /// The floor, frame, marquee, lane, trails, shake and number pops.
   BoardDressing& dressing() { return _dressing; }
   const BoardDressing& dressing() const { return _dressing; }
+  /// The board's particle and ring layers.
+  BoardFx& fx() { return _fx; }
   /// Sky, horizon glow and the twinkling star layer (added first to the board layer).
   void _build_floor(double w, double h) { _dressing.build_floor(w, h); }
   /// The neon frame node and its marquee bulbs.
