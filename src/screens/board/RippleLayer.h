@@ -35,19 +35,22 @@ class RippleLayer : public eng::Node2D {
   size_t count() const { return rings_.size(); }
   /// Ring i's centre, scale and opacity now.
   eng::Vec2 centre_of(size_t i) const { return rings_[i].pos; }
-  double scale_of(size_t i) const { return rings_[i].scale; }
-  float alpha_of(size_t i) const { return rings_[i].alpha; }
+  double scale_of(size_t i) const { return _scale(rings_[i]); }
+  float alpha_of(size_t i) const { return _alpha(rings_[i]); }
 
   void _draw() override;
 
  private:
+  /// A ring is its look and its clock; its size and opacity are worked out when it is drawn.
   struct Ring {
     eng::Vec2 pos;
     eng::Color color;
-    double scale0 = 1.0, scale1 = 1.0, scale = 1.0;
-    float alpha0 = 1.0f, alpha = 1.0f;
+    double scale0 = 1.0, scale1 = 1.0;
+    double t = 0.0;  ///< progress, 0..1
     LegClock clock;
   };
+  static double _scale(const Ring& r);
+  static float _alpha(const Ring& r);
   std::shared_ptr<eng::Texture> ring_;
   std::vector<Ring> rings_;
 };

@@ -19,7 +19,7 @@ void XpMotes::burst(Vec2 from, Vec2 target, eng::Color col) {
     m.start = from + Vec2{rnd(-20, 20), rnd(-10, 10)};
     m.mid = m.start + (target - m.start) * 0.4 + Vec2{rnd(-60, 60), -rnd(40, 90)};
     m.target = target;
-    m.pos = m.start;
+    m.leg_from = m.start;
     m.col = col;
     m.clock.secs = STAGGER_S * k;
     motes_.push_back(m);
@@ -31,24 +31,28 @@ bool XpMotes::_run(Mote& m, double dt) {
   // Each leg takes what it needs of the frame; the rest flows into the next leg.
   while (m.leg < 3) {
     double used = 0.0;
-    const double t = m.clock.step(dt, used);
+    m.t = m.clock.step(dt, used);
     dt = std::max(0.0, dt - used);
-    if (m.leg == 1) {
-      const double k = eng::Tween::ease_value(eng::Trans::Sine, eng::Ease::Out, t);
-      m.pos = m.leg_from + (m.mid - m.leg_from) * k;
-    } else if (m.leg == 2) {
-      const double k = eng::Tween::ease_value(eng::Trans::Quad, eng::Ease::In, t);
-      m.pos = m.leg_from + (m.target - m.leg_from) * k;
-      const double fade = eng::Tween::ease_value(eng::Trans::Linear, eng::Ease::InOut, t);
-      m.alpha = static_cast<float>(1.0 + (0.0 - 1.0) * fade);
-    }
     if (!m.clock.done) return false;
+    // The next leg starts where this one ended, exactly as its last frame placed it.
+    if (m.leg > 0) m.leg_from = _place(m).first;
     ++m.leg;
-    m.leg_from = m.pos;
+    m.t = 0.0;
     m.clock = {};
     m.clock.secs = m.leg == 1 ? SWING_S : FLIGHT_S;
   }
   return true;
+}
+
+std::pair<Vec2, float> XpMotes::_place(const Mote& m) {
+  if (m.leg == 0) return {m.start, 1.0f};
+  if (m.leg == 1) {
+    const double k = eng::Tween::ease_value(eng::Trans::Sine, eng::Ease::Out, m.t);
+    return {m.leg_from + (m.mid - m.leg_from) * k, 1.0f};
+  }
+  const double k = eng::Tween::ease_value(eng::Trans::Quad, eng::Ease::In, m.t);
+  const double fade = eng::Tween::ease_value(eng::Trans::Linear, eng::Ease::InOut, m.t);
+  return {m.leg_from + (m.target - m.leg_from) * k, static_cast<float>(1.0 + (0.0 - 1.0) * fade)};
 }
 
 void XpMotes::advance(double dt) {
@@ -60,10 +64,11 @@ void XpMotes::advance(double dt) {
 void XpMotes::_draw() {
   const double h = SIDE / 2;
   for (const Mote& m : motes_) {
-    if (!eng::CanvasWalk::shows(m.alpha)) continue;
+    const auto [pos, alpha] = _place(m);
+    if (!eng::CanvasWalk::shows(alpha)) continue;
     eng::Color c = m.col;
-    c.a *= m.alpha;
-    draw_set_transform(m.pos, eng::PI / 4);
+    c.a *= alpha;
+    draw_set_transform(pos, eng::PI / 4);
     draw_rect({-h, -h, SIDE, SIDE}, c);
   }
   draw_set_transform({});

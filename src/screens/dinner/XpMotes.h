@@ -5,6 +5,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/CanvasItem.h"
@@ -34,20 +35,23 @@ class XpMotes : public eng::Node2D {
   /// Motes in flight.
   size_t count() const { return motes_.size(); }
   /// Where mote i is now and how opaque it is (0..1).
-  eng::Vec2 position_of(size_t i) const { return motes_[i].pos; }
-  float alpha_of(size_t i) const { return motes_[i].alpha; }
+  eng::Vec2 position_of(size_t i) const { return _place(motes_[i]).first; }
+  float alpha_of(size_t i) const { return _place(motes_[i]).second; }
 
   void _draw() override;
 
  private:
+  /// A mote is its path and its clock; where it stands is worked out only when it is drawn.
   struct Mote {
-    eng::Vec2 start, mid, target, pos, leg_from;
+    eng::Vec2 start, mid, target, leg_from;
     eng::Color col;
-    float alpha = 1.0f;
-    int leg = 0;  ///< 0 the wait, 1 the swing, 2 the flight
+    int leg = 0;     ///< 0 the wait, 1 the swing, 2 the flight
+    double t = 0.0;  ///< progress of the leg, 0..1
     board::LegClock clock;
   };
-  /// Runs mote `m` for `dt`; answers true once it has landed.
+  /// Runs mote `m`'s clock for `dt`; answers true once it has landed.
   static bool _run(Mote& m, double dt);
+  /// Where mote `m` stands and its opacity.
+  static std::pair<eng::Vec2, float> _place(const Mote& m);
   std::vector<Mote> motes_;
 };
