@@ -48,6 +48,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/Control.h"
@@ -366,6 +367,8 @@ class BattleScreen : public eng::Control, public Screen {
   eng::Ref<eng::Label> stage_label;
   /// The waiting-line label under the board ("x %d in line").
   eng::Ref<eng::Label> queue_lbl;
+  /// The queue label and the line's length its text was last written for.
+  std::pair<uint64_t, int64_t> _queue_shown{0, -1};
   /// Physics seconds since the last standby scan of the dishes.
   double _standby_check_t = 0.0;
   /// The exit-hole row (its geometry: DinnerHoles::span and ::fallout_hole).
