@@ -155,6 +155,17 @@ class ShapedText {
   void set_outline_size(int px);
   /// Upper-cases the text before shaping (ASCII and Latin-1 letters).
   void set_uppercase(bool on);
+  /// The characters a counter shows besides its fixed words: digits and the signs between them.
+  static constexpr const char* COUNTER_CHARS = "0123456789,.+-x/%: ";
+  /// Marks text that shows changing numbers (scores, counts, gold). Its first draw at a font,
+  /// size and outline rasterises COUNTER_CHARS at every sub-pixel phase in one batch (once per
+  /// font, size and outline for all such texts), and this text's own glyphs with them, so a
+  /// new number, which shifts a centred or right-aligned text to new phases, draws from glyphs
+  /// already in the atlas. Costs about 80 small glyphs per font, size and outline (a few
+  /// hundred KB of atlas at most): meant for the few counters a screen shows, set by their
+  /// owners, never for every text.
+  void set_warm_digits(bool on);
+  bool warm_digits() const;
 
   /// The laid-out box in px (widest line, all lines), including the outline's room.
   Vec2 size() const;

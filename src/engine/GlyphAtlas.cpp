@@ -7,6 +7,7 @@
 #include FT_STROKER_H
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 #include "engine/FontImpl.h"
@@ -90,6 +91,8 @@ void GlyphAtlas::reset(int page_size, int max_pages) {
   max_pages_ = std::max(1, max_pages);
   evictions_ = 0;
   rasterised_ = 0;
+  rasterise_us_ = 0;
+  warmed_.clear();
 }
 
 bool GlyphAtlas::owns_page(const Texture* page) const {
@@ -257,6 +260,7 @@ AtlasGlyph GlyphAtlas::get(FontImpl* font, uint32_t glyph, long size_26_6, long 
   bool rgba = false;
   Entry e;
   ++rasterised_;
+  const auto t0 = std::chrono::steady_clock::now();
   bool ok = font->color ? _rasterise_color(font, glyph, size_26_6, outline, silhouette, cov, rgba,
                                            w, h, left, top)
                         : _rasterise(font, glyph, size_26_6, outline, phase, cov, w, h, left, top);
@@ -280,11 +284,34 @@ AtlasGlyph GlyphAtlas::get(FontImpl* font, uint32_t glyph, long size_26_6, long 
       p.last_used = tick_;
     }
   }
+  rasterise_us_ +=
+      std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
   e.glyph.left = left;
   e.glyph.top = top;
   e.glyph.width = e.glyph.page ? w : 0;
   e.glyph.height = e.glyph.page ? h : 0;
   return map_.emplace(key, std::move(e)).first->second.glyph;
+}
+
+// ===== Warm-up ==================================================================================
+
+int GlyphAtlas::warm(FontImpl* font, std::span<const uint32_t> glyphs, long size_26_6,
+                     long outline_26_6, bool all_phases) {
+  // Colour glyphs are scaled bitmaps without phases, and their passes ask for the colour image
+  // or the silhouette by the pass: they are left to their first draw.
+  if (!font || font->color || size_26_6 <= 0) return 0;
+  const int before = rasterised_;
+  const int phases = all_phases ? SUBPIXEL_STEPS : 1;
+  for (uint32_t g : glyphs)
+    for (int phase = 0; phase < phases; ++phase) get(font, g, size_26_6, outline_26_6, phase);
+  return rasterised_ - before;
+}
+
+bool GlyphAtlas::claim_warm_up(uint32_t font_uid, long size_26_6, long outline_26_6) {
+  const Key k{font_uid, 0, static_cast<uint32_t>(size_26_6), static_cast<uint32_t>(outline_26_6)};
+  if (std::find(warmed_.begin(), warmed_.end(), k) != warmed_.end()) return false;
+  warmed_.push_back(k);
+  return true;
 }
 
 }  // namespace eng

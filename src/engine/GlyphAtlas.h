@@ -12,6 +12,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -82,6 +83,22 @@ class GlyphAtlas {
   bool owns_page(const Texture* page) const;
   /// Glyphs rasterised since the last reset.
   int rasterised() const { return rasterised_; }
+  /// Time spent rasterising them (FreeType and the copy into the page), us.
+  double rasterise_us() const { return rasterise_us_; }
+
+  /// Rasterises `glyphs` of `font` at `size_26_6` and `outline_26_6` (as get does) now, at
+  /// every sub-pixel phase when `all_phases` (else phase 0 only): text whose numbers change
+  /// moves its glyphs between phases, and warming them in one batch keeps that rasterising out
+  /// of the frames where the number changes. Glyphs already held are only touched. Answers how
+  /// many it rasterised (colour faces are skipped).
+  int warm(FontImpl* font, std::span<const uint32_t> glyphs, long size_26_6, long outline_26_6,
+           bool all_phases);
+  /// Claims the warm-up of one set (a text's font `font_uid`, size and outline, 1/64 px): true
+  /// the first time since the last reset, false after. The caller then warms the set's glyphs;
+  /// glyphs of a claimed set that an eviction drops are rasterised again on their next request.
+  bool claim_warm_up(uint32_t font_uid, long size_26_6, long outline_26_6);
+  /// Warm-up sets claimed since the last reset.
+  int warm_up_sets() const { return static_cast<int>(warmed_.size()); }
 
  private:
   struct Key {
@@ -129,6 +146,8 @@ class GlyphAtlas {
   int max_pages_ = DEFAULT_MAX_PAGES;
   int evictions_ = 0;
   int rasterised_ = 0;
+  double rasterise_us_ = 0;
+  std::vector<Key> warmed_;  // claimed warm-up sets (glyph unused)
   uint64_t tick_ = 0;
   FT_Stroker stroker_ = nullptr;
 };
