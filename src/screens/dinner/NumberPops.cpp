@@ -36,7 +36,6 @@ void NumberPops::pop(eng::Node2D* layer, Room room, Vec2 pos, const std::string&
   text->set_text(txt);
   if (auto f = UILib::bubbly_font()) text->set_font(f);
   text->set_size(fs);
-  text->set_warm_digits(true);  // pops show ever new amounts at a few sizes
   const int outline = std::max(4, fs / 3);
   text->set_outline_size(outline);
   const Vec2 ts = text->size();
