@@ -158,12 +158,13 @@ class ShapedText {
   /// The characters a counter shows besides its fixed words: digits and the signs between them.
   static constexpr const char* COUNTER_CHARS = "0123456789,.+-x/%: ";
   /// Marks text that shows changing numbers (scores, counts, gold). Its first draw at a font,
-  /// size and outline rasterises COUNTER_CHARS at every sub-pixel phase in one batch (once per
-  /// font, size and outline for all such texts), and this text's own glyphs with them, so a
-  /// new number, which shifts a centred or right-aligned text to new phases, draws from glyphs
-  /// already in the atlas. Costs about 80 small glyphs per font, size and outline (a few
-  /// hundred KB of atlas at most): meant for the few counters a screen shows, set by their
-  /// owners, never for every text.
+  /// size and outline queues COUNTER_CHARS at every sub-pixel phase for rasterising ahead (once
+  /// per font, size and outline for all such texts), with this text's own glyphs, and the scene
+  /// tree works the queue off a few glyphs a frame (GlyphAtlas::queue_warm). A new number,
+  /// which shifts a centred or right-aligned text to new phases, then draws from glyphs already
+  /// in the atlas. Costs about 80 small glyphs per font, size and outline (some tens of KB of
+  /// atlas): meant for the few counters a screen keeps showing, set by their owners, never for
+  /// every text nor for one-off pops.
   void set_warm_digits(bool on);
   bool warm_digits() const;
 

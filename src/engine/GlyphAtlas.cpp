@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstring>
 
+#include "engine/Font.h"
 #include "engine/FontImpl.h"
 #include "engine/Texture.h"
 
@@ -93,6 +94,7 @@ void GlyphAtlas::reset(int page_size, int max_pages) {
   rasterised_ = 0;
   rasterise_us_ = 0;
   warmed_.clear();
+  warm_queue_.clear();
 }
 
 bool GlyphAtlas::owns_page(const Texture* page) const {
@@ -295,15 +297,22 @@ AtlasGlyph GlyphAtlas::get(FontImpl* font, uint32_t glyph, long size_26_6, long 
 
 // ===== Warm-up ==================================================================================
 
-int GlyphAtlas::warm(FontImpl* font, std::span<const uint32_t> glyphs, long size_26_6,
-                     long outline_26_6, bool all_phases) {
-  // Colour glyphs are scaled bitmaps without phases, and their passes ask for the colour image
-  // or the silhouette by the pass: they are left to their first draw.
-  if (!font || font->color || size_26_6 <= 0) return 0;
-  const int before = rasterised_;
+void GlyphAtlas::queue_warm(std::shared_ptr<Font> face, std::span<const uint32_t> glyphs,
+                            long size_26_6, long outline_26_6, bool all_phases) {
+  if (!face || face->is_color() || size_26_6 <= 0) return;
   const int phases = all_phases ? SUBPIXEL_STEPS : 1;
   for (uint32_t g : glyphs)
-    for (int phase = 0; phase < phases; ++phase) get(font, g, size_26_6, outline_26_6, phase);
+    for (int phase = 0; phase < phases; ++phase)
+      warm_queue_.push_back({face, g, size_26_6, outline_26_6, phase});
+}
+
+int GlyphAtlas::warm_some(int max_glyphs) {
+  const int before = rasterised_;
+  while (!warm_queue_.empty() && rasterised_ - before < max_glyphs) {
+    const WarmGlyph w = std::move(warm_queue_.front());
+    warm_queue_.pop_front();
+    get(w.face->impl(), w.glyph, w.size, w.outline, w.phase);
+  }
   return rasterised_ - before;
 }
 

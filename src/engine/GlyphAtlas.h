@@ -11,6 +11,7 @@
 // correctly (they hold it) and let it go when they redraw, so eviction never shows wrong glyphs.
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <span>
 #include <unordered_map>
@@ -22,6 +23,7 @@ typedef struct FT_StrokerRec_* FT_Stroker;
 
 namespace eng {
 
+class Font;
 class Texture;
 struct FontImpl;
 
@@ -86,13 +88,22 @@ class GlyphAtlas {
   /// Time spent rasterising them (FreeType and the copy into the page), us.
   double rasterise_us() const { return rasterise_us_; }
 
-  /// Rasterises `glyphs` of `font` at `size_26_6` and `outline_26_6` (as get does) now, at
-  /// every sub-pixel phase when `all_phases` (else phase 0 only): text whose numbers change
-  /// moves its glyphs between phases, and warming them in one batch keeps that rasterising out
-  /// of the frames where the number changes. Glyphs already held are only touched. Answers how
-  /// many it rasterised (colour faces are skipped).
-  int warm(FontImpl* font, std::span<const uint32_t> glyphs, long size_26_6, long outline_26_6,
-           bool all_phases);
+  /// Queues `glyphs` of `face` at `size_26_6` and `outline_26_6` (as get takes them) for
+  /// rasterising ahead of need, at every sub-pixel phase when `all_phases` (else phase 0 only):
+  /// text whose numbers change moves its glyphs between phases, and warming them ahead keeps
+  /// that rasterising out of the frames where a number changes. The queue is worked off a few
+  /// glyphs per frame (warm_some), so warming never stalls the frame that asked for it. Colour
+  /// faces are skipped (their glyphs have no phases).
+  void queue_warm(std::shared_ptr<Font> face, std::span<const uint32_t> glyphs, long size_26_6,
+                  long outline_26_6, bool all_phases);
+  /// Glyphs warm_some rasterises per call by default (the scene tree calls it once a frame):
+  /// about half a millisecond of outlined text.
+  static constexpr int WARM_GLYPHS_PER_FRAME = 16;
+  /// Rasterises up to `max_glyphs` queued warm-up glyphs (those already held cost only a
+  /// look-up and do not count); answers how many it rasterised.
+  int warm_some(int max_glyphs = WARM_GLYPHS_PER_FRAME);
+  /// Warm-up glyphs still queued.
+  int warm_queued() const { return static_cast<int>(warm_queue_.size()); }
   /// Claims the warm-up of one set (a text's font `font_uid`, size and outline, 1/64 px): true
   /// the first time since the last reset, false after. The caller then warms the set's glyphs;
   /// glyphs of a claimed set that an eviction drops are rasterised again on their next request.
@@ -148,6 +159,13 @@ class GlyphAtlas {
   int rasterised_ = 0;
   double rasterise_us_ = 0;
   std::vector<Key> warmed_;  // claimed warm-up sets (glyph unused)
+  struct WarmGlyph {
+    std::shared_ptr<Font> face;  // kept alive until its glyphs are warm
+    uint32_t glyph;
+    long size, outline;
+    int phase;
+  };
+  std::deque<WarmGlyph> warm_queue_;
   uint64_t tick_ = 0;
   FT_Stroker stroker_ = nullptr;
 };

@@ -406,16 +406,19 @@ double ShapedText::font_size() const {
 
 namespace {
 
-/// Warms `glyphs` in the atlas, one face at a time, in their order.
-void warm_glyphs(GlyphAtlas& atlas, const std::vector<ShapedGlyph>& glyphs, long size26,
-                 long outline26, bool subpixel) {
+/// Queues the warm-up of `glyphs`, one face at a time, in their order (`faces` holds them).
+void queue_glyphs(GlyphAtlas& atlas, const std::vector<ShapedGlyph>& glyphs,
+                  const std::vector<std::shared_ptr<Font>>& faces, long size26, long outline26,
+                  bool subpixel) {
   std::vector<uint32_t> ids;
   size_t i = 0;
   while (i < glyphs.size()) {
     const Font* face = glyphs[i].font;
     ids.clear();
     for (; i < glyphs.size() && glyphs[i].font == face; ++i) ids.push_back(glyphs[i].glyph);
-    if (face) atlas.warm(face->impl(), ids, size26, outline26, subpixel);
+    auto held = std::find_if(faces.begin(), faces.end(),
+                             [face](const std::shared_ptr<Font>& f) { return f.get() == face; });
+    if (held != faces.end()) atlas.queue_warm(*held, ids, size26, outline26, subpixel);
   }
 }
 
@@ -426,16 +429,19 @@ void ShapedTextImpl::warm(long size26, long outline26, bool subpixel) {
   if (!primary || std::find(warmed.begin(), warmed.end(), set) != warmed.end()) return;
   warmed.push_back(set);
   GlyphAtlas& atlas = GlyphAtlas::shared();
+  // This text's own glyphs first (its fixed words move with the number too), then the counter
+  // characters once per font, size and outline.
+  queue_glyphs(atlas, glyphs, faces, size26, outline26, subpixel);
   if (atlas.claim_warm_up(primary->impl()->uid, size26, outline26)) {
     // Shaped like the text itself (same face chain and size), so the glyphs are the ones a
     // number in this text uses.
-    ShapedText counter;
-    counter.set_font(primary);
-    counter.set_size(size);
-    counter.set_text(ShapedText::COUNTER_CHARS);
-    warm_glyphs(atlas, counter.glyphs(), size26, outline26, subpixel);
+    ShapedTextImpl counter;
+    counter.font = primary;
+    counter.size = size;
+    counter.text = ShapedText::COUNTER_CHARS;
+    counter.ensure();
+    queue_glyphs(atlas, counter.glyphs, counter.faces, size26, outline26, subpixel);
   }
-  warm_glyphs(atlas, glyphs, size26, outline26, subpixel);
 }
 
 void ShapedText::set_warm_digits(bool on) {

@@ -14,6 +14,7 @@
 #include "engine/Font.h"
 #include "engine/GlyphAtlas.h"
 #include "engine/Renderer.h"
+#include "engine/SceneTree.h"
 #include "engine/Texture.h"
 
 using eng::Color;
@@ -357,8 +358,9 @@ TEST_F(TextRender, WarmCounterShowsNewNumbersWithoutRasterising) {
     // The first value carries the counter's fixed words ("in line", the heart).
     t.set_text("\u2665 0 in line");
     item->update_draw_commands();
+    atlas.warm_some(1 << 30);  // the frames after the first draw work the queue off
+    EXPECT_EQ(atlas.warm_queued(), 0);
     const int warmed = atlas.rasterised();
-    EXPECT_GT(warmed, 0);
     for (const auto& [text, left] : COUNTER_VALUES) {
       t.set_text(text);
       x = left;
@@ -416,6 +418,7 @@ TEST_F(TextRender, WarmUpRunsOncePerFontSizeAndOutline) {
     n = count;
     item->queue_redraw();
     item->update_draw_commands();
+    atlas.warm_some(1 << 30);
     return atlas.rasterised();
   };
   const int one = draw_first(1);
@@ -447,6 +450,7 @@ TEST_F(TextRender, WarmUpStaysWithinTheAtlasPages) {
     t.set_size(size);
     item->queue_redraw();
     item->update_draw_commands();
+    atlas.warm_some(1 << 30);
     EXPECT_LE(atlas.page_count(), 2);
   }
   EXPECT_GT(atlas.evictions(), 0);  // far more than two small pages hold
@@ -516,6 +520,7 @@ TEST_F(TextRender, WarmAndColdCountersDrawTheSameGlyphs) {
         if (warm) {
           t.set_text("5");
           canvas.draw(&root);
+          atlas.warm_some(1 << 30);
         }
         t.set_text(text);
         x = left;
@@ -540,4 +545,37 @@ TEST_F(TextRender, WarmAndColdCountersDrawTheSameGlyphs) {
       EXPECT_GT(inked, 20) << text;
     }
   }
+}
+
+TEST_F(TextRender, WarmUpIsWorkedOffAFewGlyphsAFrame) {
+  auto& atlas = eng::GlyphAtlas::shared();
+  eng::SceneTree tree;
+  auto* item = tree.root()->add<Painter>();
+  ShapedText t;
+  t.set_font(body);
+  t.set_size(21);
+  t.set_text("12");
+  t.set_warm_digits(true);
+  TextStyle style;
+  style.outline_size = 6;
+  item->paint = [&](Painter& p) { t.draw(p, {0.4, 0}, style); };
+  // Drawn cold, the first draw rasterises only what it shows (two glyphs, two passes).
+  item->update_draw_commands();
+  EXPECT_EQ(atlas.rasterised(), 4);
+  const int queued = atlas.warm_queued();
+  EXPECT_GT(queued, 4 * eng::GlyphAtlas::WARM_GLYPHS_PER_FRAME);
+  // Each frame rasterises a few more, until the queue is empty.
+  int frames = 0;
+  while (atlas.warm_queued() > 0 && frames < 100) {
+    const int before = atlas.rasterised();
+    tree.iteration(1.0 / 60.0);
+    EXPECT_LE(atlas.rasterised() - before, eng::GlyphAtlas::WARM_GLYPHS_PER_FRAME);
+    ++frames;
+  }
+  EXPECT_EQ(atlas.warm_queued(), 0);
+  EXPECT_GE(frames, 4);
+  // Every counter glyph at every phase, for both passes.
+  EXPECT_GE(atlas.rasterised(), 2 * (static_cast<int>(std::strlen(ShapedText::COUNTER_CHARS)) *
+                                         eng::GlyphAtlas::SUBPIXEL_STEPS -
+                                     4));
 }
