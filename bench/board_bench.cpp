@@ -15,6 +15,7 @@
 //                       without rasterising it
 //   glyphs_per_draw=    glyph images the text of one sampled draw rasterised into the atlas, and
 //   glyph_us_per_draw=  the time that took (part of geometry_us)
+//   glyph_pages=        the glyph atlas's pages at the end (1 MB each for text)
 //   raster_threads=     the threads the software rasteriser drew on
 //   peak_rss_mb=        the process's peak resident memory
 //
@@ -211,7 +212,8 @@ int main(int argc, char** argv) {
   std::printf(
       "board_bench cap=%d frames=%lld seated=%lld peak_live=%lld waves=%d gold=%lld "
       "us_per_frame=%.1f draw_us_per_frame=%.1f submissions=%d geometry_us=%.1f "
-      "glyphs_per_draw=%.1f glyph_us_per_draw=%.1f raster_threads=%d first_draw_us=%.0f "
+      "glyphs_per_draw=%.1f glyph_us_per_draw=%.1f glyph_pages=%d raster_threads=%d "
+      "first_draw_us=%.0f "
       "peak_rss_mb=%.1f (cpu_us_per_frame=%.1f "
       "physics_us=%.1f tweens=%.0f nodes=%.0f)\n",
       cap, static_cast<long long>(frames), static_cast<long long>(seated),
@@ -220,7 +222,7 @@ int main(int argc, char** argv) {
       draws ? draw_us / static_cast<double>(draws) : 0.0, submissions,
       draws ? geometry_us / static_cast<double>(draws) : 0.0,
       draws ? static_cast<double>(glyphs) / static_cast<double>(draws) : 0.0,
-      draws ? glyph_us / static_cast<double>(draws) : 0.0,
+      draws ? glyph_us / static_cast<double>(draws) : 0.0, eng::GlyphAtlas::shared().page_count(),
       app.renderer() ? app.renderer()->raster_threads() : 0, std::max(0.0, first_draw_us),
       bench::peak_rss_mb(), iter_cpu_us / static_cast<double>(frames),
       fixed_us / static_cast<double>(frames), tweens / static_cast<double>(frames),
