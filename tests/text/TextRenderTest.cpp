@@ -337,6 +337,17 @@ const std::pair<const char*, double> COUNTER_VALUES[] = {
     {"\u2665 4/9", 15.4}, {"\u2665 12/15", 16.9}, {"8 in line", 17.15}, {"65 in line", 18.7},
 };
 
+/// A counter's text as the case sets it, warmed or not.
+ShapedText counter_text(const std::shared_ptr<Font>& font, const CounterCase& c, bool warm) {
+  ShapedText t;
+  t.set_font(font);
+  t.set_size(c.size);
+  t.set_align(c.align);
+  t.set_outline_size(c.outline);
+  t.set_warm_digits(warm);
+  return t;
+}
+
 }  // namespace
 
 TEST_F(TextRender, WarmCounterShowsNewNumbersWithoutRasterising) {
@@ -346,12 +357,7 @@ TEST_F(TextRender, WarmCounterShowsNewNumbersWithoutRasterising) {
     atlas.reset();
     eng::Node root("Root");
     auto* item = root.add<Painter>();
-    ShapedText t;
-    t.set_font(body);
-    t.set_size(c.size);
-    t.set_align(c.align);
-    t.set_outline_size(c.outline);
-    t.set_warm_digits(true);
+    ShapedText t = counter_text(body, c, true);
     const TextStyle style = counter_style(c);
     double x = 0;
     item->paint = [&](Painter& p) { t.draw(p, {x, 20}, style, 240); };
@@ -379,10 +385,7 @@ TEST_F(TextRender, ColdCounterRasterisesAsNewNumbersShow) {
   const CounterCase& c = COUNTER_CASES[0];
   eng::Node root("Root");
   auto* item = root.add<Painter>();
-  ShapedText t;
-  t.set_font(body);
-  t.set_size(c.size);
-  t.set_align(c.align);
+  ShapedText t = counter_text(body, c, false);
   const TextStyle style = counter_style(c);
   double x = 0;
   item->paint = [&](Painter& p) { t.draw(p, {x, 20}, style, 240); };
@@ -509,12 +512,7 @@ TEST_F(TextRender, WarmAndColdCountersDrawTheSameGlyphs) {
         atlas.reset();
         eng::Node root("Root");
         auto* item = root.add<Painter>();
-        ShapedText t;
-        t.set_font(body);
-        t.set_size(c.size);
-        t.set_align(c.align);
-        t.set_outline_size(c.outline);
-        t.set_warm_digits(warm == 1);
+        ShapedText t = counter_text(body, c, warm == 1);
         double x = 3.4;
         item->paint = [&](Painter& p) { t.draw(p, {x, 8}, style, 240); };
         if (warm) {
