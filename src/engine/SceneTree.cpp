@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "engine/Clock.h"
+#include "engine/GlyphAtlas.h"
 #include "engine/GuiInput.h"
 #include "engine/LayoutQueue.h"
 #include "engine/Tween.h"
@@ -109,6 +110,9 @@ void SceneTree::iteration(double real_delta) {
   // 5. Deferred calls, then frees.
   _flush_deferred();
   _flush_frees();
+
+  // A few glyphs that counters will need, rasterised ahead (GlyphAtlas::queue_warm).
+  GlyphAtlas::shared().warm_some();
 
   // 6. Layout.
   pre_draw.emit();
