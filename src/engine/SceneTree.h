@@ -78,6 +78,18 @@ class SceneTree {
   double last_process_us() const { return last_process_us_; }
   /// Fixed steps that a run of frame deltas produces (same accumulator rule as iteration()).
   int steps_for_delta(double scaled_delta);
+  /// Where the last iteration's time went: wall microseconds per step of the frame, and the
+  /// game thread's own CPU microseconds over the whole iteration (well below the wall time
+  /// when the thread waited for a processor the machine gave to something else).
+  struct Phases {
+    double input_us = 0, fixed_us = 0, process_us = 0, tweens_us = 0, timers_us = 0,
+           deferred_us = 0, frees_us = 0, layout_us = 0;
+    double cpu_us = 0;
+    /// Times the game thread gave up its processor during the iteration: waiting for
+    /// something (a lock, a worker) and taken off it for another thread or process.
+    long waits = 0, preempted = 0;
+  };
+  const Phases& last_phases() const { return phases_; }
 
   // --- Scheduling -----------------------------------------------------------------------
   /// A one-shot timer that fires after `seconds` of game time (or wall time when
@@ -201,6 +213,7 @@ class SceneTree {
   template <class Call>
   void _run_list(std::vector<NodeRef>& list, bool physics, Call call);
   double last_fixed_us_ = 0, last_process_us_ = 0;
+  Phases phases_;
   std::unique_ptr<LayoutQueue> layout_;
   std::unique_ptr<GuiInput> gui_;
 };
