@@ -765,10 +765,10 @@ int App::run() {
       std::fprintf(stderr,
                    "glimmy: slow update at frame %zu: %.0f us (cpu %.0f, waits %ld, "
                    "preempted %ld; input %.0f, fixed %.0f, process %.0f, tweens %.0f, "
-                   "timers %.0f, deferred %.0f, frees %.0f, layout %.0f)\n",
+                   "timers %.0f, deferred %.0f, frees %.0f, layout %.0f, bury %.0f)\n",
                    i + 1, double(update_us_[i]), p.cpu_us, p.waits, p.preempted, p.input_us,
                    p.fixed_us, p.process_us, p.tweens_us, p.timers_us, p.deferred_us, p.frees_us,
-                   p.layout_us);
+                   p.layout_us, p.bury_us);
     }
   }
   // A script line that failed is bad input, like a bad flag.

@@ -70,6 +70,7 @@ SceneTree::~SceneTree() {
     root_.reset();
   }
   _flush_frees();
+  graveyard_.clear();
   tweens_.clear();
   timers_.clear();
   gui_.reset();
@@ -156,6 +157,8 @@ void SceneTree::iteration(double real_delta) {
   pre_draw.emit();
   _flush_frees();
   split(phases_.layout_us);
+  _bury(BURY_NODES_PER_FRAME);
+  split(phases_.bury_us);
   last_process_us_ = before_fixed + us_since(t_rest);
   const ThreadUse use_end = thread_use();
   phases_.cpu_us = use_end.cpu_us - use_start.cpu_us;
@@ -308,6 +311,8 @@ void SceneTree::_flush_frees() {
       pending_free_.erase(n);
       if (Node* p = n->parent()) {
         std::unique_ptr<Node> own = p->remove_child(n);
+        if (spread_free_.erase(n) && own)
+          graveyard_.push_back(std::move(own));  // out of the tree; deleted over the next frames
         own.reset();
       } else {
         delete n;  // an orphan that was never added to a parent
@@ -352,6 +357,27 @@ void SceneTree::_queue_delete(Node* n) {
 
 void SceneTree::_forget_queued(Node* n) {
   if (pending_free_.erase(n)) std::erase(free_queue_, n);
+  spread_free_.erase(n);
+}
+
+void SceneTree::queue_free_spread(Node* n) {
+  if (!n || n->is_queued_for_deletion() || n == root_.get()) return;
+  n->queue_free();
+  if (n->free_queue_tree_ == this) spread_free_.insert(n);
+}
+
+void SceneTree::_bury(size_t budget) {
+  for (; budget > 0 && !graveyard_.empty(); --budget) {
+    std::unique_ptr<Node> n = std::move(graveyard_.back());
+    graveyard_.pop_back();
+    // Its children wait on the stack in order, so the last of them comes up next.
+    for (std::unique_ptr<Node>& c : n->children_) {
+      c->parent_ = nullptr;
+      graveyard_.push_back(std::move(c));
+    }
+    n->children_.clear();
+    n.reset();
+  }
 }
 
 void SceneTree::_delete_orphan(Node* n) {
