@@ -7,8 +7,10 @@
 #include FT_STROKER_H
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
+#include "engine/Font.h"
 #include "engine/FontImpl.h"
 #include "engine/Texture.h"
 
@@ -90,6 +92,9 @@ void GlyphAtlas::reset(int page_size, int max_pages) {
   max_pages_ = std::max(1, max_pages);
   evictions_ = 0;
   rasterised_ = 0;
+  rasterise_us_ = 0;
+  warmed_.clear();
+  warm_queue_.clear();
 }
 
 bool GlyphAtlas::owns_page(const Texture* page) const {
@@ -174,14 +179,34 @@ bool GlyphAtlas::_rasterise(FontImpl* font, uint32_t glyph, long size_26_6, long
 void GlyphAtlas::_new_page(Page& p, int size, bool color) {
   // White everywhere (a coverage page is white by its kind): filtering at glyph edges then
   // blends towards transparent white, never towards black, so scaled text gets no dark fringe.
-  p.tex = std::make_shared<Texture>(color ? Image(size, size, Color(1, 1, 1, 0))
-                                          : Image::coverage(size, size));
+  // The page starts a few rows tall and grows as shelves fill it (see _grow).
+  const int rows = std::min(size, FIRST_ROWS);
+  p.tex = std::make_shared<Texture>(color ? Image(size, rows, Color(1, 1, 1, 0))
+                                          : Image::coverage(size, rows));
   p.color = color;
   p.size = size;
   p.next_y = 0;
   p.shelves.clear();
   p.keys.clear();
   p.last_used = tick_;
+}
+
+void GlyphAtlas::_grow(Page& p, int rows) {
+  int h = p.tex->height();
+  if (rows <= h) return;
+  while (h < rows) h *= 2;
+  h = std::min(h, p.size);
+  // A taller copy: the same texels in the same place, blank below. Draw lists recorded before
+  // keep the old texture (their texture coordinates are fractions of its height) and let it go
+  // when they redraw; glyphs handed out from now on name the new one.
+  Image img = p.color ? Image(p.size, h, Color(1, 1, 1, 0)) : Image::coverage(p.size, h);
+  const std::vector<uint8_t>& old = p.tex->image().bytes();
+  std::copy(old.begin(), old.end(), img.bytes().begin());
+  p.tex = std::make_shared<Texture>(std::move(img));
+  for (const Key& k : p.keys) {
+    auto it = map_.find(k);
+    if (it != map_.end()) it->second.glyph.page = p.tex;
+  }
 }
 
 bool GlyphAtlas::_place_in(Page& p, int w, int h, int& x, int& y) {
@@ -197,6 +222,7 @@ bool GlyphAtlas::_place_in(Page& p, int w, int h, int& x, int& y) {
     p.shelves.push_back({p.next_y, h, 0});
     p.next_y += h;
     best = &p.shelves.back();
+    _grow(p, p.next_y);
   }
   x = best->x;
   y = best->y;
@@ -257,6 +283,7 @@ AtlasGlyph GlyphAtlas::get(FontImpl* font, uint32_t glyph, long size_26_6, long 
   bool rgba = false;
   Entry e;
   ++rasterised_;
+  const auto t0 = std::chrono::steady_clock::now();
   bool ok = font->color ? _rasterise_color(font, glyph, size_26_6, outline, silhouette, cov, rgba,
                                            w, h, left, top)
                         : _rasterise(font, glyph, size_26_6, outline, phase, cov, w, h, left, top);
@@ -280,11 +307,41 @@ AtlasGlyph GlyphAtlas::get(FontImpl* font, uint32_t glyph, long size_26_6, long 
       p.last_used = tick_;
     }
   }
+  rasterise_us_ +=
+      std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
   e.glyph.left = left;
   e.glyph.top = top;
   e.glyph.width = e.glyph.page ? w : 0;
   e.glyph.height = e.glyph.page ? h : 0;
   return map_.emplace(key, std::move(e)).first->second.glyph;
+}
+
+// ===== Warm-up ==================================================================================
+
+void GlyphAtlas::queue_warm(std::shared_ptr<Font> face, std::span<const uint32_t> glyphs,
+                            long size_26_6, long outline_26_6, bool all_phases) {
+  if (!face || face->is_color() || size_26_6 <= 0) return;
+  const int phases = all_phases ? SUBPIXEL_STEPS : 1;
+  for (uint32_t g : glyphs)
+    for (int phase = 0; phase < phases; ++phase)
+      warm_queue_.push_back({face, g, size_26_6, outline_26_6, phase});
+}
+
+int GlyphAtlas::warm_some(int max_glyphs) {
+  const int before = rasterised_;
+  while (!warm_queue_.empty() && rasterised_ - before < max_glyphs) {
+    const WarmGlyph w = std::move(warm_queue_.front());
+    warm_queue_.pop_front();
+    get(w.face->impl(), w.glyph, w.size, w.outline, w.phase);
+  }
+  return rasterised_ - before;
+}
+
+bool GlyphAtlas::claim_warm_up(uint32_t font_uid, long size_26_6, long outline_26_6) {
+  const Key k{font_uid, 0, static_cast<uint32_t>(size_26_6), static_cast<uint32_t>(outline_26_6)};
+  if (std::find(warmed_.begin(), warmed_.end(), k) != warmed_.end()) return false;
+  warmed_.push_back(k);
+  return true;
 }
 
 }  // namespace eng

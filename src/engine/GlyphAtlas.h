@@ -5,13 +5,19 @@
 // radius, stored as coverage like any other outline.
 //
 // Outline glyphs live on coverage pages (one byte per px), colour glyphs on RGBA pages; each
-// glyph goes to a page of its own kind. Pages are filled shelf by shelf and new ones are added
-// until `max_pages`; after that the page used least recently is replaced by a fresh, empty one. The
-// old page's texture is not touched: items whose draw lists still point at it keep drawing
-// correctly (they hold it) and let it go when they redraw, so eviction never shows wrong glyphs.
+// glyph goes to a page of its own kind. Pages are filled shelf by shelf; a page starts
+// FIRST_ROWS tall and doubles its height (to its full edge at most) when a new shelf needs the
+// room, so a page holding a few glyphs costs a few rows, not a square. A grown page is a new
+// texture with the old texels in the same place: draws recorded against the old one keep it and
+// stay correct. New pages are added until `max_pages`; after that the page used least recently is
+// replaced by a fresh, empty one. The old page's texture is not touched: items whose draw lists
+// still point at it keep drawing correctly (they hold it) and let it go when they redraw, so
+// eviction never shows wrong glyphs.
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -21,6 +27,7 @@ typedef struct FT_StrokerRec_* FT_Stroker;
 
 namespace eng {
 
+class Font;
 class Texture;
 struct FontImpl;
 
@@ -39,10 +46,12 @@ struct AtlasGlyph {
 
 class GlyphAtlas {
  public:
-  /// Page edge in px and the most pages kept, of both kinds (a coverage page is 1 MB at the
-  /// default 1024, an RGBA page 4 MB).
+  /// Page edge in px and the most pages kept, of both kinds (a full coverage page is 1 MB at
+  /// the default 1024, a full RGBA page 4 MB).
   static constexpr int DEFAULT_PAGE_SIZE = 1024;
   static constexpr int DEFAULT_MAX_PAGES = 8;
+  /// Rows a new page starts with, px (it grows by doubling).
+  static constexpr int FIRST_ROWS = 64;
   /// Space left between glyphs so filtering never bleeds a neighbour in, px.
   static constexpr int PADDING = 1;
   /// Largest glyph bitmap edge accepted, px (240 px text with a 28 px outline at 4x
@@ -82,6 +91,31 @@ class GlyphAtlas {
   bool owns_page(const Texture* page) const;
   /// Glyphs rasterised since the last reset.
   int rasterised() const { return rasterised_; }
+  /// Time spent rasterising them (FreeType and the copy into the page), us.
+  double rasterise_us() const { return rasterise_us_; }
+
+  /// Queues `glyphs` of `face` at `size_26_6` and `outline_26_6` (as get takes them) for
+  /// rasterising ahead of need, at every sub-pixel phase when `all_phases` (else phase 0 only):
+  /// text whose numbers change moves its glyphs between phases, and warming them ahead keeps
+  /// that rasterising out of the frames where a number changes. The queue is worked off a few
+  /// glyphs per frame (warm_some), so warming never stalls the frame that asked for it. Colour
+  /// faces are skipped (their glyphs have no phases).
+  void queue_warm(std::shared_ptr<Font> face, std::span<const uint32_t> glyphs, long size_26_6,
+                  long outline_26_6, bool all_phases);
+  /// Glyphs warm_some rasterises per call by default (the scene tree calls it once a frame):
+  /// about half a millisecond of outlined text.
+  static constexpr int WARM_GLYPHS_PER_FRAME = 16;
+  /// Rasterises up to `max_glyphs` queued warm-up glyphs (those already held cost only a
+  /// look-up and do not count); answers how many it rasterised.
+  int warm_some(int max_glyphs = WARM_GLYPHS_PER_FRAME);
+  /// Warm-up glyphs still queued.
+  int warm_queued() const { return static_cast<int>(warm_queue_.size()); }
+  /// Claims the warm-up of one set (a text's font `font_uid`, size and outline, 1/64 px): true
+  /// the first time since the last reset, false after. The caller then warms the set's glyphs;
+  /// glyphs of a claimed set that an eviction drops are rasterised again on their next request.
+  bool claim_warm_up(uint32_t font_uid, long size_26_6, long outline_26_6);
+  /// Warm-up sets claimed since the last reset.
+  int warm_up_sets() const { return static_cast<int>(warmed_.size()); }
 
  private:
   struct Key {
@@ -122,6 +156,8 @@ class GlyphAtlas {
   bool _place(int w, int h, bool color, int& page, int& x, int& y);
   bool _place_in(Page& p, int w, int h, int& x, int& y);
   void _new_page(Page& p, int size, bool color);
+  /// Makes `p` at least `rows` tall (doubling, up to its edge), re-pointing its glyphs.
+  void _grow(Page& p, int rows);
 
   std::unordered_map<Key, Entry, KeyHash> map_;
   std::vector<Page> pages_;
@@ -129,6 +165,15 @@ class GlyphAtlas {
   int max_pages_ = DEFAULT_MAX_PAGES;
   int evictions_ = 0;
   int rasterised_ = 0;
+  double rasterise_us_ = 0;
+  std::vector<Key> warmed_;  // claimed warm-up sets (glyph unused)
+  struct WarmGlyph {
+    std::shared_ptr<Font> face;  // kept alive until its glyphs are warm
+    uint32_t glyph;
+    long size, outline;
+    int phase;
+  };
+  std::deque<WarmGlyph> warm_queue_;
   uint64_t tick_ = 0;
   FT_Stroker stroker_ = nullptr;
 };

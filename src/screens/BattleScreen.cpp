@@ -204,6 +204,7 @@ void BattleScreen::_build() {
   }
   auto ql = UILib::outline_label(_queue_text(), 17, NEON_A);
   ql->set_name("QueueLabel");
+  ql->set_warm_digits(true);  // counts down with every guest seated
   queue_lbl = UILib::put(row, std::move(ql));
 
   // 3. Wait for the play area to get a real size (at most 240 frames).
