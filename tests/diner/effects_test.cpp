@@ -10,6 +10,7 @@
 #include "engine/CanvasItem.h"
 #include "engine/StaticBody.h"
 #include "engine/Tween.h"
+#include "screens/board/AlphaFades.h"
 #include "screens/board/LegClock.h"
 #include "screens/board/RippleLayer.h"
 #include "screens/dinner/XpMotes.h"
@@ -135,4 +136,30 @@ TEST_F(DinerBoard, ABoardThatGoesMidEffectTakesItsEffectsWithIt) {
   EXPECT_FALSE(motes.valid());
   EXPECT_FALSE(rings.valid());
   EXPECT_EQ(tree->tween_count(), 0u);
+}
+
+TEST_F(DinerBoard, OpacityFadesRunInOrderAndFreeWhenAsked) {
+  auto* a = tree->root()->add<eng::Node2D>("A");
+  auto* b = tree->root()->add<eng::Node2D>("B");
+  const eng::NodeRef b_ref(b);
+  board::AlphaFades fades;
+  fades.start(a, 1.0, 0.5, eng::Trans::Back, eng::Ease::Out);  // growing back...
+  fades.start(a, 0.2, 0.25);                                   // ...hit again at once
+  fades.start(b, 0.0, 0.1, eng::Trans::Linear, eng::Ease::InOut, true);
+  ASSERT_EQ(fades.size(), 3u);
+  fades.advance(0.125);  // halfway through the later fade of `a`: it has the last word
+  EXPECT_NEAR(a->modulate().a, 0.6, 1e-6);
+  EXPECT_EQ(fades.size(), 2u);  // `b` is done and goes
+  EXPECT_EQ(b->modulate().a, 0.0f);
+  frame();
+  EXPECT_FALSE(b_ref.valid());
+  fades.advance(0.125);
+  EXPECT_NEAR(a->modulate().a, 0.2, 1e-6);
+  fades.advance(0.25);  // the first fade still runs to its end, as two tweens would
+  EXPECT_TRUE(fades.empty());
+  EXPECT_FLOAT_EQ(a->modulate().a, 1.0f);
+  a->queue_free();
+  fades.start(a, 0.5, 0.1);  // a node on its way out takes no fade
+  fades.advance(0.05);
+  EXPECT_TRUE(fades.empty());
 }

@@ -159,7 +159,7 @@ void DotGrid::hit(eng::StaticBody* dot, eng::RigidBody* ball) {
   tree->call_deferred([ref = eng::Ref<eng::StaticBody>(dot)] {
     if (auto* d = ref.get()) set_shapes_disabled(d, true);
   });
-  _fade_to(dot, 0.07, 0.25, eng::Trans::Linear, eng::Ease::InOut);
+  fades_.start(dot, 0.07, 0.25);
 }
 
 void DotGrid::tick(double d) {
@@ -172,38 +172,13 @@ void DotGrid::tick(double d) {
     tree->call_deferred([ref = eng::Ref<eng::StaticBody>(dot)] {
       if (auto* n = ref.get()) set_shapes_disabled(n, false);
     });
-    _fade_to(dot, 1.0, 0.5, eng::Trans::Back, eng::Ease::Out);
+    fades_.start(dot, 1.0, 0.5, eng::Trans::Back, eng::Ease::Out);
     host_.ripple(dot->position(), {1, 1, 1, 0.5f}, 0.15, 1.55, 0.46);
   });
 }
 
-void DotGrid::_fade_to(eng::StaticBody* dot, double to, double secs, eng::Trans trans,
-                       eng::Ease ease) {
-  Fade f;
-  f.dot = eng::NodeRef(dot);
-  f.clock.secs = secs;
-  f.to = to;
-  f.trans = trans;
-  f.ease = ease;
-  fades_.push_back(f);
-}
-
 void DotGrid::fade(double d) {
-  if (fades_.empty()) return;
-  std::erase_if(fades_, [d](Fade& f) {
-    auto* dot = eng::node_cast<eng::CanvasItem>(f.dot.get());
-    if (!dot) return true;
-    if (!f.began) {  // from where the dot stands when the fade first moves
-      f.began = true;
-      f.a0 = dot->modulate().a;
-    }
-    double used = 0.0;
-    const double k = eng::Tween::ease_value(f.trans, f.ease, f.clock.step(d, used));
-    Color m = dot->modulate();
-    m.a = static_cast<float>(static_cast<double>(f.a0) + (f.to - f.a0) * k);
-    dot->set_modulate(m);
-    return f.clock.done;
-  });
+  fades_.advance(d);
 }
 
 void DotGrid::redraw_halos() {

@@ -14,8 +14,7 @@
 
 #include "engine/Handle.h"
 #include "engine/Math.h"
-#include "engine/Tween.h"
-#include "screens/board/LegClock.h"
+#include "screens/board/AlphaFades.h"
 #include "screens/board/RegrowthClock.h"
 
 namespace eng {
@@ -99,20 +98,8 @@ class DotGrid {
 
  private:
   double _gap() const;
-  /// Starts a fade of `dot`'s opacity to `to` over `secs` seconds.
-  void _fade_to(eng::StaticBody* dot, double to, double secs, eng::Trans trans, eng::Ease ease);
-  /// A dot's opacity on its way from where it stood when the fade began to `to`.
-  struct Fade {
-    eng::NodeRef dot;
-    board::LegClock clock;
-    double to = 1.0;
-    eng::Trans trans = eng::Trans::Linear;
-    eng::Ease ease = eng::Ease::InOut;
-    float a0 = 1.0f;
-    bool began = false;
-  };
-  /// In the order they started: a later fade of the same dot has the last word.
-  std::vector<Fade> fades_;
+  /// The dots' fades, in the order they started (a later fade of a dot has the last word).
+  board::AlphaFades fades_;
   Host host_;
   std::vector<eng::NodeRef> nodes_;
   eng::NodeRef halos_;

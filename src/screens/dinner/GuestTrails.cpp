@@ -42,31 +42,11 @@ void GuestTrails::_start_fade(Trail& t) {
   // Keep the last shape: the points go into the painter before the entry goes.
   bd->painter = [pts = t.pts, col = t.col](BoardDraw& n) { draw_trail(n, pts, col); };
   bd->queue_redraw();
-  Fade f;
-  f.line = t.line;
-  f.clock.secs = FADE_S;
-  fading_.push_back(f);
+  fading_.start(bd, 0.0, FADE_S, eng::Trans::Linear, eng::Ease::InOut, true);
 }
 
 void GuestTrails::fade(double dt) {
-  if (fading_.empty()) return;
-  std::erase_if(fading_, [dt](Fade& f) {
-    auto* line = eng::node_cast<eng::CanvasItem>(f.line.get());
-    if (!line) return true;
-    if (!f.began) {
-      f.began = true;
-      f.a0 = line->modulate().a;
-    }
-    double used = 0.0;
-    const double t = f.clock.step(dt, used);
-    const double k = eng::Tween::ease_value(eng::Trans::Linear, eng::Ease::InOut, t);
-    Color m = line->modulate();
-    m.a = static_cast<float>(static_cast<double>(f.a0) + (0.0 - f.a0) * k);
-    line->set_modulate(m);
-    if (!f.clock.done) return false;
-    line->queue_free();
-    return true;
-  });
+  fading_.advance(dt);
 }
 
 void GuestTrails::tick(eng::Node2D* layer, const std::vector<eng::RigidBody*>& bodies) {

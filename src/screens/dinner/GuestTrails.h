@@ -10,7 +10,7 @@
 
 #include "engine/Handle.h"
 #include "engine/Math.h"
-#include "screens/board/LegClock.h"
+#include "screens/board/AlphaFades.h"
 
 namespace eng {
 class Node2D;
@@ -59,13 +59,7 @@ class GuestTrails {
   void _start_fade(Trail& t);
 
   std::unordered_map<uint64_t, Trail> trails_;
-  /// A trail on its way out: its node, its clock and its opacity when the fade began.
-  struct Fade {
-    eng::NodeRef line;
-    board::LegClock clock;
-    float a0 = 1.0f;
-    bool began = false;
-  };
-  std::vector<Fade> fading_;
+  /// The trails on their way out (each node freed when its fade ends).
+  board::AlphaFades fading_;
   uint64_t frame_ = 0;
 };
