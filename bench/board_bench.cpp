@@ -177,11 +177,13 @@ int main(int argc, char** argv) {
       ++seated;
     }
     eng::clock().advance(dt);
-    auto t0 = Clock::now();
+    // The wall-clock window holds the iteration alone: a thread CPU-time read is a system call
+    // (about a microsecond on a virtual machine), so both sit outside it.
     const double c0 = thread_cpu_us();
+    auto t0 = Clock::now();
     tree.iteration(dt);
-    iter_cpu_us += thread_cpu_us() - c0;
     iter_us += us_since(t0);
+    iter_cpu_us += thread_cpu_us() - c0;
     fixed_us += tree.last_fixed_us();
     tweens += static_cast<double>(tree.tween_count());
     nodes += static_cast<double>(tree.node_count());

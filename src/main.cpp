@@ -45,6 +45,11 @@ int main(int argc, char** argv) {
   // keeps its freed pages: the picture-decoding worker alone holds megabytes that the frame
   // never sees again. Two arenas keep the worker off the main thread's lock, no more.
   mallopt(M_ARENA_MAX, 2);
+  // Blocks of 128 KB and more (decoded pictures, glyph pages, vertex buffers) get pages of their
+  // own that go back to the system when freed. glibc would otherwise raise that threshold each
+  // time such a block is freed, and later pictures then land in the heap, where a screen's worth
+  // of them leaves megabytes of holes that stay resident. Setting it fixes it (see mallopt(3)).
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   eng::AppOptions opts;
   std::string error;
   if (!eng::parse_app_options(argc, argv, opts, error)) {

@@ -179,14 +179,34 @@ bool GlyphAtlas::_rasterise(FontImpl* font, uint32_t glyph, long size_26_6, long
 void GlyphAtlas::_new_page(Page& p, int size, bool color) {
   // White everywhere (a coverage page is white by its kind): filtering at glyph edges then
   // blends towards transparent white, never towards black, so scaled text gets no dark fringe.
-  p.tex = std::make_shared<Texture>(color ? Image(size, size, Color(1, 1, 1, 0))
-                                          : Image::coverage(size, size));
+  // The page starts a few rows tall and grows as shelves fill it (see _grow).
+  const int rows = std::min(size, FIRST_ROWS);
+  p.tex = std::make_shared<Texture>(color ? Image(size, rows, Color(1, 1, 1, 0))
+                                          : Image::coverage(size, rows));
   p.color = color;
   p.size = size;
   p.next_y = 0;
   p.shelves.clear();
   p.keys.clear();
   p.last_used = tick_;
+}
+
+void GlyphAtlas::_grow(Page& p, int rows) {
+  int h = p.tex->height();
+  if (rows <= h) return;
+  while (h < rows) h *= 2;
+  h = std::min(h, p.size);
+  // A taller copy: the same texels in the same place, blank below. Draw lists recorded before
+  // keep the old texture (their texture coordinates are fractions of its height) and let it go
+  // when they redraw; glyphs handed out from now on name the new one.
+  Image img = p.color ? Image(p.size, h, Color(1, 1, 1, 0)) : Image::coverage(p.size, h);
+  const std::vector<uint8_t>& old = p.tex->image().bytes();
+  std::copy(old.begin(), old.end(), img.bytes().begin());
+  p.tex = std::make_shared<Texture>(std::move(img));
+  for (const Key& k : p.keys) {
+    auto it = map_.find(k);
+    if (it != map_.end()) it->second.glyph.page = p.tex;
+  }
 }
 
 bool GlyphAtlas::_place_in(Page& p, int w, int h, int& x, int& y) {
@@ -202,6 +222,7 @@ bool GlyphAtlas::_place_in(Page& p, int w, int h, int& x, int& y) {
     p.shelves.push_back({p.next_y, h, 0});
     p.next_y += h;
     best = &p.shelves.back();
+    _grow(p, p.next_y);
   }
   x = best->x;
   y = best->y;

@@ -5,10 +5,14 @@
 // radius, stored as coverage like any other outline.
 //
 // Outline glyphs live on coverage pages (one byte per px), colour glyphs on RGBA pages; each
-// glyph goes to a page of its own kind. Pages are filled shelf by shelf and new ones are added
-// until `max_pages`; after that the page used least recently is replaced by a fresh, empty one. The
-// old page's texture is not touched: items whose draw lists still point at it keep drawing
-// correctly (they hold it) and let it go when they redraw, so eviction never shows wrong glyphs.
+// glyph goes to a page of its own kind. Pages are filled shelf by shelf; a page starts
+// FIRST_ROWS tall and doubles its height (to its full edge at most) when a new shelf needs the
+// room, so a page holding a few glyphs costs a few rows, not a square. A grown page is a new
+// texture with the old texels in the same place: draws recorded against the old one keep it and
+// stay correct. New pages are added until `max_pages`; after that the page used least recently is
+// replaced by a fresh, empty one. The old page's texture is not touched: items whose draw lists
+// still point at it keep drawing correctly (they hold it) and let it go when they redraw, so
+// eviction never shows wrong glyphs.
 //
 // Text that shows changing numbers can have glyphs rasterised ahead of need (queue_warm): they
 // wait in a queue that the scene tree works off a few a frame, and land in the pages like any
@@ -46,10 +50,12 @@ struct AtlasGlyph {
 
 class GlyphAtlas {
  public:
-  /// Page edge in px and the most pages kept, of both kinds (a coverage page is 1 MB at the
-  /// default 1024, an RGBA page 4 MB).
+  /// Page edge in px and the most pages kept, of both kinds (a full coverage page is 1 MB at
+  /// the default 1024, a full RGBA page 4 MB).
   static constexpr int DEFAULT_PAGE_SIZE = 1024;
   static constexpr int DEFAULT_MAX_PAGES = 8;
+  /// Rows a new page starts with, px (it grows by doubling).
+  static constexpr int FIRST_ROWS = 64;
   /// Space left between glyphs so filtering never bleeds a neighbour in, px.
   static constexpr int PADDING = 1;
   /// Largest glyph bitmap edge accepted, px (240 px text with a 28 px outline at 4x
@@ -154,6 +160,8 @@ class GlyphAtlas {
   bool _place(int w, int h, bool color, int& page, int& x, int& y);
   bool _place_in(Page& p, int w, int h, int& x, int& y);
   void _new_page(Page& p, int size, bool color);
+  /// Makes `p` at least `rows` tall (doubling, up to its edge), re-pointing its glyphs.
+  void _grow(Page& p, int rows);
 
   std::unordered_map<Key, Entry, KeyHash> map_;
   std::vector<Page> pages_;

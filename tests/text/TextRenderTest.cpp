@@ -64,6 +64,14 @@ class Canvas {
     }
     return out;
   }
+  /// Every byte of the frame, row by row.
+  std::vector<uint8_t> frame() const {
+    const auto* p = static_cast<const uint8_t*>(surf_->pixels);
+    std::vector<uint8_t> out;
+    for (int y = 0; y < h_; ++y)
+      out.insert(out.end(), p + y * surf_->pitch, p + y * surf_->pitch + w_ * 4);
+    return out;
+  }
   bool ok() const { return surf_ && sdl_; }
   int w() const { return w_; }
   int h() const { return h_; }
@@ -251,7 +259,9 @@ TEST_F(TextRender, AtlasStaysBoundedAndEvictionKeepsOldDrawsIntact) {
   ASSERT_GT(before.size(), 100u);
   // Text glyphs are coverage: one byte per texel, white by the page's kind.
   EXPECT_EQ(old_page->image().channels(), 1);
-  EXPECT_EQ(old_page->image().bytes().size(), size_t(128 * 128));
+  EXPECT_EQ(old_page->width(), 128);
+  EXPECT_LE(old_page->height(), 128);
+  EXPECT_EQ(old_page->image().bytes().size(), size_t(128 * old_page->height()));
 
   // Many sizes of many letters: far more than two small pages hold.
   auto* other = root.add<Painter>();
@@ -576,4 +586,74 @@ TEST_F(TextRender, WarmUpIsWorkedOffAFewGlyphsAFrame) {
   EXPECT_GE(atlas.rasterised(), 2 * (static_cast<int>(std::strlen(ShapedText::COUNTER_CHARS)) *
                                          eng::GlyphAtlas::SUBPIXEL_STEPS -
                                      4));
+}
+
+TEST_F(TextRender, AGrowingPageKeepsOldDrawsAndDrawsTheSamePixels) {
+  auto& atlas = eng::GlyphAtlas::shared();
+  atlas.reset(256, 8);
+  Canvas canvas(200, 80);
+  ASSERT_TRUE(canvas.ok());
+  eng::Node root("Root");
+  auto* first = root.add<Painter>();
+  ShapedText a;
+  a.set_font(body);
+  a.set_size(36);
+  a.set_text("Ag");
+  TextStyle style;
+  style.color = {1, 0.5, 0.2, 1};
+  first->paint = [&](Painter& p) { a.draw(p, {10, 10}, style); };
+  canvas.draw(&root);
+  const std::vector<uint8_t> before = canvas.frame();
+  ASSERT_FALSE(first->draw_commands().empty());
+  const std::shared_ptr<eng::Texture> old_page = first->draw_commands()[0].texture;
+  ASSERT_TRUE(old_page);
+  const int old_rows = old_page->height();
+  // A page holding two letters is a strip, not a square.
+  EXPECT_EQ(old_page->width(), 256);
+  EXPECT_LE(old_rows, eng::GlyphAtlas::FIRST_ROWS);
+
+  // More letters in more sizes, drawn elsewhere, until the page has had to grow.
+  eng::Node elsewhere("Elsewhere");
+  auto* other = elsewhere.add<Painter>();
+  ShapedText t;
+  t.set_font(body);
+  t.set_text("ABCDEFGHIJKLM");
+  other->paint = [&](Painter& p) { t.draw(p, {0, 0}, {}); };
+  for (int size = 16; size <= 28; size += 4) {
+    t.set_size(size);
+    other->queue_redraw();
+    other->update_draw_commands();
+  }
+  ASSERT_EQ(atlas.page_count(), 1);  // grown in place of a second page
+  EXPECT_EQ(atlas.evictions(), 0);
+  EXPECT_FALSE(atlas.owns_page(old_page.get()));
+
+  // The item that never redrew still holds the old texture, untouched, and draws as before.
+  EXPECT_EQ(first->draw_commands()[0].texture, old_page);
+  EXPECT_EQ(old_page->height(), old_rows);
+  canvas.draw(&root);
+  EXPECT_EQ(canvas.frame(), before);
+
+  // Redrawn, it samples the grown page: taller, the same width, the same pixels on screen.
+  first->queue_redraw();
+  canvas.draw(&root);
+  const std::shared_ptr<eng::Texture> grown = first->draw_commands()[0].texture;
+  ASSERT_TRUE(grown);
+  EXPECT_NE(grown, old_page);
+  EXPECT_TRUE(atlas.owns_page(grown.get()));
+  EXPECT_EQ(grown->width(), old_page->width());
+  EXPECT_GT(grown->height(), old_rows);
+  EXPECT_EQ(canvas.frame(), before);
+  // The glyph's texels sit at the same place in the grown page (the old one's coordinates,
+  // in px, name them there).
+  const auto& v = first->draw_commands()[0].verts;
+  const int x0 = static_cast<int>(std::lround(v[0].u * grown->width()));
+  const int y0 = static_cast<int>(std::lround(v[0].v * grown->height()));
+  const int x1 = static_cast<int>(std::lround(v[2].u * grown->width()));
+  const int y1 = static_cast<int>(std::lround(v[2].v * grown->height()));
+  ASSERT_LE(y1, old_rows);
+  ASSERT_GT((x1 - x0) * (y1 - y0), 100);
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x)
+      ASSERT_EQ(grown->image().get_rgba(x, y), old_page->image().get_rgba(x, y)) << x << "," << y;
 }
