@@ -13,6 +13,10 @@
 // replaced by a fresh, empty one. The old page's texture is not touched: items whose draw lists
 // still point at it keep drawing correctly (they hold it) and let it go when they redraw, so
 // eviction never shows wrong glyphs.
+//
+// Text that shows changing numbers can have glyphs rasterised ahead of need (queue_warm): they
+// wait in a queue that the scene tree works off a few a frame, and land in the pages like any
+// other glyph, with the same pixels.
 #pragma once
 #include <cstdint>
 #include <deque>

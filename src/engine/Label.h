@@ -36,8 +36,8 @@ class Label : public Control {
   void set_clip_text(bool on);
   bool uppercase() const { return upper_; }
   void set_uppercase(bool on);
-  /// For a label that shows changing numbers: warms the digits' glyphs on its first draw
-  /// (ShapedText::set_warm_digits).
+  /// For a label that shows changing numbers: its first draw queues the digits' glyphs at
+  /// every sub-pixel phase for rasterising ahead (ShapedText::set_warm_digits).
   bool warm_digits() const { return warm_digits_; }
   void set_warm_digits(bool on);
 
