@@ -13,6 +13,9 @@
 //   submissions=        draw submissions of one Dinner frame (batches handed to the rasteriser)
 //   geometry_us=        mean CPU time of building one frame's geometry (collect, sort, batch),
 //                       without rasterising it
+//   glyphs_per_draw=    glyph images the text of one sampled draw rasterised into the atlas, and
+//   glyph_us_per_draw=  the time that took (part of geometry_us)
+//   glyph_pages=        the glyph atlas's pages at the end (1 MB each for text)
 //   raster_threads=     the threads the software rasteriser drew on
 //   peak_rss_mb=        the process's peak resident memory
 //
@@ -39,6 +42,7 @@
 #include "engine/App.h"
 #include "engine/Clock.h"
 #include "engine/Font.h"
+#include "engine/GlyphAtlas.h"
 #include "engine/Random.h"
 #include "engine/Renderer.h"
 #include "engine/ResourceLoader.h"
@@ -157,7 +161,8 @@ int main(int argc, char** argv) {
 
   double iter_us = 0, iter_cpu_us = 0, draw_us = 0, fixed_us = 0, tweens = 0, nodes = 0;
   int64_t draws = 0, seated = 0, peak_live = 0;
-  double geometry_us = 0, first_draw_us = -1;
+  double geometry_us = 0, first_draw_us = -1, glyph_us = 0;
+  int64_t glyphs = 0;
   int submissions = 0;
   uint64_t last_seat_step = 0;
   const int64_t coins0 = game->coins;
@@ -172,15 +177,20 @@ int main(int argc, char** argv) {
       ++seated;
     }
     eng::clock().advance(dt);
-    auto t0 = Clock::now();
+    // The wall-clock window holds the iteration alone: a thread CPU-time read is a system call
+    // (about a microsecond on a virtual machine), so both sit outside it.
     const double c0 = thread_cpu_us();
+    auto t0 = Clock::now();
     tree.iteration(dt);
-    iter_cpu_us += thread_cpu_us() - c0;
     iter_us += us_since(t0);
+    iter_cpu_us += thread_cpu_us() - c0;
     fixed_us += tree.last_fixed_us();
     tweens += static_cast<double>(tree.tween_count());
     nodes += static_cast<double>(tree.node_count());
     if ((f + 1) % draw_every == 0) {
+      const eng::GlyphAtlas& atlas = eng::GlyphAtlas::shared();
+      const int glyphs0 = atlas.rasterised();
+      const double glyph_us0 = atlas.rasterise_us();
       auto t1 = Clock::now();
       app.draw_frame();
       const double us = us_since(t1);
@@ -192,6 +202,8 @@ int main(int argc, char** argv) {
       }
       draw_us += us;
       ++draws;
+      glyphs += atlas.rasterised() - glyphs0;
+      glyph_us += atlas.rasterise_us() - glyph_us0;
       if (r) geometry_us += r->last_geometry_us();
     }
   }
@@ -202,13 +214,17 @@ int main(int argc, char** argv) {
   std::printf(
       "board_bench cap=%d frames=%lld seated=%lld peak_live=%lld waves=%d gold=%lld "
       "us_per_frame=%.1f draw_us_per_frame=%.1f submissions=%d geometry_us=%.1f "
-      "raster_threads=%d first_draw_us=%.0f peak_rss_mb=%.1f (cpu_us_per_frame=%.1f "
+      "glyphs_per_draw=%.1f glyph_us_per_draw=%.1f glyph_pages=%d raster_threads=%d "
+      "first_draw_us=%.0f "
+      "peak_rss_mb=%.1f (cpu_us_per_frame=%.1f "
       "physics_us=%.1f tweens=%.0f nodes=%.0f)\n",
       cap, static_cast<long long>(frames), static_cast<long long>(seated),
       static_cast<long long>(peak_live), screen->waves().number() - 1,
       static_cast<long long>(game->coins - coins0), iter_us / static_cast<double>(frames),
       draws ? draw_us / static_cast<double>(draws) : 0.0, submissions,
       draws ? geometry_us / static_cast<double>(draws) : 0.0,
+      draws ? static_cast<double>(glyphs) / static_cast<double>(draws) : 0.0,
+      draws ? glyph_us / static_cast<double>(draws) : 0.0, eng::GlyphAtlas::shared().page_count(),
       app.renderer() ? app.renderer()->raster_threads() : 0, std::max(0.0, first_draw_us),
       bench::peak_rss_mb(), iter_cpu_us / static_cast<double>(frames),
       fixed_us / static_cast<double>(frames), tweens / static_cast<double>(frames),

@@ -721,8 +721,12 @@ int App::run() {
     max_fixed_us_ = std::max(max_fixed_us_, tree_->last_fixed_us());
     sum_process_us_ += tree_->last_process_us();
     max_process_us_ = std::max(max_process_us_, tree_->last_process_us());
-    if (opts_.stats)
-      update_us_.push_back(static_cast<float>(tree_->last_process_us() + tree_->last_fixed_us()));
+    if (opts_.stats) {
+      const double us = tree_->last_process_us() + tree_->last_fixed_us();
+      if (us > SLOW_UPDATE_US) slow_phases_.emplace_back(update_us_.size(), tree_->last_phases());
+      update_us_.push_back(static_cast<float>(us));
+      update_cpu_us_.push_back(static_cast<float>(tree_->last_phases().cpu_us));
+    }
 
     bool last_frame = opts_.frames >= 0 && frames_run_ >= opts_.frames;
     if (!opts_.headless || frames_run_ % opts_.draw_every == 0 || last_frame || frames_run_ == 1)
@@ -740,22 +744,32 @@ int App::run() {
     double n = frames_run_ > 0 ? double(frames_run_) : 1.0;
     double dn = draws_ > 0 ? double(draws_) : 1.0;
     const UpdateStats u = update_stats(update_us_);
+    // The same figures in the game thread's CPU time: on a shared machine a frame can be slow
+    // on the wall clock only because the thread waited for a processor.
+    const UpdateStats cpu = update_stats(update_cpu_us_);
     std::printf(
         "{\"frames\":%lld,\"process_us_mean\":%.1f,\"process_us_max\":%.1f,"
         "\"fixed_us_mean\":%.1f,\"fixed_us_max\":%.1f,\"draw_us_mean\":%.1f,"
         "\"draw_us_max\":%.1f,\"draws\":%lld,\"first_frame_ms\":%.1f,\"peak_rss_mb\":%.1f,"
-        "\"update_us_p99\":%.1f,\"update_us_max\":%.1f,\"update_max_frame\":%lld}\n",
+        "\"update_us_p99\":%.1f,\"update_us_max\":%.1f,\"update_max_frame\":%lld,"
+        "\"update_cpu_us_max\":%.1f,\"update_cpu_max_frame\":%lld}\n",
         static_cast<long long>(frames_run_), sum_process_us_ / n, max_process_us_,
         sum_fixed_us_ / n, max_fixed_us_, sum_draw_us_ / dn, max_draw_us_,
         static_cast<long long>(draws_), first_draw_ms_, peak_rss_mb(), u.p99_us, u.max_us,
-        static_cast<long long>(u.max_frame));
+        static_cast<long long>(u.max_frame), cpu.max_us, static_cast<long long>(cpu.max_frame));
     std::fflush(stdout);
-    // Each frame whose update went over the 4 ms budget, for hunting hitches (frame 1 builds
-    // the first screen and is not counted).
-    for (size_t i = 1; i < update_us_.size(); ++i)
-      if (update_us_[i] > 4000.0f)
-        std::fprintf(stderr, "glimmy: slow update at frame %zu: %.0f us\n", i + 1,
-                     double(update_us_[i]));
+    // Each frame whose update went over the 4 ms budget, with where its time went, for hunting
+    // hitches (frame 1 builds the first screen and is not counted).
+    for (const auto& [i, p] : slow_phases_) {
+      if (i == 0) continue;
+      std::fprintf(stderr,
+                   "glimmy: slow update at frame %zu: %.0f us (cpu %.0f, waits %ld, "
+                   "preempted %ld; input %.0f, fixed %.0f, process %.0f, tweens %.0f, "
+                   "timers %.0f, deferred %.0f, frees %.0f, layout %.0f, bury %.0f)\n",
+                   i + 1, double(update_us_[i]), p.cpu_us, p.waits, p.preempted, p.input_us,
+                   p.fixed_us, p.process_us, p.tweens_us, p.timers_us, p.deferred_us, p.frees_us,
+                   p.layout_us, p.bury_us);
+    }
   }
   // A script line that failed is bad input, like a bad flag.
   if (failed) return 2;

@@ -87,6 +87,9 @@ class InputTranslator {
 
 class App {
  public:
+  /// A frame's update budget, microseconds: --stats lists each frame over it.
+  static constexpr double SLOW_UPDATE_US = 4000.0;
+
   explicit App(AppOptions opts);
   ~App();
 
@@ -142,7 +145,10 @@ class App {
   int64_t frames_run_ = 0;
   // stats
   double sum_fixed_us_ = 0, max_fixed_us_ = 0, sum_process_us_ = 0, max_process_us_ = 0;
-  std::vector<float> update_us_;  ///< per frame, kept only with --stats
+  std::vector<float> update_us_;      ///< per frame, kept only with --stats
+  std::vector<float> update_cpu_us_;  ///< the game thread's CPU time of each update, --stats
+  /// The steps of each frame over the budget, by frame index, kept only with --stats.
+  std::vector<std::pair<size_t, SceneTree::Phases>> slow_phases_;
   double sum_draw_us_ = 0, max_draw_us_ = 0;
   int64_t draws_ = 0;
   double first_draw_ms_ = -1;

@@ -581,32 +581,52 @@ void CanvasItem::draw_string(const std::shared_ptr<Font>& font, Vec2 pos, const 
   draw_text(t, pos, st);
 }
 
-bool CanvasItem::get_tween_value(std::string_view prop, double out[4], int& n) const {
+bool CanvasItem::get_tween_prop(TweenProp prop, double out[4], int& n) const {
   auto put = [&](TweenValue v) { return v.read_out(out, n); };
-  if (prop == "modulate") return put(modulate_);
-  if (prop == "self_modulate") return put(self_modulate_);
-  if (prop == "modulate:a") return put(modulate_.a);
-  if (prop == "modulate:r") return put(modulate_.r);
-  if (prop == "modulate:g") return put(modulate_.g);
-  if (prop == "modulate:b") return put(modulate_.b);
-  if (prop == "self_modulate:a") return put(self_modulate_.a);
-  return false;
+  switch (prop) {
+    case TweenProp::Modulate:
+      return put(modulate_);
+    case TweenProp::SelfModulate:
+      return put(self_modulate_);
+    case TweenProp::ModulateA:
+      return put(modulate_.a);
+    case TweenProp::ModulateR:
+      return put(modulate_.r);
+    case TweenProp::ModulateG:
+      return put(modulate_.g);
+    case TweenProp::ModulateB:
+      return put(modulate_.b);
+    case TweenProp::SelfModulateA:
+      return put(self_modulate_.a);
+    default:
+      return false;
+  }
 }
 
-bool CanvasItem::set_tween_value(std::string_view prop, const double in[4], int n) {
+bool CanvasItem::set_tween_prop(TweenProp prop, const double in[4], int n) {
   auto col = [&]() {
     return Color{static_cast<float>(in[0]), static_cast<float>(in[1]), static_cast<float>(in[2]),
                  static_cast<float>(in[3])};
   };
-  float f = static_cast<float>(in[0]);
-  if (prop == "modulate" && n == 4) return modulate_ = col(), true;
-  if (prop == "self_modulate" && n == 4) return self_modulate_ = col(), true;
-  if (prop == "modulate:a") return modulate_.a = f, true;
-  if (prop == "modulate:r") return modulate_.r = f, true;
-  if (prop == "modulate:g") return modulate_.g = f, true;
-  if (prop == "modulate:b") return modulate_.b = f, true;
-  if (prop == "self_modulate:a") return self_modulate_.a = f, true;
-  return false;
+  const float f = static_cast<float>(in[0]);
+  switch (prop) {
+    case TweenProp::Modulate:
+      return n == 4 && (modulate_ = col(), true);
+    case TweenProp::SelfModulate:
+      return n == 4 && (self_modulate_ = col(), true);
+    case TweenProp::ModulateA:
+      return modulate_.a = f, true;
+    case TweenProp::ModulateR:
+      return modulate_.r = f, true;
+    case TweenProp::ModulateG:
+      return modulate_.g = f, true;
+    case TweenProp::ModulateB:
+      return modulate_.b = f, true;
+    case TweenProp::SelfModulateA:
+      return self_modulate_.a = f, true;
+    default:
+      return false;
+  }
 }
 
 void CanvasItem::describe(NodeDescription& d) const {
@@ -633,27 +653,47 @@ void Node2D::set_global_position(Vec2 p) {
   set_position(base.inverse().xform(p));
 }
 
-bool Node2D::get_tween_value(std::string_view prop, double out[4], int& n) const {
+bool Node2D::get_tween_prop(TweenProp prop, double out[4], int& n) const {
   auto put = [&](TweenValue v) { return v.read_out(out, n); };
-  if (prop == "position") return put(position_);
-  if (prop == "position:x") return put(position_.x);
-  if (prop == "position:y") return put(position_.y);
-  if (prop == "scale") return put(scale_);
-  if (prop == "scale:x") return put(scale_.x);
-  if (prop == "scale:y") return put(scale_.y);
-  if (prop == "rotation") return put(rotation_);
-  return CanvasItem::get_tween_value(prop, out, n);
+  switch (prop) {
+    case TweenProp::Position:
+      return put(position_);
+    case TweenProp::PositionX:
+      return put(position_.x);
+    case TweenProp::PositionY:
+      return put(position_.y);
+    case TweenProp::Scale:
+      return put(scale_);
+    case TweenProp::ScaleX:
+      return put(scale_.x);
+    case TweenProp::ScaleY:
+      return put(scale_.y);
+    case TweenProp::Rotation:
+      return put(rotation_);
+    default:
+      return CanvasItem::get_tween_prop(prop, out, n);
+  }
 }
 
-bool Node2D::set_tween_value(std::string_view prop, const double in[4], int n) {
-  if (prop == "position" && n >= 2) return set_position({in[0], in[1]}), true;
-  if (prop == "position:x") return set_position({in[0], position_.y}), true;
-  if (prop == "position:y") return set_position({position_.x, in[0]}), true;
-  if (prop == "scale" && n >= 2) return set_scale({in[0], in[1]}), true;
-  if (prop == "scale:x") return set_scale({in[0], scale_.y}), true;
-  if (prop == "scale:y") return set_scale({scale_.x, in[0]}), true;
-  if (prop == "rotation") return set_rotation(in[0]), true;
-  return CanvasItem::set_tween_value(prop, in, n);
+bool Node2D::set_tween_prop(TweenProp prop, const double in[4], int n) {
+  switch (prop) {
+    case TweenProp::Position:
+      return n >= 2 && (set_position({in[0], in[1]}), true);
+    case TweenProp::PositionX:
+      return set_position({in[0], position_.y}), true;
+    case TweenProp::PositionY:
+      return set_position({position_.x, in[0]}), true;
+    case TweenProp::Scale:
+      return n >= 2 && (set_scale({in[0], in[1]}), true);
+    case TweenProp::ScaleX:
+      return set_scale({in[0], scale_.y}), true;
+    case TweenProp::ScaleY:
+      return set_scale({scale_.x, in[0]}), true;
+    case TweenProp::Rotation:
+      return set_rotation(in[0]), true;
+    default:
+      return CanvasItem::set_tween_prop(prop, in, n);
+  }
 }
 
 void Node2D::describe(NodeDescription& d) const {

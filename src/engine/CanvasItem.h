@@ -188,8 +188,8 @@ class CanvasItem : public Node {
   /// another's. 0 before the first recording.
   uint64_t draw_stamp() const { return stamp_; }
 
-  bool get_tween_value(std::string_view prop, double out[4], int& n) const override;
-  bool set_tween_value(std::string_view prop, const double in[4], int n) override;
+  bool get_tween_prop(TweenProp prop, double out[4], int& n) const override;
+  bool set_tween_prop(TweenProp prop, const double in[4], int n) override;
   void describe(NodeDescription& d) const override;
 
  protected:
@@ -267,8 +267,8 @@ class Node2D : public CanvasItem {
   void set_global_position(Vec2 p);
   Transform2D local_transform() const override;
 
-  bool get_tween_value(std::string_view prop, double out[4], int& n) const override;
-  bool set_tween_value(std::string_view prop, const double in[4], int n) override;
+  bool get_tween_prop(TweenProp prop, double out[4], int& n) const override;
+  bool set_tween_prop(TweenProp prop, const double in[4], int n) override;
   void describe(NodeDescription& d) const override;
 
  protected:

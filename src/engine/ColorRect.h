@@ -14,19 +14,19 @@ class ColorRect : public Control {
     color_ = c;
     queue_redraw();
   }
-  bool get_tween_value(std::string_view prop, double out[4], int& n) const override {
-    if (prop == "color") {
+  bool get_tween_prop(TweenProp prop, double out[4], int& n) const override {
+    if (prop == TweenProp::Color) {
       out[0] = color_.r, out[1] = color_.g, out[2] = color_.b, out[3] = color_.a, n = 4;
       return true;
     }
-    return Control::get_tween_value(prop, out, n);
+    return Control::get_tween_prop(prop, out, n);
   }
-  bool set_tween_value(std::string_view prop, const double in[4], int n) override {
-    if (prop == "color" && n == 4) {
+  bool set_tween_prop(TweenProp prop, const double in[4], int n) override {
+    if (prop == TweenProp::Color && n == 4) {
       set_color({float(in[0]), float(in[1]), float(in[2]), float(in[3])});
       return true;
     }
-    return Control::set_tween_value(prop, in, n);
+    return Control::set_tween_prop(prop, in, n);
   }
 
  protected:

@@ -791,43 +791,79 @@ bool Control::has_theme_stylebox(std::string_view name, std::string_view type) c
 
 // --- Tweens and dumps --------------------------------------------------------------------------
 
-bool Control::get_tween_value(std::string_view prop, double out[4], int& n) const {
+bool Control::get_tween_prop(TweenProp prop, double out[4], int& n) const {
   auto put = [&](TweenValue v) { return v.read_out(out, n); };
-  if (prop == "position") return put(pos_);
-  if (prop == "position:x") return put(pos_.x);
-  if (prop == "position:y") return put(pos_.y);
-  if (prop == "size") return put(size_);
-  if (prop == "size:x") return put(size_.x);
-  if (prop == "size:y") return put(size_.y);
-  if (prop == "scale") return put(scale_);
-  if (prop == "scale:x") return put(scale_.x);
-  if (prop == "scale:y") return put(scale_.y);
-  if (prop == "rotation") return put(rotation_);
-  if (prop == "rotation_degrees") return put(rad_to_deg(rotation_));
-  if (prop == "pivot_offset") return put(pivot_);
-  if (prop == "custom_minimum_size") return put(custom_min_);
-  if (prop == "custom_minimum_size:x") return put(custom_min_.x);
-  if (prop == "custom_minimum_size:y") return put(custom_min_.y);
-  return CanvasItem::get_tween_value(prop, out, n);
+  switch (prop) {
+    case TweenProp::Position:
+      return put(pos_);
+    case TweenProp::PositionX:
+      return put(pos_.x);
+    case TweenProp::PositionY:
+      return put(pos_.y);
+    case TweenProp::Size:
+      return put(size_);
+    case TweenProp::SizeX:
+      return put(size_.x);
+    case TweenProp::SizeY:
+      return put(size_.y);
+    case TweenProp::Scale:
+      return put(scale_);
+    case TweenProp::ScaleX:
+      return put(scale_.x);
+    case TweenProp::ScaleY:
+      return put(scale_.y);
+    case TweenProp::Rotation:
+      return put(rotation_);
+    case TweenProp::RotationDegrees:
+      return put(rad_to_deg(rotation_));
+    case TweenProp::PivotOffset:
+      return put(pivot_);
+    case TweenProp::CustomMinimumSize:
+      return put(custom_min_);
+    case TweenProp::CustomMinimumSizeX:
+      return put(custom_min_.x);
+    case TweenProp::CustomMinimumSizeY:
+      return put(custom_min_.y);
+    default:
+      return CanvasItem::get_tween_prop(prop, out, n);
+  }
 }
 
-bool Control::set_tween_value(std::string_view prop, const double in[4], int n) {
-  if (prop == "position" && n >= 2) return set_position({in[0], in[1]}), true;
-  if (prop == "position:x") return set_position({in[0], pos_.y}), true;
-  if (prop == "position:y") return set_position({pos_.x, in[0]}), true;
-  if (prop == "size" && n >= 2) return set_size({in[0], in[1]}), true;
-  if (prop == "size:x") return set_size({in[0], size_.y}), true;
-  if (prop == "size:y") return set_size({size_.x, in[0]}), true;
-  if (prop == "scale" && n >= 2) return set_scale({in[0], in[1]}), true;
-  if (prop == "scale:x") return set_scale({in[0], scale_.y}), true;
-  if (prop == "scale:y") return set_scale({scale_.x, in[0]}), true;
-  if (prop == "rotation") return set_rotation(in[0]), true;
-  if (prop == "rotation_degrees") return set_rotation(deg_to_rad(in[0])), true;
-  if (prop == "pivot_offset" && n >= 2) return set_pivot_offset({in[0], in[1]}), true;
-  if (prop == "custom_minimum_size" && n >= 2) return set_custom_minimum_size({in[0], in[1]}), true;
-  if (prop == "custom_minimum_size:x") return set_custom_minimum_size({in[0], custom_min_.y}), true;
-  if (prop == "custom_minimum_size:y") return set_custom_minimum_size({custom_min_.x, in[0]}), true;
-  return CanvasItem::set_tween_value(prop, in, n);
+bool Control::set_tween_prop(TweenProp prop, const double in[4], int n) {
+  switch (prop) {
+    case TweenProp::Position:
+      return n >= 2 && (set_position({in[0], in[1]}), true);
+    case TweenProp::PositionX:
+      return set_position({in[0], pos_.y}), true;
+    case TweenProp::PositionY:
+      return set_position({pos_.x, in[0]}), true;
+    case TweenProp::Size:
+      return n >= 2 && (set_size({in[0], in[1]}), true);
+    case TweenProp::SizeX:
+      return set_size({in[0], size_.y}), true;
+    case TweenProp::SizeY:
+      return set_size({size_.x, in[0]}), true;
+    case TweenProp::Scale:
+      return n >= 2 && (set_scale({in[0], in[1]}), true);
+    case TweenProp::ScaleX:
+      return set_scale({in[0], scale_.y}), true;
+    case TweenProp::ScaleY:
+      return set_scale({scale_.x, in[0]}), true;
+    case TweenProp::Rotation:
+      return set_rotation(in[0]), true;
+    case TweenProp::RotationDegrees:
+      return set_rotation(deg_to_rad(in[0])), true;
+    case TweenProp::PivotOffset:
+      return n >= 2 && (set_pivot_offset({in[0], in[1]}), true);
+    case TweenProp::CustomMinimumSize:
+      return n >= 2 && (set_custom_minimum_size({in[0], in[1]}), true);
+    case TweenProp::CustomMinimumSizeX:
+      return set_custom_minimum_size({in[0], custom_min_.y}), true;
+    case TweenProp::CustomMinimumSizeY:
+      return set_custom_minimum_size({custom_min_.x, in[0]}), true;
+    default:
+      return CanvasItem::set_tween_prop(prop, in, n);
+  }
 }
 
 void Control::describe(NodeDescription& d) const {

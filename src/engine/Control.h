@@ -323,8 +323,8 @@ class Control : public CanvasItem {
   /// overrides this to say so (C++ cannot see whether _draw is overridden).
   virtual bool has_custom_draw() const { return draw.connection_count() > 0; }
 
-  bool get_tween_value(std::string_view prop, double out[4], int& n) const override;
-  bool set_tween_value(std::string_view prop, const double in[4], int n) override;
+  bool get_tween_prop(TweenProp prop, double out[4], int& n) const override;
+  bool set_tween_prop(TweenProp prop, const double in[4], int n) override;
   void describe(NodeDescription& d) const override;
 
  protected:

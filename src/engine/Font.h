@@ -155,6 +155,18 @@ class ShapedText {
   void set_outline_size(int px);
   /// Upper-cases the text before shaping (ASCII and Latin-1 letters).
   void set_uppercase(bool on);
+  /// The characters a counter shows besides its fixed words: digits and the signs between them.
+  static constexpr const char* COUNTER_CHARS = "0123456789,.+-x/%: ";
+  /// Marks text that shows changing numbers (scores, counts, gold). Its first draw at a font,
+  /// size and outline queues COUNTER_CHARS at every sub-pixel phase for rasterising ahead (once
+  /// per font, size and outline for all such texts), with this text's own glyphs, and the scene
+  /// tree works the queue off a few glyphs a frame (GlyphAtlas::queue_warm). A new number,
+  /// which shifts a centred or right-aligned text to new phases, then draws from glyphs already
+  /// in the atlas. Costs about 80 small glyphs per font, size and outline (some tens of KB of
+  /// atlas): meant for the few counters a screen keeps showing, set by their owners, never for
+  /// every text nor for one-off pops.
+  void set_warm_digits(bool on);
+  bool warm_digits() const;
 
   /// The laid-out box in px (widest line, all lines), including the outline's room.
   Vec2 size() const;

@@ -7,8 +7,10 @@
 #include FT_STROKER_H
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
+#include "engine/Font.h"
 #include "engine/FontImpl.h"
 #include "engine/Texture.h"
 
@@ -90,6 +92,9 @@ void GlyphAtlas::reset(int page_size, int max_pages) {
   max_pages_ = std::max(1, max_pages);
   evictions_ = 0;
   rasterised_ = 0;
+  rasterise_us_ = 0;
+  warmed_.clear();
+  warm_queue_.clear();
 }
 
 bool GlyphAtlas::owns_page(const Texture* page) const {
@@ -278,6 +283,7 @@ AtlasGlyph GlyphAtlas::get(FontImpl* font, uint32_t glyph, long size_26_6, long 
   bool rgba = false;
   Entry e;
   ++rasterised_;
+  const auto t0 = std::chrono::steady_clock::now();
   bool ok = font->color ? _rasterise_color(font, glyph, size_26_6, outline, silhouette, cov, rgba,
                                            w, h, left, top)
                         : _rasterise(font, glyph, size_26_6, outline, phase, cov, w, h, left, top);
@@ -301,11 +307,41 @@ AtlasGlyph GlyphAtlas::get(FontImpl* font, uint32_t glyph, long size_26_6, long 
       p.last_used = tick_;
     }
   }
+  rasterise_us_ +=
+      std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
   e.glyph.left = left;
   e.glyph.top = top;
   e.glyph.width = e.glyph.page ? w : 0;
   e.glyph.height = e.glyph.page ? h : 0;
   return map_.emplace(key, std::move(e)).first->second.glyph;
+}
+
+// ===== Warm-up ==================================================================================
+
+void GlyphAtlas::queue_warm(std::shared_ptr<Font> face, std::span<const uint32_t> glyphs,
+                            long size_26_6, long outline_26_6, bool all_phases) {
+  if (!face || face->is_color() || size_26_6 <= 0) return;
+  const int phases = all_phases ? SUBPIXEL_STEPS : 1;
+  for (uint32_t g : glyphs)
+    for (int phase = 0; phase < phases; ++phase)
+      warm_queue_.push_back({face, g, size_26_6, outline_26_6, phase});
+}
+
+int GlyphAtlas::warm_some(int max_glyphs) {
+  const int before = rasterised_;
+  while (!warm_queue_.empty() && rasterised_ - before < max_glyphs) {
+    const WarmGlyph w = std::move(warm_queue_.front());
+    warm_queue_.pop_front();
+    get(w.face->impl(), w.glyph, w.size, w.outline, w.phase);
+  }
+  return rasterised_ - before;
+}
+
+bool GlyphAtlas::claim_warm_up(uint32_t font_uid, long size_26_6, long outline_26_6) {
+  const Key k{font_uid, 0, static_cast<uint32_t>(size_26_6), static_cast<uint32_t>(outline_26_6)};
+  if (std::find(warmed_.begin(), warmed_.end(), k) != warmed_.end()) return false;
+  warmed_.push_back(k);
+  return true;
 }
 
 }  // namespace eng

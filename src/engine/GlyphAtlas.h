@@ -15,7 +15,9 @@
 // eviction never shows wrong glyphs.
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -25,6 +27,7 @@ typedef struct FT_StrokerRec_* FT_Stroker;
 
 namespace eng {
 
+class Font;
 class Texture;
 struct FontImpl;
 
@@ -88,6 +91,31 @@ class GlyphAtlas {
   bool owns_page(const Texture* page) const;
   /// Glyphs rasterised since the last reset.
   int rasterised() const { return rasterised_; }
+  /// Time spent rasterising them (FreeType and the copy into the page), us.
+  double rasterise_us() const { return rasterise_us_; }
+
+  /// Queues `glyphs` of `face` at `size_26_6` and `outline_26_6` (as get takes them) for
+  /// rasterising ahead of need, at every sub-pixel phase when `all_phases` (else phase 0 only):
+  /// text whose numbers change moves its glyphs between phases, and warming them ahead keeps
+  /// that rasterising out of the frames where a number changes. The queue is worked off a few
+  /// glyphs per frame (warm_some), so warming never stalls the frame that asked for it. Colour
+  /// faces are skipped (their glyphs have no phases).
+  void queue_warm(std::shared_ptr<Font> face, std::span<const uint32_t> glyphs, long size_26_6,
+                  long outline_26_6, bool all_phases);
+  /// Glyphs warm_some rasterises per call by default (the scene tree calls it once a frame):
+  /// about half a millisecond of outlined text.
+  static constexpr int WARM_GLYPHS_PER_FRAME = 16;
+  /// Rasterises up to `max_glyphs` queued warm-up glyphs (those already held cost only a
+  /// look-up and do not count); answers how many it rasterised.
+  int warm_some(int max_glyphs = WARM_GLYPHS_PER_FRAME);
+  /// Warm-up glyphs still queued.
+  int warm_queued() const { return static_cast<int>(warm_queue_.size()); }
+  /// Claims the warm-up of one set (a text's font `font_uid`, size and outline, 1/64 px): true
+  /// the first time since the last reset, false after. The caller then warms the set's glyphs;
+  /// glyphs of a claimed set that an eviction drops are rasterised again on their next request.
+  bool claim_warm_up(uint32_t font_uid, long size_26_6, long outline_26_6);
+  /// Warm-up sets claimed since the last reset.
+  int warm_up_sets() const { return static_cast<int>(warmed_.size()); }
 
  private:
   struct Key {
@@ -137,6 +165,15 @@ class GlyphAtlas {
   int max_pages_ = DEFAULT_MAX_PAGES;
   int evictions_ = 0;
   int rasterised_ = 0;
+  double rasterise_us_ = 0;
+  std::vector<Key> warmed_;  // claimed warm-up sets (glyph unused)
+  struct WarmGlyph {
+    std::shared_ptr<Font> face;  // kept alive until its glyphs are warm
+    uint32_t glyph;
+    long size, outline;
+    int phase;
+  };
+  std::deque<WarmGlyph> warm_queue_;
   uint64_t tick_ = 0;
   FT_Stroker stroker_ = nullptr;
 };

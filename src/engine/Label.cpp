@@ -60,6 +60,11 @@ void Label::set_uppercase(bool on) {
   queue_redraw();
 }
 
+void Label::set_warm_digits(bool on) {
+  warm_digits_ = on;
+  shaped_.set_warm_digits(on);
+}
+
 void Label::set_outline(int size, Color c) {
   add_theme_constant_override("outline_size", size);
   add_theme_color_override("font_outline_color", c);

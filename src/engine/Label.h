@@ -36,6 +36,10 @@ class Label : public Control {
   void set_clip_text(bool on);
   bool uppercase() const { return upper_; }
   void set_uppercase(bool on);
+  /// For a label that shows changing numbers: warms the digits' glyphs on its first draw
+  /// (ShapedText::set_warm_digits).
+  bool warm_digits() const { return warm_digits_; }
+  void set_warm_digits(bool on);
 
   /// Shortcuts for the common theme overrides.
   void set_font_size(int px) { add_theme_font_size_override("font_size", px); }
@@ -67,6 +71,7 @@ class Label : public Control {
   AutowrapMode wrap_ = AutowrapMode::Off;
   bool clip_text_ = false;
   bool upper_ = false;
+  bool warm_digits_ = false;
   mutable ShapedText shaped_;
   mutable bool dirty_ = true;
   mutable double last_wrap_ = -2;

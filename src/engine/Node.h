@@ -12,6 +12,7 @@
 
 #include "engine/Handle.h"
 #include "engine/Signal.h"
+#include "engine/TweenProp.h"
 #include "engine/Variant.h"
 
 namespace eng {
@@ -137,9 +138,16 @@ class Node {
 
   /// Tweenable properties by name ("position", "position:x", "modulate:a" ...): read into `out`
   /// (up to 4 components) and answer true, or answer false for an unknown name.
-  virtual bool get_tween_value(std::string_view prop, double out[4], int& n) const { return false; }
+  bool get_tween_value(std::string_view prop, double out[4], int& n) const {
+    return get_tween_prop(tween_prop_of(prop), out, n);
+  }
   /// Writes a tweenable property; answers false for an unknown name.
-  virtual bool set_tween_value(std::string_view prop, const double in[4], int n) { return false; }
+  bool set_tween_value(std::string_view prop, const double in[4], int n) {
+    return set_tween_prop(tween_prop_of(prop), in, n);
+  }
+  /// The same by key (see TweenProp.h): answers false for a property this node does not have.
+  virtual bool get_tween_prop(TweenProp prop, double out[4], int& n) const { return false; }
+  virtual bool set_tween_prop(TweenProp prop, const double in[4], int n) { return false; }
 
   /// Emitted after _enter_tree / before _exit_tree / after _ready.
   Signal<> tree_entered;

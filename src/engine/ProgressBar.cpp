@@ -86,21 +86,21 @@ void ProgressBar::_draw_builtin() {
   }
 }
 
-bool ProgressBar::get_tween_value(std::string_view prop, double out[4], int& n) const {
-  if (prop == "value") {
+bool ProgressBar::get_tween_prop(TweenProp prop, double out[4], int& n) const {
+  if (prop == TweenProp::Value) {
     out[0] = value_;
     n = 1;
     return true;
   }
-  return Control::get_tween_value(prop, out, n);
+  return Control::get_tween_prop(prop, out, n);
 }
 
-bool ProgressBar::set_tween_value(std::string_view prop, const double in[4], int n) {
-  if (prop == "value") {
+bool ProgressBar::set_tween_prop(TweenProp prop, const double in[4], int n) {
+  if (prop == TweenProp::Value) {
     set_value(in[0]);
     return true;
   }
-  return Control::set_tween_value(prop, in, n);
+  return Control::set_tween_prop(prop, in, n);
 }
 
 }  // namespace eng

@@ -25,8 +25,8 @@ class ProgressBar : public Control {
   /// Emitted with the new value when it changes.
   Signal<double> value_changed;
   Vec2 _get_minimum_size() const override;
-  bool get_tween_value(std::string_view prop, double out[4], int& n) const override;
-  bool set_tween_value(std::string_view prop, const double in[4], int n) override;
+  bool get_tween_prop(TweenProp prop, double out[4], int& n) const override;
+  bool set_tween_prop(TweenProp prop, const double in[4], int n) override;
 
  protected:
   void _draw_builtin() override;

@@ -2,8 +2,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <sys/resource.h>
+#endif
 
 #include "engine/Clock.h"
+#include "engine/GlyphAtlas.h"
 #include "engine/GuiInput.h"
 #include "engine/LayoutQueue.h"
 #include "engine/Tween.h"
@@ -12,6 +18,28 @@ namespace eng {
 
 namespace {
 SceneTree* g_current = nullptr;
+// The calling thread's CPU time, microseconds, and how often it waited and was preempted so far
+// (zeros where the platform cannot tell).
+struct ThreadUse {
+  double cpu_us = 0;
+  long waits = 0, preempted = 0;
+};
+ThreadUse thread_use() {
+  ThreadUse u;
+#if defined(CLOCK_THREAD_CPUTIME_ID)
+  timespec ts{};
+  if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts) == 0)
+    u.cpu_us = double(ts.tv_sec) * 1e6 + double(ts.tv_nsec) / 1e3;
+#endif
+#if defined(RUSAGE_THREAD)
+  rusage r{};
+  if (getrusage(RUSAGE_THREAD, &r) == 0) {
+    u.waits = r.ru_nvcsw;
+    u.preempted = r.ru_nivcsw;
+  }
+#endif
+  return u;
+}
 std::vector<SceneTree*>& live_list() {
   static std::vector<SceneTree*> v;
   return v;
@@ -43,6 +71,7 @@ SceneTree::~SceneTree() {
     root_.reset();
   }
   _flush_frees();
+  graveyard_.clear();
   tweens_.clear();
   timers_.clear();
   gui_.reset();
@@ -82,7 +111,15 @@ void SceneTree::iteration(double real_delta) {
   auto us_since = [](SteadyClock::time_point t0) {
     return std::chrono::duration<double, std::micro>(SteadyClock::now() - t0).count();
   };
+  const ThreadUse use_start = thread_use();
   auto t_start = SteadyClock::now();
+  // Each step's wall time, measured from the end of the step before.
+  auto lap = SteadyClock::now();
+  auto split = [&lap](double& into) {
+    auto now = SteadyClock::now();
+    into = std::chrono::duration<double, std::micro>(now - lap).count();
+    lap = now;
+  };
   // 1. Input.
   while (!input_queue_.empty()) {
     InputEvent ev = input_queue_.front();
@@ -94,26 +131,43 @@ void SceneTree::iteration(double real_delta) {
   // 2. Fixed steps.
   auto t_fixed = SteadyClock::now();
   double before_fixed = us_since(t_start);
+  split(phases_.input_us);
   int steps = steps_for_delta(dt);
   for (int i = 0; i < steps; ++i) _run_fixed_step(1.0 / PHYSICS_HZ);
   last_fixed_us_ = us_since(t_fixed);
   auto t_rest = SteadyClock::now();
+  split(phases_.fixed_us);
 
   // 3. Process.
   _run_process(dt);
+  split(phases_.process_us);
 
   // 4. Tweens and timers.
   _advance_tweens(dt, real_delta);
+  split(phases_.tweens_us);
   _advance_timers(dt, real_delta);
+  split(phases_.timers_us);
 
   // 5. Deferred calls, then frees.
   _flush_deferred();
+  split(phases_.deferred_us);
   _flush_frees();
+  split(phases_.frees_us);
+
+  // A few glyphs that counters will need, rasterised ahead (GlyphAtlas::queue_warm).
+  GlyphAtlas::shared().warm_some();
 
   // 6. Layout.
   pre_draw.emit();
   _flush_frees();
+  split(phases_.layout_us);
+  _bury(BURY_NODES_PER_FRAME);
+  split(phases_.bury_us);
   last_process_us_ = before_fixed + us_since(t_rest);
+  const ThreadUse use_end = thread_use();
+  phases_.cpu_us = use_end.cpu_us - use_start.cpu_us;
+  phases_.waits = use_end.waits - use_start.waits;
+  phases_.preempted = use_end.preempted - use_start.preempted;
 }
 
 void SceneTree::deliver_input(const InputEvent& ev) {
@@ -261,6 +315,8 @@ void SceneTree::_flush_frees() {
       pending_free_.erase(n);
       if (Node* p = n->parent()) {
         std::unique_ptr<Node> own = p->remove_child(n);
+        if (spread_free_.erase(n) && own)
+          graveyard_.push_back(std::move(own));  // out of the tree; deleted over the next frames
         own.reset();
       } else {
         delete n;  // an orphan that was never added to a parent
@@ -305,6 +361,27 @@ void SceneTree::_queue_delete(Node* n) {
 
 void SceneTree::_forget_queued(Node* n) {
   if (pending_free_.erase(n)) std::erase(free_queue_, n);
+  spread_free_.erase(n);
+}
+
+void SceneTree::queue_free_spread(Node* n) {
+  if (!n || n->is_queued_for_deletion() || n == root_.get()) return;
+  n->queue_free();
+  if (n->free_queue_tree_ == this) spread_free_.insert(n);
+}
+
+void SceneTree::_bury(size_t budget) {
+  for (; budget > 0 && !graveyard_.empty(); --budget) {
+    std::unique_ptr<Node> n = std::move(graveyard_.back());
+    graveyard_.pop_back();
+    // Its children wait on the stack in order, so the last of them comes up next.
+    for (std::unique_ptr<Node>& c : n->children_) {
+      c->parent_ = nullptr;
+      graveyard_.push_back(std::move(c));
+    }
+    n->children_.clear();
+    n.reset();
+  }
 }
 
 void SceneTree::_delete_orphan(Node* n) {

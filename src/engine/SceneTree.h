@@ -78,6 +78,18 @@ class SceneTree {
   double last_process_us() const { return last_process_us_; }
   /// Fixed steps that a run of frame deltas produces (same accumulator rule as iteration()).
   int steps_for_delta(double scaled_delta);
+  /// Where the last iteration's time went: wall microseconds per step of the frame, and the
+  /// game thread's own CPU microseconds over the whole iteration (well below the wall time
+  /// when the thread waited for a processor the machine gave to something else).
+  struct Phases {
+    double input_us = 0, fixed_us = 0, process_us = 0, tweens_us = 0, timers_us = 0,
+           deferred_us = 0, frees_us = 0, layout_us = 0, bury_us = 0;
+    double cpu_us = 0;
+    /// Times the game thread gave up its processor during the iteration: waiting for
+    /// something (a lock, a worker) and taken off it for another thread or process.
+    long waits = 0, preempted = 0;
+  };
+  const Phases& last_phases() const { return phases_; }
 
   // --- Scheduling -----------------------------------------------------------------------
   /// A one-shot timer that fires after `seconds` of game time (or wall time when
@@ -86,6 +98,17 @@ class SceneTree {
                                            bool ignore_time_scale = false);
   /// Runs fn at the end of this frame (before queued frees).
   void call_deferred(std::function<void()> fn);
+  /// queue_free for a big subtree (a screen that leaves): its handles die at once and it
+  /// leaves the tree with this frame's frees (every exit handler runs then), but its nodes are
+  /// deleted over the following frames, at most BURY_NODES_PER_FRAME a frame, each before its
+  /// children (children last to first, as a whole subtree's delete goes). A node's destructor
+  /// must not rely on its children still being attached.
+  void queue_free_spread(Node* n);
+  /// Nodes deleted a frame from the subtrees queue_free_spread left behind.
+  static constexpr size_t BURY_NODES_PER_FRAME = 160;
+  /// Nodes out of the tree waiting for their delete (queue_free_spread), their children counted
+  /// as they come up.
+  size_t nodes_to_bury() const { return graveyard_.size(); }
   /// Runs fn after `frames` more frames (1 = next frame).
   void wait_frames(int frames, std::function<void()> fn);
   /// A tween bound to `owner`: it dies with the node. See Tween.h.
@@ -182,6 +205,11 @@ class SceneTree {
   std::vector<std::function<void()>> deferred_;
   std::vector<Node*> free_queue_;
   std::unordered_set<Node*> pending_free_;
+  // queue_free_spread: the queued nodes whose delete is spread, and the nodes out of the tree
+  // waiting for it (deleted from the back).
+  std::unordered_set<Node*> spread_free_;
+  std::vector<std::unique_ptr<Node>> graveyard_;
+  void _bury(size_t budget);
   struct Stepper {
     NodeRef owner;
     std::function<void(double)> fn;
@@ -201,6 +229,7 @@ class SceneTree {
   template <class Call>
   void _run_list(std::vector<NodeRef>& list, bool physics, Call call);
   double last_fixed_us_ = 0, last_process_us_ = 0;
+  Phases phases_;
   std::unique_ptr<LayoutQueue> layout_;
   std::unique_ptr<GuiInput> gui_;
 };

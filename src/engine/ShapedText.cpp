@@ -102,6 +102,9 @@ struct ShapedTextImpl {
   HAlign align = HAlign::Left;
   int outline = 0;
   bool upper = false;
+  bool warm_digits = false;
+  // (size, outline) pairs, 1/64 px, whose glyphs this text has warmed (see set_warm_digits).
+  std::vector<std::pair<long, long>> warmed;
 
   // Shaping (redone when the text, font, size, upper-casing or a fallback chain changes).
   bool shape_dirty = true;
@@ -137,6 +140,7 @@ struct ShapedTextImpl {
   void layout();
   void shape_paragraph(Paragraph& para);
   void break_paragraph(const Paragraph& para);
+  void warm(long size26, long outline26, bool subpixel);
 };
 
 void ShapedTextImpl::ensure() {
@@ -397,6 +401,56 @@ void ShapedText::set_size(double px) {
 double ShapedText::font_size() const {
   return impl_->size;
 }
+
+// ===== Warm-up of counters =======================================================================
+
+namespace {
+
+/// Queues the warm-up of `glyphs`, one face at a time, in their order (`faces` holds them).
+void queue_glyphs(GlyphAtlas& atlas, const std::vector<ShapedGlyph>& glyphs,
+                  const std::vector<std::shared_ptr<Font>>& faces, long size26, long outline26,
+                  bool subpixel) {
+  std::vector<uint32_t> ids;
+  size_t i = 0;
+  while (i < glyphs.size()) {
+    const Font* face = glyphs[i].font;
+    ids.clear();
+    for (; i < glyphs.size() && glyphs[i].font == face; ++i) ids.push_back(glyphs[i].glyph);
+    auto held = std::find_if(faces.begin(), faces.end(),
+                             [face](const std::shared_ptr<Font>& f) { return f.get() == face; });
+    if (held != faces.end()) atlas.queue_warm(*held, ids, size26, outline26, subpixel);
+  }
+}
+
+}  // namespace
+
+void ShapedTextImpl::warm(long size26, long outline26, bool subpixel) {
+  const std::pair<long, long> set{size26, outline26};
+  if (!primary || std::find(warmed.begin(), warmed.end(), set) != warmed.end()) return;
+  warmed.push_back(set);
+  GlyphAtlas& atlas = GlyphAtlas::shared();
+  // This text's own glyphs first (its fixed words move with the number too), then the counter
+  // characters once per font, size and outline.
+  queue_glyphs(atlas, glyphs, faces, size26, outline26, subpixel);
+  if (atlas.claim_warm_up(primary->impl()->uid, size26, outline26)) {
+    // Shaped like the text itself (same face chain and size), so the glyphs are the ones a
+    // number in this text uses.
+    ShapedTextImpl counter;
+    counter.font = primary;
+    counter.size = size;
+    counter.text = ShapedText::COUNTER_CHARS;
+    counter.ensure();
+    queue_glyphs(atlas, counter.glyphs, counter.faces, size26, outline26, subpixel);
+  }
+}
+
+void ShapedText::set_warm_digits(bool on) {
+  impl_->warm_digits = on;
+}
+bool ShapedText::warm_digits() const {
+  return impl_->warm_digits;
+}
+
 void ShapedText::set_wrap_width(double px) {
   if (!(px > 0)) px = -1;
   if (px == impl_->wrap) return;
@@ -493,6 +547,7 @@ void ShapedText::draw(CanvasItem& item, Vec2 pos, const TextStyle& style, double
   auto pass = [&](Color color, int outline_size, Vec2 offset, bool fill) {
     if (color.a <= 0) return;
     long outline26 = outline_size > 0 ? to_26_6(outline_size * OUTLINE_REACH * os) : 0;
+    if (im.warm_digits) im.warm(size26, outline26, subpixel);
     for (size_t li = 0; li < im.lines.size(); ++li) {
       const auto& ln = im.lines[li];
       double extra = 0;

@@ -9,7 +9,7 @@ namespace eng {
 namespace {
 
 // "In" curves on [0, 1]; Out and the mixed forms are derived from them.
-double ease_in(Trans t, double x) {
+inline double ease_in(Trans t, double x) {
   switch (t) {
     case Trans::Linear:
       return x;
@@ -60,13 +60,13 @@ double ease_in(Trans t, double x) {
   return x;
 }
 
-double ease_out(Trans t, double x) {
+inline double ease_out(Trans t, double x) {
   return 1.0 - ease_in(t, 1.0 - x);
 }
 
 }  // namespace
 
-double Tween::ease_value(Trans t, Ease e, double x) {
+double Tween::_ease(Trans t, Ease e, double x) {
   x = std::clamp(x, 0.0, 1.0);
   if (x <= 0) return 0;
   if (x >= 1) return 1;
@@ -83,14 +83,11 @@ double Tween::ease_value(Trans t, Ease e, double x) {
   return x;
 }
 
-Tween::Tween(Node* owner) : has_owner_(owner != nullptr), owner_(owner) {}
+double Tween::ease_value(Trans t, Ease e, double x) {
+  return _ease(t, e, x);
+}
 
-bool Tween::is_valid() const {
-  return !killed_ && !finished_ && (!has_owner_ || owner_.valid());
-}
-bool Tween::is_running() const {
-  return is_valid() && !paused_;
-}
+Tween::Tween(Node* owner) : has_owner_(owner != nullptr), owner_(owner) {}
 
 Tweener& Tween::_add() {
   bool join = (next_parallel_ || (all_parallel_ && !next_chain_));
@@ -104,17 +101,22 @@ Tweener& Tween::_add() {
   return tw;
 }
 
-size_t Tween::_step_end(size_t first) const {
-  size_t k = first + 1;
+size_t Tween::_find_current_end() {
+  // Tweeners were added, or the step moved on: find where the step that plays now ends.
+  size_t k = current_ + 1;
   while (k < count_ && !_at(k).starts_step_) ++k;
+  step_first_ = current_;
+  step_end_ = k;
+  step_count_ = count_;
   return k;
 }
 
-Tweener& Tween::tween_property(Node* target, std::string prop, TweenValue to, double duration) {
+Tweener& Tween::tween_property(Node* target, std::string_view prop, TweenValue to,
+                               double duration) {
   Tweener& tw = _add();
   tw.kind_ = Tweener::Kind::Property;
   tw.target_ = NodeRef(target);
-  tw.prop_ = std::move(prop);
+  tw.prop_ = tween_prop_of(prop);
   tw.to_ = to;
   tw.duration_ = std::max(0.0, duration);
   return tw;
@@ -156,10 +158,9 @@ Tweener& Tween::tween_interval(double seconds) {
 bool Tween::_run_step(size_t first, double& dt) {
   bool all_done = true;
   double max_used = 0;
-  // The size is read afresh each time: a callback may add tweeners to this tween.
-  for (size_t k = first; k < count_; ++k) {
+  // The end is checked afresh each time: a callback may add tweeners to this step.
+  for (size_t k = first; k < _current_end(); ++k) {
     Tweener& tw = _at(k);
-    if (k != first && tw.starts_step_) break;
     if (tw.done_) continue;
     double avail = dt;
     double used = 0;
@@ -179,7 +180,7 @@ bool Tween::_run_step(size_t first, double& dt) {
       if (tw.kind_ == Tweener::Kind::Property) {
         Node* n = tw.target_.get();
         int cnt = 0;
-        if (!n || !n->get_tween_value(tw.prop_, tw.start_.v, cnt)) {
+        if (!n || !n->get_tween_prop(tw.prop_, tw.start_.v, cnt)) {
           tw.done_ = true;  // target gone or unknown property: the step simply ends
           continue;
         }
@@ -209,12 +210,12 @@ bool Tween::_run_step(size_t first, double& dt) {
     if (tw.kind_ == Tweener::Kind::Property || tw.kind_ == Tweener::Kind::Method) {
       Trans tr = tw.has_trans_ ? tw.trans_ : def_trans_;
       Ease ea = tw.has_ease_ ? tw.ease_ : def_ease_;
-      double k = ease_value(tr, ea, t);
+      double k = _ease(tr, ea, t);
       TweenValue cur = tw.start_;
       for (int i = 0; i < 4; ++i) cur.v[i] = tw.start_.v[i] + (tw.to_.v[i] - tw.start_.v[i]) * k;
       if (tw.kind_ == Tweener::Kind::Property) {
         Node* n = tw.target_.get();
-        if (n) n->set_tween_value(tw.prop_, cur.v, cur.n);
+        if (n) n->set_tween_prop(tw.prop_, cur.v, cur.n);
       } else if (tw.method_) {
         tw.method_(cur);
       }
@@ -259,7 +260,7 @@ bool Tween::step(double dt) {
     double before = dt;
     while (current_ < count_) {
       if (!_run_step(current_, dt)) return !killed_;
-      current_ = _step_end(current_);
+      current_ = _current_end();
     }
     ++loops_done_;
     loop_finished.emit(loops_done_);

@@ -10,14 +10,17 @@
 // one, and `set_parallel(true)` makes every following step do so. Durations are game seconds
 // (scaled by the time scale unless `set_ignore_time_scale`).
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "engine/Signal.h"
+#include "engine/TweenProp.h"
 
 namespace eng {
 
@@ -100,7 +103,8 @@ class Tweener {
  protected:
   friend class Tween;
   enum class Kind : uint8_t { Property, Method, Callback, Interval };
-  // What every frame reads comes first.
+  // What every frame reads comes first: a playing property tweener is read and written within
+  // its first two cache lines.
   Kind kind_ = Kind::Interval;
   bool starts_step_ = true;  // false: plays together with the tweener before it
   bool started_ = false, done_ = false;
@@ -108,10 +112,12 @@ class Tweener {
   bool has_from_ = false, relative_ = false;
   Trans trans_ = Trans::Linear;
   Ease ease_ = Ease::InOut;
+  TweenProp prop_ = TweenProp::Unknown;  // looked up once, when the tweener is made
   double delay_ = 0, duration_ = 0, elapsed_ = 0;
   NodeRef target_;
-  TweenValue start_, to_, from_;
-  std::string prop_;
+  TweenValue start_, to_;
+  // Read when the tweener starts or calls out.
+  TweenValue from_;
   std::function<void(TweenValue)> method_;
   std::function<void()> callback_;
 };
@@ -122,8 +128,10 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool has_owner_ = false;
   bool ignore_time_scale_ = false;
   NodeRef owner_;
-  // The first tweener of the step that plays now.
+  // The first tweener of the step that plays now, and the first one after that step (kept
+  // while the step and the tweener count stay: a callback may add tweeners to the last step).
   size_t current_ = 0;
+  size_t step_first_ = 0, step_end_ = 0, step_count_ = SIZE_MAX;
   // The tweeners in the order they were added; a step is a tweener with starts_step_ and those
   // after it without. They never move once made, so references stay valid while more are
   // added: the first few sit inside the tween (most tweens have one to three, and a one-shot
@@ -145,7 +153,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   explicit Tween(Node* owner);
 
   /// Animates `prop` of `target` to `to` over `duration` seconds.
-  Tweener& tween_property(Node* target, std::string prop, TweenValue to, double duration);
+  Tweener& tween_property(Node* target, std::string_view prop, TweenValue to, double duration);
   /// Calls fn with values from `from` to `to` over `duration` seconds.
   Tweener& tween_method(std::function<void(double)> fn, double from, double to, double duration);
   Tweener& tween_method_value(std::function<void(TweenValue)> fn, TweenValue from, TweenValue to,
@@ -194,9 +202,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
   void pause() { paused_ = true; }
   void play() { paused_ = false; }
   /// Running: not finished, not killed, not paused, owner alive.
-  bool is_running() const;
+  bool is_running() const { return is_valid() && !paused_; }
   /// Not finished and not killed (paused counts as valid).
-  bool is_valid() const;
+  bool is_valid() const { return !killed_ && !finished_ && (!has_owner_ || owner_.valid()); }
   int loops_done() const { return loops_done_; }
 
   /// Emitted once when the whole tween (all loops) has finished.
@@ -211,11 +219,17 @@ class Tween : public std::enable_shared_from_this<Tween> {
   static double ease_value(Trans t, Ease e, double x);
 
  private:
+  static double _ease(Trans t, Ease e, double x);
+
+ private:
   /// A new tweener in the last step, or in a new step after it.
   Tweener& _add();
   bool _run_step(size_t first, double& dt);
-  /// The first tweener after the step that starts at `first`.
-  size_t _step_end(size_t first) const;
+  /// The first tweener after the step that plays now.
+  size_t _current_end() {
+    return step_first_ == current_ && step_count_ == count_ ? step_end_ : _find_current_end();
+  }
+  size_t _find_current_end();
   void _reset_loop();
 
   int loops_ = 1, loops_done_ = 0;

@@ -204,6 +204,7 @@ void BattleScreen::_build() {
   }
   auto ql = UILib::outline_label(_queue_text(), 17, NEON_A);
   ql->set_name("QueueLabel");
+  ql->set_warm_digits(true);  // counts down with every guest seated
   queue_lbl = UILib::put(row, std::move(ql));
 
   // 3. Wait for the play area to get a real size (at most 240 frames).
@@ -408,7 +409,12 @@ void BattleScreen::_process(double d) {
   if (!built) return;
   _bounds_tick();
   _tips_tick();
-  if (auto* l = queue_lbl.get()) l->set_text(_queue_text());
+  // The line's length changes a few times a second at most: the text is written only then.
+  if (auto* l = queue_lbl.get();
+      l && (l->id() != _queue_shown.first || _g().customers != _queue_shown.second)) {
+    _queue_shown = {l->id(), _g().customers};
+    l->set_text(_queue_text());
+  }
   _auto_tick(d);
   Game& g = _g();
   if (g.sync_slots()) _refresh_slots();
@@ -432,6 +438,16 @@ void BattleScreen::_process(double d) {
   }
   _scale.watchdog(world.get(), d);
   _sway.tick(d);
+  _effects_tick(d);
+}
+
+void BattleScreen::_effects_tick(double d) {
+  // Last in the frame's step, so an effect started anywhere before (a contact, a tick above)
+  // moves on in the frame it started, as a tween made then would.
+  _service.exits().tick(d);
+  _fx.tick(d);
+  _dressing.effects_tick(d);
+  _dots.fade(d);
 }
 
 void BattleScreen::_board_tick(double d) {

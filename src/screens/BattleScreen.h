@@ -48,6 +48,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/Control.h"
@@ -179,6 +180,8 @@ class BattleScreen : public eng::Control, public Screen {
   /// The floor, frame, marquee, lane, trails, shake and number pops.
   BoardDressing& dressing() { return _dressing; }
   const BoardDressing& dressing() const { return _dressing; }
+  /// The board's particle and ring layers.
+  BoardFx& fx() { return _fx; }
   /// Sky, horizon glow and the twinkling star layer (added first to the board layer).
   void _build_floor(double w, double h) { _dressing.build_floor(w, h); }
   /// The neon frame node and its marquee bulbs.
@@ -364,6 +367,8 @@ class BattleScreen : public eng::Control, public Screen {
   eng::Ref<eng::Label> stage_label;
   /// The waiting-line label under the board ("x %d in line").
   eng::Ref<eng::Label> queue_lbl;
+  /// The queue label and the line's length its text was last written for.
+  std::pair<uint64_t, int64_t> _queue_shown{0, -1};
   /// Physics seconds since the last standby scan of the dishes.
   double _standby_check_t = 0.0;
   /// The exit-hole row (its geometry: DinnerHoles::span and ::fallout_hole).
@@ -407,6 +412,8 @@ class BattleScreen : public eng::Control, public Screen {
 
   /// The board's endless idle motions (dish wobbles, exit capsule pulses), one tick a frame.
   LoopedSway _sway;
+  /// Moves the board's short effects on (motes, rings, pops, fades), last in the frame's step.
+  void _effects_tick(double d);
 
   // --- Guest-side parts ------------------------------------------------------------------------
   /// First, as the adventure run's hooks reach its marks.

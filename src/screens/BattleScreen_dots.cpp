@@ -27,7 +27,9 @@ DotGrid::Host BattleScreen::_dots_host() {
                 const Vec2 at = dot->position();
                 _bar_point(ball, 1, &at);
                 g.sfx("pop", -16.0, eng::global_rng().randf_range(1.25, 1.6));
-              }};
+              },
+          .ripple = [this](Vec2 at, eng::Color col, double from, double to,
+                           double secs) { _fx.ripple(world.get(), at, col, from, to, secs); }};
 }
 
 bool BattleScreen::entry_covers(const LayoutEntry& e, Vec2 q, double er, Vec2 pos, double gap) {

@@ -16,5 +16,7 @@ PegBuilder::Host BattleScreen::_pegs_host() {
           .neon = NEON_A,
           .debris = [this](Vec2 at, Color col, double size,
                            bool star) { _debris(at, col, size, star); },
-          .burst = [this](Vec2 at, Color col) { _burst(at, col); }};
+          .burst = [this](Vec2 at, Color col) { _burst(at, col); },
+          .ripple = [this](Vec2 at, eng::Color col, double from, double to,
+                           double secs) { _fx.ripple(world.get(), at, col, from, to, secs); }};
 }

@@ -1,12 +1,14 @@
 #include "screens/TownScreen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/BoxContainer.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
 #include "engine/PanelContainer.h"
+#include "engine/SceneTree.h"
 #include "game/Game.h"
 #include "screens/ModeMenu.h"
 #include "ui/UILib.h"
@@ -98,17 +100,28 @@ eng::Button* TownScreen::_lockable(eng::Button* banner, std::string_view key) co
   return ModeMenu::lockable(&g_, banner, key);
 }
 
+void TownScreen::_fill(eng::Button* banner, const Entry& e) const {
+  UILib::mode_banner_fill(banner, e.title, e.sub, e.art);
+  if (!e.rule_key.empty()) _lockable(banner, e.rule_key);
+}
+
 void TownScreen::_cat(eng::VBoxContainer* column, const std::string& title, eng::Color colour,
-                      const std::vector<Entry>& entries) {
+                      const std::vector<Entry>& entries, double& y, double fill_to) {
+  const double gap = column->separation();
   eng::Label* head = UILib::put(column, UILib::outline_label(title, 24, colour));
   head->set_name("Heading");
+  y += head->get_combined_minimum_size().y + gap;
   for (const Entry& e : _ordered(&g_, entries)) {
     const std::string screen = e.screen;
-    std::unique_ptr<eng::Button> b = UILib::mode_banner(
-        e.title, e.sub, UILib::darkened(colour, 0.2), e.art, [screen] { ModeMenu::open(screen); });
+    std::unique_ptr<eng::Button> b =
+        UILib::mode_banner_key(UILib::darkened(colour, 0.2), [screen] { ModeMenu::open(screen); });
     b->set_name("Banner" + e.screen);
     eng::Button* put = UILib::put(column, std::move(b));
-    if (!e.rule_key.empty()) _lockable(put, e.rule_key);
+    if (y <= fill_to)
+      _fill(put, e);
+    else
+      late_.push_back({put, e});
+    y += put->get_combined_minimum_size().y + gap;
   }
 }
 
@@ -117,18 +130,36 @@ void TownScreen::_enter_tree() {
   set_h_size_flags(eng::SIZE_EXPAND_FILL);
   set_v_size_flags(eng::SIZE_EXPAND_FILL);
   if (find_child("Scroll")) return;  // re-entering after a move keeps what was built
-  _build();
+  _build(Fill::InView);
   // A level-up while the Plaza is shown opens (and re-sorts) its banners at once.
   ModeMenu::follow_unlocks(g_, this, [](eng::Control* s) {
     if (auto* t = dynamic_cast<TownScreen*>(s)) t->_build();
   });
 }
 
-void TownScreen::_build() {
+void TownScreen::_process(double) {
+  if (tree() && tree()->frame() == built_frame_) return;  // the arrival frame has done enough
+  for (size_t n = 0; n < late_per_frame_ && !late_.empty(); ++n) {
+    Late next = std::move(late_.front());
+    late_.erase(late_.begin());
+    if (eng::Button* b = next.banner.get()) _fill(b, next.entry);
+  }
+  if (late_.empty()) set_process(false);
+}
+
+void TownScreen::_build(Fill fill) {
+  late_.clear();  // a rebuild replaces every banner
   eng::VBoxContainer* col = ModeMenu::scroll_column(this, 12);
   eng::Label* title = UILib::put(col, UILib::outline_label("The Plaza", 40, UILib::GOLD));
   title->set_name("Title");
-  for (const Category& c : categories()) _cat(col, c.title, c.color, c.entries);
+  // The view's height: the screen's own once laid out, else the window's.
+  double view = size().y > 0 ? size().y : (tree() ? tree()->canvas_size().y : 0);
+  const double fill_to = fill == Fill::All ? INFINITY : view + FOLD_PX;
+  double y = title->get_combined_minimum_size().y + col->separation();
+  for (const Category& c : categories()) _cat(col, c.title, c.color, c.entries, y, fill_to);
+  late_per_frame_ = std::max<size_t>(1, (late_.size() + LATE_FRAMES - 1) / LATE_FRAMES);
+  built_frame_ = tree() ? tree()->frame() : 0;
+  set_process(!late_.empty());
   // The teaser: a heading and a plain panel that does nothing.
   eng::Label* soon =
       UILib::put(col, UILib::outline_label("\xE2\x80\x94 Alcohol beverages \xE2\x80\x94", 24,

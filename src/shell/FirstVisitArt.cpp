@@ -53,6 +53,7 @@ std::vector<eng::TextureWant> FirstVisitArt::screens_first(const Game& g) {
 
 void FirstVisitArt::queue(const Game& g) {
   eng::prefetch_textures(screens_first(g));
+  UILib::prepare_picks();        // the Plaza's pickaxe banners
   UILib::prepare_card_badges();  // the Collection's cards: their icons, then the pictures
   g.prepare_art();
   road::PropCache::prepare_all();

@@ -25,7 +25,8 @@ class FirstVisitArt {
   /// The screens' pictures in the order a new player meets them (the card pictures and the
   /// props not included).
   static std::vector<eng::TextureWant> screens_first(const Game& g);
-  /// Queues screens_first, the cards' icons and pictures (UILib::prepare_card_badges,
-  /// Game::prepare_art) and the Story Road's props on the worker; never blocks.
+  /// Queues screens_first, the Plaza's pickaxes (UILib::prepare_picks), the cards' icons and
+  /// pictures (UILib::prepare_card_badges, Game::prepare_art) and the Story Road's props on the
+  /// worker; never blocks.
   static void queue(const Game& g);
 };

@@ -148,8 +148,14 @@ void Main::show_screen(const std::string& key) {
     g->adv_fail();
     _refuse(MSG_ADV_ABANDON, -150, 300);
   }
-  // 4. The old screen goes at the end of this frame: the caller may be its own button.
-  if (eng::Control* old = current_screen_.get()) old->queue_free();
+  // 4. The old screen leaves at the end of this frame (the caller may be its own button); its
+  //    handles die at once and its nodes are deleted a few a frame over the next frames.
+  if (eng::Control* old = current_screen_.get()) {
+    if (eng::SceneTree* t = tree())
+      t->queue_free_spread(old);
+    else
+      old->queue_free();
+  }
   current_screen_ = nullptr;
   // 5. The new screen, named after its key; it builds itself as it enters the tree.
   eng::Control* screen = nullptr;

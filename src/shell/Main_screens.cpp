@@ -37,6 +37,9 @@
 #include "screens/UtensilsScreen.h"
 #include "shell/Main.h"
 
+// The Plaza's late banners are all filled before the shell's first restyle pass reaches them.
+static_assert(TownScreen::LATE_FRAMES < Main::RESTYLE_FRAMES - 1);
+
 namespace {
 // Every screen is handed the shell's one Game when it is made.
 template <class T>

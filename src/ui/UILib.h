@@ -320,7 +320,11 @@ class UILib {
   static eng::TextureRef _decode_png_b64(std::string_view text);
 
   /// The pickaxe icon, light or dark; a failed decode is remembered: none for the whole run.
+  /// Decoded on the spot unless prepare_picks had the picture worker decode it first.
   static eng::TextureRef pick_tex(bool dark);
+  /// Queues both pickaxes' decode on the picture worker (after the pictures already asked
+  /// for), so the first pick_tex only wraps the decoded pixels; never blocks.
+  static void prepare_picks();
   /// The hand-drawn art of a key ("COIN", "GEM", "EVT_AWARDS", "EVT_QUESTS", "EVT_DAILY",
   /// "EVT_ADVENTURE", "EVT_ITEMS"); none for any other key. A failure is retried next call.
   static eng::TextureRef art_tex(std::string_view key);
@@ -536,6 +540,11 @@ class UILib {
   static std::unique_ptr<eng::Button> mode_banner(const std::string& title, const std::string& sub,
                                                   eng::Color color, const std::string& art_path,
                                                   std::function<void()> cb);
+  /// mode_banner in two steps: the bare key (its size and press already final; words and
+  /// picture never change it), then its words and picture, which may come frames later.
+  static std::unique_ptr<eng::Button> mode_banner_key(eng::Color color, std::function<void()> cb);
+  static void mode_banner_fill(eng::Button* banner, const std::string& title,
+                               const std::string& sub, const std::string& art_path);
   /// The words and picture of a banner, over `banner` and letting touches through: the "Words"
   /// column (labels "Title" of `title_px` and "Sub" of `sub_px`, left-aligned) and the "Art"
   /// picture (banner_art) `art_px` wide, aspect kept, inside margins of 18 px left, 12 px right.

@@ -159,6 +159,7 @@ std::unique_ptr<eng::PanelContainer> UILib::icon_pill(const std::string& icon_pa
   icon->set_custom_minimum_size({66, 66});
   auto* v = put(row, outline_label(value, 35));
   v->set_name("Value");
+  v->set_warm_digits(true);  // the pill shows an amount that changes (gold, gems)
   v->set_h_size_flags(eng::SIZE_EXPAND_FILL);
   v->set_horizontal_alignment(eng::HAlign::Left);
   v->set_vertical_alignment(eng::VAlign::Center);

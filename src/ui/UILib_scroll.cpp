@@ -150,13 +150,23 @@ std::unique_ptr<eng::Button> UILib::mode_banner(const std::string& title, const 
                                                 Color color, const std::string& art_path,
                                                 std::function<void()> cb) {
   // 1. The key.
+  std::unique_ptr<eng::Button> b = mode_banner_key(color, std::move(cb));
+  // 2. Words and picture over it, letting touches through.
+  mode_banner_fill(b.get(), title, sub, art_path);
+  return b;
+}
+
+std::unique_ptr<eng::Button> UILib::mode_banner_key(Color color, std::function<void()> cb) {
   auto b = std::make_unique<eng::Button>("ModeBanner");
   deepen(b.get(), color, 20, 5, 9);
   b->set_custom_minimum_size({0, 112});
   if (cb) b->pressed.connect([cb = std::move(cb)] { cb(); }, b.get());
-  // 2. Words and picture over it, letting touches through.
-  banner_content(b.get(), title, sub, 30, 17, 92, art_path);
   return b;
+}
+
+void UILib::mode_banner_fill(eng::Button* banner, const std::string& title, const std::string& sub,
+                             const std::string& art_path) {
+  banner_content(banner, title, sub, 30, 17, 92, art_path);
 }
 
 eng::TextureRef UILib::banner_art(const std::string& path) {

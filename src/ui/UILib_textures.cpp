@@ -1,6 +1,7 @@
 // Texture getters: the embedded art decoded on first use, resources by path, and the textures
 // drawn in code, each cached under its own rule.
 #include <array>
+#include <optional>
 
 #include "art/ArtCatalog.h"
 #include "engine/Image.h"
@@ -89,11 +90,40 @@ eng::TextureRef UILib::_decode_png_b64(std::string_view text) {
   return eng::Texture::from_image(std::move(img));
 }
 
+namespace {
+// The prepared pickaxes' keys on the picture worker, light and dark.
+std::string pick_key(bool dark) {
+  return dark ? "ui:pick:d" : "ui:pick:n";
+}
+}  // namespace
+
+void UILib::prepare_picks() {
+  std::vector<eng::PreparedWant> wants;
+  for (bool dark : {false, true}) {
+    if (_pick_cache.count(dark ? "d" : "n")) continue;
+    // The worker reads the resource the pickaxe stands for, then decodes the embedded picture
+    // the game shows in its place (the file's own pixels are not used).
+    std::string text(_asset_text(dark ? Asset::PICK_DARK : Asset::PICK));
+    wants.push_back({pick_key(dark), dark ? "assets/ui/ic_pick_deep.svg" : "assets/ui/ic_pick.svg",
+                     [text = std::move(text)](eng::Image) {
+                       std::vector<uint8_t> bytes = eng::base64_decode(text);
+                       return bytes.empty() ? eng::Image{} : eng::Image::decode(bytes);
+                     },
+                     false});
+  }
+  if (!wants.empty()) eng::prepare_images(std::move(wants));
+}
+
 eng::TextureRef UILib::pick_tex(bool dark) {
   const std::string key = dark ? "d" : "n";
   auto it = _pick_cache.find(key);
   if (it != _pick_cache.end()) return it->second;  // a stored failure stays a failure
-  eng::TextureRef t = _decode_png_b64(_asset_text(dark ? Asset::PICK_DARK : Asset::PICK));
+  eng::TextureRef t;
+  if (std::optional<eng::Image> ready = eng::take_prepared(pick_key(dark));
+      ready && !ready->empty())
+    t = eng::Texture::from_image(std::move(*ready));
+  else
+    t = _decode_png_b64(_asset_text(dark ? Asset::PICK_DARK : Asset::PICK));
   _pick_cache[key] = t;
   return t;
 }
@@ -188,6 +218,7 @@ eng::TextureRef UILib::shaker_tex(bool is_pepper) {
 
 void UILib::_reset_for_tests() {
   _pick_cache.clear();
+  for (bool dark : {false, true}) (void)eng::take_prepared(pick_key(dark));  // none left over
   _art_cache.clear();
   _bram_tex = _pot_tex_c = _logo_tex_c = _face_tex_c = nullptr;
   _bg_cache.clear();

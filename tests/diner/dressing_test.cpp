@@ -126,8 +126,10 @@ TEST_F(DinerBoard, LightTrailsFollowBodiesAndFadeWhenTheyLeave) {
   auto* t = dynamic_cast<eng::CanvasItem*>(named("Trail").front());
   ASSERT_NE(t, nullptr);  // still there, fading
   EXPECT_LT(t->modulate().a, 1.0f);
+  EXPECT_EQ(screen->dressing().trails().fading(), 1u);
   frames(30);
   EXPECT_TRUE(named("Trail").empty());
+  EXPECT_EQ(screen->dressing().trails().fading(), 0u);
 }
 
 TEST_F(DinerBoard, NumberPopsStayOffTheFrameAndTheLaneAndFreeThemselves) {
@@ -141,8 +143,13 @@ TEST_F(DinerBoard, NumberPopsStayOffTheFrameAndTheLaneAndFreeThemselves) {
   EXPECT_NEAR(pop->position().x, 600 - 162 + 16, 1e-9);
   EXPECT_NEAR(pop->position().y, 100 + 0.6 * 16, 1e-9);
   EXPECT_EQ(pop->z_index(), 50);
-  frames(45);
+  EXPECT_EQ(screen->dressing().pops().live(), 1u);
+  frames(3);  // springing up from 0.4 and rising
+  EXPECT_GT(pop->scale().x, 0.4);
+  EXPECT_LT(pop->position().y, 100 + 0.6 * 16);
+  frames(42);
   EXPECT_TRUE(named("NumPop").empty());
+  EXPECT_EQ(screen->dressing().pops().live(), 0u);
 }
 
 TEST_F(DinerBoard, TheFloorLiesOverTheBackdropAndUnderEveryBoardDepth) {

@@ -1,8 +1,13 @@
 // The main loop: fixed steps, time scale, tweens, timers and the wall clock.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/CanvasItem.h"
 #include "engine/Clock.h"
+#include "engine/ColorRect.h"
+#include "engine/Control.h"
+#include "engine/ProgressBar.h"
 #include "engine/SceneTree.h"
 #include "engine/Tween.h"
 
@@ -145,4 +150,55 @@ TEST(Tween, RelativeFromAndKill) {
   float a = n->modulate().a;
   for (int i = 0; i < 10; ++i) tree.iteration(1.0 / 60);
   EXPECT_FLOAT_EQ(n->modulate().a, a);
+}
+
+TEST(Tween, EveryPropertyNameReachesItsNode) {
+  // Each tweenable name, on the node classes that have it, ends at its target value; a name the
+  // node does not have ends its step without touching anything.
+  SceneTree tree;
+  auto* sprite = tree.root()->add<Node2D>("Sprite");
+  auto* box = tree.root()->add<Control>("Box");
+  auto* rect = tree.root()->add<ColorRect>("Rect", Color{0, 0, 0, 1});
+  auto* bar = tree.root()->add<ProgressBar>("Bar");
+  struct Case {
+    Node* target;
+    const char* prop;
+    TweenValue to;
+    std::function<TweenValue()> read;
+  };
+  const Case cases[] = {
+      {sprite, "position", Vec2{3, 4}, [&] { return TweenValue(sprite->position()); }},
+      {sprite, "position:y", 7.0, [&] { return TweenValue(sprite->position().y); }},
+      {sprite, "scale:x", 2.0, [&] { return TweenValue(sprite->scale().x); }},
+      {sprite, "rotation", 0.5, [&] { return TweenValue(sprite->rotation()); }},
+      {sprite, "modulate:a", 0.25, [&] { return TweenValue(sprite->modulate().a); }},
+      {sprite, "self_modulate", Color{1, 0, 0, 0.5f},
+       [&] { return TweenValue(sprite->self_modulate()); }},
+      {box, "size", Vec2{40, 30}, [&] { return TweenValue(box->size()); }},
+      {box, "rotation_degrees", 90.0, [&] { return TweenValue(rad_to_deg(box->rotation())); }},
+      {box, "pivot_offset", Vec2{5, 6}, [&] { return TweenValue(box->pivot_offset()); }},
+      {box, "custom_minimum_size:x", 20.0,
+       [&] { return TweenValue(box->custom_minimum_size().x); }},
+      {box, "modulate", Color{0.5f, 0.5f, 0.5f, 1}, [&] { return TweenValue(box->modulate()); }},
+      {rect, "color", Color{0, 1, 0, 1}, [&] { return TweenValue(rect->color()); }},
+      {rect, "scale:y", 3.0, [&] { return TweenValue(rect->scale().y); }},
+      {bar, "value", 60.0, [&] { return TweenValue(bar->value()); }},
+  };
+  for (const Case& c : cases) {
+    auto tw = tree.create_tween(c.target);
+    tw->tween_property(c.target, c.prop, c.to, 0.05);
+    for (int i = 0; i < 4; ++i) tree.iteration(1.0 / 60);
+    const TweenValue got = c.read();
+    ASSERT_EQ(got.n, c.to.n) << c.prop;
+    for (int i = 0; i < got.n; ++i) EXPECT_NEAR(got.v[i], c.to.v[i], 1e-6) << c.prop;
+    EXPECT_FALSE(tw->is_valid()) << c.prop;
+  }
+  const Vec2 before = sprite->position();
+  auto odd = tree.create_tween(sprite);
+  odd->tween_property(sprite, "size", Vec2{9, 9}, 0.05);  // a Node2D has no size
+  bool after = false;
+  odd->tween_callback([&after] { after = true; });
+  tree.iteration(1.0 / 60);
+  EXPECT_TRUE(after);
+  EXPECT_EQ(sprite->position(), before);
 }

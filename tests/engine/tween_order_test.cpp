@@ -104,3 +104,29 @@ TEST(TweenOrder, TweensMadeAndKilledDuringThePass) {
   tree.iteration(1.0 / 60);
   EXPECT_EQ(tree.tween_count(), 0u);
 }
+
+TEST(TweenOrder, CallbackMayJoinTheStepThatIsPlaying) {
+  // A callback in the last step adds a move that plays together with it; the second loop then
+  // plays the whole step, move included, again from its start.
+  SceneTree tree;
+  auto* n = tree.root()->add<Node2D>("N");
+  std::string log;
+  auto tw = tree.create_tween(n);
+  Tween* raw = tw.get();
+  tw->tween_interval(0.05);
+  tw->parallel().tween_callback([&log, raw, n] {
+    log += "a";
+    if (log.size() == 1) raw->parallel().tween_property(n, "position:x", 12.0, 0.1).relative();
+  });
+  tw->set_loops(2);
+  tree.iteration(1.0 / 60);
+  EXPECT_EQ(log, "a");
+  EXPECT_NEAR(n->position().x, 2.0, 1e-9);  // the joined move played this frame already
+  for (int i = 0; i < 5; ++i) tree.iteration(1.0 / 60);
+  EXPECT_DOUBLE_EQ(n->position().x, 12.0);  // 0.1 s: the move and so the step are over
+  EXPECT_EQ(tw->loops_done(), 1);
+  for (int i = 0; i < 6; ++i) tree.iteration(1.0 / 60);
+  EXPECT_EQ(log, "aa");
+  EXPECT_DOUBLE_EQ(n->position().x, 24.0);  // relative again in the second loop
+  EXPECT_FALSE(tw->is_valid());
+}

@@ -3,7 +3,9 @@
 // game's thread, at level 1 and with every mode open.
 #include "ShellFixture.h"
 #include "engine/ResourceLoader.h"
+#include "engine/Texture.h"
 #include "shell/FirstVisitArt.h"
+#include "ui/UILib.h"
 
 using namespace shell_test;
 
@@ -33,4 +35,23 @@ TEST(FirstVisitArt, TheDinnersGuestsComeFirstAndTheirFacesAreKept) {
   for (const eng::TextureWant& w : wants)
     if (w.path.rfind("assets/customers/", 0) == 0 && w.keep) ++kept_faces;
   EXPECT_EQ(kept_faces, 2 * static_cast<int>(Game::CUSTOMER_TYPES.size()));
+}
+
+// The Plaza's pickaxes decoded on the worker are the pixels a decode on the spot makes.
+TEST(FirstVisitArt, ThePickaxesDecodedAheadMatchADecodeOnTheSpot) {
+  for (bool dark : {false, true}) {
+    UILib::_reset_for_tests();
+    const eng::TextureRef here = UILib::pick_tex(dark);
+    ASSERT_NE(here, nullptr);
+    UILib::_reset_for_tests();
+    UILib::prepare_picks();
+    eng::wait_for_prefetch();
+    const eng::TextureRef ahead = UILib::pick_tex(dark);
+    ASSERT_NE(ahead, nullptr);
+    EXPECT_EQ(ahead->width(), here->width());
+    EXPECT_EQ(ahead->height(), here->height());
+    EXPECT_EQ(ahead->image().bytes(), here->image().bytes()) << (dark ? "dark" : "light");
+    EXPECT_EQ(UILib::pick_tex(dark), ahead);  // kept from then on
+  }
+  UILib::_reset_for_tests();
 }

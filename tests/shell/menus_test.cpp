@@ -17,9 +17,10 @@ namespace shell_test {
 namespace {
 
 struct Menus : ShellTest {
+  /// Opens a screen with every part built (the Plaza fills its lower banners frames later).
   eng::Node* open(const std::string& key) {
     shell->show_screen(key);
-    step(1);
+    step(key == "town" ? 1 + TownScreen::LATE_FRAMES : 1);
     return shell->current_screen();
   }
   eng::Button* banner(eng::Node* screen, const std::string& key) {

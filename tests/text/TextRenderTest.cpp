@@ -2,6 +2,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <compare>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 
 #include "TextTestUtil.h"
@@ -9,6 +14,7 @@
 #include "engine/Font.h"
 #include "engine/GlyphAtlas.h"
 #include "engine/Renderer.h"
+#include "engine/SceneTree.h"
 #include "engine/Texture.h"
 
 using eng::Color;
@@ -48,6 +54,15 @@ class Canvas {
   std::array<int, 3> at(int x, int y) const {
     const uint8_t* p = static_cast<const uint8_t*>(surf_->pixels) + y * surf_->pitch + x * 4;
     return {p[0], p[1], p[2]};
+  }
+  /// Every pixel's bytes, row by row.
+  std::vector<uint8_t> pixels() const {
+    std::vector<uint8_t> out;
+    for (int y = 0; y < h_; ++y) {
+      const uint8_t* row = static_cast<const uint8_t*>(surf_->pixels) + y * surf_->pitch;
+      out.insert(out.end(), row, row + w_ * 4);
+    }
+    return out;
   }
   /// Every byte of the frame, row by row.
   std::vector<uint8_t> frame() const {
@@ -291,6 +306,286 @@ TEST_F(TextRender, RedrawingTheSameTextAddsNoGlyphs) {
   }
   EXPECT_EQ(atlas.rasterised(), rasterised);
   EXPECT_EQ(t.shape_count(), 1);
+}
+
+// ----- Counters: digit glyphs warmed on the first draw ------------------------------------------
+
+namespace {
+
+/// What a counter text looks like: its size, alignment and paint.
+struct CounterCase {
+  const char* name;
+  double size;
+  eng::HAlign align;
+  int outline, shadow_outline;
+};
+
+const CounterCase COUNTER_CASES[] = {
+    {"small centred, outline and shadow", 21, eng::HAlign::Center, 6, 3},
+    {"right-aligned plain", 17, eng::HAlign::Right, 0, 0},
+    {"large left, whole-px pens", 48, eng::HAlign::Left, 4, 0},
+};
+
+TextStyle counter_style(const CounterCase& c) {
+  TextStyle s;
+  s.color = Color(1, 0.9f, 0.6f, 1);
+  s.outline_size = c.outline;
+  s.outline_color = Color(0.1f, 0.05f, 0.2f, 1);
+  if (c.shadow_outline > 0) {
+    s.shadow_color = Color(0, 0, 0, 0.5f);
+    s.shadow_offset = {2, 3};
+    s.shadow_outline_size = c.shadow_outline;
+  }
+  return s;
+}
+
+/// Numbers a counter shows, each with the box's left edge in px (fractions land the pens on
+/// every sub-pixel phase).
+const std::pair<const char*, double> COUNTER_VALUES[] = {
+    {"0", 10.0},          {"7", 10.25},           {"1,234", 10.5},      {"+56%", 10.75},
+    {"99/100", 11.1},     {"3:07", 12.6},         {"x 12", 13.35},      {"-0.5", 14.8},
+    {"\u2665 4/9", 15.4}, {"\u2665 12/15", 16.9}, {"8 in line", 17.15}, {"65 in line", 18.7},
+};
+
+/// A counter's text as the case sets it, warmed or not.
+ShapedText counter_text(const std::shared_ptr<Font>& font, const CounterCase& c, bool warm) {
+  ShapedText t;
+  t.set_font(font);
+  t.set_size(c.size);
+  t.set_align(c.align);
+  t.set_outline_size(c.outline);
+  t.set_warm_digits(warm);
+  return t;
+}
+
+}  // namespace
+
+TEST_F(TextRender, WarmCounterShowsNewNumbersWithoutRasterising) {
+  auto& atlas = eng::GlyphAtlas::shared();
+  for (const CounterCase& c : COUNTER_CASES) {
+    SCOPED_TRACE(c.name);
+    atlas.reset();
+    eng::Node root("Root");
+    auto* item = root.add<Painter>();
+    ShapedText t = counter_text(body, c, true);
+    const TextStyle style = counter_style(c);
+    double x = 0;
+    item->paint = [&](Painter& p) { t.draw(p, {x, 20}, style, 240); };
+    // The first value carries the counter's fixed words ("in line", the heart).
+    t.set_text("\u2665 0 in line");
+    item->update_draw_commands();
+    atlas.warm_some(1 << 30);  // the frames after the first draw work the queue off
+    EXPECT_EQ(atlas.warm_queued(), 0);
+    const int warmed = atlas.rasterised();
+    for (const auto& [text, left] : COUNTER_VALUES) {
+      t.set_text(text);
+      x = left;
+      item->queue_redraw();
+      item->update_draw_commands();
+      EXPECT_EQ(atlas.rasterised(), warmed) << text;
+    }
+    EXPECT_EQ(atlas.evictions(), 0);
+  }
+}
+
+TEST_F(TextRender, ColdCounterRasterisesAsNewNumbersShow) {
+  // Without the warm-up the same values rasterise glyph variants as they come: the case the
+  // warm-up exists for.
+  auto& atlas = eng::GlyphAtlas::shared();
+  const CounterCase& c = COUNTER_CASES[0];
+  eng::Node root("Root");
+  auto* item = root.add<Painter>();
+  ShapedText t = counter_text(body, c, false);
+  const TextStyle style = counter_style(c);
+  double x = 0;
+  item->paint = [&](Painter& p) { t.draw(p, {x, 20}, style, 240); };
+  t.set_text("\u2665 0 in line");
+  item->update_draw_commands();
+  const int first = atlas.rasterised();
+  for (const auto& [text, left] : COUNTER_VALUES) {
+    t.set_text(text);
+    x = left;
+    item->queue_redraw();
+    item->update_draw_commands();
+  }
+  EXPECT_GT(atlas.rasterised(), first + 20);
+}
+
+TEST_F(TextRender, WarmUpRunsOncePerFontSizeAndOutline) {
+  auto& atlas = eng::GlyphAtlas::shared();
+  eng::Node root("Root");
+  auto* item = root.add<Painter>();
+  std::vector<ShapedText> texts(4);
+  const double sizes[] = {21, 21, 21, 25};
+  for (size_t i = 0; i < texts.size(); ++i) {
+    texts[i].set_font(body);
+    texts[i].set_size(sizes[i]);
+    texts[i].set_text("42");
+    texts[i].set_warm_digits(true);
+  }
+  size_t n = 0;
+  item->paint = [&](Painter& p) {
+    for (size_t i = 0; i < n; ++i) texts[i].draw(p, {0, 30.0 * static_cast<double>(i)}, {});
+  };
+  auto draw_first = [&](size_t count) {
+    n = count;
+    item->queue_redraw();
+    item->update_draw_commands();
+    atlas.warm_some(1 << 30);
+    return atlas.rasterised();
+  };
+  const int one = draw_first(1);
+  EXPECT_EQ(atlas.warm_up_sets(), 1);
+  // Every counter glyph at every phase (the space has no ink but is still held).
+  EXPECT_GE(one, static_cast<int>(std::strlen(ShapedText::COUNTER_CHARS)) *
+                         eng::GlyphAtlas::SUBPIXEL_STEPS -
+                     4);
+  EXPECT_EQ(draw_first(3), one);  // same font and size: the set is warm already
+  EXPECT_EQ(atlas.warm_up_sets(), 1);
+  EXPECT_GT(draw_first(4), one);  // a new size is a new set
+  EXPECT_EQ(atlas.warm_up_sets(), 2);
+  // Drawing again warms nothing.
+  const int all = atlas.rasterised();
+  EXPECT_EQ(draw_first(4), all);
+}
+
+TEST_F(TextRender, WarmUpStaysWithinTheAtlasPages) {
+  auto& atlas = eng::GlyphAtlas::shared();
+  atlas.reset(128, 2);
+  eng::Node root("Root");
+  auto* item = root.add<Painter>();
+  ShapedText t;
+  t.set_font(body);
+  t.set_text("1/2");
+  t.set_warm_digits(true);
+  item->paint = [&](Painter& p) { t.draw(p, {0.3, 0}, {}); };
+  for (int size = 14; size <= 36; size += 2) {
+    t.set_size(size);
+    item->queue_redraw();
+    item->update_draw_commands();
+    atlas.warm_some(1 << 30);
+    EXPECT_LE(atlas.page_count(), 2);
+  }
+  EXPECT_GT(atlas.evictions(), 0);  // far more than two small pages hold
+  // The last draw still has every glyph's quad.
+  ASSERT_FALSE(item->draw_commands().empty());
+  for (const auto& cmd : item->draw_commands()) EXPECT_TRUE(cmd.texture);
+}
+
+namespace {
+
+/// One glyph quad as drawn: where it lands, its tint and the texels it shows.
+struct GlyphQuad {
+  std::array<float, 4> dst;
+  std::array<float, 4> tint;
+  std::vector<uint32_t> texels;
+  auto operator<=>(const GlyphQuad&) const = default;
+};
+
+/// Every glyph quad of an item's draw list, in a fixed order (pages may differ).
+std::vector<GlyphQuad> glyph_quads(const eng::CanvasItem& item) {
+  std::vector<GlyphQuad> out;
+  for (const auto& cmd : item.draw_commands()) {
+    const eng::Image& img = cmd.texture->image();
+    for (size_t i = 0; i + 3 < cmd.verts.size(); i += 4) {
+      const eng::Vertex& a = cmd.verts[i];
+      const eng::Vertex& e = cmd.verts[i + 2];
+      GlyphQuad q{{a.x, a.y, e.x, e.y}, {a.color.r, a.color.g, a.color.b, a.color.a}, {}};
+      const int x0 = static_cast<int>(std::lround(a.u * img.width()));
+      const int y0 = static_cast<int>(std::lround(a.v * img.height()));
+      const int x1 = static_cast<int>(std::lround(e.u * img.width()));
+      const int y1 = static_cast<int>(std::lround(e.v * img.height()));
+      for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) q.texels.push_back(img.get_rgba(x, y));
+      out.push_back(std::move(q));
+    }
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+}  // namespace
+
+TEST_F(TextRender, WarmAndColdCountersDrawTheSameGlyphs) {
+  Canvas canvas(260, 80);
+  ASSERT_TRUE(canvas.ok());
+  auto& atlas = eng::GlyphAtlas::shared();
+  for (const CounterCase& c : COUNTER_CASES) {
+    SCOPED_TRACE(c.name);
+    const TextStyle style = counter_style(c);
+    // Each value is drawn warm (after the counter showed another number) and cold (a fresh
+    // atlas, no warm-up).
+    for (const auto& [text, left] : COUNTER_VALUES) {
+      std::vector<GlyphQuad> quads[2];
+      std::vector<uint8_t> shots[2];
+      for (int warm = 0; warm < 2; ++warm) {
+        atlas.reset();
+        eng::Node root("Root");
+        auto* item = root.add<Painter>();
+        ShapedText t = counter_text(body, c, warm == 1);
+        double x = 3.4;
+        item->paint = [&](Painter& p) { t.draw(p, {x, 8}, style, 240); };
+        if (warm) {
+          t.set_text("5");
+          canvas.draw(&root);
+          atlas.warm_some(1 << 30);
+        }
+        t.set_text(text);
+        x = left;
+        item->queue_redraw();
+        canvas.draw(&root);
+        quads[warm] = glyph_quads(*item);
+        shots[warm] = canvas.pixels();
+      }
+      // The same glyph images at the same places, texel for texel.
+      ASSERT_FALSE(quads[0].empty()) << text;
+      EXPECT_TRUE(quads[0] == quads[1]) << text;
+      // On screen the glyphs sit elsewhere in the page, and the filtered sampling's rounding
+      // may move a few bytes by one step; nothing more.
+      int off = 0, inked = 0;
+      for (size_t i = 0; i < shots[0].size(); ++i) {
+        const int d = std::abs(shots[0][i] - shots[1][i]);
+        EXPECT_LE(d, 1);
+        off += d > 0;
+        inked += i % 4 == 0 && shots[0][i] > 0;  // red in it (the canvas is cleared to black)
+      }
+      EXPECT_LE(off, 8) << text;
+      EXPECT_GT(inked, 20) << text;
+    }
+  }
+}
+
+TEST_F(TextRender, WarmUpIsWorkedOffAFewGlyphsAFrame) {
+  auto& atlas = eng::GlyphAtlas::shared();
+  eng::SceneTree tree;
+  auto* item = tree.root()->add<Painter>();
+  ShapedText t;
+  t.set_font(body);
+  t.set_size(21);
+  t.set_text("12");
+  t.set_warm_digits(true);
+  TextStyle style;
+  style.outline_size = 6;
+  item->paint = [&](Painter& p) { t.draw(p, {0.4, 0}, style); };
+  // Drawn cold, the first draw rasterises only what it shows (two glyphs, two passes).
+  item->update_draw_commands();
+  EXPECT_EQ(atlas.rasterised(), 4);
+  const int queued = atlas.warm_queued();
+  EXPECT_GT(queued, 4 * eng::GlyphAtlas::WARM_GLYPHS_PER_FRAME);
+  // Each frame rasterises a few more, until the queue is empty.
+  int frames = 0;
+  while (atlas.warm_queued() > 0 && frames < 100) {
+    const int before = atlas.rasterised();
+    tree.iteration(1.0 / 60.0);
+    EXPECT_LE(atlas.rasterised() - before, eng::GlyphAtlas::WARM_GLYPHS_PER_FRAME);
+    ++frames;
+  }
+  EXPECT_EQ(atlas.warm_queued(), 0);
+  EXPECT_GE(frames, 4);
+  // Every counter glyph at every phase, for both passes.
+  EXPECT_GE(atlas.rasterised(), 2 * (static_cast<int>(std::strlen(ShapedText::COUNTER_CHARS)) *
+                                         eng::GlyphAtlas::SUBPIXEL_STEPS -
+                                     4));
 }
 
 TEST_F(TextRender, AGrowingPageKeepsOldDrawsAndDrawsTheSamePixels) {

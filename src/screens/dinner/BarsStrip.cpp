@@ -1,6 +1,7 @@
 #include "screens/dinner/BarsStrip.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/RigidBody.h"
 #include "screens/GuestRecord.h"
@@ -72,7 +73,12 @@ void BarsStrip::tick(const std::vector<eng::RigidBody*>& bodies, const BodyMarks
       p.x = std::clamp(p.x, wall_t_ + 8, std::max(wall_t_ + 8, w - wall_t_ - lane_w_ - 56));
       p.y = std::clamp(p.y, top_b_ + 6, std::max(top_b_ + 6, h - 70));
       strip->set_rotation(-rot);
-      strip->set_position((p - at).rotated(-rot));
+      // The offset turned back by the ball's angle, as Vec2::rotated would, with both sides of
+      // the angle from one call.
+      double sn = 0.0, cs = 1.0;
+      ::sincos(-rot, &sn, &cs);
+      const Vec2 d = p - at;
+      strip->set_position({d.x * cs - d.y * sn, d.x * sn + d.y * cs});
     }
     // Redrawn only when the meter changed; moving it needs no new drawing.
     const int64_t sig = (static_cast<int64_t>(rec->bars) << 40) | (int64_t{rec->super} << 39) |

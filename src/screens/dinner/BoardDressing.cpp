@@ -266,6 +266,11 @@ void BoardDressing::trails_tick(const std::vector<eng::RigidBody*>& bodies) {
   trails_.tick(layer_(), bodies);
 }
 
+void BoardDressing::effects_tick(double d) {
+  pops_.advance(d);
+  trails_.fade(d);
+}
+
 void BoardDressing::tick(double d) {
   _marquee_tick();
   twinkle_t_ += d;

@@ -76,6 +76,9 @@ class BoardDressing {
   void trails_tick(const std::vector<eng::RigidBody*>& bodies);
   /// The marquee's chase, the stars and the frame's flicker, then the shake (`d` seconds).
   void tick(double d);
+  /// Moves the number pops and the fading trails on by `d` seconds (after anything that starts
+  /// them in the frame).
+  void effects_tick(double d);
 
   // --- Effects -------------------------------------------------------------------------------
   /// Rolls the face riding on the plunger (a random guest type's art).
@@ -99,6 +102,8 @@ class BoardDressing {
   bool bulb_lit(size_t i) const;
   /// The light trails.
   const GuestTrails& trails() const { return trails_; }
+  /// The number pops.
+  const NumberPops& pops() const { return pops_; }
 
  private:
   void _marquee_tick();

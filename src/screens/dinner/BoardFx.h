@@ -5,6 +5,9 @@
 #include "engine/Math.h"
 
 class BoardParticles;
+namespace board {
+class RippleLayer;
+}
 namespace eng {
 class Node2D;
 }
@@ -15,7 +18,15 @@ class BoardFx {
   BoardParticles* particles(eng::Node2D* layer);
   /// One flying splinter of `size` px from a board point (a star-diamond when `star`).
   void debris(eng::Node2D* layer, eng::Vec2 pos, eng::Color col, double size, bool star);
+  /// The ring layer on the board layer `layer` (made there on first use), or null without one.
+  board::RippleLayer* ripples(eng::Node2D* layer);
+  /// A ring ripple at a board point of `layer`: colour, start and end scale, seconds.
+  void ripple(eng::Node2D* layer, eng::Vec2 pos, eng::Color col, double from, double to,
+              double secs);
+  /// Moves the rings on by `dt` seconds (every frame).
+  void tick(double dt);
 
  private:
   eng::NodeRef particles_;
+  eng::Ref<board::RippleLayer> ripples_;
 };

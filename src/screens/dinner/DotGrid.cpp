@@ -90,6 +90,7 @@ board::DotHalos* DotGrid::halos() const {
 void DotGrid::forget() {
   nodes_.clear();
   regen_.clear();
+  fades_.clear();
 }
 
 void DotGrid::build() {
@@ -99,6 +100,7 @@ void DotGrid::build() {
   if (auto* h = halos()) h->queue_free();
   halos_ = {};
   regen_.clear();
+  fades_.clear();
   const Vec2 size = host_.size();
   grid_ = rows_for(size.x, size.y);
   eng::Node2D* wn = host_.layer();
@@ -149,7 +151,7 @@ void DotGrid::hit(eng::StaticBody* dot, eng::RigidBody* ball) {
     rec->last_hit[dot->id()] = now;
   }
   if (host_.bite) host_.bite(dot, ball);
-  UILib::ripple(host_.layer(), dot->position(), POP_RIPPLE, 0.18);
+  host_.ripple(dot->position(), POP_RIPPLE, 0.18, 1.55, 0.46);
   // Asleep: the guest still bounces this time; the shape goes off before the next step.
   regen_.sleep(dot->id(), REGEN);
   eng::SceneTree* tree = dot->tree();
@@ -157,8 +159,7 @@ void DotGrid::hit(eng::StaticBody* dot, eng::RigidBody* ball) {
   tree->call_deferred([ref = eng::Ref<eng::StaticBody>(dot)] {
     if (auto* d = ref.get()) set_shapes_disabled(d, true);
   });
-  auto tw = tree->create_tween(dot);
-  tw->tween_property(dot, "modulate:a", 0.07, 0.25);
+  _fade_to(dot, 0.07, 0.25, eng::Trans::Linear, eng::Ease::InOut);
 }
 
 void DotGrid::tick(double d) {
@@ -171,9 +172,37 @@ void DotGrid::tick(double d) {
     tree->call_deferred([ref = eng::Ref<eng::StaticBody>(dot)] {
       if (auto* n = ref.get()) set_shapes_disabled(n, false);
     });
-    auto tw = tree->create_tween(dot);
-    tw->tween_property(dot, "modulate:a", 1.0, 0.5).trans(eng::Trans::Back).ease(eng::Ease::Out);
-    UILib::ripple(host_.layer(), dot->position(), {1, 1, 1, 0.5f}, 0.15);
+    _fade_to(dot, 1.0, 0.5, eng::Trans::Back, eng::Ease::Out);
+    host_.ripple(dot->position(), {1, 1, 1, 0.5f}, 0.15, 1.55, 0.46);
+  });
+}
+
+void DotGrid::_fade_to(eng::StaticBody* dot, double to, double secs, eng::Trans trans,
+                       eng::Ease ease) {
+  Fade f;
+  f.dot = eng::NodeRef(dot);
+  f.clock.secs = secs;
+  f.to = to;
+  f.trans = trans;
+  f.ease = ease;
+  fades_.push_back(f);
+}
+
+void DotGrid::fade(double d) {
+  if (fades_.empty()) return;
+  std::erase_if(fades_, [d](Fade& f) {
+    auto* dot = eng::node_cast<eng::CanvasItem>(f.dot.get());
+    if (!dot) return true;
+    if (!f.began) {  // from where the dot stands when the fade first moves
+      f.began = true;
+      f.a0 = dot->modulate().a;
+    }
+    double used = 0.0;
+    const double k = eng::Tween::ease_value(f.trans, f.ease, f.clock.step(d, used));
+    Color m = dot->modulate();
+    m.a = static_cast<float>(static_cast<double>(f.a0) + (f.to - f.a0) * k);
+    dot->set_modulate(m);
+    return f.clock.done;
   });
 }
 

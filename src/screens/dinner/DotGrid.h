@@ -4,7 +4,8 @@
 //
 // The grid owns its dot bodies' handles, the halo layer that draws their twinkle, the grid
 // points of the last build and the sleepers' deadlines. A sleeping dot costs nothing per frame:
-// the tick looks at the earliest deadline only.
+// the tick looks at the earliest deadline only. A dot's fade out and its growth back are run by
+// the grid's own per-frame step over the dots that are changing, not by an animation apiece.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +14,8 @@
 
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "engine/Tween.h"
+#include "screens/board/LegClock.h"
 #include "screens/board/RegrowthClock.h"
 
 namespace eng {
@@ -48,6 +51,8 @@ class DotGrid {
     std::function<GuestRecord*(eng::Node*)> guest;  ///< a guest's record, nullptr for others
     /// A guest's fresh touch of an awake dot: its bounce, bite and sound.
     std::function<void(eng::StaticBody* dot, eng::RigidBody* ball)> bite;
+    /// A ring ripple at a board point: colour, start and end scale, seconds.
+    std::function<void(eng::Vec2 at, eng::Color col, double from, double to, double secs)> ripple;
   };
 
   explicit DotGrid(Host host) : host_(std::move(host)) {}
@@ -72,6 +77,10 @@ class DotGrid {
   void hit(eng::StaticBody* dot, eng::RigidBody* ball);
   /// Grows the sleepers that are due back (every frame, `d` in seconds).
   void tick(double d);
+  /// Moves the dots' fades on by `d` seconds (every frame, after anything that starts them).
+  void fade(double d);
+  /// Fades running (a dot going to sleep or growing back).
+  size_t fades() const { return fades_.size(); }
   /// Asks the halo layer to look at its beat again (every frame).
   void redraw_halos();
   /// True while the dot sleeps.
@@ -90,6 +99,20 @@ class DotGrid {
 
  private:
   double _gap() const;
+  /// Starts a fade of `dot`'s opacity to `to` over `secs` seconds.
+  void _fade_to(eng::StaticBody* dot, double to, double secs, eng::Trans trans, eng::Ease ease);
+  /// A dot's opacity on its way from where it stood when the fade began to `to`.
+  struct Fade {
+    eng::NodeRef dot;
+    board::LegClock clock;
+    double to = 1.0;
+    eng::Trans trans = eng::Trans::Linear;
+    eng::Ease ease = eng::Ease::InOut;
+    float a0 = 1.0f;
+    bool began = false;
+  };
+  /// In the order they started: a later fade of the same dot has the last word.
+  std::vector<Fade> fades_;
   Host host_;
   std::vector<eng::NodeRef> nodes_;
   eng::NodeRef halos_;

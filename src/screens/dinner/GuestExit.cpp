@@ -8,12 +8,9 @@
 #include "engine/Tween.h"
 #include "game/Game.h"
 #include "screens/DinnerRules.h"
-#include "screens/board/BoardDraw.h"
-#include "screens/board/BoardRandom.h"
 #include "screens/dinner/GuestService.h"
 #include "ui/UILib.h"
 
-using board::rnd;
 using eng::Color;
 using eng::Vec2;
 
@@ -116,26 +113,16 @@ void GuestExit::xp_particles(Vec2 from) {
   eng::Node2D* wn = host_.layer();
   eng::Control* screen = host_.screen;
   if (!wn) return;
+  XpMotes* motes = motes_.get();
+  if (!motes) {
+    motes = screen->add<XpMotes>();
+    motes_ = eng::Ref<XpMotes>(motes);
+  }
   // Board point to the screen's own coordinates.
   const Vec2 p0 = wn->global_position() + from - screen->global_position();
-  const Vec2 target{screen->size().x / 2, 4};
-  const Color col = Color::hex("8fe07a");
-  for (int k = 0; k < 6; ++k) {
-    auto* mote = screen->add<BoardDraw>("XpMote", [col](BoardDraw& n) {
-      n.draw_rect({-4.5, -4.5, 9, 9}, col);
-    });
-    mote->set_z_index(80);
-    mote->set_rotation(eng::PI / 4);
-    const Vec2 start = p0 + Vec2{rnd(-20, 20), rnd(-10, 10)};
-    mote->set_position(start);
-    const Vec2 mid = start + (target - start) * 0.4 + Vec2{rnd(-60, 60), -rnd(40, 90)};
-    auto tw = screen->tree()->create_tween(mote);
-    tw->tween_interval(0.03 * k);
-    tw->tween_property(mote, "position", mid, 0.3).trans(eng::Trans::Sine).ease(eng::Ease::Out);
-    tw->tween_property(mote, "position", target, 0.5).trans(eng::Trans::Quad).ease(eng::Ease::In);
-    tw->parallel().tween_property(mote, "modulate:a", 0.0, 0.5);
-    tw->tween_callback([ref = eng::NodeRef(mote)] {
-      if (auto* n = ref.get()) n->queue_free();
-    });
-  }
+  motes->burst(p0, {screen->size().x / 2, 4}, Color::hex("8fe07a"));
+}
+
+void GuestExit::tick(double dt) {
+  if (XpMotes* motes = motes_.get()) motes->advance(dt);
 }

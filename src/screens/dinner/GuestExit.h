@@ -7,7 +7,9 @@
 #include <functional>
 #include <string>
 
+#include "engine/Handle.h"
 #include "engine/Math.h"
+#include "screens/dinner/XpMotes.h"
 
 class Game;
 class GuestService;
@@ -48,6 +50,10 @@ class GuestExit {
   void sink(eng::RigidBody* body);
   /// Six experience motes from a board point to the top of the screen.
   void xp_particles(eng::Vec2 from);
+  /// Moves the motes in flight on by `dt` seconds (every frame, after anything that starts them).
+  void tick(double dt);
+  /// The screen's motes, or null before the first burst.
+  XpMotes* motes() const { return motes_.get(); }
   /// Where the texts of a guest leaving at board point `at` start: above the exit-hole row.
   eng::Vec2 text_at(eng::Vec2 at) const;
 
@@ -55,4 +61,6 @@ class GuestExit {
   Host host_;
   GuestService& service_;
   double bottom_keepout_;
+  /// The node that flies and draws every mote (made on the first burst; goes with the screen).
+  eng::Ref<XpMotes> motes_;
 };

@@ -4,7 +4,6 @@
 
 #include "engine/Random.h"
 #include "engine/RigidBody.h"
-#include "engine/SceneTree.h"
 #include "engine/Tween.h"
 #include "screens/board/BoardDraw.h"
 
@@ -37,16 +36,36 @@ eng::NodeRef GuestTrails::_add_line(eng::Node2D* layer, uint64_t key, Color col)
   return eng::NodeRef(line);
 }
 
-void GuestTrails::_fade(Trail& t) {
+void GuestTrails::_start_fade(Trail& t) {
   auto* bd = dynamic_cast<BoardDraw*>(t.line.get());
   if (!bd) return;
   // Keep the last shape: the points go into the painter before the entry goes.
   bd->painter = [pts = t.pts, col = t.col](BoardDraw& n) { draw_trail(n, pts, col); };
   bd->queue_redraw();
-  auto tw = bd->tree()->create_tween(bd);
-  tw->tween_property(bd, "modulate:a", 0.0, FADE_S);
-  tw->tween_callback([ref = eng::NodeRef(bd)] {
-    if (auto* n = ref.get()) n->queue_free();
+  Fade f;
+  f.line = t.line;
+  f.clock.secs = FADE_S;
+  fading_.push_back(f);
+}
+
+void GuestTrails::fade(double dt) {
+  if (fading_.empty()) return;
+  std::erase_if(fading_, [dt](Fade& f) {
+    auto* line = eng::node_cast<eng::CanvasItem>(f.line.get());
+    if (!line) return true;
+    if (!f.began) {
+      f.began = true;
+      f.a0 = line->modulate().a;
+    }
+    double used = 0.0;
+    const double t = f.clock.step(dt, used);
+    const double k = eng::Tween::ease_value(eng::Trans::Linear, eng::Ease::InOut, t);
+    Color m = line->modulate();
+    m.a = static_cast<float>(static_cast<double>(f.a0) + (0.0 - f.a0) * k);
+    line->set_modulate(m);
+    if (!f.clock.done) return false;
+    line->queue_free();
+    return true;
   });
 }
 
@@ -79,7 +98,7 @@ void GuestTrails::tick(eng::Node2D* layer, const std::vector<eng::RigidBody*>& b
       ++it;
       continue;
     }
-    _fade(it->second);
+    _start_fade(it->second);
     it = trails_.erase(it);
   }
 }

@@ -1,6 +1,7 @@
 // The light trails behind every moving body on the Dinner's board: a fading additive stroke of
 // the body's last few positions in a hue rolled when the body first shows up. A body that
-// leaves keeps its trail's last shape while it fades out over 0.4 s.
+// leaves keeps its trail's last shape while it fades out over 0.4 s; the fading trails are
+// moved on by this part's own per-frame step, not by an animation apiece.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +10,7 @@
 
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "screens/board/LegClock.h"
 
 namespace eng {
 class Node2D;
@@ -31,10 +33,18 @@ class GuestTrails {
   /// One step (every frame): each body in `bodies` (every moving body on `layer`) adds its
   /// position to its trail; trails of bodies no longer listed start to fade.
   void tick(eng::Node2D* layer, const std::vector<eng::RigidBody*>& bodies);
+  /// Fades the trails of bodies that left by `dt` seconds (every frame, after `tick`); a trail
+  /// that has faded out is freed.
+  void fade(double dt);
   /// Forgets every trail (the board layer they were drawn on is gone).
-  void clear() { trails_.clear(); }
+  void clear() {
+    trails_.clear();
+    fading_.clear();
+  }
   /// Trails of bodies still on the board.
   size_t size() const { return trails_.size(); }
+  /// Trails fading out.
+  size_t fading() const { return fading_.size(); }
 
  private:
   struct Trail {
@@ -45,9 +55,17 @@ class GuestTrails {
   };
   /// Adds the node that draws a new trail of colour `col` for body `key`.
   eng::NodeRef _add_line(eng::Node2D* layer, uint64_t key, eng::Color col);
-  /// Starts the fade of a trail whose body left; the node frees itself at the end.
-  static void _fade(Trail& t);
+  /// Starts the fade of a trail whose body left.
+  void _start_fade(Trail& t);
 
   std::unordered_map<uint64_t, Trail> trails_;
+  /// A trail on its way out: its node, its clock and its opacity when the fade began.
+  struct Fade {
+    eng::NodeRef line;
+    board::LegClock clock;
+    float a0 = 1.0f;
+    bool began = false;
+  };
+  std::vector<Fade> fading_;
   uint64_t frame_ = 0;
 };

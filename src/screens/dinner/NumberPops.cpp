@@ -6,13 +6,19 @@
 
 #include "engine/Clock.h"
 #include "engine/Label.h"
-#include "engine/SceneTree.h"
 #include "engine/Tween.h"
 #include "screens/board/BoardDraw.h"
 #include "ui/UILib.h"
 
 using eng::Color;
 using eng::Vec2;
+
+namespace {
+/// Seconds of the spring from 0.4 to full size, of the rise and of the fade (which starts
+/// FADE_AT_S after the pop); px of the rise.
+constexpr double SPRING_S = 0.10, RISE_S = 0.55, FADE_AT_S = 0.22, FADE_S = 0.42;
+constexpr double RISE_PX = 30.0;
+}  // namespace
 
 Vec2 NumberPops::_stacked(Vec2 pos, int fs, double top) {
   const uint64_t now = eng::clock().msec();
@@ -64,14 +70,55 @@ void NumberPops::pop(eng::Node2D* layer, Room room, Vec2 pos, const std::string&
       n.draw_texture_rect(coin, {at, sz});
     }
   };
-  auto tw = layer->tree()->create_tween(pop);
-  tw->set_parallel(true);
-  tw->tween_property(pop, "scale", Vec2{1, 1}, 0.10).trans(eng::Trans::Back).ease(eng::Ease::Out);
-  tw->tween_property(pop, "position:y", pop->position().y - 30, 0.55)
-      .trans(eng::Trans::Quad)
-      .ease(eng::Ease::Out);
-  tw->tween_property(pop, "modulate:a", 0.0, 0.42).delay(0.22);
-  tw->chain().tween_callback([ref = eng::NodeRef(pop)] {  // 0.64 s after it was added
-    if (auto* n = ref.get()) n->queue_free();
-  });
+  Live p;
+  p.node = pop;
+  p.spring.secs = SPRING_S;
+  p.rise.secs = RISE_S;
+  p.fade.delay = FADE_AT_S;
+  p.fade.secs = FADE_S;
+  p.y1 = pop->position().y - RISE_PX;
+  live_.push_back(p);
+}
+
+bool NumberPops::_run(Live& p, double dt) {
+  BoardDraw* n = p.node.get();
+  if (!n) return true;
+  if (!p.began) {  // where the pop stands when it first moves
+    p.began = true;
+    p.scale0 = n->scale();
+    p.y0 = n->position().y;
+  }
+  // The three run side by side, each on its own clock, as one parallel animation step.
+  double used = 0.0;
+  if (!p.spring.done) {
+    const double t = p.spring.step(dt, used);
+    const double k = eng::Tween::ease_value(eng::Trans::Back, eng::Ease::Out, t);
+    n->set_scale(p.scale0 + (Vec2{1, 1} - p.scale0) * k);
+  }
+  if (!p.rise.done) {
+    const double t = p.rise.step(dt, used);
+    const double k = eng::Tween::ease_value(eng::Trans::Quad, eng::Ease::Out, t);
+    n->set_position({n->position().x, p.y0 + (p.y1 - p.y0) * k});
+  }
+  if (!p.fade.done) {
+    const double t = p.fade.step(dt, used);
+    if (t >= 0.0) {
+      if (!p.fading) {
+        p.fading = true;
+        p.a0 = n->modulate().a;
+      }
+      const double k = eng::Tween::ease_value(eng::Trans::Linear, eng::Ease::InOut, t);
+      Color m = n->modulate();
+      m.a = static_cast<float>(static_cast<double>(p.a0) + (0.0 - p.a0) * k);
+      n->set_modulate(m);
+    }
+  }
+  if (!p.spring.done || !p.rise.done || !p.fade.done) return false;
+  n->queue_free();
+  return true;
+}
+
+void NumberPops::advance(double dt) {
+  if (live_.empty()) return;
+  std::erase_if(live_, [dt](Live& p) { return _run(p, dt); });
 }

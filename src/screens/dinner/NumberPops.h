@@ -1,17 +1,23 @@
 // The number pops of the Dinner's board: a short text (with an optional coin after it) that
 // springs up at a board point, rises 30 px and fades, then frees itself 0.64 s after it started.
 // Pops that start at one spot within moments of each other stack upwards instead of piling.
+//
+// Each pop is a node of its own (its text is laid out once), moved by this part's one loop over
+// the live pops rather than by an animation per node.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/Handle.h"
 #include "engine/Math.h"
+#include "screens/board/LegClock.h"
 
 namespace eng {
 class Node2D;
 }
+class BoardDraw;
 
 class NumberPops {
  public:
@@ -28,6 +34,11 @@ class NumberPops {
   /// font size `fs` px in colour `col`, with a coin after it when `with_coin`.
   void pop(eng::Node2D* layer, Room room, eng::Vec2 pos, const std::string& txt, int fs,
            eng::Color col, bool with_coin);
+  /// Moves every live pop on by `dt` seconds (every frame, after anything that starts them);
+  /// a pop that has faded out is freed.
+  void advance(double dt);
+  /// Pops still running (their nodes alive).
+  size_t live() const { return live_.size(); }
 
  private:
   /// Where a pop of font size `fs` at `pos` starts once it stepped up over the recent ones at
@@ -36,4 +47,17 @@ class NumberPops {
 
   /// Where and when (clock ms) the pops of the last moments started.
   std::vector<std::pair<eng::Vec2, uint64_t>> recent_;
+
+  /// A pop on its way: its node, the spring of its scale, its rise and its fade.
+  struct Live {
+    eng::Ref<BoardDraw> node;
+    board::LegClock spring, rise, fade;
+    eng::Vec2 scale0;
+    double y0 = 0.0, y1 = 0.0;
+    float a0 = 1.0f;
+    bool began = false, fading = false;
+  };
+  /// Runs one pop for `dt`; answers true once it is over (or its node is gone).
+  static bool _run(Live& p, double dt);
+  std::vector<Live> live_;
 };

@@ -233,7 +233,7 @@ void PegBuilder::hit_fx(eng::StaticBody* peg, bool food) {
     tw->tween_property(spr, "modulate", base, 0.3);
     if (food && host_.scale) host_.scale->pop(spr, {1.16, 1.16}, 0.09, 0.28);
   }
-  UILib::ripple(layer, peg->position(), {1.0f, 0.97f, 0.86f, 0.75f}, 0.42, 1.75, 0.92);
+  host_.ripple(peg->position(), {1.0f, 0.97f, 0.86f, 0.75f}, 0.42, 1.75, 0.92);
   for (int k = 0; k < 6; ++k)
     host_.debris(peg->position() + Vec2::from_angle(rnd(0, eng::TAU)) * 74.0,
                  {1.0f, 0.95f, 0.8f, 1}, 6, true);
@@ -266,7 +266,7 @@ void PegBuilder::break_fx(eng::StaticBody* peg) {
   eng::Node2D* layer = host_.layer();
   if (!peg || !layer || !peg->tree()) return;
   const Vec2 at = peg->position();
-  UILib::ripple(layer, at, {0.95f, 0.55f, 0.45f, 1}, 0.35, 2.6, 0.55);
+  host_.ripple(at, {0.95f, 0.55f, 0.45f, 1}, 0.35, 2.6, 0.55);
   host_.burst(at, Color::hex("8a5a3b"));
   for (int k = 0; k < 10; ++k)
     host_.debris(at, k % 2 == 0 ? Color::hex("8a5a3b") : Color::hex("9aa3b2"), rnd(8, 14),

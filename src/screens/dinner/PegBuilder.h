@@ -42,6 +42,8 @@ class PegBuilder {
     std::function<void(eng::Vec2 at, eng::Color col, double size, bool star)> debris;
     /// The board's small puff of six squares.
     std::function<void(eng::Vec2 at, eng::Color col)> burst;
+    /// A ring ripple at a board point: colour, start and end scale, seconds.
+    std::function<void(eng::Vec2 at, eng::Color col, double from, double to, double secs)> ripple;
   };
 
   explicit PegBuilder(Host host) : host_(std::move(host)) {}

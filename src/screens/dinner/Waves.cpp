@@ -60,6 +60,10 @@ void Waves::build_banner(eng::Node2D* layer, const Game& g, double w, double wal
   happy_lbl_ =
       eng::Ref<eng::Label>(banner_label(layer, "WaveHappy", "\u2665 0/0", 19, Color::hex("ff9ad0"),
                                         {w - wall_t - 152, 12, 150, 24}, eng::HAlign::Right, 9));
+  // The score and the happy count change all through a wave, shifting their centred and
+  // right-aligned text: their digits are warmed on the first draw.
+  for (const auto& ref : {score_lbl_, happy_lbl_})
+    if (eng::Label* l = ref.get()) l->set_warm_digits(true);
   banner_label(layer, "WaveHappyWord", "happy", 13, HAPPY_WORD, {w - wall_t - 152, 38, 150, 16},
                eng::HAlign::Right, 9);
   shown_score_ = shown_fed_ = shown_out_ = -1;  // the new labels show the first values

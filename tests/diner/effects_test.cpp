@@ -1,0 +1,138 @@
+// The board's short effects run by one step each: the leg clock keeps the engine's tween timing,
+// the experience motes and the ring ripples start, move, end and leave nothing behind, and a
+// board that goes mid-effect takes its effects with it.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "diner_fixture.h"
+#include "engine/CanvasItem.h"
+#include "engine/StaticBody.h"
+#include "engine/Tween.h"
+#include "screens/board/LegClock.h"
+#include "screens/board/RippleLayer.h"
+#include "screens/dinner/XpMotes.h"
+
+using eng::Vec2;
+
+TEST(LegClock, CountsFrameTimesAsATweenDoes) {
+  // A linear tween of x from 0 to 1 shows its progress as x; the clock must answer the same
+  // numbers on the same frames, waits and uneven frames included.
+  struct Case {
+    double delay, secs;
+    std::vector<double> dts;
+  };
+  const Case cases[] = {
+      {0.0, 0.3, std::vector<double>(25, 1.0 / 60.0)},
+      {0.22, 0.42, std::vector<double>(45, 1.0 / 60.0)},
+      {0.05, 0.25, {0.01, 0.07, 0.0, 0.033, 0.1, 0.02, 0.2}},
+      {0.0, 0.0, {1.0 / 60.0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.secs);
+    eng::Node2D node;
+    eng::Tween tw(nullptr);
+    tw.tween_property(&node, "position:x", 1.0, c.secs)
+        .trans(eng::Trans::Linear)
+        .ease(eng::Ease::In)
+        .delay(c.delay);
+    board::LegClock clock{c.delay, c.secs};
+    for (size_t f = 0; f < c.dts.size(); ++f) {
+      SCOPED_TRACE(f);
+      const bool running = tw.step(c.dts[f]);
+      double used = 0.0;
+      const double t = clock.step(c.dts[f], used);
+      EXPECT_LE(used, c.dts[f]);
+      if (t >= 0.0) {
+        EXPECT_EQ(t, node.position().x);
+      }
+      EXPECT_EQ(clock.done, !running);
+    }
+    EXPECT_TRUE(clock.done);
+  }
+}
+
+TEST_F(DinerBoard, ExperienceMotesFlyToTheTopAndLeaveNothing) {
+  game->tut_seen.push_back("free_table_v79");
+  build(600, 900);
+  GuestExit& exits = screen->service().exits();
+  EXPECT_EQ(exits.motes(), nullptr);  // nothing is made before the first burst
+  const size_t tweens = tree->tween_count();
+  exits.xp_particles({300, 600});
+  EXPECT_EQ(tree->tween_count(), tweens) << "no tween per mote";
+  XpMotes* motes = exits.motes();
+  ASSERT_NE(motes, nullptr);
+  ASSERT_EQ(motes->count(), 6u);
+  EXPECT_EQ(motes->z_index(), XpMotes::Z);
+  const Vec2 first0 = motes->position_of(0), last0 = motes->position_of(5);
+  frame();
+  // The first mote swings out at once; the last waits its turn in the burst.
+  EXPECT_NE(motes->position_of(0), first0);
+  EXPECT_EQ(motes->position_of(5), last0);
+  EXPECT_EQ(motes->alpha_of(0), 1.0f);
+  exits.xp_particles({200, 500});  // a second burst shares the node
+  EXPECT_EQ(exits.motes(), motes);
+  EXPECT_EQ(motes->count(), 12u);
+  frames(40);  // the first burst is in its flight, fading
+  EXPECT_LT(motes->alpha_of(0), 1.0f);
+  EXPECT_LT(motes->position_of(0).y, first0.y);
+  frames(20);  // 0.15 s of stagger and 0.8 s of flight later: all landed
+  EXPECT_EQ(motes->count(), 0u);
+  size_t mote_nodes = 0;
+  for (const auto& c : screen->children()) mote_nodes += c->name() == "XpMotes" ? 1 : 0;
+  EXPECT_EQ(mote_nodes, 1u);
+}
+
+TEST_F(DinerBoard, RingRipplesGrowFadeAndGo) {
+  game->tut_seen.push_back("free_table_v79");
+  build(600, 900);
+  // A guest's touch of a dot rings it.
+  auto* dot = dynamic_cast<eng::StaticBody*>(screen->dots().nodes().front().get());
+  ASSERT_NE(dot, nullptr);
+  auto* guest = ball({200, 200});
+  guest->set_freeze(true);
+  screen->service().records()[guest->id()] = GuestRecord{};
+  screen->dots().hit(dot, guest);
+  board::RippleLayer* rings = screen->fx().ripples(screen->world.get());
+  ASSERT_NE(rings, nullptr);
+  ASSERT_EQ(rings->count(), 1u);
+  EXPECT_EQ(rings->centre_of(0), dot->position());
+  EXPECT_EQ(rings->z_index(), board::RippleLayer::Z);
+  screen->fx().ripple(screen->world.get(), {100, 100}, {1, 1, 1, 0.8f}, 0.5, 2.0, 0.2);
+  EXPECT_EQ(rings->count(), 2u);
+  frame();
+  EXPECT_GT(rings->scale_of(1), 0.5);
+  EXPECT_LT(rings->alpha_of(1), 0.8f);
+  frames(12);  // the 0.2 s ring is over; the dot's 0.46 s one still grows
+  ASSERT_EQ(rings->count(), 1u);
+  EXPECT_EQ(rings->centre_of(0), dot->position());
+  frames(15);
+  EXPECT_EQ(rings->count(), 0u);
+  EXPECT_EQ(screen->dots().fades(), 0u);
+  EXPECT_NEAR(dot->modulate().a, 0.07, 1e-6);
+}
+
+TEST_F(DinerBoard, ABoardThatGoesMidEffectTakesItsEffectsWithIt) {
+  game->tut_seen.push_back("free_table_v79");
+  build(600, 900);
+  auto* dot = dynamic_cast<eng::StaticBody*>(screen->dots().nodes().front().get());
+  auto* guest = ball({200, 200}, {40, 0});
+  screen->service().records()[guest->id()] = GuestRecord{};
+  frames(5);
+  screen->dots().hit(dot, guest);
+  screen->service().exits().xp_particles({300, 600});
+  screen->dressing().num_pop({300, 400}, "+5", 20, BattleScreen::NEON_A, true);
+  guest->queue_free();  // its trail starts to fade
+  frames(3);
+  const eng::Ref<XpMotes> motes = screen->service().exits().motes();
+  const eng::Ref<board::RippleLayer> rings = screen->fx().ripples(screen->world.get());
+  ASSERT_TRUE(motes.valid());
+  ASSERT_TRUE(rings.valid());
+  screen->queue_free();
+  screen = nullptr;
+  frames(60);  // nothing runs on what is gone
+  EXPECT_FALSE(motes.valid());
+  EXPECT_FALSE(rings.valid());
+  EXPECT_EQ(tree->tween_count(), 0u);
+}
