@@ -25,13 +25,11 @@ std::string g_root;
 bool g_root_set = false;
 /// Cached textures with the tick they were last asked for. Entries in use elsewhere stay;
 /// of the idle ones (held by the cache alone) only the most recently asked for are kept, up to
-/// IDLE_CACHE_BYTES of pixels, so touring every screen does not keep every screen's art.
+/// TEXTURE_IDLE_BYTES of pixels, so touring every screen does not keep every screen's art.
 struct CacheEntry {
   std::shared_ptr<Texture> tex;
   uint64_t used = 0;
 };
-/// (Nine MB: a few screens' worth of card-sized pictures, and still one full-screen picture.)
-constexpr size_t IDLE_CACHE_BYTES = 9u << 20;
 std::map<std::string, CacheEntry> g_cache;
 uint64_t g_cache_tick = 0;
 int64_t g_on_demand = 0;
@@ -47,21 +45,29 @@ ImagePrefetch& prefetch() {
 
 /// Drops the idle entries asked for longest ago until the idle ones fit the budget (failures
 /// hold no pixels and stay, so a missing file is still looked for once). Pictures decoded ahead
-/// and not yet asked for count as idle too (a third of the budget at most), so decoding ahead
-/// does not raise the bound.
+/// and not yet asked for count as idle too (a third of the budget at most), and so do the
+/// pictures kept packed for the whole run, so neither raises the bound.
+size_t held_aside_bytes() {
+  return prefetch().ready_bytes() + prefetch().kept_bytes();
+}
+
+bool is_idle(const CacheEntry& e) {
+  return e.tex && e.tex.use_count() == 1;
+}
+
 void trim_idle_textures() {
   std::vector<std::pair<uint64_t, std::map<std::string, CacheEntry>::iterator>> idle;
-  size_t idle_bytes = prefetch().ready_bytes();
+  size_t idle_bytes = held_aside_bytes();
   for (auto it = g_cache.begin(); it != g_cache.end(); ++it) {
-    if (!it->second.tex || it->second.tex.use_count() > 1) continue;
+    if (!is_idle(it->second)) continue;
     idle_bytes += texture_bytes(it->second.tex);
     idle.emplace_back(it->second.used, it);
   }
-  if (idle_bytes <= IDLE_CACHE_BYTES) return;
+  if (idle_bytes <= TEXTURE_IDLE_BYTES) return;
   std::sort(idle.begin(), idle.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });
   for (auto& [used, it] : idle) {
-    if (idle_bytes <= IDLE_CACHE_BYTES) break;
+    if (idle_bytes <= TEXTURE_IDLE_BYTES) break;
     idle_bytes -= texture_bytes(it->second.tex);
     g_cache.erase(it);
   }
@@ -222,6 +228,13 @@ std::shared_ptr<Texture> load_texture(const std::string& path, int width, int he
 
 int texture_cache_size() {
   return static_cast<int>(g_cache.size());
+}
+
+size_t texture_cache_idle_bytes() {
+  size_t n = held_aside_bytes();
+  for (const auto& [key, e] : g_cache)
+    if (is_idle(e)) n += texture_bytes(e.tex);
+  return n;
 }
 
 void clear_texture_cache() {

@@ -34,10 +34,14 @@ std::vector<uint8_t> read_resource(const std::string& path);
 /// size; SVG rasterised at width x height px (0 for one: keeps the aspect; 0 for both: the
 /// document's size). Empty on any failure.
 Image load_image(const std::string& path, int width = 0, int height = 0);
+/// Bytes of idle pictures the texture cache holds at most: its idle textures' pixels, the
+/// pictures decoded ahead and waiting, and those kept packed for the whole run, together (a few
+/// screens' worth of card-sized pictures, and still one full-screen picture).
+constexpr size_t TEXTURE_IDLE_BYTES = 9u << 20;
 /// The texture of a resource image, cached per path and size (raster images ignore the size
 /// and have one entry). Null when the path is refused, missing or does not decode; failures
 /// are cached too, so a missing file is looked for once. Textures in use stay cached; of the
-/// idle ones only the most recently asked for are kept, up to a few MB of pixels (a dropped
+/// idle ones only the most recently asked for are kept, within TEXTURE_IDLE_BYTES (a dropped
 /// one decodes again, to the same pixels, when next asked for).
 std::shared_ptr<Texture> load_texture(const std::string& path, int width = 0, int height = 0);
 /// A picture to decode ahead of need: a resource path and the size load_texture will ask for;
@@ -73,6 +77,9 @@ void wait_for_prefetch();
 int64_t texture_decodes_on_demand();
 /// Entries in the texture cache (failures included).
 int texture_cache_size();
+/// Bytes counted against TEXTURE_IDLE_BYTES now: idle cached textures' pixels, pictures decoded
+/// ahead and waiting, kept pictures (a load may go past it by the picture it returns).
+size_t texture_cache_idle_bytes();
 /// Forgets every cached texture (textures in use stay alive with their users) and every picture
 /// decoded ahead.
 void clear_texture_cache();

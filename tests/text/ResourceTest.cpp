@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
+#include <cstring>
 #include <filesystem>
 
 #include "TextTestUtil.h"
@@ -126,4 +128,37 @@ TEST_F(Resources, IdleTexturesAreDroppedOldestFirstWhileHeldOnesStay) {
   ASSERT_TRUE(again);
   EXPECT_EQ(again->width(), 1000);
   EXPECT_EQ(again->image().get_rgba(500, 500), 0xF5B93DFFu);
+}
+
+TEST_F(Resources, PicturesKeptForTheRunCountAgainstTheIdleBudget) {
+  // A ramp packs poorly, so the kept copy holds real bytes.
+  const char* ramp = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30">)"
+                     R"(<defs><linearGradient id="g"><stop offset="0" stop-color="#000"/>)"
+                     R"(<stop offset="1" stop-color="#fff"/></linearGradient></defs>)"
+                     R"svg(<rect width="40" height="30" fill="url(#g)"/></svg>)svg";
+  testutil::write_file((root / "assets/ui/ramp.svg").string(),
+                       std::vector<uint8_t>(ramp, ramp + strlen(ramp)));
+  eng::prefetch_textures({{"assets/ui/ramp.svg", 400, 0, true}});
+  eng::wait_for_prefetch();
+  const size_t kept = eng::texture_cache_idle_bytes();
+  ASSERT_GT(kept, 100u * 1024) << "the kept picture is counted while nothing is cached";
+
+  // Idle pictures of just under a third of the budget each (three fit beside nothing else),
+  // one after another: with the kept picture counted, what the cache holds besides the newest
+  // stays within the budget.
+  const int side = static_cast<int>(std::sqrt(eng::TEXTURE_IDLE_BYTES / 24.0));
+  size_t newest = 0;
+  for (int i = 0; i < 8; ++i) {
+    auto tex = eng::load_texture("assets/ui/icon.svg", side - i, 0);  // 1:2, so 8 side^2 bytes
+    ASSERT_TRUE(tex);
+    newest = static_cast<size_t>(tex->width()) * tex->height() * 4;
+    tex.reset();
+    EXPECT_LE(eng::texture_cache_idle_bytes(), eng::TEXTURE_IDLE_BYTES + newest) << i;
+  }
+  EXPECT_GE(eng::texture_cache_idle_bytes(), kept + newest);
+  // A texture held elsewhere is not idle and is not counted.
+  const size_t before = eng::texture_cache_idle_bytes();
+  auto held = eng::load_texture("assets/ui/icon.svg", side - 7, 0);
+  ASSERT_TRUE(held);
+  EXPECT_EQ(eng::texture_cache_idle_bytes(), before - newest);
 }
