@@ -281,7 +281,6 @@ bool App::init(std::string& error) {
     clock().set_manual(opts_.clock);
 
   tree_ = std::make_unique<SceneTree>();
-  tree_->set_cpu_stats(opts_.stats);
   if (opts_.headless) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, opts_.canvas_w, opts_.canvas_h, 32,
                                                     SDL_PIXELFORMAT_RGBA32);

@@ -90,9 +90,6 @@ class SceneTree {
     long waits = 0, preempted = 0;
   };
   const Phases& last_phases() const { return phases_; }
-  /// Whether iteration() reads the thread's CPU time and switch counts into `last_phases()`
-  /// (two system calls a frame, a few microseconds: on under --stats only, off by default).
-  void set_cpu_stats(bool on) { cpu_stats_ = on; }
 
   // --- Scheduling -----------------------------------------------------------------------
   /// A one-shot timer that fires after `seconds` of game time (or wall time when
@@ -233,7 +230,6 @@ class SceneTree {
   void _run_list(std::vector<NodeRef>& list, bool physics, Call call);
   double last_fixed_us_ = 0, last_process_us_ = 0;
   Phases phases_;
-  bool cpu_stats_ = false;
   std::unique_ptr<LayoutQueue> layout_;
   std::unique_ptr<GuiInput> gui_;
 };
