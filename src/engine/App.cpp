@@ -715,6 +715,7 @@ int App::run() {
       clock().advance(step);
     }
     if (clock().is_manual() && !opts_.headless) clock().advance(dt);
+    tree_->set_thread_use_stats(opts_.stats);
     tree_->iteration(dt);
     ++frames_run_;
     sum_fixed_us_ += tree_->last_fixed_us();

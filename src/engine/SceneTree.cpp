@@ -111,7 +111,7 @@ void SceneTree::iteration(double real_delta) {
   auto us_since = [](SteadyClock::time_point t0) {
     return std::chrono::duration<double, std::micro>(SteadyClock::now() - t0).count();
   };
-  const ThreadUse use_start = thread_use();
+  const ThreadUse use_start = thread_use_stats_ ? thread_use() : ThreadUse{};
   auto t_start = SteadyClock::now();
   // Each step's wall time, measured from the end of the step before.
   auto lap = SteadyClock::now();
@@ -164,10 +164,12 @@ void SceneTree::iteration(double real_delta) {
   _bury(BURY_NODES_PER_FRAME);
   split(phases_.bury_us);
   last_process_us_ = before_fixed + us_since(t_rest);
-  const ThreadUse use_end = thread_use();
-  phases_.cpu_us = use_end.cpu_us - use_start.cpu_us;
-  phases_.waits = use_end.waits - use_start.waits;
-  phases_.preempted = use_end.preempted - use_start.preempted;
+  if (thread_use_stats_) {
+    const ThreadUse use_end = thread_use();
+    phases_.cpu_us = use_end.cpu_us - use_start.cpu_us;
+    phases_.waits = use_end.waits - use_start.waits;
+    phases_.preempted = use_end.preempted - use_start.preempted;
+  }
 }
 
 void SceneTree::deliver_input(const InputEvent& ev) {

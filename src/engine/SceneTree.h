@@ -90,6 +90,9 @@ class SceneTree {
     long waits = 0, preempted = 0;
   };
   const Phases& last_phases() const { return phases_; }
+  /// Whether iterations also read the thread's CPU time and wait counts into last_phases()
+  /// (off by default: the reads are system calls, a few microseconds a frame in all).
+  void set_thread_use_stats(bool on) { thread_use_stats_ = on; }
 
   // --- Scheduling -----------------------------------------------------------------------
   /// A one-shot timer that fires after `seconds` of game time (or wall time when
@@ -230,6 +233,7 @@ class SceneTree {
   void _run_list(std::vector<NodeRef>& list, bool physics, Call call);
   double last_fixed_us_ = 0, last_process_us_ = 0;
   Phases phases_;
+  bool thread_use_stats_ = false;
   std::unique_ptr<LayoutQueue> layout_;
   std::unique_ptr<GuiInput> gui_;
 };
