@@ -155,9 +155,17 @@ void CanvasItem::_transform_changed() {
 }
 
 void CanvasItem::update_draw_commands() {
-  if (!dirty_) return;
+  // A texture the recorded commands name was replaced by a copy of itself (a glyph page grew):
+  // record again whatever the look says, so the item draws from the replacement (the same
+  // pixels), batches with the rest of the text, and lets the old copy go.
+  bool superseded = false;
+  if (const uint64_t count = Texture::superseded_count(); checked_superseded_ != count) {
+    checked_superseded_ = count;
+    superseded = _names_superseded();
+  }
+  if (!dirty_ && !superseded) return;
   dirty_ = false;
-  if (stamp_ != 0 && !_look_changed()) return;
+  if (stamp_ != 0 && !_look_changed() && !superseded) return;
   static std::atomic<uint64_t> next_stamp{0};
   stamp_ = ++next_stamp;
   // The old commands' buffers are reused by the new ones (an item that redraws every frame
@@ -185,6 +193,13 @@ void CanvasItem::update_draw_commands() {
   spare_ = nullptr;
   draw_xform_ = {};
   draw_blend_ = BlendMode::Mix;
+}
+
+bool CanvasItem::_names_superseded() const {
+  for (const auto* list : {&cmds_, &over_})
+    for (const DrawCmd& c : *list)
+      if (c.texture && c.texture->superseded()) return true;
+  return false;
 }
 
 void CanvasItem::draw_set_transform(Vec2 pos, double rot, Vec2 scale) {

@@ -212,6 +212,8 @@ class CanvasItem : public Node {
   virtual bool _look_changed() { return true; }
 
  private:
+  /// Whether a recorded command names a superseded texture (Texture::supersede).
+  bool _names_superseded() const;
   void _stroke(const std::vector<Vec2>& pts, const std::vector<Color>& cols, double width, bool aa,
                bool closed_caps);
 
@@ -225,6 +227,8 @@ class CanvasItem : public Node {
   bool ignore_parent_rotation_ = false;
   bool dirty_ = true;
   uint64_t stamp_ = 0;
+  // Texture::superseded_count() when the commands were last checked for superseded textures.
+  uint64_t checked_superseded_ = 0;
   // The kept global transform; while it is dirty, so are those of the canvas items beneath.
   mutable bool global_dirty_ = true;
   mutable Transform2D global_xf_;

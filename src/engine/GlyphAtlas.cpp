@@ -197,11 +197,13 @@ void GlyphAtlas::_grow(Page& p, int rows) {
   while (h < rows) h *= 2;
   h = std::min(h, p.size);
   // A taller copy: the same texels in the same place, blank below. Draw lists recorded before
-  // keep the old texture (their texture coordinates are fractions of its height) and let it go
-  // when they redraw; glyphs handed out from now on name the new one.
+  // keep the old texture (their texture coordinates are fractions of its height), which stays
+  // correct; superseding it makes their items record again on their next draw, so they move to
+  // the new page and let the old one go. Glyphs handed out from now on name the new one.
   Image img = p.color ? Image(p.size, h, Color(1, 1, 1, 0)) : Image::coverage(p.size, h);
   const std::vector<uint8_t>& old = p.tex->image().bytes();
   std::copy(old.begin(), old.end(), img.bytes().begin());
+  p.tex->supersede();
   p.tex = std::make_shared<Texture>(std::move(img));
   for (const Key& k : p.keys) {
     auto it = map_.find(k);

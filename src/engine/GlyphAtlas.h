@@ -9,10 +9,11 @@
 // FIRST_ROWS tall and doubles its height (to its full edge at most) when a new shelf needs the
 // room, so a page holding a few glyphs costs a few rows, not a square. A grown page is a new
 // texture with the old texels in the same place: draws recorded against the old one keep it and
-// stay correct. New pages are added until `max_pages`; after that the page used least recently is
-// replaced by a fresh, empty one. The old page's texture is not touched: items whose draw lists
-// still point at it keep drawing correctly (they hold it) and let it go when they redraw, so
-// eviction never shows wrong glyphs.
+// stay correct, and the old one is superseded (Texture::supersede), so their items record again
+// on their next draw and every text batches on the one new page. New pages are added until
+// `max_pages`; after that the page used least recently is replaced by a fresh, empty one. The old
+// page's texture is not touched: items whose draw lists still point at it keep drawing correctly
+// (they hold it) and let it go when they redraw, so eviction never shows wrong glyphs.
 //
 // Text that shows changing numbers can have glyphs rasterised ahead of need (queue_warm): they
 // wait in a queue that the scene tree works off a few a frame, and land in the pages like any

@@ -38,6 +38,16 @@ class Texture {
   /// Counts changes of the pixels (update, edit_image): copies of them compare it.
   uint64_t version() const { return version_; }
 
+  /// Marks this texture as replaced by a newer copy of itself with the same texels where they
+  /// were (a glyph page that grew): items whose draw lists still name it record themselves again
+  /// on their next draw, so they sample the replacement, batch with what else uses it, and let
+  /// this copy go.
+  void supersede();
+  bool superseded() const { return superseded_; }
+  /// How many textures have been superseded in the process so far: a draw list checked at the
+  /// current count names no superseded texture it has not seen.
+  static uint64_t superseded_count();
+
   /// Renderer-side handle (an SDL_Texture*), created lazily by the renderer.
   void* gpu_handle() const { return gpu_; }
   /// The renderer that made the handle (expired once that renderer is gone).
@@ -55,6 +65,7 @@ class Texture {
   std::weak_ptr<detail::GpuOwner> gpu_owner_;
   bool stale_ = true;
   uint64_t version_ = 0;
+  bool superseded_ = false;
 };
 
 using TextureRef = std::shared_ptr<Texture>;

@@ -628,14 +628,13 @@ TEST_F(TextRender, AGrowingPageKeepsOldDrawsAndDrawsTheSamePixels) {
   EXPECT_EQ(atlas.evictions(), 0);
   EXPECT_FALSE(atlas.owns_page(old_page.get()));
 
-  // The item that never redrew still holds the old texture, untouched, and draws as before.
+  // Until it draws again, the item that was not redrawn still holds the old texture, untouched.
   EXPECT_EQ(first->draw_commands()[0].texture, old_page);
   EXPECT_EQ(old_page->height(), old_rows);
-  canvas.draw(&root);
-  EXPECT_EQ(canvas.frame(), before);
+  EXPECT_TRUE(old_page->superseded());
 
-  // Redrawn, it samples the grown page: taller, the same width, the same pixels on screen.
-  first->queue_redraw();
+  // Its next draw records it again from the grown page without being asked: taller, the same
+  // width, the same pixels on screen, and the old copy is let go (only this test holds it).
   canvas.draw(&root);
   const std::shared_ptr<eng::Texture> grown = first->draw_commands()[0].texture;
   ASSERT_TRUE(grown);
@@ -644,6 +643,11 @@ TEST_F(TextRender, AGrowingPageKeepsOldDrawsAndDrawsTheSamePixels) {
   EXPECT_EQ(grown->width(), old_page->width());
   EXPECT_GT(grown->height(), old_rows);
   EXPECT_EQ(canvas.frame(), before);
+  EXPECT_EQ(old_page.use_count(), 1);
+  // Nothing new was superseded, so a further draw records nothing again.
+  const uint64_t stamp = first->draw_stamp();
+  canvas.draw(&root);
+  EXPECT_EQ(first->draw_stamp(), stamp);
   // The glyph's texels sit at the same place in the grown page (the old one's coordinates,
   // in px, name them there).
   const auto& v = first->draw_commands()[0].verts;
