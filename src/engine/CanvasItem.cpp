@@ -669,46 +669,22 @@ void Node2D::set_global_position(Vec2 p) {
 }
 
 bool Node2D::get_tween_prop(TweenProp prop, double out[4], int& n) const {
-  auto put = [&](TweenValue v) { return v.read_out(out, n); };
-  switch (prop) {
-    case TweenProp::Position:
-      return put(position_);
-    case TweenProp::PositionX:
-      return put(position_.x);
-    case TweenProp::PositionY:
-      return put(position_.y);
-    case TweenProp::Scale:
-      return put(scale_);
-    case TweenProp::ScaleX:
-      return put(scale_.x);
-    case TweenProp::ScaleY:
-      return put(scale_.y);
-    case TweenProp::Rotation:
-      return put(rotation_);
-    default:
-      return CanvasItem::get_tween_prop(prop, out, n);
-  }
+  if (const int part = vec2_prop_part(prop, TweenProp::Position); part >= 0)
+    return vec2_part(position_, part).read_out(out, n);
+  if (const int part = vec2_prop_part(prop, TweenProp::Scale); part >= 0)
+    return vec2_part(scale_, part).read_out(out, n);
+  if (prop == TweenProp::Rotation) return TweenValue(rotation_).read_out(out, n);
+  return CanvasItem::get_tween_prop(prop, out, n);
 }
 
 bool Node2D::set_tween_prop(TweenProp prop, const double in[4], int n) {
-  switch (prop) {
-    case TweenProp::Position:
-      return n >= 2 && (set_position({in[0], in[1]}), true);
-    case TweenProp::PositionX:
-      return set_position({in[0], position_.y}), true;
-    case TweenProp::PositionY:
-      return set_position({position_.x, in[0]}), true;
-    case TweenProp::Scale:
-      return n >= 2 && (set_scale({in[0], in[1]}), true);
-    case TweenProp::ScaleX:
-      return set_scale({in[0], scale_.y}), true;
-    case TweenProp::ScaleY:
-      return set_scale({scale_.x, in[0]}), true;
-    case TweenProp::Rotation:
-      return set_rotation(in[0]), true;
-    default:
-      return CanvasItem::set_tween_prop(prop, in, n);
-  }
+  Vec2 v;
+  if (const int part = vec2_prop_part(prop, TweenProp::Position); part >= 0)
+    return set_vec2_part(v = position_, part, in, n) && (set_position(v), true);
+  if (const int part = vec2_prop_part(prop, TweenProp::Scale); part >= 0)
+    return set_vec2_part(v = scale_, part, in, n) && (set_scale(v), true);
+  if (prop == TweenProp::Rotation) return set_rotation(in[0]), true;
+  return CanvasItem::set_tween_prop(prop, in, n);
 }
 
 void Node2D::describe(NodeDescription& d) const {

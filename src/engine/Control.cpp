@@ -792,75 +792,42 @@ bool Control::has_theme_stylebox(std::string_view name, std::string_view type) c
 // --- Tweens and dumps --------------------------------------------------------------------------
 
 bool Control::get_tween_prop(TweenProp prop, double out[4], int& n) const {
+  // The vector properties, each with its x and y keys after it.
+  for (auto [whole, v] :
+       {std::pair{TweenProp::Position, pos_}, std::pair{TweenProp::Size, size_},
+        std::pair{TweenProp::Scale, scale_}, std::pair{TweenProp::CustomMinimumSize, custom_min_}})
+    if (const int part = vec2_prop_part(prop, whole); part >= 0)
+      return vec2_part(v, part).read_out(out, n);
   auto put = [&](TweenValue v) { return v.read_out(out, n); };
   switch (prop) {
-    case TweenProp::Position:
-      return put(pos_);
-    case TweenProp::PositionX:
-      return put(pos_.x);
-    case TweenProp::PositionY:
-      return put(pos_.y);
-    case TweenProp::Size:
-      return put(size_);
-    case TweenProp::SizeX:
-      return put(size_.x);
-    case TweenProp::SizeY:
-      return put(size_.y);
-    case TweenProp::Scale:
-      return put(scale_);
-    case TweenProp::ScaleX:
-      return put(scale_.x);
-    case TweenProp::ScaleY:
-      return put(scale_.y);
     case TweenProp::Rotation:
       return put(rotation_);
     case TweenProp::RotationDegrees:
       return put(rad_to_deg(rotation_));
     case TweenProp::PivotOffset:
       return put(pivot_);
-    case TweenProp::CustomMinimumSize:
-      return put(custom_min_);
-    case TweenProp::CustomMinimumSizeX:
-      return put(custom_min_.x);
-    case TweenProp::CustomMinimumSizeY:
-      return put(custom_min_.y);
     default:
       return CanvasItem::get_tween_prop(prop, out, n);
   }
 }
 
 bool Control::set_tween_prop(TweenProp prop, const double in[4], int n) {
+  Vec2 v;
+  if (const int part = vec2_prop_part(prop, TweenProp::Position); part >= 0)
+    return set_vec2_part(v = pos_, part, in, n) && (set_position(v), true);
+  if (const int part = vec2_prop_part(prop, TweenProp::Size); part >= 0)
+    return set_vec2_part(v = size_, part, in, n) && (set_size(v), true);
+  if (const int part = vec2_prop_part(prop, TweenProp::Scale); part >= 0)
+    return set_vec2_part(v = scale_, part, in, n) && (set_scale(v), true);
+  if (const int part = vec2_prop_part(prop, TweenProp::CustomMinimumSize); part >= 0)
+    return set_vec2_part(v = custom_min_, part, in, n) && (set_custom_minimum_size(v), true);
   switch (prop) {
-    case TweenProp::Position:
-      return n >= 2 && (set_position({in[0], in[1]}), true);
-    case TweenProp::PositionX:
-      return set_position({in[0], pos_.y}), true;
-    case TweenProp::PositionY:
-      return set_position({pos_.x, in[0]}), true;
-    case TweenProp::Size:
-      return n >= 2 && (set_size({in[0], in[1]}), true);
-    case TweenProp::SizeX:
-      return set_size({in[0], size_.y}), true;
-    case TweenProp::SizeY:
-      return set_size({size_.x, in[0]}), true;
-    case TweenProp::Scale:
-      return n >= 2 && (set_scale({in[0], in[1]}), true);
-    case TweenProp::ScaleX:
-      return set_scale({in[0], scale_.y}), true;
-    case TweenProp::ScaleY:
-      return set_scale({scale_.x, in[0]}), true;
     case TweenProp::Rotation:
       return set_rotation(in[0]), true;
     case TweenProp::RotationDegrees:
       return set_rotation(deg_to_rad(in[0])), true;
     case TweenProp::PivotOffset:
       return n >= 2 && (set_pivot_offset({in[0], in[1]}), true);
-    case TweenProp::CustomMinimumSize:
-      return n >= 2 && (set_custom_minimum_size({in[0], in[1]}), true);
-    case TweenProp::CustomMinimumSizeX:
-      return set_custom_minimum_size({in[0], custom_min_.y}), true;
-    case TweenProp::CustomMinimumSizeY:
-      return set_custom_minimum_size({custom_min_.x, in[0]}), true;
     default:
       return CanvasItem::set_tween_prop(prop, in, n);
   }

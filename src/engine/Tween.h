@@ -67,6 +67,29 @@ struct TweenValue {
   }
 };
 
+/// A vector property is three keys in a row, the whole and then its x and y (Position,
+/// PositionX, PositionY): where `prop` falls among those starting at `whole`, 0 the whole, 1 x,
+/// 2 y, or -1 when it is none of them.
+inline int vec2_prop_part(TweenProp prop, TweenProp whole) {
+  const int d = static_cast<int>(prop) - static_cast<int>(whole);
+  return d >= 0 && d <= 2 ? d : -1;
+}
+/// The part of `v` that `part` names (see vec2_prop_part).
+inline TweenValue vec2_part(Vec2 v, int part) {
+  return part == 0 ? TweenValue(v) : TweenValue(part == 1 ? v.x : v.y);
+}
+/// `v` with the part that `part` names set from `in` (the other axis kept); false, and `v`
+/// untouched, when the whole is asked for with fewer than two values.
+inline bool set_vec2_part(Vec2& v, int part, const double in[4], int n) {
+  if (part == 0) {
+    if (n < 2) return false;
+    v = {in[0], in[1]};
+  } else {
+    (part == 1 ? v.x : v.y) = in[0];
+  }
+  return true;
+}
+
 class Tween;
 
 /// One animated thing inside a step. Setters return *this for chaining; the reference stays
