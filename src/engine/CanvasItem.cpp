@@ -280,7 +280,7 @@ void DrawCmd::append_indices(std::vector<int>& out, int base) const {
   int shift = base;
   for (const MeshRef& r : meshes) {
     for (; own < r.at_index; ++own) *dst++ = shift + indices[own];
-    const int first = base + int(r.at_vert) + (shift - base);
+    const int first = shift + int(r.at_vert);
     const std::vector<int>& mi = r.mesh->indices;
     for (size_t i = 0; i < mi.size() / 3 * 3; ++i) *dst++ = first + mi[i];
     shift += int(r.mesh->verts.size());

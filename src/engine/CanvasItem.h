@@ -9,8 +9,9 @@
 // gets a second, additive pass that adds the part above 1.
 //
 // Geometry is kept indexed (vertices plus triangle indices) in item-local px; the renderer
-// transforms it each frame. Anti-aliased edges are an extra ring of vertices whose alpha falls
-// to 0 over `AA_WIDTH` px.
+// transforms it each frame. A kept mesh (a style box's, cached per size) is held by reference
+// rather than copied into the command. Anti-aliased edges are an extra ring of vertices whose alpha
+// falls to 0 over `AA_WIDTH` px.
 #pragma once
 #include <memory>
 #include <optional>
