@@ -214,6 +214,7 @@ DrawCmd& CanvasItem::_cmd_for(const std::shared_ptr<Texture>& tex) {
       spare_->pop_back();
       list.back().verts.clear();
       list.back().indices.clear();
+      list.back().meshes.clear();
     } else {
       list.emplace_back();
     }
@@ -256,6 +257,50 @@ void CanvasItem::draw_mesh(const std::vector<Vertex>& verts, const std::vector<i
   cmd.indices.reserve(cmd.indices.size() + indices.size());
   size_t n = indices.size() / 3 * 3;
   for (size_t i = 0; i < n; ++i) cmd.indices.push_back(base + indices[i]);
+}
+
+void CanvasItem::draw_mesh(std::shared_ptr<const Mesh> mesh, const std::shared_ptr<Texture>& tex,
+                           Vec2 offset) {
+  if (!mesh || mesh->verts.empty() || mesh->indices.size() < 3) return;
+  DrawCmd& cmd = _cmd_for(tex);
+  if (cmd.indices.empty() && cmd.meshes.empty())  // a bare triangle list gets its indices
+    for (size_t i = 0; i < cmd.verts.size() / 3 * 3; ++i) cmd.indices.push_back(int(i));
+  cmd.meshes.push_back(
+      {std::move(mesh), draw_xform_, offset, cmd.verts.size(), cmd.indices.size()});
+}
+
+size_t DrawCmd::vertex_count() const {
+  size_t n = verts.size();
+  for (const MeshRef& r : meshes) n += r.mesh->verts.size();
+  return n;
+}
+
+size_t DrawCmd::index_count() const {
+  if (meshes.empty()) return indices.empty() ? verts.size() / 3 * 3 : indices.size();
+  size_t n = indices.size();
+  for (const MeshRef& r : meshes) n += r.mesh->indices.size() / 3 * 3;
+  return n;
+}
+
+void DrawCmd::append_indices(std::vector<int>& out, int base) const {
+  size_t at = out.size();
+  out.resize(at + index_count());
+  int* dst = out.data() + at;
+  if (meshes.empty() && indices.empty()) {
+    for (size_t i = 0; i < verts.size() / 3 * 3; ++i) *dst++ = base + int(i);
+    return;
+  }
+  // Own indices are shifted by the shared vertices laid out before them.
+  size_t own = 0;
+  int shift = base;
+  for (const MeshRef& r : meshes) {
+    for (; own < r.at_index; ++own) *dst++ = shift + indices[own];
+    const int first = shift + int(r.at_vert);
+    const std::vector<int>& mi = r.mesh->indices;
+    for (size_t i = 0; i < mi.size() / 3 * 3; ++i) *dst++ = first + mi[i];
+    shift += int(r.mesh->verts.size());
+  }
+  for (; own < indices.size(); ++own) *dst++ = shift + indices[own];
 }
 
 void CanvasItem::draw_rect(Rect2 r, Color c, bool filled, double width) {

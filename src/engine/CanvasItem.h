@@ -9,8 +9,9 @@
 // gets a second, additive pass that adds the part above 1.
 //
 // Geometry is kept indexed (vertices plus triangle indices) in item-local px; the renderer
-// transforms it each frame. Anti-aliased edges are an extra ring of vertices whose alpha falls
-// to 0 over `AA_WIDTH` px.
+// transforms it each frame. A kept mesh (a style box's, cached per size) is held by reference
+// rather than copied into the command. Anti-aliased edges are an extra ring of vertices whose alpha
+// falls to 0 over `AA_WIDTH` px.
 #pragma once
 #include <memory>
 #include <optional>
@@ -37,16 +38,60 @@ struct Vertex {
   float u, v;
 };
 
+/// Indexed triangles kept by their maker (a style box's cache, per size) and drawn by reference.
+struct Mesh {
+  std::vector<Vertex> verts;
+  std::vector<int> indices;
+};
+
+/// A kept mesh placed inside a command without copying it: each vertex goes to
+/// `xform(vertex + offset)` in item-local px. It sits between the command's own geometry
+/// recorded before it (`at_vert` vertices, `at_index` indices) and after it.
+struct MeshRef {
+  std::shared_ptr<const Mesh> mesh;
+  Transform2D xform;
+  Vec2 offset;
+  size_t at_vert = 0;
+  size_t at_index = 0;
+};
+
 /// A run of triangles with one texture (or none) and one blend mode, in item-local px.
 struct DrawCmd {
   std::shared_ptr<Texture> texture;
   BlendMode blend = BlendMode::Mix;
   std::vector<Vertex> verts;
-  /// Triangle indices into `verts`; when empty, `verts` itself is a triangle list.
+  /// Triangle indices into `verts`; when empty (and no meshes), `verts` itself is a triangle
+  /// list.
   std::vector<int> indices;
+  /// Shared meshes drawn in order among the command's own triangles. Laid out in recording
+  /// order, own vertices before `at_vert` of the first, that mesh's vertices, and so on; own
+  /// indices count only own vertices (`full_vertex` maps them).
+  std::vector<MeshRef> meshes;
   /// Solid fills clamp modulate per channel; textured commands add the excess in a second pass.
   bool fill_clamps = true;
+  /// Vertices of the command laid out in full (own and shared).
+  size_t vertex_count() const;
+  /// Indices of the command laid out in full (own and shared).
+  size_t index_count() const;
+  /// Calls `fn(vertex)` for every vertex in full layout order, shared ones placed in item px.
+  template <class Fn>
+  void for_each_vertex(Fn&& fn) const;
+  /// Appends the full layout's triangle indices, each plus `base`, to `out`.
+  void append_indices(std::vector<int>& out, int base) const;
 };
+
+template <class Fn>
+void DrawCmd::for_each_vertex(Fn&& fn) const {
+  size_t own = 0;
+  for (const MeshRef& r : meshes) {
+    for (; own < r.at_vert; ++own) fn(verts[own]);
+    for (const Vertex& v : r.mesh->verts) {
+      Vec2 q = r.xform.xform({v.x + r.offset.x, v.y + r.offset.y});
+      fn(Vertex{static_cast<float>(q.x), static_cast<float>(q.y), v.color, v.u, v.v});
+    }
+  }
+  for (; own < verts.size(); ++own) fn(verts[own]);
+}
 
 /// Lowest and highest z-index (wider values are clamped).
 constexpr int Z_MIN = -4096;
@@ -175,6 +220,10 @@ class CanvasItem : public Node {
   /// Indexed triangles (item-local px), offset by `offset`.
   void draw_mesh(const std::vector<Vertex>& verts, const std::vector<int>& indices,
                  const std::shared_ptr<Texture>& tex = nullptr, Vec2 offset = {});
+  /// A kept mesh (item-local px), offset by `offset`: the command list holds it by reference,
+  /// so it must not change afterwards (make a new one instead).
+  void draw_mesh(std::shared_ptr<const Mesh> mesh, const std::shared_ptr<Texture>& tex = nullptr,
+                 Vec2 offset = {});
 
   /// The command list drawn beneath the children (rebuilt by the renderer when dirty).
   const std::vector<DrawCmd>& draw_commands() const { return cmds_; }

@@ -165,33 +165,33 @@ void Renderer::_put_out(const DrawCmd& cmd, const Transform2D& xf, Color mod, bo
                         Piece& piece) const {
   double x0 = 1e30, y0 = 1e30, x1 = -1e30, y1 = -1e30;
   std::vector<RasterVertex>& out = piece.verts;
-  out.resize(cmd.verts.size());
-  for (size_t i = 0; i < cmd.verts.size(); ++i) {
-    const Vertex& v = cmd.verts[i];
+  out.resize(cmd.vertex_count());
+  size_t i = 0;
+  cmd.for_each_vertex([&](const Vertex& v) {
     double px = (xf.a * v.x + xf.c * v.y + xf.tx) * scale_.x;
     double py = (xf.b * v.x + xf.d * v.y + xf.ty) * scale_.y;
     x0 = std::min(x0, px);
     y0 = std::min(y0, py);
     x1 = std::max(x1, px);
     y1 = std::max(y1, py);
-    out[i] = {static_cast<float>(px),
-              static_cast<float>(py),
-              to8(v.color.r * mod.r),
-              to8(v.color.g * mod.g),
-              to8(v.color.b * mod.b),
-              to8(v.color.a * mod.a),
-              v.u,
-              v.v};
-  }
+    out[i++] = {static_cast<float>(px),
+                static_cast<float>(py),
+                to8(v.color.r * mod.r),
+                to8(v.color.g * mod.g),
+                to8(v.color.b * mod.b),
+                to8(v.color.a * mod.a),
+                v.u,
+                v.v};
+  });
   if (software_ && !soft_raster_) {
     // SDL's software renderer cuts vertex positions down to whole pixels: half a pixel added
     // makes that a rounding. It also redraws two triangles that make an upright one-colour
     // rectangle as a filled rectangle, whose edges round differently from its triangles' (a
     // seam shows where such a quad meets a triangle); for untextured geometry a shift far
     // below a pixel that differs between neighbouring vertices keeps the triangles triangles.
-    for (size_t i = 0; i < out.size(); ++i) {
-      out[i].x += 0.5f + (textured ? 0.f : static_cast<float>(i % 7) / 256.f);
-      out[i].y += 0.5f;
+    for (size_t k = 0; k < out.size(); ++k) {
+      out[k].x += 0.5f + (textured ? 0.f : static_cast<float>(k % 7) / 256.f);
+      out[k].y += 0.5f;
     }
   }
   piece.bounds = {x0, y0, x1 - x0, y1 - y0};
@@ -224,7 +224,7 @@ void Renderer::_trim_geometry() {
 }
 
 void Renderer::_emit(const DrawCmd& cmd, const Entry& e, Color mod, BlendMode blend, Piece& piece) {
-  if (cmd.verts.empty()) return;
+  if (cmd.verts.empty() && cmd.meshes.empty()) return;
   Texture* tex = cmd.texture.get();
   if (tex && (tex->width() <= 0 || tex->height() <= 0)) return;
   // A small sprite batches under its atlas page; its vertices keep the sprite's own texture
@@ -284,14 +284,7 @@ void Renderer::_emit(const DrawCmd& cmd, const Entry& e, Color mod, BlendMode bl
   }
   b.verts.insert(b.verts.end(), out.begin(), out.end());
   b.vert_count += out.size();
-  if (cmd.indices.empty()) {
-    for (size_t i = 0; i < cmd.verts.size() / 3 * 3; ++i) b.indices.push_back(base + int(i));
-  } else {
-    size_t n0 = b.indices.size();
-    b.indices.resize(n0 + cmd.indices.size());
-    int* dst = b.indices.data() + n0;
-    for (size_t i = 0; i < cmd.indices.size(); ++i) dst[i] = base + cmd.indices[i];
-  }
+  cmd.append_indices(b.indices, base);
 }
 
 void Renderer::_submit(Batch& b) {

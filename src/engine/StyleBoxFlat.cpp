@@ -196,7 +196,7 @@ Rect2 StyleBoxFlat::draw_rect_for(Rect2 rect) const {
   return r;
 }
 
-const StyleBoxFlat::Mesh& StyleBoxFlat::mesh_for(Vec2 size) const {
+std::shared_ptr<const StyleBoxFlat::Mesh> StyleBoxFlat::shared_mesh_for(Vec2 size) const {
   for (auto& e : cache_)
     if (e.version == version() && e.size == size) return e.mesh;
   if (cache_.size() < CACHE_SIZE) {
@@ -208,9 +208,10 @@ const StyleBoxFlat::Mesh& StyleBoxFlat::mesh_for(Vec2 size) const {
   CacheEntry& e = cache_[cache_next_];
   e.size = size;
   e.version = version();
-  e.mesh.verts.clear();
-  e.mesh.indices.clear();
-  _build(size, e.mesh);
+  // A fresh mesh: draw lists may still hold the one this entry had.
+  auto mesh = std::make_shared<Mesh>();
+  _build(size, *mesh);
+  e.mesh = std::move(mesh);
   return e.mesh;
 }
 
@@ -218,8 +219,7 @@ void StyleBoxFlat::draw(CanvasItem& item, Rect2 rect) const {
   Rect2 r = rect.grow_sides(expand_[SIDE_LEFT], expand_[SIDE_TOP], expand_[SIDE_RIGHT],
                             expand_[SIDE_BOTTOM]);
   if (r.size.x <= 0 || r.size.y <= 0) return;
-  const Mesh& m = mesh_for(r.size);
-  item.draw_mesh(m.verts, m.indices, nullptr, r.position);
+  item.draw_mesh(shared_mesh_for(r.size), nullptr, r.position);
 }
 
 void StyleBoxFlat::_build(Vec2 size, Mesh& out) const {

@@ -12,6 +12,7 @@
 // Radii larger than their sides allow are scaled down together. A side whose content margin is
 // unset uses its border width.
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "engine/CanvasItem.h"
@@ -82,13 +83,13 @@ class StyleBoxFlat : public StyleBox {
   void set_anti_aliasing_size(double px) { aa_size_ = std::clamp(px, 0.01, 10.0), _changed(); }
 
   /// Geometry built for one size (item-local px from the top-left of the painted rect).
-  struct Mesh {
-    std::vector<Vertex> verts;
-    std::vector<int> indices;
-  };
+  using Mesh = eng::Mesh;
   /// The triangles painted for a rectangle of `size` px (expand margins already applied),
-  /// relative to its top-left corner. Cached per size.
-  const Mesh& mesh_for(Vec2 size) const;
+  /// relative to its top-left corner. Cached per size; draw lists hold the same mesh, which
+  /// outlives its cache entry while they do. A cached mesh never changes: a new size or look
+  /// builds a new one.
+  std::shared_ptr<const Mesh> shared_mesh_for(Vec2 size) const;
+  const Mesh& mesh_for(Vec2 size) const { return *shared_mesh_for(size); }
 
  protected:
   double _default_margin(Side s) const override { return border_[s]; }
@@ -114,7 +115,7 @@ class StyleBoxFlat : public StyleBox {
   struct CacheEntry {
     Vec2 size;
     uint32_t version = 0;
-    Mesh mesh;
+    std::shared_ptr<const Mesh> mesh;
   };
   mutable std::vector<CacheEntry> cache_;
   mutable size_t cache_next_ = 0;
