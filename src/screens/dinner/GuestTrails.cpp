@@ -1,6 +1,7 @@
 #include "screens/dinner/GuestTrails.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/Random.h"
 #include "engine/RigidBody.h"
@@ -30,8 +31,7 @@ eng::NodeRef GuestTrails::_add_line(eng::Node2D* layer, uint64_t key, Color col)
   auto* line = layer->add<BoardDraw>("Trail");
   line->set_z_index(Z);
   line->painter = [this, key, col](BoardDraw& n) {
-    auto it = trails_.find(key);
-    if (it != trails_.end()) draw_trail(n, it->second.pts, col);
+    if (const Trail* t = _find(key)) draw_trail(n, t->pts, col);
   };
   return eng::NodeRef(line);
 }
@@ -49,36 +49,58 @@ void GuestTrails::fade(double dt) {
   fading_.advance(dt);
 }
 
+GuestTrails::Trail* GuestTrails::_find(uint64_t key) {
+  auto it = std::lower_bound(trails_.begin(), trails_.end(), key,
+                             [](const Trail& t, uint64_t k) { return t.key < k; });
+  return it != trails_.end() && it->key == key ? &*it : nullptr;
+}
+
 void GuestTrails::tick(eng::Node2D* layer, const std::vector<eng::RigidBody*>& bodies) {
   if (!layer) return;
   ++frame_;
   size_t n_seen = 0;
+  size_t cur = 0;  // where the walk through the trails stands
   for (eng::RigidBody* b : bodies) {
     ++n_seen;
-    Trail& t = trails_[b->id()];
-    t.frame = frame_;
-    if (!t.line.valid()) {
-      t.col = Color::from_hsv(eng::global_rng().randf(), 0.65, 1.0);
-      t.pts.clear();
-      t.line = _add_line(layer, b->id(), t.col);
+    const uint64_t key = b->id();
+    while (cur < trails_.size() && trails_[cur].key < key) ++cur;
+    Trail* t = nullptr;
+    if (cur < trails_.size() && trails_[cur].key == key)
+      t = &trails_[cur];
+    else if (!(t = _find(key)))  // not found walking on (a body out of id order is looked up)
+      t = &born_.emplace_back(Trail{.key = key});
+    t->frame = frame_;
+    eng::Node* line = t->line.get();
+    if (!line) {
+      t->col = Color::from_hsv(eng::global_rng().randf(), 0.65, 1.0);
+      t->pts.clear();
+      t->line = _add_line(layer, key, t->col);
+      line = t->line.get();
     }
     // A body at rest whose whole trail already lies on its spot adds nothing new.
     const Vec2 at = b->position();
-    if (t.pts.size() == POINTS && t.pts.front() == at && t.pts.back() == at &&
-        std::all_of(t.pts.begin(), t.pts.end(), [at](Vec2 q) { return q == at; }))
+    std::vector<Vec2>& pts = t->pts;
+    if (pts.size() == POINTS && pts.front() == at && pts.back() == at &&
+        std::all_of(pts.begin(), pts.end(), [at](Vec2 q) { return q == at; }))
       continue;
-    t.pts.push_back(at);
-    while (t.pts.size() > POINTS) t.pts.erase(t.pts.begin());
-    if (auto* l = eng::node_cast<eng::CanvasItem>(t.line.get())) l->queue_redraw();
+    if (pts.size() >= POINTS) pts.erase(pts.begin(), pts.end() - (POINTS - 1));
+    pts.push_back(at);
+    if (auto* l = eng::node_cast<eng::CanvasItem>(line)) l->queue_redraw();
   }
   // Bodies that left: their trails fade, then go.
-  if (trails_.size() == n_seen) return;
-  for (auto it = trails_.begin(); it != trails_.end();) {
-    if (it->second.frame == frame_) {
-      ++it;
-      continue;
-    }
-    _start_fade(it->second);
-    it = trails_.erase(it);
+  if (trails_.size() + born_.size() != n_seen) {
+    std::erase_if(trails_, [this](Trail& t) {
+      if (t.frame == frame_) return false;
+      _start_fade(t);
+      return true;
+    });
   }
+  if (born_.empty()) return;
+  auto by_key = [](const Trail& a, const Trail& c) { return a.key < c.key; };
+  std::sort(born_.begin(), born_.end(), by_key);
+  const size_t old = trails_.size();
+  std::move(born_.begin(), born_.end(), std::back_inserter(trails_));
+  born_.clear();
+  std::inplace_merge(trails_.begin(), trails_.begin() + static_cast<std::ptrdiff_t>(old),
+                     trails_.end(), by_key);
 }

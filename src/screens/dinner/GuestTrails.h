@@ -5,7 +5,6 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/Handle.h"
@@ -48,6 +47,7 @@ class GuestTrails {
 
  private:
   struct Trail {
+    uint64_t key = 0;  ///< the body's id
     eng::NodeRef line;
     eng::Color col;
     std::vector<eng::Vec2> pts;
@@ -57,8 +57,14 @@ class GuestTrails {
   eng::NodeRef _add_line(eng::Node2D* layer, uint64_t key, eng::Color col);
   /// Starts the fade of a trail whose body left.
   void _start_fade(Trail& t);
+  /// The trail of body `key`, or nullptr.
+  Trail* _find(uint64_t key);
 
-  std::unordered_map<uint64_t, Trail> trails_;
+  /// The trails in body id order: the bodies come in joining order, which is id order, so one
+  /// step walks both lists side by side.
+  std::vector<Trail> trails_;
+  /// This step's new trails, joined to `trails_` at the end of the step.
+  std::vector<Trail> born_;
   /// The trails on their way out (each node freed when its fade ends).
   board::AlphaFades fading_;
   uint64_t frame_ = 0;
