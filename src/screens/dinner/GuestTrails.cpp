@@ -1,7 +1,6 @@
 #include "screens/dinner/GuestTrails.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "engine/Random.h"
 #include "engine/RigidBody.h"
@@ -31,7 +30,7 @@ eng::NodeRef GuestTrails::_add_line(eng::Node2D* layer, uint64_t key, Color col)
   auto* line = layer->add<BoardDraw>("Trail");
   line->set_z_index(Z);
   line->painter = [this, key, col](BoardDraw& n) {
-    if (const Trail* t = _find(key)) draw_trail(n, t->pts, col);
+    if (const Trail* t = trails_.find(key)) draw_trail(n, t->pts, col);
   };
   return eng::NodeRef(line);
 }
@@ -49,26 +48,15 @@ void GuestTrails::fade(double dt) {
   fading_.advance(dt);
 }
 
-GuestTrails::Trail* GuestTrails::_find(uint64_t key) {
-  auto it = std::lower_bound(trails_.begin(), trails_.end(), key,
-                             [](const Trail& t, uint64_t k) { return t.key < k; });
-  return it != trails_.end() && it->key == key ? &*it : nullptr;
-}
-
 void GuestTrails::tick(eng::Node2D* layer, const std::vector<eng::RigidBody*>& bodies) {
   if (!layer) return;
   ++frame_;
   size_t n_seen = 0;
-  size_t cur = 0;  // where the walk through the trails stands
+  trails_.begin();
   for (eng::RigidBody* b : bodies) {
     ++n_seen;
     const uint64_t key = b->id();
-    while (cur < trails_.size() && trails_[cur].key < key) ++cur;
-    Trail* t = nullptr;
-    if (cur < trails_.size() && trails_[cur].key == key)
-      t = &trails_[cur];
-    else if (!(t = _find(key)))  // not found walking on (a body out of id order is looked up)
-      t = &born_.emplace_back(Trail{.key = key});
+    Trail* t = &trails_.at(key);
     t->frame = frame_;
     eng::Node* line = t->line.get();
     if (!line) {
@@ -87,20 +75,12 @@ void GuestTrails::tick(eng::Node2D* layer, const std::vector<eng::RigidBody*>& b
     pts.push_back(at);
     if (auto* l = eng::node_cast<eng::CanvasItem>(line)) l->queue_redraw();
   }
+  trails_.end();
   // Bodies that left: their trails fade, then go.
-  if (trails_.size() + born_.size() != n_seen) {
-    std::erase_if(trails_, [this](Trail& t) {
-      if (t.frame == frame_) return false;
-      _start_fade(t);
-      return true;
-    });
-  }
-  if (born_.empty()) return;
-  auto by_key = [](const Trail& a, const Trail& c) { return a.key < c.key; };
-  std::sort(born_.begin(), born_.end(), by_key);
-  const size_t old = trails_.size();
-  std::move(born_.begin(), born_.end(), std::back_inserter(trails_));
-  born_.clear();
-  std::inplace_merge(trails_.begin(), trails_.begin() + static_cast<std::ptrdiff_t>(old),
-                     trails_.end(), by_key);
+  if (trails_.size() == n_seen) return;
+  trails_.erase_if([this](Trail& t) {
+    if (t.frame == frame_) return false;
+    _start_fade(t);
+    return true;
+  });
 }

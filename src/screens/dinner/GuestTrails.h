@@ -10,6 +10,7 @@
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "screens/board/AlphaFades.h"
+#include "screens/dinner/ByBodyId.h"
 
 namespace eng {
 class Node2D;
@@ -57,14 +58,8 @@ class GuestTrails {
   eng::NodeRef _add_line(eng::Node2D* layer, uint64_t key, eng::Color col);
   /// Starts the fade of a trail whose body left.
   void _start_fade(Trail& t);
-  /// The trail of body `key`, or nullptr.
-  Trail* _find(uint64_t key);
 
-  /// The trails in body id order: the bodies come in joining order, which is id order, so one
-  /// step walks both lists side by side.
-  std::vector<Trail> trails_;
-  /// This step's new trails, joined to `trails_` at the end of the step.
-  std::vector<Trail> born_;
+  ByBodyId<Trail> trails_;
   /// The trails on their way out (each node freed when its fade ends).
   board::AlphaFades fading_;
   uint64_t frame_ = 0;
