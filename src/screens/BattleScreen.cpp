@@ -372,9 +372,9 @@ void BattleScreen::_build_wave_hud(double w) {
   _waves.build_banner(wn, _g(), w, WALL_T);
 }
 
-void BattleScreen::_wave_tick() {
+void BattleScreen::_wave_tick(const std::vector<eng::RigidBody*>& bodies) {
   if (!built || !world) return;
-  _waves.tick(_g(), _balls(), play_area.get(), bw());
+  _waves.tick(_g(), bodies, play_area.get(), bw());
 }
 
 // ===== Relayout ==================================================================================
@@ -405,9 +405,10 @@ void BattleScreen::_relayout() {
 // ===== Per-frame driver ==========================================================================
 
 void BattleScreen::_process(double d) {
-  if (built) _board_tick(d);
   if (!built) return;
-  _bounds_tick();
+  const std::vector<eng::RigidBody*> bodies = _board_tick(d);
+  if (!built) return;
+  _bounds_tick(bodies);
   _tips_tick();
   // The line's length changes a few times a second at most: the text is written only then.
   if (auto* l = queue_lbl.get();
@@ -450,14 +451,18 @@ void BattleScreen::_effects_tick(double d) {
   _dots.fade(d);
 }
 
-void BattleScreen::_board_tick(double d) {
+std::vector<eng::RigidBody*> BattleScreen::_board_tick(double d) {
   _dots_tick(d);
   _dressing.trails_tick(_balls());
   _autoplay_tick(d);
-  _wave_tick();
-  _bars_vis_tick();
+  // Guests are seated and freed only above: from here to the end of the frame's step one list
+  // serves the waves, the bars and the watchdog.
+  std::vector<eng::RigidBody*> bodies = _balls();
+  _wave_tick(bodies);
+  _bars_vis_tick(bodies);
   _dots.redraw_halos();
   _dressing.tick(d);  // marquee, stars, frame flicker, shake
+  return bodies;
 }
 
 std::vector<eng::RigidBody*> BattleScreen::_balls() const {
@@ -504,12 +509,11 @@ bool BattleScreen::_balls_active() const {
 
 // ===== Bounds watchdog ===========================================================================
 
-void BattleScreen::_bounds_tick() {
+void BattleScreen::_bounds_tick(const std::vector<eng::RigidBody*>& bodies) {
   if (!world) return;
   const uint64_t now = now_ms();
   const double w = bw();
   BodyMarks& marks = _service.marks();
-  const std::vector<eng::RigidBody*> bodies = _balls();
   marks.keep_only(bodies);  // bodies that have gone take their marks with them
   for (eng::RigidBody* b : bodies) {
     BodyMarks::Marks& m = marks.of(b);

@@ -166,12 +166,14 @@ class BattleScreen : public eng::Control, public Screen {
   void _relayout();
   /// Builds walls, ceiling, bands, duct, lane, banner and dots on the current board layer.
   void _build_walls();
-  /// The watchdog that puts lost, stalled and escaped bodies back into play (every frame).
-  void _bounds_tick();
+  /// The watchdog that puts lost, stalled and escaped bodies back into play (every frame);
+  /// `bodies` is the frame's guest list.
+  void _bounds_tick(const std::vector<eng::RigidBody*>& bodies);
   /// The physics-step driver (HUDs upright, fall-out, shoves, standby scan).
   void _physics_step(double d);
-  /// The per-frame board tick (dots, trails, auto-play, waves, bars, marquee, stars, shake).
-  void _board_tick(double d);
+  /// The per-frame board tick (dots, trails, auto-play, waves, bars, marquee, stars, shake);
+  /// answers the guest list the waves and bars saw, which still holds after it.
+  std::vector<eng::RigidBody*> _board_tick(double d);
   /// The board rectangle's width and height.
   double bw() const { return board.size.x; }
   double bh() const { return board.size.y; }
@@ -271,7 +273,7 @@ class BattleScreen : public eng::Control, public Screen {
     _service.bite(ball, amount, at);
   }
   /// The five-bar strips over the guests (every frame).
-  void _bars_vis_tick() { _service.strips_tick(); }
+  void _bars_vis_tick(const std::vector<eng::RigidBody*>& bodies) { _service.strips_tick(bodies); }
   /// The first-visit five-bar tips (see GuestService::tips).
   void _bars_tutorial() { _service.tips(); }
   /// Starts the armed first-visit tips when the game is no longer behind the start-up intro.
@@ -283,7 +285,7 @@ class BattleScreen : public eng::Control, public Screen {
   /// The idle-service step (every frame, d in seconds).
   void _auto_tick(double d);
   /// Wave tracking and banking (every frame; see Waves).
-  void _wave_tick();
+  void _wave_tick(const std::vector<eng::RigidBody*>& bodies);
   /// The wave banner with the edit key, in the top banner of a board `w` wide.
   void _build_wave_hud(double w);
   /// The adventure countdown (build, while an adventure level runs; see AdventureRun).

@@ -338,9 +338,9 @@ bool GuestService::has_art_bonus(const eng::Node* body) {
   return rec && rec->art_bonus;
 }
 
-void GuestService::strips_tick() {
+void GuestService::strips_tick(const std::vector<eng::RigidBody*>& bodies) {
   if (!host_.layer()) return;
-  strips_.tick(host_.bodies(), marks_, host_.board_size(), host_.game->adv_active);
+  strips_.tick(bodies, marks_, host_.board_size(), host_.game->adv_active);
 }
 
 // ===== First-visit tips =========================================================================

@@ -107,8 +107,8 @@ class GuestService {
   /// The exit's parts: payout, fade, motes and the texts' place.
   GuestExit& exits() { return exit_; }
   const GuestExit& exits() const { return exit_; }
-  /// The five-bar strips over the guests (every frame).
-  void strips_tick();
+  /// The five-bar strips over the guests (every frame); `bodies` is the frame's guest list.
+  void strips_tick(const std::vector<eng::RigidBody*>& bodies);
 
   // --- First-visit tips and idle service -------------------------------------------------------
   /// Arms the first-visit five-bar tips (end of the build), started by `tips_tick` once the

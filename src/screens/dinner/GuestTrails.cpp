@@ -30,8 +30,7 @@ eng::NodeRef GuestTrails::_add_line(eng::Node2D* layer, uint64_t key, Color col)
   auto* line = layer->add<BoardDraw>("Trail");
   line->set_z_index(Z);
   line->painter = [this, key, col](BoardDraw& n) {
-    auto it = trails_.find(key);
-    if (it != trails_.end()) draw_trail(n, it->second.pts, col);
+    if (const Trail* t = trails_.find(key)) draw_trail(n, t->pts, col);
   };
   return eng::NodeRef(line);
 }
@@ -53,32 +52,35 @@ void GuestTrails::tick(eng::Node2D* layer, const std::vector<eng::RigidBody*>& b
   if (!layer) return;
   ++frame_;
   size_t n_seen = 0;
+  trails_.begin();
   for (eng::RigidBody* b : bodies) {
     ++n_seen;
-    Trail& t = trails_[b->id()];
-    t.frame = frame_;
-    if (!t.line.valid()) {
-      t.col = Color::from_hsv(eng::global_rng().randf(), 0.65, 1.0);
-      t.pts.clear();
-      t.line = _add_line(layer, b->id(), t.col);
+    const uint64_t key = b->id();
+    Trail* t = &trails_.at(key);
+    t->frame = frame_;
+    eng::Node* line = t->line.get();
+    if (!line) {
+      t->col = Color::from_hsv(eng::global_rng().randf(), 0.65, 1.0);
+      t->pts.clear();
+      t->line = _add_line(layer, key, t->col);
+      line = t->line.get();
     }
     // A body at rest whose whole trail already lies on its spot adds nothing new.
     const Vec2 at = b->position();
-    if (t.pts.size() == POINTS && t.pts.front() == at && t.pts.back() == at &&
-        std::all_of(t.pts.begin(), t.pts.end(), [at](Vec2 q) { return q == at; }))
+    std::vector<Vec2>& pts = t->pts;
+    if (pts.size() == POINTS && pts.front() == at && pts.back() == at &&
+        std::all_of(pts.begin(), pts.end(), [at](Vec2 q) { return q == at; }))
       continue;
-    t.pts.push_back(at);
-    while (t.pts.size() > POINTS) t.pts.erase(t.pts.begin());
-    if (auto* l = eng::node_cast<eng::CanvasItem>(t.line.get())) l->queue_redraw();
+    if (pts.size() >= POINTS) pts.erase(pts.begin(), pts.end() - (POINTS - 1));
+    pts.push_back(at);
+    if (auto* l = eng::node_cast<eng::CanvasItem>(line)) l->queue_redraw();
   }
+  trails_.end();
   // Bodies that left: their trails fade, then go.
   if (trails_.size() == n_seen) return;
-  for (auto it = trails_.begin(); it != trails_.end();) {
-    if (it->second.frame == frame_) {
-      ++it;
-      continue;
-    }
-    _start_fade(it->second);
-    it = trails_.erase(it);
-  }
+  trails_.erase_if([this](Trail& t) {
+    if (t.frame == frame_) return false;
+    _start_fade(t);
+    return true;
+  });
 }

@@ -5,12 +5,12 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "screens/board/AlphaFades.h"
+#include "screens/dinner/ByBodyId.h"
 
 namespace eng {
 class Node2D;
@@ -48,6 +48,7 @@ class GuestTrails {
 
  private:
   struct Trail {
+    uint64_t key = 0;  ///< the body's id
     eng::NodeRef line;
     eng::Color col;
     std::vector<eng::Vec2> pts;
@@ -58,7 +59,7 @@ class GuestTrails {
   /// Starts the fade of a trail whose body left.
   void _start_fade(Trail& t);
 
-  std::unordered_map<uint64_t, Trail> trails_;
+  ByBodyId<Trail> trails_;
   /// The trails on their way out (each node freed when its fade ends).
   board::AlphaFades fading_;
   uint64_t frame_ = 0;

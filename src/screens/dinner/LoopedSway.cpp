@@ -1,39 +1,52 @@
 #include "screens/dinner/LoopedSway.h"
 
+#include <algorithm>
+
 #include "engine/CanvasItem.h"
+
+std::vector<LoopedSway::Loop>::iterator LoopedSway::_place(uint64_t id) {
+  return std::lower_bound(loops_.begin(), loops_.end(), id,
+                          [](const Loop& l, uint64_t k) { return l.id < k; });
+}
+
+const LoopedSway::Loop* LoopedSway::_find(uint64_t id) const {
+  auto it = std::lower_bound(loops_.begin(), loops_.end(), id,
+                             [](const Loop& l, uint64_t k) { return l.id < k; });
+  return it != loops_.end() && it->id == id ? &*it : nullptr;
+}
 
 void LoopedSway::start(eng::Node2D* node, std::vector<Leg> legs) {
   if (!node || legs.empty()) return;
-  Loop& l = loops_[node->id()];
+  const uint64_t id = node->id();
+  auto it = _place(id);
+  if (it == loops_.end() || it->id != id) it = loops_.insert(it, Loop{});
+  Loop& l = *it;
   l = Loop{};
+  l.id = id;
   l.node = eng::NodeRef(node);
   l.legs = std::move(legs);
 }
 
 void LoopedSway::stop(uint64_t id) {
-  loops_.erase(id);
+  if (auto it = _place(id); it != loops_.end() && it->id == id) loops_.erase(it);
 }
 
 void LoopedSway::hold(uint64_t id, bool held) {
-  auto it = loops_.find(id);
-  if (it != loops_.end()) it->second.held = held;
+  if (auto it = _place(id); it != loops_.end() && it->id == id) it->held = held;
 }
 
 bool LoopedSway::running(uint64_t id) const {
-  auto it = loops_.find(id);
-  return it != loops_.end() && !it->second.held;
+  const Loop* l = _find(id);
+  return l && !l->held;
 }
 
 void LoopedSway::tick(double dt) {
-  for (auto it = loops_.begin(); it != loops_.end();) {
-    auto* n = static_cast<eng::Node2D*>(it->second.node.get());  // only Node2Ds are started
-    if (!n) {
-      it = loops_.erase(it);
-      continue;
-    }
-    if (!it->second.held) _advance(it->second, n, dt);
-    ++it;
-  }
+  std::erase_if(loops_, [this, dt](Loop& l) {
+    auto* n = static_cast<eng::Node2D*>(l.node.get());  // only Node2Ds are started
+    if (!n) return true;
+    if (!l.held) _advance(l, n, dt);
+    return false;
+  });
 }
 
 bool LoopedSway::_run_leg(Loop& l, eng::Node2D* n, double& dt) {

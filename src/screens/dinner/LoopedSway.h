@@ -6,7 +6,6 @@
 #pragma once
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/Handle.h"
@@ -38,7 +37,7 @@ class LoopedSway {
   /// The node has a loop that is not held.
   bool running(uint64_t id) const;
   /// The node has a loop, held or not.
-  bool has(uint64_t id) const { return loops_.count(id) != 0; }
+  bool has(uint64_t id) const { return _find(id) != nullptr; }
   /// Advances every running loop by `dt` seconds; loops of freed nodes are dropped.
   void tick(double dt);
   /// Forgets every loop.
@@ -47,6 +46,7 @@ class LoopedSway {
 
  private:
   struct Loop {
+    uint64_t id = 0;  ///< the node's
     eng::NodeRef node;
     std::vector<Leg> legs;
     size_t leg = 0;
@@ -59,5 +59,9 @@ class LoopedSway {
   /// Runs the current leg for up to `dt`; answers whether it ended, and takes the time used.
   static bool _run_leg(Loop& l, eng::Node2D* n, double& dt);
   void _advance(Loop& l, eng::Node2D* n, double dt);
-  std::unordered_map<uint64_t, Loop> loops_;
+  /// Where node `id`'s loop is or would go.
+  std::vector<Loop>::iterator _place(uint64_t id);
+  const Loop* _find(uint64_t id) const;
+  /// The loops in node id order (a plain list: the tick walks it every frame).
+  std::vector<Loop> loops_;
 };

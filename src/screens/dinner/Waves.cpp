@@ -84,20 +84,19 @@ void Waves::tick(Game& g, const std::vector<eng::RigidBody*>& bodies, eng::Contr
 
   // 2. Fed guests: seen fed once, counted when they leave.
   ++frame_;
+  ball_fed_.begin();
   for (eng::RigidBody* b : bodies) {
-    Seen& s = ball_fed_[b->id()];
+    Seen& s = ball_fed_.at(b->id());
     s.frame = frame_;
     if (!s.fed && hooks_.fed && hooks_.fed(b)) s.fed = true;
   }
+  ball_fed_.end();
   if (ball_fed_.size() > bodies.size()) {
-    for (auto it = ball_fed_.begin(); it != ball_fed_.end();) {
-      if (it->second.frame == frame_) {
-        ++it;
-        continue;
-      }
-      if (it->second.fed) ++fed_;
-      it = ball_fed_.erase(it);
-    }
+    ball_fed_.erase_if([this](const Seen& s) {
+      if (s.frame == frame_) return false;
+      if (s.fed) ++fed_;
+      return true;
+    });
   }
 
   // 3. Bank when the board has emptied.

@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "screens/dinner/ByBodyId.h"
 
 namespace eng {
 class Control;
@@ -61,10 +61,11 @@ class Waves {
   int64_t coins_prev_ = -1;
   /// Bodies seen on the board by id and whether each was seen fed.
   struct Seen {
+    uint64_t key = 0;  ///< the body's id
     bool fed = false;
     uint64_t frame = 0;  ///< the last tick that saw the body
   };
-  std::unordered_map<uint64_t, Seen> ball_fed_;
+  ByBodyId<Seen> ball_fed_;
   uint64_t frame_ = 0;
   /// The read-outs (weak; gone with the board layer).
   eng::Ref<eng::Label> caption_lbl_, score_lbl_, happy_lbl_;
