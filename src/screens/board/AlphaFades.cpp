@@ -29,7 +29,7 @@ void AlphaFades::advance(double dt) {
     double used = 0.0;
     const double k = eng::Tween::ease_value(f.trans, f.ease, f.clock.step(dt, used));
     eng::Color m = item->modulate();
-    m.a = static_cast<float>(static_cast<double>(f.a0) + (f.to - f.a0) * k);
+    m.a = static_cast<float>(eng::lerp(f.a0, f.to, k));
     item->set_modulate(m);
     if (!f.clock.done) return false;
     if (f.free_at_end) item->queue_free();

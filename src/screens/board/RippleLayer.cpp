@@ -40,13 +40,13 @@ void RippleLayer::advance(double dt) {
 
 double RippleLayer::_scale(const Ring& r) {
   const double k = eng::Tween::ease_value(eng::Trans::Quad, eng::Ease::Out, r.t);
-  return r.scale0 + (r.scale1 - r.scale0) * k;
+  return eng::lerp(r.scale0, r.scale1, k);
 }
 
 float RippleLayer::_alpha(const Ring& r) {
   const double a0 = r.color.a;
   const double k = eng::Tween::ease_value(eng::Trans::Sine, eng::Ease::In, r.t);
-  return static_cast<float>(a0 + (0.0 - a0) * k);
+  return static_cast<float>(eng::lerp(a0, 0.0, k));
 }
 
 void RippleLayer::_draw() {

@@ -56,22 +56,19 @@ bool LoopedSway::_run_leg(Loop& l, eng::Node2D* n, double& dt) {
     l.rot0 = n->rotation();
     l.scale0 = n->scale();
     l.mod0 = n->modulate();
+    l.clock = {};
+    l.clock.secs = leg.secs;
   }
-  const double used = std::min(dt, leg.secs - l.run);
-  l.run += used;
-  // Frame deltas rarely sum exactly to a leg's length: within a nanosecond counts as done.
-  const double t = leg.secs > 0 && leg.secs - l.run > 1e-9 ? l.run / leg.secs : 1.0;
+  double used = 0.0;
+  const double t = l.clock.step(dt, used);
   if (leg.rotation || leg.scale || leg.modulate) {
     const double k = eng::Tween::ease_value(leg.trans, leg.ease, t);
-    if (leg.rotation) n->set_rotation(l.rot0 + (*leg.rotation - l.rot0) * k);
-    if (leg.scale) n->set_scale(l.scale0 + (*leg.scale - l.scale0) * k);
+    if (leg.rotation) n->set_rotation(eng::lerp(l.rot0, *leg.rotation, k));
+    if (leg.scale) n->set_scale(l.scale0.lerp(*leg.scale, k));
     if (leg.modulate) {
       const eng::Color& a = l.mod0;
       const eng::Color& b = *leg.modulate;
-      auto mix = [k](float x, float y) {
-        return static_cast<float>(static_cast<double>(x) +
-                                  (static_cast<double>(y) - static_cast<double>(x)) * k);
-      };
+      auto mix = [k](float x, float y) { return static_cast<float>(eng::lerp(x, y, k)); };
       n->set_modulate({mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b), mix(a.a, b.a)});
     }
   }
@@ -86,7 +83,6 @@ void LoopedSway::_advance(Loop& l, eng::Node2D* n, double dt) {
     while (l.leg < l.legs.size()) {
       if (!_run_leg(l, n, dt)) return;
       ++l.leg;
-      l.run = 0.0;
       l.begun = false;
     }
     l.leg = 0;

@@ -11,6 +11,7 @@
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "engine/Tween.h"
+#include "screens/board/LegClock.h"
 
 namespace eng {
 class Node2D;
@@ -50,7 +51,7 @@ class LoopedSway {
     eng::NodeRef node;
     std::vector<Leg> legs;
     size_t leg = 0;
-    double run = 0.0;
+    board::LegClock clock;  ///< the current leg's
     bool begun = false, held = false;
     double rot0 = 0.0;
     eng::Vec2 scale0;

@@ -93,12 +93,12 @@ bool NumberPops::_run(Live& p, double dt) {
   if (!p.spring.done) {
     const double t = p.spring.step(dt, used);
     const double k = eng::Tween::ease_value(eng::Trans::Back, eng::Ease::Out, t);
-    n->set_scale(p.scale0 + (Vec2{1, 1} - p.scale0) * k);
+    n->set_scale(p.scale0.lerp({1, 1}, k));
   }
   if (!p.rise.done) {
     const double t = p.rise.step(dt, used);
     const double k = eng::Tween::ease_value(eng::Trans::Quad, eng::Ease::Out, t);
-    n->set_position({n->position().x, p.y0 + (p.y1 - p.y0) * k});
+    n->set_position({n->position().x, eng::lerp(p.y0, p.y1, k)});
   }
   if (!p.fade.done) {
     const double t = p.fade.step(dt, used);
@@ -109,7 +109,7 @@ bool NumberPops::_run(Live& p, double dt) {
       }
       const double k = eng::Tween::ease_value(eng::Trans::Linear, eng::Ease::InOut, t);
       Color m = n->modulate();
-      m.a = static_cast<float>(static_cast<double>(p.a0) + (0.0 - p.a0) * k);
+      m.a = static_cast<float>(eng::lerp(p.a0, 0.0, k));
       n->set_modulate(m);
     }
   }

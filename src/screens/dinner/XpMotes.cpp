@@ -48,11 +48,11 @@ std::pair<Vec2, float> XpMotes::_place(const Mote& m) {
   if (m.leg == 0) return {m.start, 1.0f};
   if (m.leg == 1) {
     const double k = eng::Tween::ease_value(eng::Trans::Sine, eng::Ease::Out, m.t);
-    return {m.leg_from + (m.mid - m.leg_from) * k, 1.0f};
+    return {m.leg_from.lerp(m.mid, k), 1.0f};
   }
   const double k = eng::Tween::ease_value(eng::Trans::Quad, eng::Ease::In, m.t);
   const double fade = eng::Tween::ease_value(eng::Trans::Linear, eng::Ease::InOut, m.t);
-  return {m.leg_from + (m.target - m.leg_from) * k, static_cast<float>(1.0 + (0.0 - 1.0) * fade)};
+  return {m.leg_from.lerp(m.target, k), static_cast<float>(eng::lerp(1.0, 0.0, fade))};
 }
 
 void XpMotes::advance(double dt) {
