@@ -3,6 +3,7 @@
 namespace eng {
 
 Container::Container(std::string name) : Control(std::move(name)) {
+  _add_trait(TRAIT_CONTAINER);
   set_mouse_filter(MouseFilter::Pass);
 }
 

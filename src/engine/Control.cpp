@@ -127,6 +127,7 @@ size_t Control::pending_layout_count() {
 // --- Control -----------------------------------------------------------------------------
 
 Control::Control(std::string name) : CanvasItem(std::move(name)) {
+  _add_trait(TRAIT_CONTROL);
   tree_entered.connect([this] { _on_enter(); }, this);
   tree_exiting.connect([this] { _on_exit(); }, this);
   child_entered.connect(
@@ -157,12 +158,13 @@ void Control::_on_exit() {
   if (SceneTree* t = tree()) t->gui().control_exiting(this);
 }
 
+// Bit tests, not dynamic_casts: a tweened control asks these on every write.
 Control* Control::parent_control() const {
-  return dynamic_cast<Control*>(parent());
+  return node_cast<Control>(parent());
 }
 
 Container* Control::parent_container() const {
-  return dynamic_cast<Container*>(parent());
+  return node_cast<Container>(parent());
 }
 
 Vec2 Control::parent_anchor_size() const {

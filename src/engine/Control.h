@@ -84,6 +84,7 @@ enum class FocusMode : uint8_t { None, Click, All };
 
 class Control : public CanvasItem {
  public:
+  static constexpr uint32_t NODE_TRAIT = TRAIT_CONTROL;
   explicit Control(std::string name = {});
   ~Control() override;
   const char* kind() const override { return "Control"; }
