@@ -80,8 +80,10 @@ Node* Node::add_child(std::unique_ptr<Node> child, int index) {
   raw->parent_ = this;
   raw->_propagate_ancestry_changed();
   if (index < 0 || index > child_count()) {
+    raw->index_hint_ = static_cast<uint32_t>(children_.size());
     children_.push_back(std::move(child));
   } else {
+    raw->index_hint_ = static_cast<uint32_t>(index);
     children_.insert(children_.begin() + index, std::move(child));
   }
   _children_changed();
@@ -97,11 +99,10 @@ std::unique_ptr<Node> Node::remove_child(Node* child) {
   if (!child || child->parent_ != this) return nullptr;
   if (tree_) child->_propagate_exit();
   // _exit_tree handlers may have moved the child; look it up again.
-  auto it = std::find_if(children_.begin(), children_.end(),
-                         [child](const std::unique_ptr<Node>& c) { return c.get() == child; });
-  if (it == children_.end()) return nullptr;
-  std::unique_ptr<Node> out = std::move(*it);
-  children_.erase(it);
+  const size_t at = _slot_of(child);
+  if (at == SIZE_MAX) return nullptr;
+  std::unique_ptr<Node> out = std::move(children_[at]);
+  children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(at));
   out->parent_ = nullptr;
   out->_propagate_ancestry_changed();
   _children_changed();
@@ -118,6 +119,7 @@ void Node::move_child(Node* child, int index) {
   std::unique_ptr<Node> p = std::move(children_[from]);
   children_.erase(children_.begin() + from);
   children_.insert(children_.begin() + index, std::move(p));
+  child->index_hint_ = static_cast<uint32_t>(index);
   _children_changed();
   if (tree_) tree_->_order_changed();
   for (auto& c : children_) c->_on_tree_order_changed();
@@ -140,10 +142,29 @@ Node* Node::child(int i) const {
 
 int Node::index_in_parent() const {
   if (!parent_) return -1;
-  const auto& sib = parent_->children_;
-  for (size_t i = 0; i < sib.size(); ++i)
-    if (sib[i].get() == this) return static_cast<int>(i);
-  return -1;
+  const size_t at = parent_->_slot_of(this);
+  return at == SIZE_MAX ? -1 : static_cast<int>(at);
+}
+
+size_t Node::_slot_of(const Node* child) const {
+  const size_t n = children_.size();
+  if (n == 0) return SIZE_MAX;
+  const size_t hint = std::min<size_t>(child->index_hint_, n - 1);
+  // Siblings removed before it move it toward the front, siblings put before it toward the
+  // back: from the kept place down first (the usual case on a board), then up.
+  for (size_t i = hint + 1; i-- > 0;) {
+    if (children_[i].get() == child) {
+      child->index_hint_ = static_cast<uint32_t>(i);
+      return i;
+    }
+  }
+  for (size_t i = hint + 1; i < n; ++i) {
+    if (children_[i].get() == child) {
+      child->index_hint_ = static_cast<uint32_t>(i);
+      return i;
+    }
+  }
+  return SIZE_MAX;
 }
 
 Node* Node::find_child(std::string_view name, bool recursive) const {

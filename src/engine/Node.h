@@ -3,6 +3,7 @@
 // Ownership: a node owns its children (unique_ptr). Keep other nodes through NodeRef / Ref<T>.
 // `queue_free()` invalidates every handle at once and frees the node at the end of the frame.
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -177,6 +178,9 @@ class Node {
   void _propagate_ready();
   void _propagate_exit();
   void _mark_queued();
+  /// Where `child` sits in children_ (its kept index checked first, then the places it can
+  /// have shifted to), or SIZE_MAX when it is not a child.
+  size_t _slot_of(const Node* child) const;
 
   uint64_t id_;
   std::string name_;
@@ -190,6 +194,12 @@ class Node {
   bool physics_process_ = false;
   bool ready_done_ = false;
   bool queued_free_ = false;
+  // In its free queue's list (see free_queue_tree_), and freed there with its delete spread.
+  bool in_free_queue_ = false;
+  bool spread_free_ = false;
+  // Where this node sat among its siblings when last placed or found: removing one of
+  // hundreds of siblings looks there first (a sibling freed before it shifts it down a place).
+  mutable uint32_t index_hint_ = 0;
   // The tree whose free queue holds this node (its own tree, or for a node in none the newest
   // live tree), so a node freed early leaves that queue and no other.
   SceneTree* free_queue_tree_ = nullptr;

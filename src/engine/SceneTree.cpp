@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <utility>
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <sys/resource.h>
@@ -107,17 +108,21 @@ void SceneTree::iteration(double real_delta) {
   if (real_delta > 0.25) real_delta = 0.25;  // a stall (breakpoint, suspend) is not game time
   const double dt = real_delta * time_scale_;
 
+  // The clock is read four times a frame for the fixed and the other update time; the split
+  // by step (last_phases) reads it after every step, so only while the stats are on.
   using SteadyClock = std::chrono::steady_clock;
-  auto us_since = [](SteadyClock::time_point t0) {
-    return std::chrono::duration<double, std::micro>(SteadyClock::now() - t0).count();
+  auto us_between = [](SteadyClock::time_point a, SteadyClock::time_point b) {
+    return std::chrono::duration<double, std::micro>(b - a).count();
   };
-  const ThreadUse use_start = thread_use_stats_ ? thread_use() : ThreadUse{};
-  auto t_start = SteadyClock::now();
+  const bool split_steps = thread_use_stats_;
+  const ThreadUse use_start = split_steps ? thread_use() : ThreadUse{};
+  const auto t_start = SteadyClock::now();
   // Each step's wall time, measured from the end of the step before.
-  auto lap = SteadyClock::now();
-  auto split = [&lap](double& into) {
-    auto now = SteadyClock::now();
-    into = std::chrono::duration<double, std::micro>(now - lap).count();
+  auto lap = t_start;
+  auto split = [&](double& into) {
+    if (!split_steps) return;
+    const auto now = SteadyClock::now();
+    into = us_between(lap, now);
     lap = now;
   };
   // 1. Input.
@@ -129,14 +134,17 @@ void SceneTree::iteration(double real_delta) {
   }
 
   // 2. Fixed steps.
-  auto t_fixed = SteadyClock::now();
-  double before_fixed = us_since(t_start);
-  split(phases_.input_us);
+  const auto t_fixed = SteadyClock::now();
+  const double before_fixed = us_between(t_start, t_fixed);
   int steps = steps_for_delta(dt);
   for (int i = 0; i < steps; ++i) _run_fixed_step(1.0 / PHYSICS_HZ);
-  last_fixed_us_ = us_since(t_fixed);
-  auto t_rest = SteadyClock::now();
-  split(phases_.fixed_us);
+  const auto t_rest = SteadyClock::now();
+  last_fixed_us_ = us_between(t_fixed, t_rest);
+  if (split_steps) {
+    phases_.input_us = before_fixed;
+    phases_.fixed_us = last_fixed_us_;
+    lap = t_rest;
+  }
 
   // 3. Process.
   _run_process(dt);
@@ -162,9 +170,10 @@ void SceneTree::iteration(double real_delta) {
   _flush_frees();
   split(phases_.layout_us);
   _bury(BURY_NODES_PER_FRAME);
-  split(phases_.bury_us);
-  last_process_us_ = before_fixed + us_since(t_rest);
-  if (thread_use_stats_) {
+  const auto t_end = SteadyClock::now();
+  if (split_steps) phases_.bury_us = us_between(lap, t_end);
+  last_process_us_ = before_fixed + us_between(t_rest, t_end);
+  if (split_steps) {
     const ThreadUse use_end = thread_use();
     phases_.cpu_us = use_end.cpu_us - use_start.cpu_us;
     phases_.waits = use_end.waits - use_start.waits;
@@ -306,24 +315,27 @@ void SceneTree::_flush_frees() {
     std::vector<Node*> tops;
     for (Node* n : q) {
       bool ancestor_queued = false;
-      for (Node* p = n->parent(); p; p = p->parent())
-        if (p->is_queued_for_deletion()) ancestor_queued = true;
+      for (Node* p = n->parent(); p && !ancestor_queued; p = p->parent())
+        ancestor_queued = p->is_queued_for_deletion();
       if (!ancestor_queued) tops.push_back(n);
     }
-    for (Node* n : tops) {
-      // An exit handler of an earlier node may have freed this one already.
-      if (!pending_free_.count(n)) continue;
-      if (n == root_.get()) continue;
-      pending_free_.erase(n);
+    std::vector<Node*>* outer = std::exchange(freeing_, &tops);
+    for (Node*& slot : tops) {
+      // An exit handler of an earlier node may have freed this one already (cleared here).
+      Node* n = std::exchange(slot, nullptr);
+      if (!n || n == root_.get()) continue;
+      n->in_free_queue_ = false;
       if (Node* p = n->parent()) {
+        const bool spread = n->spread_free_;
         std::unique_ptr<Node> own = p->remove_child(n);
-        if (spread_free_.erase(n) && own)
+        if (spread && own)
           graveyard_.push_back(std::move(own));  // out of the tree; deleted over the next frames
         own.reset();
       } else {
         delete n;  // an orphan that was never added to a parent
       }
     }
+    freeing_ = outer;
   }
 }
 
@@ -358,18 +370,22 @@ void SceneTree::add_physics_stepper(Node* owner, std::function<void(double)> fn)
 void SceneTree::_queue_delete(Node* n) {
   // The lists stay: a queued node's handle is invalid at once, so the passes skip it.
   free_queue_.push_back(n);
-  pending_free_.insert(n);
+  n->in_free_queue_ = true;
 }
 
 void SceneTree::_forget_queued(Node* n) {
-  if (pending_free_.erase(n)) std::erase(free_queue_, n);
-  spread_free_.erase(n);
+  // Called as a queued node is deleted: it must not be reached again, from the queue or from
+  // the round being freed.
+  if (!n->in_free_queue_) return;
+  n->in_free_queue_ = false;
+  std::erase(free_queue_, n);
+  if (freeing_) std::replace(freeing_->begin(), freeing_->end(), n, static_cast<Node*>(nullptr));
 }
 
 void SceneTree::queue_free_spread(Node* n) {
   if (!n || n->is_queued_for_deletion() || n == root_.get()) return;
   n->queue_free();
-  if (n->free_queue_tree_ == this) spread_free_.insert(n);
+  if (n->free_queue_tree_ == this) n->spread_free_ = true;
 }
 
 void SceneTree::_bury(size_t budget) {

@@ -14,7 +14,6 @@
 #include <deque>
 #include <functional>
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/Input.h"
@@ -80,7 +79,8 @@ class SceneTree {
   int steps_for_delta(double scaled_delta);
   /// Where the last iteration's time went: wall microseconds per step of the frame, and the
   /// game thread's own CPU microseconds over the whole iteration (well below the wall time
-  /// when the thread waited for a processor the machine gave to something else).
+  /// when the thread waited for a processor the machine gave to something else). Filled only
+  /// while set_thread_use_stats is on; otherwise it keeps the last figures taken.
   struct Phases {
     double input_us = 0, fixed_us = 0, process_us = 0, tweens_us = 0, timers_us = 0,
            deferred_us = 0, frees_us = 0, layout_us = 0, bury_us = 0;
@@ -90,8 +90,9 @@ class SceneTree {
     long waits = 0, preempted = 0;
   };
   const Phases& last_phases() const { return phases_; }
-  /// Whether iterations also read the thread's CPU time and wait counts into last_phases()
-  /// (off by default: the reads are system calls, a few microseconds a frame in all).
+  /// Whether iterations also fill last_phases(): the clock after every step, the thread's CPU
+  /// time and its wait counts (off by default: the reads are a few microseconds a frame in all,
+  /// the CPU-time ones system calls). last_fixed_us and last_process_us are always exact.
   void set_thread_use_stats(bool on) { thread_use_stats_ = on; }
 
   // --- Scheduling -----------------------------------------------------------------------
@@ -206,11 +207,11 @@ class SceneTree {
   };
   std::vector<FrameWait> frame_waits_;
   std::vector<std::function<void()>> deferred_;
+  // The queued nodes (each marks itself in_free_queue_ while it waits here), and while a flush
+  // runs, the nodes it frees this round (one freed early by an exit handler is cleared there).
   std::vector<Node*> free_queue_;
-  std::unordered_set<Node*> pending_free_;
-  // queue_free_spread: the queued nodes whose delete is spread, and the nodes out of the tree
-  // waiting for it (deleted from the back).
-  std::unordered_set<Node*> spread_free_;
+  std::vector<Node*>* freeing_ = nullptr;
+  // queue_free_spread: the nodes out of the tree waiting for their delete (from the back).
   std::vector<std::unique_ptr<Node>> graveyard_;
   void _bury(size_t budget);
   struct Stepper {
