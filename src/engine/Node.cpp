@@ -229,13 +229,13 @@ std::string Node::path() const {
 void Node::set_process(bool on) {
   if (process_ == on) return;
   process_ = on;
-  if (tree_ && on) tree_->_order_changed();
+  if (tree_ && on) tree_->_began_processing(this);
 }
 
 void Node::set_physics_process(bool on) {
   if (physics_process_ == on) return;
   physics_process_ = on;
-  if (tree_ && on) tree_->_order_changed();
+  if (tree_ && on) tree_->_began_processing(this);
 }
 
 void Node::_mark_queued() {

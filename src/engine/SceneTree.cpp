@@ -220,6 +220,7 @@ template <class Call>
 void SceneTree::_run_list(std::vector<NodeRef>& list, bool physics, Call call) {
   size_t gone = 0;
   const size_t count = list.size();
+  const bool outer = std::exchange(in_pass_, true);
   for (size_t i = 0; i < count && i < list.size(); ++i) {
     Node* n = list[i].get();
     if (n && n->is_inside_tree() && (physics ? n->is_physics_processing() : n->is_processing()))
@@ -227,6 +228,7 @@ void SceneTree::_run_list(std::vector<NodeRef>& list, bool physics, Call call) {
     else
       ++gone;
   }
+  in_pass_ = outer;
   if (gone > 0 && !lists_dirty_) {
     std::erase_if(list, [physics](const NodeRef& r) {
       Node* n = r.get();
@@ -406,9 +408,70 @@ void SceneTree::_delete_orphan(Node* n) {
   delete n;
 }
 
+namespace {
+
+// True when `a` comes before `b` in tree order (a walk from the root, parents before their
+// children, children in order). Both are in the same tree.
+bool tree_order_before(const Node* a, const Node* b) {
+  if (a == b) return false;
+  auto depth = [](const Node* n) {
+    int d = 0;
+    for (const Node* p = n->parent(); p; p = p->parent()) ++d;
+    return d;
+  };
+  int da = depth(a), db = depth(b);
+  const Node *x = a, *y = b;
+  for (; da > db; --da) x = x->parent();
+  for (; db > da; --db) y = y->parent();
+  if (x == y) return x == a;  // one holds the other: the holder comes first
+  while (x->parent() != y->parent()) {
+    x = x->parent();
+    y = y->parent();
+  }
+  return x->index_in_parent() < y->index_in_parent();
+}
+
+}  // namespace
+
+// Puts `n` in a kept list at its place in tree order: after the last entry that still processes
+// in this tree and comes before it (entries that left, were freed or stopped processing are
+// passed over: the next pass drops them). False when the list is too long for the search to
+// beat a walk of the tree.
+bool SceneTree::_place_in_list(std::vector<NodeRef>& list, Node* n, bool physics) {
+  constexpr size_t MAX_SEARCHED = 128;
+  const NodeRef ref(n);
+  std::erase(list, ref);  // a node switched off and on again, or back in the tree
+  if (list.size() > MAX_SEARCHED) return false;
+  size_t at = 0;
+  for (size_t i = list.size(); i-- > 0;) {
+    const Node* e = list[i].get();
+    if (!e || e->tree() != this || !(physics ? e->is_physics_processing() : e->is_processing()))
+      continue;
+    if (tree_order_before(e, n)) {
+      at = i + 1;
+      break;
+    }
+  }
+  list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), ref);
+  return true;
+}
+
+void SceneTree::_began_processing(Node* n) {
+  // A node that begins to process is placed in the kept lists at once; while a pass walks
+  // them, or when they are to be gathered anyway, the next pass gathers them again.
+  // A queued node is gone for the passes already (a walk would pass it over too).
+  if (lists_dirty_ || n->is_queued_for_deletion()) return;
+  if (in_pass_) {
+    lists_dirty_ = true;
+    return;
+  }
+  if (n->is_processing() && !_place_in_list(process_list_, n, false)) lists_dirty_ = true;
+  if (n->is_physics_processing() && !_place_in_list(physics_list_, n, true)) lists_dirty_ = true;
+}
+
 void SceneTree::_node_added(Node* n) {
   // Only a node that processes has to be placed in the lists, in tree order.
-  if (n->is_processing() || n->is_physics_processing()) lists_dirty_ = true;
+  if (n->is_processing() || n->is_physics_processing()) _began_processing(n);
   ++nodes_in_tree_;
   node_added.emit(n);
 }

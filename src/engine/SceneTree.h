@@ -181,9 +181,11 @@ class SceneTree {
   void _forget_queued(Node* n);
   void _node_added(Node* n);
   void _node_removed(Node* n);
-  /// The tree's order or a node's processing flags changed: the lists of nodes to process
-  /// are gathered again before the next pass.
+  /// The tree's order changed: the lists of nodes to process are gathered again before the
+  /// next pass.
   void _order_changed() { lists_dirty_ = true; }
+  /// `n`, inside this tree, began to process or physics-process.
+  void _began_processing(Node* n);
 
  private:
   void _run_fixed_step(double dt);
@@ -229,7 +231,10 @@ class SceneTree {
   // unchanged tree is not walked every frame (a board holds hundreds of idle nodes).
   std::vector<NodeRef> process_list_, physics_list_;
   bool lists_dirty_ = true;
+  // A pass walks a list: nothing may be put into one until it is over.
+  bool in_pass_ = false;
   void _refresh_lists();
+  bool _place_in_list(std::vector<NodeRef>& list, Node* n, bool physics);
   template <class Call>
   void _run_list(std::vector<NodeRef>& list, bool physics, Call call);
   double last_fixed_us_ = 0, last_process_us_ = 0;
