@@ -315,6 +315,7 @@ void SceneTree::_flush_frees() {
     free_queue_.clear();
     // Every queued node is alive here. A node whose ancestor is queued too goes with it.
     std::vector<Node*> tops;
+    tops.reserve(q.size());
     for (Node* n : q) {
       bool ancestor_queued = false;
       for (Node* p = n->parent(); p && !ancestor_queued; p = p->parent())
