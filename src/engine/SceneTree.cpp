@@ -459,8 +459,8 @@ bool SceneTree::_place_in_list(std::vector<NodeRef>& list, Node* n, bool physics
 
 void SceneTree::_began_processing(Node* n) {
   // A node that begins to process is placed in the kept lists at once; while a pass walks
-  // them, or when they are to be gathered anyway, the next pass gathers them again.
-  // A queued node is gone for the passes already (a walk would pass it over too).
+  // them, or when they are to be gathered anyway, the next pass gathers them again. A queued
+  // node is gone for the passes already (a walk would pass it over too).
   if (lists_dirty_ || n->is_queued_for_deletion()) return;
   if (in_pass_) {
     lists_dirty_ = true;
