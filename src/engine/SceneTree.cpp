@@ -436,18 +436,22 @@ bool tree_order_before(const Node* a, const Node* b) {
 
 // Puts `n` in a kept list at its place in tree order: after the last entry that still processes
 // in this tree and comes before it (entries that left, were freed or stopped processing are
-// passed over: the next pass drops them). False when the list is too long for the search to
-// beat a walk of the tree.
+// passed over: the next pass drops them). Most nodes that begin to process come after all the
+// others, so the search starts at the back. False when the list is too long, or the place too
+// far from the back, for the search to beat a walk of the tree.
 bool SceneTree::_place_in_list(std::vector<NodeRef>& list, Node* n, bool physics) {
-  constexpr size_t MAX_SEARCHED = 128;
+  constexpr size_t MAX_LISTED = 128;
+  constexpr int MAX_COMPARED = 16;
   const NodeRef ref(n);
   std::erase(list, ref);  // a node switched off and on again, or back in the tree
-  if (list.size() > MAX_SEARCHED) return false;
+  if (list.size() > MAX_LISTED) return false;
   size_t at = 0;
+  int compared = 0;
   for (size_t i = list.size(); i-- > 0;) {
     const Node* e = list[i].get();
     if (!e || e->tree() != this || !(physics ? e->is_physics_processing() : e->is_processing()))
       continue;
+    if (++compared > MAX_COMPARED) return false;
     if (tree_order_before(e, n)) {
       at = i + 1;
       break;
