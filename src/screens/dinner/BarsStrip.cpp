@@ -24,9 +24,8 @@ void BarsStrip::tick(const std::vector<eng::RigidBody*>& bodies, const BodyMarks
   Records& records = *records_;
   const double w = board.x, h = board.y;
   for (eng::RigidBody* b : bodies) {
-    auto found = records.find(b->id());
-    if (found == records.end()) continue;
-    GuestRecord* rec = &found->second;
+    GuestRecord* rec = records.find(b->id());
+    if (!rec) continue;
     const double rot = b->rotation();
     // The physics steps of this frame have turned the ball since its HUD was last set upright.
     if (hud_shown)
@@ -36,9 +35,9 @@ void BarsStrip::tick(const std::vector<eng::RigidBody*>& bodies, const BodyMarks
     if (!strip) {
       const uint64_t id = b->id();
       strip = b->add<BoardDraw>("BarsVis", [all = records_, id](BoardDraw& n) {
-        auto it = all->find(id);
-        if (it == all->end()) return;
-        const GuestRecord& r = it->second;
+        const GuestRecord* found = all->find(id);
+        if (!found) return;
+        const GuestRecord& r = *found;
         n.draw_rect({-1.5, -1.5, 9.5 * 4 + 8 + 3, 7}, {0, 0, 0, 0.55f});
         const Color full = r.super ? BAR_GOLD : BAR_TEAL;
         for (int k = 0; k < 5; ++k) {

@@ -4,10 +4,10 @@
 // is set upright here too, after the frame's physics steps have turned the ball.
 #pragma once
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/Math.h"
+#include "screens/dinner/StableById.h"
 
 class BodyMarks;
 struct GuestRecord;
@@ -17,7 +17,7 @@ class RigidBody;
 
 class BarsStrip {
  public:
-  using Records = std::unordered_map<uint64_t, GuestRecord>;
+  using Records = StableById<GuestRecord>;
   /// `records`: the guests' records (they outlive every strip); the frame's measures, px.
   BarsStrip(Records* records, double wall_t, double top_b, double lane_w);
 

@@ -73,8 +73,7 @@ GuestService::GuestService(Host host, Measures m)
 
 GuestRecord* GuestService::guest(const eng::Node* body) {
   if (!body) return nullptr;
-  auto it = guests_.find(body->id());
-  return it == guests_.end() ? nullptr : &it->second;
+  return guests_.find(body->id());
 }
 
 void GuestService::forget(const eng::Node* body) {
@@ -117,7 +116,7 @@ eng::RigidBody* GuestService::spawn(const std::string& boss_kind) {
 
   auto owned = std::make_unique<eng::RigidBody>(walkin ? "Boss" : "Guest");
   eng::RigidBody* ball = owned.get();
-  GuestRecord& rec = guests_[ball->id()];
+  GuestRecord& rec = guests_.of(ball->id());
 
   // Placement: a walk-in boss drops in below the ceiling; everyone else waits at the lane's top.
   Vec2 launch_v;

@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/Math.h"
@@ -19,6 +18,7 @@
 #include "screens/dinner/BarsStrip.h"
 #include "screens/dinner/BodyMarks.h"
 #include "screens/dinner/GuestExit.h"
+#include "screens/dinner/StableById.h"
 
 class Game;
 class Waves;
@@ -69,7 +69,7 @@ class GuestService {
   /// The record of a customer ball, or nullptr for any other body.
   GuestRecord* guest(const eng::Node* body);
   /// Every record by body id.
-  std::unordered_map<uint64_t, GuestRecord>& records() { return guests_; }
+  StableById<GuestRecord>& records() { return guests_; }
   /// Drops a body's record (the body is leaving without the exit fade).
   void forget(const eng::Node* body);
   /// The frame's marks on every rigid body of the board.
@@ -126,7 +126,7 @@ class GuestService {
  private:
   Host host_;
   Measures m_;
-  std::unordered_map<uint64_t, GuestRecord> guests_;
+  StableById<GuestRecord> guests_;
   BodyMarks marks_;
   GuestExit exit_;
   BarsStrip strips_;
