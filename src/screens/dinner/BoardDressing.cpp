@@ -79,6 +79,7 @@ std::vector<Vec2> BoardDressing::frame_path(double w, double h, double g, double
 void BoardDressing::forget() {
   bulbs_.clear();
   glows_.clear();
+  shown_lit_.clear();
   trails_.clear();
 }
 
@@ -152,6 +153,7 @@ void BoardDressing::build_frame(double w, double h) {
   // Bulbs every BULB_SPACING px of path length: each one an unlit disc with its glow as a child.
   bulbs_.clear();
   glows_.clear();
+  shown_lit_.clear();
   int index = 0;
   for (const Vec2 p : board::points_along(frame_path(w, h, 0), BULB_SPACING)) {
     const Color col = (index % 2 == 0) ? look_.neon_a : look_.neon_b;
@@ -177,14 +179,17 @@ bool BoardDressing::bulb_lit(size_t i) const {
 }
 
 void BoardDressing::_light_bulbs() {
+  shown_lit_.resize(bulbs_.size(), -1);
   for (size_t i = 0; i < bulbs_.size(); ++i) {
+    const bool lit = board::chase_lit(static_cast<int>(i), marq_step_) || flash_on_;
+    if (shown_lit_[i] == static_cast<signed char>(lit)) continue;
     auto* bulb = eng::node_cast<eng::CanvasItem>(bulbs_[i].get());
     auto* glow = eng::node_cast<eng::CanvasItem>(glows_[i].get());
     if (!bulb || !glow) continue;
-    const bool lit = board::chase_lit(static_cast<int>(i), marq_step_) || flash_on_;
     // A lit bulb shows its glow instead of its disc.
     bulb->set_self_modulate(lit ? HIDDEN : eng::colors::WHITE);
     glow->set_visible(lit);
+    shown_lit_[i] = static_cast<signed char>(lit);
   }
 }
 

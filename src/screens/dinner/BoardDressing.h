@@ -120,6 +120,9 @@ class BoardDressing {
   double twinkle_t_ = 0.0;
   /// The bulbs and their glows (same order); the chase step shown and the all-lit flash.
   std::vector<eng::NodeRef> bulbs_, glows_;
+  /// What each bulb shows now (1 lit, 0 unlit, -1 not set yet), so a chase step touches only
+  /// the bulbs it turns.
+  std::vector<signed char> shown_lit_;
   int marq_step_ = -1;
   bool flash_on_ = false;
   /// The lane, its plunger (a child), the face on it and the plunger's offset (px down) with
