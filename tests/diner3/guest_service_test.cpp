@@ -106,6 +106,8 @@ TEST_F(Board3, GuestsComingAndGoingKeepEveryPerGuestListInStep) {
   auto in_step = [&](const char* when) {
     const std::vector<eng::RigidBody*> live = guests();
     EXPECT_EQ(s.records().size(), live.size()) << when;
+    s.strips_tick(screen->_balls());  // as the next frame would, with the board as it is now
+    EXPECT_EQ(s.strips().size(), live.size()) << when;
     EXPECT_LE(s.marks().size(), 2 * live.size() + BodyMarks::SLACK) << when;
     for (eng::RigidBody* b : live) {
       EXPECT_NE(s.marks().find(b), nullptr) << when;

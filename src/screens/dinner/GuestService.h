@@ -109,6 +109,7 @@ class GuestService {
   const GuestExit& exits() const { return exit_; }
   /// The five-bar strips over the guests (every frame); `bodies` is the frame's guest list.
   void strips_tick(const std::vector<eng::RigidBody*>& bodies);
+  const BarsStrip& strips() const { return strips_; }
 
   // --- First-visit tips and idle service -------------------------------------------------------
   /// Arms the first-visit five-bar tips (end of the build), started by `tips_tick` once the
