@@ -449,6 +449,7 @@ void BattleScreen::_effects_tick(double d) {
   _fx.tick(d);
   _dressing.effects_tick(d);
   _dots.fade(d);
+  _builder.effects_tick(d);
   _scale.advance(d);
 }
 
