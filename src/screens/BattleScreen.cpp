@@ -451,6 +451,7 @@ void BattleScreen::_effects_tick(double d) {
   _dots.fade(d);
   _builder.effects_tick(d);
   _scale.advance(d);
+  _service.lane_tick(d);
 }
 
 const std::vector<eng::RigidBody*>& BattleScreen::_board_tick(double d) {

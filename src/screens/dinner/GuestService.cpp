@@ -67,7 +67,14 @@ GuestService::GuestService(Host host, Measures m)
              .slot_mult = host_.slot_mult,
              .adventure_exit = host_.adventure_exit},
             *this, m.bottom_keepout),
-      strips_(&guests_, m.wall_t, m.top_b, m.lane_w) {}
+      strips_(&guests_, m.wall_t, m.top_b, m.lane_w),
+      lanes_([this](eng::RigidBody* b, Vec2 v) {
+        // While the scanner holds the board the guest keeps waiting in the lane; a frozen body
+        // keeps the velocity, so the release sends it off at the launch speed.
+        if (!host_.held()) b->set_freeze(false);
+        marks_.of(b).launched = true;
+        b->set_velocity(v);
+      }) {}
 
 // ===== Records ==================================================================================
 
@@ -218,26 +225,9 @@ eng::RigidBody* GuestService::spawn(const std::string& boss_kind) {
       const double lane_x = w - m_.wall_t - m_.lane_w / 2;
       auto* riser = add_picture(wn, "LaneRiser", lane_art, 26, {lane_x, h - 84}, true);
       riser->set_z_index(20);
-      auto tw = tree->create_tween(riser);
-      tw->tween_property(riser, "position:y", m_.top_b + 40, 0.22)
-          .trans(eng::Trans::Quad)
-          .ease(eng::Ease::In);
-      tw->tween_callback([ref = eng::NodeRef(riser)] {
-        if (auto* n = ref.get()) n->queue_free();
-      });
+      lanes_.rise(riser, m_.top_b + 40);
     }
-    auto launch = tree->create_tween(host_.screen);
-    launch->tween_interval(0.22);
-    launch->tween_callback([this, screen = eng::NodeRef(host_.screen),
-                            ref = eng::Ref<eng::RigidBody>(ball), launch_v] {
-      eng::RigidBody* b = ref.get();
-      if (!b || !screen.get()) return;
-      // While the scanner holds the board the guest keeps waiting in the lane; a frozen body
-      // keeps the velocity, so the release sends it off at the launch speed.
-      if (!host_.held()) b->set_freeze(false);
-      marks_.of(b).launched = true;
-      b->set_velocity(launch_v);
-    });
+    lanes_.launch(ball, launch_v);
     host_.lane_fired();
   }
 

@@ -18,6 +18,7 @@
 #include "screens/dinner/BarsStrip.h"
 #include "screens/dinner/BodyMarks.h"
 #include "screens/dinner/GuestExit.h"
+#include "screens/dinner/LaneLaunches.h"
 #include "screens/dinner/StableById.h"
 
 class Game;
@@ -110,6 +111,10 @@ class GuestService {
   /// The five-bar strips over the guests (every frame); `bodies` is the frame's guest list.
   void strips_tick(const std::vector<eng::RigidBody*>& bodies);
   const BarsStrip& strips() const { return strips_; }
+  /// Moves the lane's rising faces and the guests waiting for their launch on by `d` seconds
+  /// (every frame, last in the board's step).
+  void lane_tick(double d) { lanes_.advance(d); }
+  const LaneLaunches& lanes() const { return lanes_; }
 
   // --- First-visit tips and idle service -------------------------------------------------------
   /// Arms the first-visit five-bar tips (end of the build), started by `tips_tick` once the
@@ -131,6 +136,7 @@ class GuestService {
   BodyMarks marks_;
   GuestExit exit_;
   BarsStrip strips_;
+  LaneLaunches lanes_;
   /// The pre-rolled craving of the next guest; `next_crv_pending_` says whether one is rolled.
   Craving next_crv_;
   bool next_crv_pending_ = false;
