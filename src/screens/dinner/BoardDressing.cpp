@@ -253,16 +253,27 @@ void BoardDressing::lane_new_face() {
 void BoardDressing::plunger_kick() {
   eng::Node* lane = layer_() ? lane_.get() : nullptr;
   if (!lane) return;
-  if (kick_tw_) kick_tw_->kill();
-  lane_kick_ = 14.0;
+  // A new kick starts the return over.
+  lane_kick_ = KICK_PX;
   _redraw_lane();
-  kick_tw_ = lane->tree()->create_tween(lane);
-  kick_tw_->tween_method(
-      [this](double v) {
-        lane_kick_ = v;
-        _redraw_lane();
-      },
-      14.0, 0.0, 0.3);
+  kick_back_ = {};
+  kick_back_.secs = KICK_BACK_S;
+  kicked_lane_ = eng::NodeRef(lane);
+}
+
+void BoardDressing::_kick_tick(double d) {
+  if (!kicked_lane_.id()) return;
+  // The return belongs to the lane it was kicked on: a new board's lane starts at rest.
+  if (!kicked_lane_.get() || kicked_lane_ != lane_) {
+    kicked_lane_ = eng::NodeRef();
+    return;
+  }
+  double used = 0.0;
+  const double t = kick_back_.step(d, used);
+  lane_kick_ =
+      eng::lerp(KICK_PX, 0.0, eng::Tween::ease_value(eng::Trans::Linear, eng::Ease::InOut, t));
+  _redraw_lane();
+  if (kick_back_.done) kicked_lane_ = eng::NodeRef();
 }
 
 // ===== Per frame ================================================================================
@@ -274,6 +285,7 @@ void BoardDressing::trails_tick(const std::vector<eng::RigidBody*>& bodies) {
 void BoardDressing::effects_tick(double d) {
   pops_.advance(d);
   trails_.fade(d);
+  _kick_tick(d);
 }
 
 void BoardDressing::tick(double d) {
