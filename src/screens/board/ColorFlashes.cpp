@@ -10,13 +10,7 @@ namespace board {
 void ColorFlashes::start(eng::CanvasItem* node, eng::Color peak, double up_s, eng::Color back,
                          double down_s) {
   if (!node) return;
-  Flash f;
-  f.node = eng::NodeRef(node);
-  f.to[0] = peak;
-  f.to[1] = back;
-  f.secs[0] = up_s;
-  f.secs[1] = down_s;
-  flashes_.push_back(f);
+  flashes_.push_back({.node = eng::NodeRef(node), .to = {peak, back}, .secs = {up_s, down_s}});
 }
 
 void ColorFlashes::advance(double dt) {

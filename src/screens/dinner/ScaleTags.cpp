@@ -51,14 +51,12 @@ void ScaleTags::pop(eng::Node2D* n, Vec2 up, double t_up, double t_down) {
   tags_[id].popping = true;
   sway_.hold(id, true);
   n->set_scale(rest_scale);
-  Pop p;
-  p.id = id;
-  p.node = eng::NodeRef(n);
-  p.peak = rest_scale * up;
-  p.rest = rest_scale;
-  p.t_up = t_up;
-  p.t_down = t_down;
-  pops_.push_back(p);
+  pops_.push_back({.id = id,
+                   .node = eng::NodeRef(n),
+                   .peak = rest_scale * up,
+                   .rest = rest_scale,
+                   .t_up = t_up,
+                   .t_down = t_down});
 }
 
 void ScaleTags::advance(double dt) {
