@@ -162,7 +162,7 @@ eng::RigidBody* GuestService::spawn(const std::string& boss_kind) {
     const auto pool = g.cust_pool();
     rec.ctype = pool.empty() ? std::string() : pool[eng::global_rng().pick_index(pool.size())];
     const std::string& a = Game::CUSTOMER_TYPES[rec.ctype].art;
-    if (!a.empty() && eng::resource_exists(a))
+    if (!a.empty() && _art_found(a))
       art = a;
     else if (!Game::CUSTOMERS.empty())
       art = Game::CUSTOMERS[eng::global_rng().pick_index(Game::CUSTOMERS.size())];
@@ -257,6 +257,15 @@ eng::RigidBody* GuestService::spawn(const std::string& boss_kind) {
   if (!rec.ctype.empty() && !g.cust_seen.count(rec.ctype)) sighting("cust", rec.ctype, ball);
   if (walkin && !g.boss_seen.count(boss_kind)) sighting("boss", boss_kind, ball);
   return ball;
+}
+
+bool GuestService::_art_found(const std::string& path) {
+  // A picture once found stays (files are never taken away while the game runs); one not
+  // found yet is looked for again, as it may still arrive.
+  if (art_found_.count(path)) return true;
+  if (!eng::resource_exists(path)) return false;
+  art_found_.insert(path);
+  return true;
 }
 
 // ===== First sighting ===========================================================================

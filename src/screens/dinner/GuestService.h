@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/Math.h"
@@ -140,5 +141,8 @@ class GuestService {
   /// The pre-rolled craving of the next guest; `next_crv_pending_` says whether one is rolled.
   Craving next_crv_;
   bool next_crv_pending_ = false;
+  /// The guests' face pictures already found on disk, so seating a guest looks each up once.
+  std::unordered_set<std::string> art_found_;
+  bool _art_found(const std::string& path);
   bool tips_armed_ = false;
 };
