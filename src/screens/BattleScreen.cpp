@@ -406,7 +406,7 @@ void BattleScreen::_relayout() {
 
 void BattleScreen::_process(double d) {
   if (!built) return;
-  const std::vector<eng::RigidBody*> bodies = _board_tick(d);
+  const std::vector<eng::RigidBody*>& bodies = _board_tick(d);
   if (!built) return;
   _bounds_tick(bodies);
   _tips_tick();
@@ -449,15 +449,20 @@ void BattleScreen::_effects_tick(double d) {
   _fx.tick(d);
   _dressing.effects_tick(d);
   _dots.fade(d);
+  _builder.effects_tick(d);
+  _scale.advance(d);
+  _service.lane_tick(d);
 }
 
-std::vector<eng::RigidBody*> BattleScreen::_board_tick(double d) {
+const std::vector<eng::RigidBody*>& BattleScreen::_board_tick(double d) {
   _dots_tick(d);
-  _dressing.trails_tick(_balls());
-  _autoplay_tick(d);
+  std::vector<eng::RigidBody*>& bodies = _frame_bodies;
+  _balls_into(bodies);
+  _dressing.trails_tick(bodies);
   // Guests are seated and freed only above: from here to the end of the frame's step one list
-  // serves the waves, the bars and the watchdog.
-  std::vector<eng::RigidBody*> bodies = _balls();
+  // serves the waves, the bars and the watchdog. When auto-play did nothing, the board holds
+  // the bodies the trails just saw.
+  if (_autoplay_tick(d)) _balls_into(bodies);
   _wave_tick(bodies);
   _bars_vis_tick(bodies);
   _dots.redraw_halos();
@@ -467,8 +472,14 @@ std::vector<eng::RigidBody*> BattleScreen::_board_tick(double d) {
 
 std::vector<eng::RigidBody*> BattleScreen::_balls() const {
   std::vector<eng::RigidBody*> out;
+  _balls_into(out);
+  return out;
+}
+
+void BattleScreen::_balls_into(std::vector<eng::RigidBody*>& out) const {
+  out.clear();
   eng::Node2D* w = world.get();
-  if (!w) return out;
+  if (!w) return;
   // The board layer holds hundreds of pictures and effects, so its rigid bodies are kept in a
   // list that only looks at children added since the last call. Children are always appended
   // and node ids only grow, so the new ones are the trailing children with ids above the
@@ -500,11 +511,11 @@ std::vector<eng::RigidBody*> BattleScreen::_balls() const {
     if (!b->is_queued_for_deletion()) out.push_back(b);
   }
   _balls_cache.resize(keep);
-  return out;
 }
 
 bool BattleScreen::_balls_active() const {
-  return !_balls().empty();
+  _balls_into(_balls_scratch);
+  return !_balls_scratch.empty();
 }
 
 // ===== Bounds watchdog ===========================================================================
@@ -576,7 +587,8 @@ void BattleScreen::_physics_step(double d) {
   if (!built || !wn) return;
   const double h = bh();
   BodyMarks& marks = _service.marks();
-  for (eng::RigidBody* b : _balls()) {
+  _balls_into(_step_bodies);
+  for (eng::RigidBody* b : _step_bodies) {
     // The HUD rides on the ball's centre, upright; the other icons stay upright while the face
     // rolls (the face and the collision shape turn with the body); a leaving body's icons are
     // left as they are.

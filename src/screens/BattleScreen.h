@@ -160,6 +160,8 @@ class BattleScreen : public eng::Control, public Screen {
   // --- Frame ---------------------------------------------------------------------------------
   /// Every rigid body on the board layer right now, in child order (guests, bosses, hands).
   std::vector<eng::RigidBody*> _balls() const;
+  /// `_balls()` into `out` (cleared first), so a list kept from frame to frame keeps its room.
+  void _balls_into(std::vector<eng::RigidBody*>& out) const;
   /// True while the board layer holds any rigid body.
   bool _balls_active() const;
   /// The play area's size changed: rebuild the board when it is empty (see the frame source).
@@ -172,8 +174,9 @@ class BattleScreen : public eng::Control, public Screen {
   /// The physics-step driver (HUDs upright, fall-out, shoves, standby scan).
   void _physics_step(double d);
   /// The per-frame board tick (dots, trails, auto-play, waves, bars, marquee, stars, shake);
-  /// answers the guest list the waves and bars saw, which still holds after it.
-  std::vector<eng::RigidBody*> _board_tick(double d);
+  /// answers the guest list the waves and bars saw, which still holds after it (until the next
+  /// frame's tick).
+  const std::vector<eng::RigidBody*>& _board_tick(double d);
   /// The board rectangle's width and height.
   double bw() const { return board.size.x; }
   double bh() const { return board.size.y; }
@@ -280,8 +283,8 @@ class BattleScreen : public eng::Control, public Screen {
   void _tips_tick() { _service.tips_tick(); }
   /// Lays the adventure level's biome tint over the floor of the current board layer.
   void _lay_biome_tint();
-  /// The auto-play step (every frame, d in seconds).
-  void _autoplay_tick(double d);
+  /// The auto-play step (every frame, d in seconds); answers whether it seated or built.
+  bool _autoplay_tick(double d);
   /// The idle-service step (every frame, d in seconds).
   void _auto_tick(double d);
   /// Wave tracking and banking (every frame; see Waves).
@@ -329,6 +332,10 @@ class BattleScreen : public eng::Control, public Screen {
   /// to and the newest child id looked at.
   mutable std::vector<eng::Ref<eng::RigidBody>> _balls_cache;
   mutable uint64_t _balls_layer = 0, _balls_newest = 0;
+  /// The frame's guest list (see `_board_tick`), the physics step's, and a scratch one for
+  /// `_balls_active`, each kept so no frame allocates a new one.
+  std::vector<eng::RigidBody*> _frame_bodies, _step_bodies;
+  mutable std::vector<eng::RigidBody*> _balls_scratch;
 
   // ===== Idle service, auto-play, Dinner upgrade, adventure bosses, hazards and levels =========
   // (BattleScreen_service / _autoplay / _upgrade / _adventure.cpp, dinner/)

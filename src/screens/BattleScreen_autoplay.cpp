@@ -12,8 +12,17 @@ void BattleScreen::_toggle_autoplay() {
       UILib::float_text(area, {bw() / 2 - 120, 200}, "AI takes over the kitchen!", UILib::GOLD);
 }
 
-void BattleScreen::_autoplay_tick(double d) {
+bool BattleScreen::_autoplay_tick(double d) {
+  bool acted = false;
   _autoplay.tick(
-      d, !built || _g().adv_active, [this] { _drop_customer(); },
-      [this] { _editor.shop().autoplay_build(); });
+      d, !built || _g().adv_active,
+      [this, &acted] {
+        acted = true;
+        _drop_customer();
+      },
+      [this, &acted] {
+        acted = true;
+        _editor.shop().autoplay_build();
+      });
+  return acted;
 }

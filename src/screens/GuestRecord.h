@@ -10,8 +10,6 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/Handle.h"
-
 /// The named fields of one customer ball.
 struct GuestRecord {
   /// Bites that fill one bar; every customer ball has a meter.
@@ -71,12 +69,4 @@ struct GuestRecord {
   /// Once-per-guest messages and the arcade piece's one-time effect.
   bool love_said = false, crit_said = false, holo_said = false, gift_said = false, exh_said = false,
        tip_said = false, arcade_used = false;
-  /// The ball's five-bar strip (weak handle; may be gone). Light trails are kept by the board
-  /// for every moving body, so they are not part of the record.
-  eng::NodeRef bars_vis;
-  /// What the strip shows and where it was last put (meter signature, body position and
-  /// rotation), so a frame in which nothing changed leaves it alone.
-  int64_t bars_sig = -1;
-  double bars_x = 0.0, bars_y = 0.0, bars_rot = 0.0;
-  bool bars_placed = false;
 };

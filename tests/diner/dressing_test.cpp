@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "diner_fixture.h"
+#include "engine/Tween.h"
 #include "screens/board/BoardDraw.h"
 
 using eng::Vec2;
@@ -164,4 +166,28 @@ TEST_F(DinerBoard, TheFloorLiesOverTheBackdropAndUnderEveryBoardDepth) {
   EXPECT_LT(z(named("Sky").front()), z(named("Stars").front()));
   EXPECT_LT(z(named("Stars").front()), z(named("Throat").front()));
   EXPECT_LT(z(named("Throat").front()), z(named("Lip").front()));
+}
+
+TEST_F(DinerBoard, ThePlungerComesBackAsATweenWouldAndAKickStartsItOver) {
+  game->tut_seen.push_back("free_table_v79");
+  build(600, 900);
+  BoardDressing& dress = screen->dressing();
+  double want = 0.0;
+  std::shared_ptr<eng::Tween> ref;
+  auto kick = [&] {
+    dress.plunger_kick();
+    if (ref) ref->kill();
+    ref = tree->create_tween(screen);
+    ref->tween_method([&want](double v) { want = v; }, BoardDressing::KICK_PX, 0.0,
+                      BoardDressing::KICK_BACK_S);
+    want = BoardDressing::KICK_PX;
+    EXPECT_EQ(dress.plunger_drop(), BoardDressing::KICK_PX);
+  };
+  kick();
+  for (int f = 0; f < 30; ++f) {
+    if (f == 8) kick();  // kicked again on its way back
+    frame();
+    EXPECT_EQ(dress.plunger_drop(), want) << "frame " << f;
+  }
+  EXPECT_EQ(dress.plunger_drop(), 0.0);
 }

@@ -93,7 +93,7 @@ TEST_F(DinerBoard, RingRipplesGrowFadeAndGo) {
   ASSERT_NE(dot, nullptr);
   auto* guest = ball({200, 200});
   guest->set_freeze(true);
-  screen->service().records()[guest->id()] = GuestRecord{};
+  screen->service().records().of(guest->id()) = GuestRecord{};
   screen->dots().hit(dot, guest);
   board::RippleLayer* rings = screen->fx().ripples(screen->world.get());
   ASSERT_NE(rings, nullptr);
@@ -119,7 +119,7 @@ TEST_F(DinerBoard, ABoardThatGoesMidEffectTakesItsEffectsWithIt) {
   build(600, 900);
   auto* dot = dynamic_cast<eng::StaticBody*>(screen->dots().nodes().front().get());
   auto* guest = ball({200, 200}, {40, 0});
-  screen->service().records()[guest->id()] = GuestRecord{};
+  screen->service().records().of(guest->id()) = GuestRecord{};
   frames(5);
   screen->dots().hit(dot, guest);
   screen->service().exits().xp_particles({300, 600});

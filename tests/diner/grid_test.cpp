@@ -127,7 +127,7 @@ TEST_F(DinerBoard, AHitDotSleepsForTenSecondsAndGrowsBack) {
   ASSERT_NE(dot, nullptr);
   auto* guest = ball({200, 200});
   guest->set_freeze(true);  // held in place for the whole test
-  screen->service().records()[guest->id()] = GuestRecord{};
+  screen->service().records().of(guest->id()) = GuestRecord{};
   const double xp_before = game->xp_carry + game->account_xp;
 
   screen->dots().hit(dot, guest);

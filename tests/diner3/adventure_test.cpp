@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "board3.h"
+#include "engine/Button.h"
 #include "engine/Label.h"
 #include "screens/AdvWave.h"
 
@@ -410,4 +411,44 @@ TEST_F(Board3, NumberPopsAtOneSpotStackInsteadOfPiling) {
   seconds(1.0);
   screen->dressing().num_pop(at, "+1", 20, eng::colors::WHITE, false);
   EXPECT_DOUBLE_EQ(dynamic_cast<eng::Node2D*>(named("NumPop").back())->position().y, ys[2]);
+}
+
+TEST_F(Board3, TheAdventureKeyFollowsTheLevelAndTheLockFrameByFrame) {
+  game->account_level = 5;  // the Story Road opens at 5
+  game->adventure_level = 3;
+  build();
+  frames(2);
+  auto key = [&]() -> eng::Button* {
+    auto* b = dynamic_cast<eng::Button*>(screen->find_child("AdventureKey", true));
+    return b && !b->is_queued_for_deletion() ? b : nullptr;
+  };
+  ASSERT_NE(key(), nullptr);
+  EXPECT_EQ(key()->text(), "ADVENTURE Lv 3");
+  struct Step {
+    int account_level;
+    int64_t level;
+    bool free_key;  // the key is freed from outside before the frame
+    const char* shown;
+  };
+  const Step steps[] = {
+      {5, 3, false, "ADVENTURE Lv 3"}, {5, 4, false, "ADVENTURE Lv 4"},
+      {4, 4, false, nullptr},          {4, 5, false, nullptr},
+      {6, 5, false, "ADVENTURE Lv 5"}, {6, 5, true, "ADVENTURE Lv 5"},
+      {6, 7, false, "ADVENTURE Lv 7"},
+  };
+  for (const Step& s : steps) {
+    game->account_level = s.account_level;
+    game->adventure_level = s.level;
+    if (s.free_key) {
+      ASSERT_NE(key(), nullptr);
+      key()->queue_free();
+    }
+    frames(2);
+    if (!s.shown) {
+      EXPECT_EQ(key(), nullptr) << s.account_level << " " << s.level;
+      continue;
+    }
+    ASSERT_NE(key(), nullptr) << s.account_level << " " << s.level;
+    EXPECT_EQ(key()->text(), s.shown);
+  }
 }

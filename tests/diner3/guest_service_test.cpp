@@ -94,3 +94,63 @@ TEST_F(Board3, TheBarsStripRidesUprightOverItsBallAndHidesWhenItLeaves) {
   frame();
   EXPECT_FALSE(strip->visible());
 }
+
+TEST_F(Board3, GuestsComingAndGoingKeepEveryPerGuestListInStep) {
+  game->layout = {entry(0.3, 0.5, "roundy"), entry(0.7, 0.6, "roundy")};
+  build();
+  GuestService& s = screen->service();
+  std::vector<eng::Ref<eng::RigidBody>> seated;
+  for (int i = 0; i < 6; ++i) seated.emplace_back(s.spawn(""));
+  frames(30);
+  // Every live guest has its record, its marks and its strip over it, and only they have.
+  auto in_step = [&](const char* when) {
+    const std::vector<eng::RigidBody*> live = guests();
+    EXPECT_EQ(s.records().size(), live.size()) << when;
+    s.strips_tick(screen->_balls());  // as the next frame would, with the board as it is now
+    EXPECT_EQ(s.strips().size(), live.size()) << when;
+    EXPECT_LE(s.marks().size(), 2 * live.size() + BodyMarks::SLACK) << when;
+    for (eng::RigidBody* b : live) {
+      EXPECT_NE(s.marks().find(b), nullptr) << when;
+      auto* strip = dynamic_cast<BoardDraw*>(b->find_child("BarsVis"));
+      ASSERT_NE(strip, nullptr) << when;
+      EXPECT_EQ(strip->visible(), !s.marks().left(b)) << when;
+    }
+  };
+  in_step("seated");
+  // One leaves in the middle of a frame (a timer of the frame), one takes the exit, one joins.
+  eng::RigidBody* gone = seated[1].get();
+  tree->create_timer(0.001, [&s, ref = seated[1]] {
+    if (eng::RigidBody* b = ref.get()) {
+      s.forget(b);
+      b->queue_free();
+    }
+  });
+  s.exit(seated[3].get(), 0);
+  seated.emplace_back(s.spawn(""));
+  frame();
+  EXPECT_EQ(seated[1].get(), nullptr);
+  EXPECT_EQ(s.guest(gone), nullptr);
+  frames(3);
+  in_step("after the changes");
+  // The exit fade ends and its guest goes with its record; the others roll on.
+  seconds(3.0);
+  EXPECT_EQ(seated[3].get(), nullptr);
+  in_step("after the exit");
+  // Guests pass through several times over; the lists follow.
+  for (int round = 0; round < 3; ++round) {
+    for (eng::RigidBody* b : guests())
+      if (!s.marks().left(b) && !b->frozen()) {
+        s.exit(b, round % 3);
+        break;
+      }
+    s.spawn("");
+    s.spawn("");
+    seconds(1.0);
+    in_step("a round");
+  }
+  // The screen leaves with guests on the board: nothing the lists kept is touched again.
+  ASSERT_FALSE(guests().empty());
+  screen->queue_free();
+  screen = nullptr;
+  frames(5);
+}

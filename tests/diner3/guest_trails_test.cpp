@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/CanvasItem.h"
 #include "engine/Random.h"
 #include "engine/RigidBody.h"
 #include "engine/SceneTree.h"
@@ -66,6 +67,48 @@ TEST_F(GuestTrailsTest, AGuestThatLeftFadesOutWhileNewOnesJoin) {
   trails.tick(layer, {});
   EXPECT_EQ(trails.size(), 0u);
   EXPECT_EQ(trails.fading(), 2u);
+}
+
+TEST_F(GuestTrailsTest, ATrailHoldsTheLastPointsNewestBrightestAndRestsWithItsGuest) {
+  eng::RigidBody* a = guest({0, 50});
+  auto line = [&]() -> eng::CanvasItem* {
+    for (const auto& c : layer->children())
+      if (c->name() == "Trail") return eng::node_cast<eng::CanvasItem>(c.get());
+    return nullptr;
+  };
+  // Twenty steps right, one px each: the trail keeps the last POINTS of them.
+  for (int x = 0; x < 20; ++x) {
+    a->set_position({static_cast<double>(x), 50});
+    trails.tick(layer, {a});
+  }
+  ASSERT_NE(line(), nullptr);
+  line()->update_draw_commands();
+  float lo = 1e9f, hi = -1e9f, a_lo = 0, a_hi = 0;
+  for (const eng::DrawCmd& cmd : line()->draw_commands())
+    cmd.for_each_vertex([&](const eng::Vertex& v) {
+      if (v.x < lo) lo = v.x, a_lo = v.color.a;
+      if (v.x > hi) hi = v.x, a_hi = v.color.a;
+    });
+  const double oldest = 20.0 - GuestTrails::POINTS;
+  EXPECT_GT(lo, oldest - GuestTrails::WIDTH);
+  EXPECT_LE(lo, oldest);
+  EXPECT_GE(hi, 19.0);
+  EXPECT_LT(hi, 19.0 + GuestTrails::WIDTH);
+  EXPECT_GT(a_hi, a_lo);  // the newest end is the bright one
+  // At rest: the trail gathers on the spot, then stops asking to be redrawn.
+  for (size_t i = 0; i + 1 < GuestTrails::POINTS; ++i) {
+    line()->update_draw_commands();
+    trails.tick(layer, {a});
+    EXPECT_TRUE(line()->draw_dirty()) << i;
+  }
+  for (int i = 0; i < 3; ++i) {
+    line()->update_draw_commands();
+    trails.tick(layer, {a});
+    EXPECT_FALSE(line()->draw_dirty()) << i;
+  }
+  a->set_position({30, 50});  // moving again
+  trails.tick(layer, {a});
+  EXPECT_TRUE(line()->draw_dirty());
 }
 
 }  // namespace

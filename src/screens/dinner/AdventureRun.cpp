@@ -367,17 +367,24 @@ void AdventureRun::_show_result(bool victory, int64_t missed) {
 
 void AdventureRun::_key_tick() {
   Game& g = *host_.game;
+  auto settled = [&] {
+    return KeyFor{g.adv_active, g.account_level, g.adventure_level, key_.id()};
+  };
+  if (key_for_ && *key_for_ == settled() && (!key_.id() || key_.get())) return;
+  key_for_.reset();
   const bool want = !g.adv_active && !g.mode_locked("adventure");
   auto* key = dynamic_cast<eng::Button*>(key_.get());
   if (!want) {
     if (key) key->queue_free();
     key_ = eng::NodeRef();
+    key_for_ = settled();
     return;
   }
   char buf[48];
   std::snprintf(buf, sizeof buf, "ADVENTURE Lv %lld", static_cast<long long>(g.adventure_level));
   if (key) {
     if (key->text() != buf) key->set_text(buf);
+    key_for_ = settled();
     return;
   }
   eng::Node* row = host_.screen->find_child("QueueRow", true);
@@ -415,6 +422,7 @@ void AdventureRun::_key_tick() {
       },
       host_.screen);
   key_ = eng::NodeRef(b);
+  key_for_ = settled();
 }
 
 // ===== The end of the level =====================================================================

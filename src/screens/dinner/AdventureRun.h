@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,5 +108,15 @@ class AdventureRun {
   std::vector<bool> banner_shown_;
   /// The countdown label and the adventure key (weak; may be gone).
   eng::NodeRef count_lbl_, key_;
+  /// What the adventure key was last settled for (whether a level runs, the account level, the
+  /// next level, the key node), so a frame in which none of them changed does nothing.
+  struct KeyFor {
+    bool adv_active = false;
+    int account_level = 0;
+    int64_t adventure_level = 0;
+    uint64_t key = 0;
+    bool operator==(const KeyFor&) const = default;
+  };
+  std::optional<KeyFor> key_for_;
   bool over_ = false;
 };

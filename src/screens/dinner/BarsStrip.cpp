@@ -23,22 +23,27 @@ void BarsStrip::tick(const std::vector<eng::RigidBody*>& bodies, const BodyMarks
                      bool hud_shown) {
   Records& records = *records_;
   const double w = board.x, h = board.y;
+  ++frame_;
+  size_t n_seen = 0;
+  strips_.begin();
   for (eng::RigidBody* b : bodies) {
-    auto found = records.find(b->id());
-    if (found == records.end()) continue;
-    GuestRecord* rec = &found->second;
+    const GuestRecord* rec = records.find(b->id());
+    if (!rec) continue;
+    Strip& st = strips_.at(b->id());
+    st.frame = frame_;
+    ++n_seen;
     const double rot = b->rotation();
     // The physics steps of this frame have turned the ball since its HUD was last set upright.
     if (hud_shown)
       if (auto* hud = eng::node_cast<eng::Node2D>(b->find_child("HUD"))) hud->set_rotation(-rot);
-    eng::Node* strip_node = rec->bars_vis.get();
+    eng::Node* strip_node = st.node.get();
     auto* strip = static_cast<BoardDraw*>(strip_node);  // the handle only ever holds a strip
     if (!strip) {
       const uint64_t id = b->id();
       strip = b->add<BoardDraw>("BarsVis", [all = records_, id](BoardDraw& n) {
-        auto it = all->find(id);
-        if (it == all->end()) return;
-        const GuestRecord& r = it->second;
+        const GuestRecord* found = all->find(id);
+        if (!found) return;
+        const GuestRecord& r = *found;
         n.draw_rect({-1.5, -1.5, 9.5 * 4 + 8 + 3, 7}, {0, 0, 0, 0.55f});
         const Color full = r.super ? BAR_GOLD : BAR_TEAL;
         for (int k = 0; k < 5; ++k) {
@@ -52,9 +57,9 @@ void BarsStrip::tick(const std::vector<eng::RigidBody*>& bodies, const BodyMarks
         }
       });
       strip->set_z_index(30);
-      rec->bars_vis = eng::NodeRef(strip);
-      rec->bars_sig = -1;
-      rec->bars_placed = false;
+      st.node = eng::NodeRef(strip);
+      st.sig = -1;
+      st.placed = false;
     }
     if (const BodyMarks::Marks* m = marks.find(b); m && (m->left || m->fading)) {
       if (strip->visible()) strip->hide();
@@ -64,11 +69,11 @@ void BarsStrip::tick(const std::vector<eng::RigidBody*>& bodies, const BodyMarks
     // Upright and unturned over the rolling ball (a direct child of the unscaled board layer);
     // a ball that has not moved or turned since the last frame keeps its strip where it is.
     const Vec2 at = b->position();
-    if (!rec->bars_placed || at.x != rec->bars_x || at.y != rec->bars_y || rot != rec->bars_rot) {
-      rec->bars_placed = true;
-      rec->bars_x = at.x;
-      rec->bars_y = at.y;
-      rec->bars_rot = rot;
+    if (!st.placed || at.x != st.x || at.y != st.y || rot != st.rot) {
+      st.placed = true;
+      st.x = at.x;
+      st.y = at.y;
+      st.rot = rot;
       Vec2 p = at + Vec2{-22, -26};
       p.x = std::clamp(p.x, wall_t_ + 8, std::max(wall_t_ + 8, w - wall_t_ - lane_w_ - 56));
       p.y = std::clamp(p.y, top_b_ + 6, std::max(top_b_ + 6, h - 70));
@@ -83,9 +88,13 @@ void BarsStrip::tick(const std::vector<eng::RigidBody*>& bodies, const BodyMarks
     // Redrawn only when the meter changed; moving it needs no new drawing.
     const int64_t sig = (static_cast<int64_t>(rec->bars) << 40) | (int64_t{rec->super} << 39) |
                         static_cast<int64_t>(std::max(0, rec->bar_pts));
-    if (rec->bars_sig != sig) {
-      rec->bars_sig = sig;
+    if (st.sig != sig) {
+      st.sig = sig;
       strip->queue_redraw();
     }
   }
+  strips_.end();
+  // Guests that left, or lost their record: their entries go.
+  if (strips_.size() == n_seen) return;
+  strips_.erase_if([this](const Strip& st) { return st.frame != frame_; });
 }

@@ -79,6 +79,7 @@ std::vector<Vec2> BoardDressing::frame_path(double w, double h, double g, double
 void BoardDressing::forget() {
   bulbs_.clear();
   glows_.clear();
+  shown_lit_.clear();
   trails_.clear();
 }
 
@@ -152,6 +153,7 @@ void BoardDressing::build_frame(double w, double h) {
   // Bulbs every BULB_SPACING px of path length: each one an unlit disc with its glow as a child.
   bulbs_.clear();
   glows_.clear();
+  shown_lit_.clear();
   int index = 0;
   for (const Vec2 p : board::points_along(frame_path(w, h, 0), BULB_SPACING)) {
     const Color col = (index % 2 == 0) ? look_.neon_a : look_.neon_b;
@@ -177,14 +179,17 @@ bool BoardDressing::bulb_lit(size_t i) const {
 }
 
 void BoardDressing::_light_bulbs() {
+  shown_lit_.resize(bulbs_.size(), -1);
   for (size_t i = 0; i < bulbs_.size(); ++i) {
+    const bool lit = board::chase_lit(static_cast<int>(i), marq_step_) || flash_on_;
+    if (shown_lit_[i] == static_cast<signed char>(lit)) continue;
     auto* bulb = eng::node_cast<eng::CanvasItem>(bulbs_[i].get());
     auto* glow = eng::node_cast<eng::CanvasItem>(glows_[i].get());
     if (!bulb || !glow) continue;
-    const bool lit = board::chase_lit(static_cast<int>(i), marq_step_) || flash_on_;
     // A lit bulb shows its glow instead of its disc.
     bulb->set_self_modulate(lit ? HIDDEN : eng::colors::WHITE);
     glow->set_visible(lit);
+    shown_lit_[i] = static_cast<signed char>(lit);
   }
 }
 
@@ -248,16 +253,27 @@ void BoardDressing::lane_new_face() {
 void BoardDressing::plunger_kick() {
   eng::Node* lane = layer_() ? lane_.get() : nullptr;
   if (!lane) return;
-  if (kick_tw_) kick_tw_->kill();
-  lane_kick_ = 14.0;
+  // A new kick starts the return over.
+  lane_kick_ = KICK_PX;
   _redraw_lane();
-  kick_tw_ = lane->tree()->create_tween(lane);
-  kick_tw_->tween_method(
-      [this](double v) {
-        lane_kick_ = v;
-        _redraw_lane();
-      },
-      14.0, 0.0, 0.3);
+  kick_back_ = {};
+  kick_back_.secs = KICK_BACK_S;
+  kicked_lane_ = eng::NodeRef(lane);
+}
+
+void BoardDressing::_kick_tick(double d) {
+  if (!kicked_lane_.id()) return;
+  // The return belongs to the lane it was kicked on: a new board's lane starts at rest.
+  if (!kicked_lane_.get() || kicked_lane_ != lane_) {
+    kicked_lane_ = eng::NodeRef();
+    return;
+  }
+  double used = 0.0;
+  const double t = kick_back_.step(d, used);
+  lane_kick_ =
+      eng::lerp(KICK_PX, 0.0, eng::Tween::ease_value(eng::Trans::Linear, eng::Ease::InOut, t));
+  _redraw_lane();
+  if (kick_back_.done) kicked_lane_ = eng::NodeRef();
 }
 
 // ===== Per frame ================================================================================
@@ -269,6 +285,7 @@ void BoardDressing::trails_tick(const std::vector<eng::RigidBody*>& bodies) {
 void BoardDressing::effects_tick(double d) {
   pops_.advance(d);
   trails_.fade(d);
+  _kick_tick(d);
 }
 
 void BoardDressing::tick(double d) {

@@ -15,6 +15,7 @@
 
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "screens/board/LegClock.h"
 #include "screens/dinner/GuestTrails.h"
 #include "screens/dinner/NumberPops.h"
 
@@ -48,6 +49,8 @@ class BoardDressing {
   static constexpr double SHAKE_PX = 12.0;
   /// Seconds between two redraws of the stars and the frame's flicker.
   static constexpr double TWINKLE_S = 0.08;
+  /// Px the plunger drops on a kick, and the seconds it takes to come back up.
+  static constexpr double KICK_PX = 14.0, KICK_BACK_S = 0.3;
 
   /// `g` rolls the lane's faces; `layer` answers the current board layer (null before one).
   BoardDressing(Game& g, Look look, std::function<eng::Node2D*()> layer);
@@ -85,6 +88,8 @@ class BoardDressing {
   void lane_new_face();
   /// Kicks the plunger 14 px down; it slides back over 0.3 s.
   void plunger_kick();
+  /// Px the plunger stands below its rest.
+  double plunger_drop() const { return lane_kick_; }
   /// Shakes the whole board for `amount` seconds (requests never add up).
   void shake(double amount);
   /// A number pop at a board point (kept off the frame and the lane): text, font size px,
@@ -120,14 +125,20 @@ class BoardDressing {
   double twinkle_t_ = 0.0;
   /// The bulbs and their glows (same order); the chase step shown and the all-lit flash.
   std::vector<eng::NodeRef> bulbs_, glows_;
+  /// What each bulb shows now (1 lit, 0 unlit, -1 not set yet), so a chase step touches only
+  /// the bulbs it turns.
+  std::vector<signed char> shown_lit_;
   int marq_step_ = -1;
   bool flash_on_ = false;
-  /// The lane, its plunger (a child), the face on it and the plunger's offset (px down) with
-  /// the tween that returns it.
+  /// The lane, its plunger (a child), the face on it and the plunger's offset (px down), with
+  /// the clock of its return (run by `effects_tick`) and the lane it was kicked on.
   eng::NodeRef lane_, plunger_;
   std::shared_ptr<eng::Texture> lane_face_;
   double lane_kick_ = 0.0;
-  std::shared_ptr<eng::Tween> kick_tw_;
+  board::LegClock kick_back_;
+  eng::NodeRef kicked_lane_;
+  /// Moves the plunger's return on by `d` seconds.
+  void _kick_tick(double d);
   /// Seconds of shake left.
   double shake_t_ = 0.0;
   GuestTrails trails_;

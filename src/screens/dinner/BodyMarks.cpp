@@ -1,17 +1,16 @@
 #include "screens/dinner/BodyMarks.h"
 
-#include <unordered_set>
+#include <algorithm>
 
 #include "engine/RigidBody.h"
 
 BodyMarks::Marks& BodyMarks::of(const eng::Node* body) {
-  return marks_[body->id()];
+  return marks_.of(body->id());
 }
 
 const BodyMarks::Marks* BodyMarks::find(const eng::Node* body) const {
   if (!body) return nullptr;
-  auto it = marks_.find(body->id());
-  return it == marks_.end() ? nullptr : &it->second;
+  return marks_.find(body->id());
 }
 
 bool BodyMarks::left(const eng::Node* body) const {
@@ -36,8 +35,11 @@ void BodyMarks::keep_only(const std::vector<eng::RigidBody*>& live) {
   // Swept only once the gone bodies outnumber the live ones (and a few more), so a board where
   // guests leave every few frames does not sweep every frame.
   if (marks_.size() <= 2 * live.size() + SLACK) return;
-  std::unordered_set<uint64_t> ids;
+  std::vector<uint64_t> ids;
   ids.reserve(live.size());
-  for (const eng::RigidBody* b : live) ids.insert(b->id());
-  std::erase_if(marks_, [&ids](const auto& kv) { return !ids.count(kv.first); });
+  for (const eng::RigidBody* b : live) ids.push_back(b->id());
+  std::sort(ids.begin(), ids.end());
+  marks_.erase_if([&ids](uint64_t key, const Marks&) {
+    return !std::binary_search(ids.begin(), ids.end(), key);
+  });
 }

@@ -1,13 +1,15 @@
 // The marks the Dinner's frame keeps on every rigid body of the board (guests, walk-in and
 // adventure bosses, frost hands): when it was seated, whether its launch came, whether it has
 // left play or is fading out, and the watchdog's slow and stuck clocks. They are plain fields
-// in one small table keyed by body id, read and written by the frame every step, so no string
-// tag is looked up per body per frame.
+// in one small list in body id order, read and written by the frame every step, so no string
+// tag is looked up per body per frame and a pass over the bodies finds each body's marks right
+// after the last one's.
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
+
+#include "screens/dinner/StableById.h"
 
 namespace eng {
 class Node;
@@ -54,5 +56,5 @@ class BodyMarks {
   size_t size() const { return marks_.size(); }
 
  private:
-  std::unordered_map<uint64_t, Marks> marks_;
+  StableById<Marks> marks_;
 };

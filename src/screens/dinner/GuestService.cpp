@@ -67,14 +67,20 @@ GuestService::GuestService(Host host, Measures m)
              .slot_mult = host_.slot_mult,
              .adventure_exit = host_.adventure_exit},
             *this, m.bottom_keepout),
-      strips_(&guests_, m.wall_t, m.top_b, m.lane_w) {}
+      strips_(&guests_, m.wall_t, m.top_b, m.lane_w),
+      lanes_([this](eng::RigidBody* b, Vec2 v) {
+        // While the scanner holds the board the guest keeps waiting in the lane; a frozen body
+        // keeps the velocity, so the release sends it off at the launch speed.
+        if (!host_.held()) b->set_freeze(false);
+        marks_.of(b).launched = true;
+        b->set_velocity(v);
+      }) {}
 
 // ===== Records ==================================================================================
 
 GuestRecord* GuestService::guest(const eng::Node* body) {
   if (!body) return nullptr;
-  auto it = guests_.find(body->id());
-  return it == guests_.end() ? nullptr : &it->second;
+  return guests_.find(body->id());
 }
 
 void GuestService::forget(const eng::Node* body) {
@@ -117,7 +123,7 @@ eng::RigidBody* GuestService::spawn(const std::string& boss_kind) {
 
   auto owned = std::make_unique<eng::RigidBody>(walkin ? "Boss" : "Guest");
   eng::RigidBody* ball = owned.get();
-  GuestRecord& rec = guests_[ball->id()];
+  GuestRecord& rec = guests_.of(ball->id());
 
   // Placement: a walk-in boss drops in below the ceiling; everyone else waits at the lane's top.
   Vec2 launch_v;
@@ -156,7 +162,7 @@ eng::RigidBody* GuestService::spawn(const std::string& boss_kind) {
     const auto pool = g.cust_pool();
     rec.ctype = pool.empty() ? std::string() : pool[eng::global_rng().pick_index(pool.size())];
     const std::string& a = Game::CUSTOMER_TYPES[rec.ctype].art;
-    if (!a.empty() && eng::resource_exists(a))
+    if (!a.empty() && _art_found(a))
       art = a;
     else if (!Game::CUSTOMERS.empty())
       art = Game::CUSTOMERS[eng::global_rng().pick_index(Game::CUSTOMERS.size())];
@@ -219,26 +225,9 @@ eng::RigidBody* GuestService::spawn(const std::string& boss_kind) {
       const double lane_x = w - m_.wall_t - m_.lane_w / 2;
       auto* riser = add_picture(wn, "LaneRiser", lane_art, 26, {lane_x, h - 84}, true);
       riser->set_z_index(20);
-      auto tw = tree->create_tween(riser);
-      tw->tween_property(riser, "position:y", m_.top_b + 40, 0.22)
-          .trans(eng::Trans::Quad)
-          .ease(eng::Ease::In);
-      tw->tween_callback([ref = eng::NodeRef(riser)] {
-        if (auto* n = ref.get()) n->queue_free();
-      });
+      lanes_.rise(riser, m_.top_b + 40);
     }
-    auto launch = tree->create_tween(host_.screen);
-    launch->tween_interval(0.22);
-    launch->tween_callback([this, screen = eng::NodeRef(host_.screen),
-                            ref = eng::Ref<eng::RigidBody>(ball), launch_v] {
-      eng::RigidBody* b = ref.get();
-      if (!b || !screen.get()) return;
-      // While the scanner holds the board the guest keeps waiting in the lane; a frozen body
-      // keeps the velocity, so the release sends it off at the launch speed.
-      if (!host_.held()) b->set_freeze(false);
-      marks_.of(b).launched = true;
-      b->set_velocity(launch_v);
-    });
+    lanes_.launch(ball, launch_v);
     host_.lane_fired();
   }
 
@@ -268,6 +257,15 @@ eng::RigidBody* GuestService::spawn(const std::string& boss_kind) {
   if (!rec.ctype.empty() && !g.cust_seen.count(rec.ctype)) sighting("cust", rec.ctype, ball);
   if (walkin && !g.boss_seen.count(boss_kind)) sighting("boss", boss_kind, ball);
   return ball;
+}
+
+bool GuestService::_art_found(const std::string& path) {
+  // A picture once found stays (files are never taken away while the game runs); one not
+  // found yet is looked for again, as it may still arrive.
+  if (art_found_.count(path)) return true;
+  if (!eng::resource_exists(path)) return false;
+  art_found_.insert(path);
+  return true;
 }
 
 // ===== First sighting ===========================================================================

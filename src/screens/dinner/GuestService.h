@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/Math.h"
@@ -19,6 +19,8 @@
 #include "screens/dinner/BarsStrip.h"
 #include "screens/dinner/BodyMarks.h"
 #include "screens/dinner/GuestExit.h"
+#include "screens/dinner/LaneLaunches.h"
+#include "screens/dinner/StableById.h"
 
 class Game;
 class Waves;
@@ -69,7 +71,7 @@ class GuestService {
   /// The record of a customer ball, or nullptr for any other body.
   GuestRecord* guest(const eng::Node* body);
   /// Every record by body id.
-  std::unordered_map<uint64_t, GuestRecord>& records() { return guests_; }
+  StableById<GuestRecord>& records() { return guests_; }
   /// Drops a body's record (the body is leaving without the exit fade).
   void forget(const eng::Node* body);
   /// The frame's marks on every rigid body of the board.
@@ -109,6 +111,11 @@ class GuestService {
   const GuestExit& exits() const { return exit_; }
   /// The five-bar strips over the guests (every frame); `bodies` is the frame's guest list.
   void strips_tick(const std::vector<eng::RigidBody*>& bodies);
+  const BarsStrip& strips() const { return strips_; }
+  /// Moves the lane's rising faces and the guests waiting for their launch on by `d` seconds
+  /// (every frame, last in the board's step).
+  void lane_tick(double d) { lanes_.advance(d); }
+  const LaneLaunches& lanes() const { return lanes_; }
 
   // --- First-visit tips and idle service -------------------------------------------------------
   /// Arms the first-visit five-bar tips (end of the build), started by `tips_tick` once the
@@ -126,12 +133,16 @@ class GuestService {
  private:
   Host host_;
   Measures m_;
-  std::unordered_map<uint64_t, GuestRecord> guests_;
+  StableById<GuestRecord> guests_;
   BodyMarks marks_;
   GuestExit exit_;
   BarsStrip strips_;
+  LaneLaunches lanes_;
   /// The pre-rolled craving of the next guest; `next_crv_pending_` says whether one is rolled.
   Craving next_crv_;
   bool next_crv_pending_ = false;
+  /// The guests' face pictures already found on disk, so seating a guest looks each up once.
+  std::unordered_set<std::string> art_found_;
+  bool _art_found(const std::string& path);
   bool tips_armed_ = false;
 };

@@ -26,11 +26,29 @@ void draw_trail(BoardDraw& n, const std::vector<Vec2>& pts, Color col) {
 
 }  // namespace
 
+void GuestTrails::Trail::push(Vec2 at) {
+  const bool same = count > 0 && ring[(head + count - 1) % POINTS] == at;
+  still = same ? std::min(still + 1, POINTS) : 1;
+  if (count < POINTS) {
+    ring[(head + count++) % POINTS] = at;
+  } else {
+    ring[head] = at;
+    head = (head + 1) % POINTS;
+  }
+}
+
+std::vector<Vec2> GuestTrails::Trail::points() const {
+  std::vector<Vec2> out;
+  out.reserve(count);
+  for (size_t i = 0; i < count; ++i) out.push_back(ring[(head + i) % POINTS]);
+  return out;
+}
+
 eng::NodeRef GuestTrails::_add_line(eng::Node2D* layer, uint64_t key, Color col) {
   auto* line = layer->add<BoardDraw>("Trail");
   line->set_z_index(Z);
   line->painter = [this, key, col](BoardDraw& n) {
-    if (const Trail* t = trails_.find(key)) draw_trail(n, t->pts, col);
+    if (const Trail* t = trails_.find(key)) draw_trail(n, t->points(), col);
   };
   return eng::NodeRef(line);
 }
@@ -39,7 +57,7 @@ void GuestTrails::_start_fade(Trail& t) {
   auto* bd = dynamic_cast<BoardDraw*>(t.line.get());
   if (!bd) return;
   // Keep the last shape: the points go into the painter before the entry goes.
-  bd->painter = [pts = t.pts, col = t.col](BoardDraw& n) { draw_trail(n, pts, col); };
+  bd->painter = [pts = t.points(), col = t.col](BoardDraw& n) { draw_trail(n, pts, col); };
   bd->queue_redraw();
   fading_.start(bd, 0.0, FADE_S, eng::Trans::Linear, eng::Ease::InOut, true);
 }
@@ -61,18 +79,14 @@ void GuestTrails::tick(eng::Node2D* layer, const std::vector<eng::RigidBody*>& b
     eng::Node* line = t->line.get();
     if (!line) {
       t->col = Color::from_hsv(eng::global_rng().randf(), 0.65, 1.0);
-      t->pts.clear();
+      t->head = t->count = t->still = 0;
       t->line = _add_line(layer, key, t->col);
       line = t->line.get();
     }
     // A body at rest whose whole trail already lies on its spot adds nothing new.
     const Vec2 at = b->position();
-    std::vector<Vec2>& pts = t->pts;
-    if (pts.size() == POINTS && pts.front() == at && pts.back() == at &&
-        std::all_of(pts.begin(), pts.end(), [at](Vec2 q) { return q == at; }))
-      continue;
-    if (pts.size() >= POINTS) pts.erase(pts.begin(), pts.end() - (POINTS - 1));
-    pts.push_back(at);
+    if (t->still == POINTS && t->ring[(t->head + POINTS - 1) % POINTS] == at) continue;
+    t->push(at);
     if (auto* l = eng::node_cast<eng::CanvasItem>(line)) l->queue_redraw();
   }
   trails_.end();

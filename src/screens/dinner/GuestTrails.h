@@ -3,6 +3,7 @@
 // leaves keeps its trail's last shape while it fades out over 0.4 s; the fading trails are
 // moved on by this part's own per-frame step, not by an animation apiece.
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -51,8 +52,16 @@ class GuestTrails {
     uint64_t key = 0;  ///< the body's id
     eng::NodeRef line;
     eng::Color col;
-    std::vector<eng::Vec2> pts;
+    /// The last POINTS positions in a ring: `count` of them, the oldest at `head`.
+    std::array<eng::Vec2, POINTS> ring{};
+    size_t head = 0, count = 0;
+    /// How many of the newest points lie on the newest one's spot.
+    size_t still = 0;
     uint64_t frame = 0;  ///< the last tick that saw the body
+    /// Adds a position as the newest point, dropping the oldest once full.
+    void push(eng::Vec2 at);
+    /// The points, oldest first.
+    std::vector<eng::Vec2> points() const;
   };
   /// Adds the node that draws a new trail of colour `col` for body `key`.
   eng::NodeRef _add_line(eng::Node2D* layer, uint64_t key, eng::Color col);

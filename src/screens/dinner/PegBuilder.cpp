@@ -228,9 +228,7 @@ void PegBuilder::hit_fx(eng::StaticBody* peg, bool food) {
     if (!spr) continue;
     const Color cur = spr->modulate();
     const Color base = cur.v() > 0.9 ? eng::colors::WHITE : cur;
-    auto tw = peg->tree()->create_tween(spr);
-    tw->tween_property(spr, "modulate", Color{1.6f, 1.55f, 1.4f, base.a}, 0.06);
-    tw->tween_property(spr, "modulate", base, 0.3);
+    flashes_.start(spr, Color{1.6f, 1.55f, 1.4f, base.a}, 0.06, base, 0.3);
     if (food && host_.scale) host_.scale->pop(spr, {1.16, 1.16}, 0.09, 0.28);
   }
   host_.ripple(peg->position(), {1.0f, 0.97f, 0.86f, 0.75f}, 0.42, 1.75, 0.92);

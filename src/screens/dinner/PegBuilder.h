@@ -5,12 +5,14 @@
 //
 // The builder owns no nodes: the pieces go on the board layer and into the board's PegField.
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Math.h"
+#include "screens/board/ColorFlashes.h"
 #include "screens/dinner/PegField.h"
 
 namespace eng {
@@ -71,7 +73,12 @@ class PegBuilder {
   void paint_broken(PegField::Piece& piece);
   /// The moment a table gives out under one guest.
   void break_fx(eng::StaticBody* peg);
+  /// Moves the dishes' hit flashes on by `d` seconds (every frame, last in the board's step).
+  void effects_tick(double d) { flashes_.advance(d); }
+  /// Hit flashes running.
+  size_t flashes() const { return flashes_.size(); }
 
  private:
   Host host_;
+  board::ColorFlashes flashes_;
 };

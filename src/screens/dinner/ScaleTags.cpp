@@ -45,24 +45,55 @@ void ScaleTags::pop(eng::Node2D* n, Vec2 up, double t_up, double t_down) {
   up.x = std::min(up.x, POP_MAX);
   up.y = std::min(up.y, POP_MAX);
   const Vec2 rest_scale = base(n);
-  Tag& tag = tags_[n->id()];
-  if (tag.pop_tw) tag.pop_tw->kill();
-  sway_.hold(n->id(), true);
+  const uint64_t id = n->id();
+  // A new pop replaces the running one, which stops where it stands.
+  std::erase_if(pops_, [id](const Pop& p) { return p.id == id; });
+  tags_[id].popping = true;
+  sway_.hold(id, true);
   n->set_scale(rest_scale);
-  auto tw = tree->create_tween(n);
-  tw->tween_property(n, "scale", rest_scale * up, t_up)
-      .trans(eng::Trans::Sine)
-      .ease(eng::Ease::Out);
-  tw->tween_property(n, "scale", rest_scale, t_down).trans(eng::Trans::Back).ease(eng::Ease::Out);
-  tw->tween_callback([this, life = std::weak_ptr<int>(life_), ref = eng::NodeRef(n)] {
-    auto* node = dynamic_cast<eng::Node2D*>(ref.get());
-    if (life.expired() || !node) return;
-    Tag& t = tags_[node->id()];
-    node->set_scale(t.base);
-    t.pop_tw.reset();
-    sway_.hold(node->id(), false);
-  });
-  tag.pop_tw = tw;
+  pops_.push_back({.id = id,
+                   .node = eng::NodeRef(n),
+                   .peak = rest_scale * up,
+                   .rest = rest_scale,
+                   .t_up = t_up,
+                   .t_down = t_down});
+}
+
+void ScaleTags::advance(double dt) {
+  if (pops_.empty()) return;
+  std::erase_if(pops_, [this, dt](Pop& p) { return _run(p, dt); });
+}
+
+bool ScaleTags::_run(Pop& p, double dt) {
+  auto* n = static_cast<eng::Node2D*>(p.node.get());  // only Node2Ds pop
+  if (!n) {
+    if (auto it = tags_.find(p.id); it != tags_.end()) it->second.popping = false;
+    return true;
+  }
+  while (true) {
+    if (!p.begun) {
+      p.begun = true;
+      p.from = n->scale();
+      p.clock = {};
+      p.clock.secs = p.leg == 0 ? p.t_up : p.t_down;
+    }
+    double used = 0.0;
+    const double t = p.clock.step(dt, used);
+    const double k = p.leg == 0 ? eng::Tween::ease_value(eng::Trans::Sine, eng::Ease::Out, t)
+                                : eng::Tween::ease_value(eng::Trans::Back, eng::Ease::Out, t);
+    n->set_scale(p.from.lerp(p.leg == 0 ? p.peak : p.rest, k));
+    dt = std::max(0.0, dt - used);
+    if (t < 1.0) return false;
+    if (p.leg == 1) break;
+    p.leg = 1;
+    p.begun = false;
+  }
+  // Over: the sprite rests at its resting scale (as recorded now) and its wobble goes on.
+  Tag& tag = tags_[p.id];
+  n->set_scale(tag.base);
+  tag.popping = false;
+  sway_.hold(p.id, false);
+  return true;
 }
 
 void ScaleTags::wobble(eng::Node2D* spr, double secs) {
@@ -96,13 +127,12 @@ void ScaleTags::_settle(eng::Node2D* layer) {
     Tag& t = it->second;
     ++it;
     if (!t.has_base || !under(n2, layer)) continue;
-    if (t.pop_tw && t.pop_tw->is_valid()) continue;
+    if (t.popping) continue;
     if (sway_.running(n2->id())) continue;
     if (t.base.length() < 0.0001) continue;
     if ((n2->scale() - t.base).length() > 0.18 * t.base.length()) {
       n2->set_scale(t.base);
       if (std::abs(n2->rotation()) < 0.5) n2->set_rotation(0);
-      t.pop_tw.reset();
       sway_.hold(n2->id(), false);
     }
   }
