@@ -76,7 +76,18 @@ GlyphAtlas::GlyphAtlas() {
 }
 
 GlyphAtlas::~GlyphAtlas() {
+  _drop_last_stroke();
   if (stroker_) FT_Stroker_Done(stroker_);
+}
+
+void GlyphAtlas::_drop_last_stroke() {
+  if (last_stroke_) FT_Done_Glyph(last_stroke_);
+  last_stroke_ = nullptr;
+}
+
+void GlyphAtlas::set_reuse_strokes(bool on) {
+  reuse_strokes_ = on;
+  _drop_last_stroke();
 }
 
 GlyphAtlas& GlyphAtlas::shared() {
@@ -95,6 +106,7 @@ void GlyphAtlas::reset(int page_size, int max_pages) {
   rasterise_us_ = 0;
   warmed_.clear();
   warm_queue_.clear();
+  _drop_last_stroke();
 }
 
 bool GlyphAtlas::owns_page(const Texture* page) const {
@@ -114,13 +126,18 @@ bool GlyphAtlas::_rasterise(FontImpl* font, uint32_t glyph, long size_26_6, long
       FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
     return false;
   if (face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) return false;
-  if (phase > 0) FT_Outline_Translate(&face->glyph->outline, phase * 64 / SUBPIXEL_STEPS, 0);
+  // The sub-pixel phase shifts the outline right by a quarter pixel (16 units of 1/64 px).
+  FT_Vector shift{phase * 64 / SUBPIXEL_STEPS, 0};
+  const bool reuse = reuse_strokes_ && outline_26_6 > 0;
+  if (phase > 0 && !reuse) FT_Outline_Translate(&face->glyph->outline, shift.x, 0);
   FT_Glyph base = nullptr;
   if (FT_Get_Glyph(face->glyph, &base) != 0) return false;
 
   Coverage fill;
   FT_Glyph fill_g = nullptr;
-  bool ok = FT_Glyph_Copy(base, &fill_g) == 0 && to_coverage(fill_g, fill);
+  bool ok = FT_Glyph_Copy(base, &fill_g) == 0;
+  if (ok && reuse && phase > 0) FT_Glyph_Transform(fill_g, nullptr, &shift);
+  ok = ok && to_coverage(fill_g, fill);
   Coverage result;
   if (ok && outline_26_6 > 0 && stroker_) {
     // The outline glyph is the fill grown by the radius: the union of the fill and a stroke
@@ -128,13 +145,42 @@ bool GlyphAtlas::_rasterise(FontImpl* font, uint32_t glyph, long size_26_6, long
     // solid where a thick stroke closes a counter.
     Coverage ring;
     FT_Glyph st = nullptr;
-    FT_Stroker_Set(stroker_, outline_26_6, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
     bool stroked = false;
-    if (FT_Glyph_Copy(base, &st) == 0) {
-      if (FT_Glyph_Stroke(&st, stroker_, 1) == 0)
+    if (reuse) {
+      // Stroking is most of an outlined glyph's cost, and the stroker's sums and halvings keep
+      // a shift by whole 1/64 px units exact: so a glyph's phases share one stroke of the
+      // unshifted outline, each moved to its phase afterwards (the same pixels as stroking
+      // each shifted outline, which reuse_strokes(false) still does). Warming a counter asks
+      // for a glyph's phases one after another, so the last stroke is the one kept.
+      const StrokeKey sk{font->uid, glyph, size_26_6, outline_26_6};
+      if (!last_stroke_ || !(last_stroke_key_ == sk)) {
+        if (last_stroke_) FT_Done_Glyph(last_stroke_);
+        last_stroke_ = nullptr;
+        FT_Glyph fresh = nullptr;
+        FT_Stroker_Set(stroker_, outline_26_6, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
+                       0);
+        if (FT_Glyph_Copy(base, &fresh) == 0) {
+          if (FT_Glyph_Stroke(&fresh, stroker_, 1) == 0) {
+            last_stroke_ = fresh;
+            last_stroke_key_ = sk;
+          } else {
+            FT_Done_Glyph(fresh);
+          }
+        }
+      }
+      if (last_stroke_ && FT_Glyph_Copy(last_stroke_, &st) == 0) {
+        if (phase > 0) FT_Glyph_Transform(st, nullptr, &shift);
         stroked = to_coverage(st, ring);  // consumes st
-      else
-        FT_Done_Glyph(st);
+      }
+    } else {
+      FT_Stroker_Set(stroker_, outline_26_6, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
+                     0);
+      if (FT_Glyph_Copy(base, &st) == 0) {
+        if (FT_Glyph_Stroke(&st, stroker_, 1) == 0)
+          stroked = to_coverage(st, ring);  // consumes st
+        else
+          FT_Done_Glyph(st);
+      }
     }
     if (stroked) {
       if (fill.w == 0 || fill.h == 0) {

@@ -29,6 +29,7 @@
 #include "engine/Math.h"
 
 typedef struct FT_StrokerRec_* FT_Stroker;
+typedef struct FT_GlyphRec_* FT_Glyph;
 
 namespace eng {
 
@@ -96,6 +97,10 @@ class GlyphAtlas {
   bool owns_page(const Texture* page) const;
   /// Glyphs rasterised since the last reset.
   int rasterised() const { return rasterised_; }
+  /// Whether an outlined glyph's sub-pixel phases share one stroke of its outline (the
+  /// default; the same pixels, a quarter of the stroking when a counter warms all its phases).
+  /// Off strokes every phase's shifted outline anew, as a reference.
+  void set_reuse_strokes(bool on);
   /// Time spent rasterising them (FreeType and the copy into the page), us.
   double rasterise_us() const { return rasterise_us_; }
 
@@ -181,6 +186,16 @@ class GlyphAtlas {
   std::deque<WarmGlyph> warm_queue_;
   uint64_t tick_ = 0;
   FT_Stroker stroker_ = nullptr;
+  /// The last outline stroke made (unshifted), for the glyph's other phases.
+  struct StrokeKey {
+    uint32_t font = 0, glyph = 0;
+    long size = 0, outline = 0;
+    bool operator==(const StrokeKey&) const = default;
+  };
+  bool reuse_strokes_ = true;
+  FT_Glyph last_stroke_ = nullptr;
+  StrokeKey last_stroke_key_;
+  void _drop_last_stroke();
 };
 
 }  // namespace eng

@@ -661,3 +661,63 @@ TEST_F(TextRender, AGrowingPageKeepsOldDrawsAndDrawsTheSamePixels) {
     for (int x = x0; x < x1; ++x)
       ASSERT_EQ(grown->image().get_rgba(x, y), old_page->image().get_rgba(x, y)) << x << "," << y;
 }
+
+// An outlined glyph's sub-pixel phases share one stroke of the unshifted outline, moved to each
+// phase afterwards. That must give exactly the pixels of stroking each shifted outline: for
+// cubic (CFF) and quadratic (TrueType) outlines, thin and thick rings, with the phases asked in
+// a glyph's order (the kept stroke is used) and across glyphs (it never is).
+TEST_F(TextRender, OutlinedPhasesFromOneStrokeMatchAStrokeEach) {
+  auto noto = Font::from_file(testutil::NOTO_TTF);
+  ASSERT_TRUE(noto);
+  auto& atlas = eng::GlyphAtlas::shared();
+  struct Case {
+    std::shared_ptr<Font> font;
+    long size, outline;
+  };
+  const Case cases[] = {{body, 17 * 64, 2 * 64},
+                        {body, 34 * 64, 4 * 64 + 32},
+                        {body, 48 * 64, 6 * 64},
+                        {noto, 21 * 64, 3 * 64},
+                        {noto, 40 * 64, 5 * 64 + 16}};
+  constexpr uint32_t GLYPHS = 40;
+  constexpr int PHASES = eng::GlyphAtlas::SUBPIXEL_STEPS;
+  struct Shot {
+    int left, top, w, h;
+    std::vector<uint32_t> px;
+    bool operator==(const Shot&) const = default;
+  };
+  auto shoot = [&](const Case& c, uint32_t g, int phase) {
+    const eng::AtlasGlyph a = atlas.get(c.font->impl(), g, c.size, c.outline, phase);
+    Shot s{a.left, a.top, a.width, a.height, {}};
+    if (a.page)
+      for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x)
+          s.px.push_back(a.page->image().get_rgba(static_cast<int>(a.src.position.x) + x,
+                                                  static_cast<int>(a.src.position.y) + y));
+    return s;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "size " << c.size << " outline " << c.outline);
+    std::vector<Shot> reference, by_glyph, by_phase(GLYPHS * PHASES);
+    atlas.reset(1024, 8);
+    atlas.set_reuse_strokes(false);
+    for (uint32_t g = 1; g <= GLYPHS; ++g)
+      for (int phase = 0; phase < PHASES; ++phase) reference.push_back(shoot(c, g, phase));
+    atlas.reset(1024, 8);
+    atlas.set_reuse_strokes(true);
+    for (uint32_t g = 1; g <= GLYPHS; ++g)
+      for (int phase = 0; phase < PHASES; ++phase) by_glyph.push_back(shoot(c, g, phase));
+    atlas.reset(1024, 8);
+    for (int phase = 0; phase < PHASES; ++phase)
+      for (uint32_t g = 1; g <= GLYPHS; ++g)
+        by_phase[(g - 1) * PHASES + phase] = shoot(c, g, phase);
+    int inked = 0;
+    for (size_t i = 0; i < reference.size(); ++i) {
+      inked += reference[i].px.empty() ? 0 : 1;
+      EXPECT_EQ(by_glyph[i], reference[i]) << "glyph " << i / PHASES + 1 << " phase " << i % PHASES;
+      EXPECT_EQ(by_phase[i], reference[i]) << "glyph " << i / PHASES + 1 << " phase " << i % PHASES;
+    }
+    EXPECT_GT(inked, static_cast<int>(reference.size()) / 2);
+  }
+  atlas.set_reuse_strokes(true);
+}
