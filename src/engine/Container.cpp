@@ -3,6 +3,7 @@
 namespace eng {
 
 Container::Container(std::string name) : Control(std::move(name)) {
+  _add_trait(TRAIT_CONTAINER);
   set_mouse_filter(MouseFilter::Pass);
 }
 
@@ -30,7 +31,7 @@ std::vector<Control*> Container::_sortable_children() const {
   std::vector<Control*> out;
   out.reserve(children().size());
   for (auto& c : children()) {
-    auto* cc = dynamic_cast<Control*>(c.get());
+    auto* cc = node_cast<Control>(c.get());
     if (cc && cc->visible() && !cc->is_queued_for_deletion()) out.push_back(cc);
   }
   return out;

@@ -17,6 +17,7 @@ void queue_anchor_refresh(Control* c);
 
 class Container : public Control {
  public:
+  static constexpr uint32_t NODE_TRAIT = TRAIT_CONTAINER;
   explicit Container(std::string name = {});
   const char* kind() const override { return "Container"; }
   /// Asks for a sort at the next layout flush (at most one per flush).

@@ -29,6 +29,8 @@ enum NodeTrait : uint32_t {
   TRAIT_PHYSICS_BODY = 1u << 3,
   TRAIT_PHYSICS_WORLD = 1u << 4,
   TRAIT_COLLISION_SHAPE = 1u << 5,
+  TRAIT_CONTROL = 1u << 6,
+  TRAIT_CONTAINER = 1u << 7,
 };
 
 /// What a node tells the tree dump about itself.
