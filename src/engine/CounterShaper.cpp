@@ -95,8 +95,9 @@ const CounterShaper::Single& CounterShaper::_single(Table& t, char32_t cp, int f
   return t.singles.emplace(key, s).first->second;
 }
 
-void CounterShaper::_shape_as_text(Table& t, const char32_t* cps, int k, const int* face,
-                                   const int* script) {
+void CounterShaper::_shape_both_ways(Table& t, const char32_t* cps, int k, const int* face,
+                                     const int* script, const int32_t* kerns) {
+  _composed(t, cps, k, face, script, kerns, want_);
   scratch_.clear();
   for (int i = 0; i < k;) {
     int j = i + 1;
@@ -121,8 +122,7 @@ const CounterShaper::Pair& CounterShaper::_pair(Table& t, const char32_t* ab, co
   const SeqKey key = _key(ab, script, 2);
   auto it = t.pairs.find(key);
   if (it != t.pairs.end()) return it->second;
-  _composed(t, ab, 2, face, script, nullptr, want_);
-  _shape_as_text(t, ab, 2, face, script);
+  _shape_both_ways(t, ab, 2, face, script, nullptr);
   Pair p;
   if (scratch_.size() == 2 && scratch_[1] == want_[1]) {
     // Within one face a kerning pair only moves the second glyph along: the first one's
@@ -140,11 +140,8 @@ bool CounterShaper::_triple_ok(Table& t, const char32_t* abc, const int* face, c
   const SeqKey key = _key(abc, script, 3);
   auto it = t.triples.find(key);
   if (it != t.triples.end()) return it->second;
-  _composed(t, abc, 3, face, script, kerns, want_);
-  _shape_as_text(t, abc, 3, face, script);
-  bool ok = scratch_ == want_;
-  t.triples.emplace(key, ok);
-  return ok;
+  _shape_both_ways(t, abc, 3, face, script, kerns);
+  return t.triples.emplace(key, scratch_ == want_).first->second;
 }
 
 bool CounterShaper::compose(const std::shared_ptr<Font>& primary, const char32_t* cps, int n,
@@ -192,9 +189,11 @@ bool CounterShaper::compose(const std::shared_ptr<Font>& primary, const char32_t
     if (!p.ok) return fail();
     kerns_[i] = p.kern;
   }
+  // A kerning pair may be passed over when the pair before it took its first glyph (a kern
+  // that moves the second glyph too): each kern is checked once behind every character that
+  // comes before it.
   for (int i = 0; i + 2 < n; ++i)
-    if ((kerns_[i] != 0 || kerns_[i + 1] != 0) &&
-        !_triple_ok(t, cps + i, face + i, script + i, kerns_.data() + i))
+    if (kerns_[i + 1] != 0 && !_triple_ok(t, cps + i, face + i, script + i, kerns_.data() + i))
       return fail();
   _composed(t, cps, n, face, script, kerns_.data(), out.glyphs);
   out.faces.clear();

@@ -5,8 +5,9 @@
 // that face), the whole text's shaping is its characters' glyphs one after the other, and that
 // is what compose() builds. Each character is shaped once per face chain, size and script, and
 // each neighbouring pair is checked once by shaping it. A kerning pair (the pair shapes as its
-// two glyphs, only the first one's advance changed) is taken in, and each three neighbours
-// around one are checked once too, so that kerns that do not simply add up are caught. A pair
+// two glyphs, only the first one's advance changed) is taken in, and each kerning pair is
+// checked once more behind each character that comes before it in some text (three
+// neighbours), so that a kern HarfBuzz passes over there is caught. A pair
 // that interacts otherwise, a mark or a character that is not one glyph sends the text to
 // HarfBuzz. Private to the text engine; main
 // thread only (as all shaping).
@@ -71,7 +72,7 @@ class CounterShaper {
     std::unordered_map<char32_t, int> face_of;     // character -> face index
     std::unordered_map<uint64_t, Single> singles;  // (script index, character)
     std::unordered_map<SeqKey, Pair, SeqHash> pairs;
-    // Three neighbours around a kerning pair: whether the kerns add up as composed.
+    // A character and the kerning pair after it: whether the kerns add up as composed.
     std::unordered_map<SeqKey, bool, SeqHash> triples;
   };
 
@@ -80,9 +81,10 @@ class CounterShaper {
   static int _script_index(Table& t, hb_script_t s);
   static SeqKey _key(const char32_t* cps, const int* script, int k);
   const Single& _single(Table& t, char32_t cp, int face, int script);
-  /// Shapes cps[0, k) as a paragraph of that text would be shaped: runs of one face, each
-  /// under its script, seeing the rest as context. Into scratch_.
-  void _shape_as_text(Table& t, const char32_t* cps, int k, const int* face, const int* script);
+  /// cps[0, k) composed (into want_) and shaped as a paragraph of that text would be (into
+  /// scratch_): runs of one face, each under its script, seeing the rest as context.
+  void _shape_both_ways(Table& t, const char32_t* cps, int k, const int* face, const int* script,
+                        const int32_t* kerns);
   /// cps[0, k) put together from the singles (and `kerns`, one per neighbour pair, or none).
   void _composed(Table& t, const char32_t* cps, int k, const int* face, const int* script,
                  const int32_t* kerns, std::vector<RunGlyph>& out);
