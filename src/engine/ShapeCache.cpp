@@ -38,6 +38,7 @@ bool ShapeCache::_fill(const Entry& e, ShapedRun& out) {
 }
 
 bool ShapeCache::find(const Font& primary, int scale, std::u32string_view cps, ShapedRun& out) {
+  if (cps.size() > MAX_CHARS) return false;
   _set_probe(primary, scale, cps);
   auto it = fresh_.find(probe_);
   if (it != fresh_.end()) {
@@ -60,6 +61,7 @@ bool ShapeCache::find(const Font& primary, int scale, std::u32string_view cps, S
 
 void ShapeCache::store(const Font& primary, int scale, std::u32string_view cps,
                        const ShapedRun& run) {
+  if (cps.size() > MAX_CHARS) return;
   if (fresh_.size() >= HALF_CAPACITY) {
     old_ = std::move(fresh_);
     fresh_.clear();

@@ -1,9 +1,9 @@
 // The process's cache of recently shaped paragraphs, keyed by the text's font, the font
 // configuration's generation, the size and the characters. Short texts that come and go (a
 // pop's "+2", a badge's "CRIT") or that flip between a few values then take no HarfBuzz work
-// after their first shaping. Entries hold their faces weakly: a face that died makes its
-// entries miss, and the cache never keeps a font alive. Private to the text engine; main thread
-// only (as all shaping).
+// after their first shaping. Only short paragraphs are kept (MAX_CHARS). Entries hold their
+// faces weakly: a face that died makes its entries miss, and the cache never keeps a font alive.
+// Private to the text engine; main thread only (as all shaping).
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -20,6 +20,9 @@ class ShapeCache {
  public:
   /// Entries kept in each of the two halves (the older half is dropped when the newer fills).
   static constexpr size_t HALF_CAPACITY = 256;
+  /// Longer paragraphs (sentences, descriptions) are neither looked up nor kept: they seldom
+  /// come back, and keeping them would cost each one more than it saves.
+  static constexpr size_t MAX_CHARS = 32;
 
   /// The one cache of the process.
   static ShapeCache& shared();
