@@ -52,6 +52,7 @@ CounterShaper::Table& CounterShaper::_table(const Font& primary, int scale) {
 int CounterShaper::_face_index(Table& t, const std::shared_ptr<Font>& primary, char32_t cp) {
   auto it = t.face_of.find(cp);
   if (it != t.face_of.end()) return it->second;
+  if (sticks_to_previous(cp)) return t.face_of.emplace(cp, -1).first->second;
   std::shared_ptr<Font> f = Font::resolve(primary, cp);
   if (!f) f = primary;  // its .notdef, as HarfBuzz shaping gives it
   auto at = std::find(live_.begin(), live_.end(), f);
@@ -167,8 +168,8 @@ bool CounterShaper::compose(const std::shared_ptr<Font>& primary, const char32_t
   char_face_.resize(n);
   char_script_.resize(n);
   for (int i = 0; i < n; ++i) {
-    if (sticks_to_previous(cps[i])) return fail();
     char_face_[i] = _face_index(t, primary, cps[i]);
+    if (char_face_[i] < 0) return fail();
   }
   // Runs of one face, each with the script HarfBuzz would guess for it.
   for (int i = 0; i < n;) {
@@ -181,8 +182,11 @@ bool CounterShaper::compose(const std::shared_ptr<Font>& primary, const char32_t
   }
   const int* face = char_face_.data();
   const int* script = char_script_.data();
-  for (int i = 0; i < n; ++i)
-    if (_single(t, cps[i], face[i], script[i]).face < 0) return fail();
+  singles_.resize(n);
+  for (int i = 0; i < n; ++i) {
+    singles_[i] = &_single(t, cps[i], face[i], script[i]);  // map nodes stay put
+    if (singles_[i]->face < 0) return fail();
+  }
   kerns_.assign(n, 0);
   for (int i = 0; i + 1 < n; ++i) {
     const Pair& p = _pair(t, cps + i, face + i, script + i);
@@ -195,9 +199,13 @@ bool CounterShaper::compose(const std::shared_ptr<Font>& primary, const char32_t
   for (int i = 0; i + 2 < n; ++i)
     if (kerns_[i + 1] != 0 && !_triple_ok(t, cps + i, face + i, script + i, kerns_.data() + i))
       return fail();
-  _composed(t, cps, n, face, script, kerns_.data(), out.glyphs);
-  out.faces.clear();
-  for (int i = 0; i < n; ++i) out.hold(live_[face[i]]);
+  out.clear();
+  for (int i = 0; i < n; ++i) {
+    const Single& g = *singles_[i];
+    out.glyphs.push_back(
+        {live_[g.face].get(), g.glyph, i, g.x_advance + kerns_[i], g.x_offset, g.y_offset});
+    out.hold(live_[g.face]);
+  }
   ++composed_;
   live_.clear();
   return true;

@@ -69,7 +69,7 @@ class CounterShaper {
     uint64_t last_use = 0;
     std::vector<std::weak_ptr<Font>> faces;
     std::vector<hb_script_t> scripts;              // the scripts met, by index
-    std::unordered_map<char32_t, int> face_of;     // character -> face index
+    std::unordered_map<char32_t, int> face_of;     // character -> face index (-1: a mark)
     std::unordered_map<uint64_t, Single> singles;  // (script index, character)
     std::unordered_map<SeqKey, Pair, SeqHash> pairs;
     // A character and the kerning pair after it: whether the kerns add up as composed.
@@ -98,6 +98,7 @@ class CounterShaper {
   // Per call: the table's faces held alive, and each character's face and script index.
   std::vector<std::shared_ptr<Font>> live_;
   std::vector<int> char_face_, char_script_;
+  std::vector<const Single*> singles_;
   std::vector<int32_t> kerns_;
   std::vector<RunGlyph> scratch_, want_;
 };
