@@ -222,7 +222,8 @@ void ShapedTextImpl::break_paragraph(const Paragraph& para) {
     int c0, c1;
     double w;
   };
-  std::vector<Range> ranges;
+  static std::vector<Range> ranges;  // scratch: shaping and layout run on the main thread only
+  ranges.clear();
   int line_start = p0;
   double line_w = 0;
   bool has_content = false;
@@ -370,6 +371,9 @@ void ShapedTextImpl::layout() {
   glyphs.clear();
   lines.clear();
   max_width = 0;
+  size_t total = 0;
+  for (const auto& para : paragraphs) total += para.glyphs.size();
+  glyphs.reserve(total);
   for (const auto& para : paragraphs) break_paragraph(para);
 }
 
