@@ -19,14 +19,15 @@ void BoxContainer::set_alignment(BoxAlignment a) {
 }
 
 Vec2 BoxContainer::_get_minimum_size() const {
-  auto kids = _sortable_children();
   double main = 0, cross = 0;
-  for (Control* c : kids) {
+  int count = 0;
+  _for_each_sortable_child([&](Control* c) {
     Vec2 m = c->get_combined_minimum_size();
     main += vertical_ ? m.y : m.x;
     cross = std::max(cross, vertical_ ? m.x : m.y);
-  }
-  if (!kids.empty()) main += separation() * double(kids.size() - 1);
+    ++count;
+  });
+  if (count > 0) main += separation() * double(count - 1);
   main = std::max(0.0, main);
   return vertical_ ? Vec2{cross, main} : Vec2{main, cross};
 }

@@ -30,10 +30,7 @@ void Container::_theme_changed() {
 std::vector<Control*> Container::_sortable_children() const {
   std::vector<Control*> out;
   out.reserve(children().size());
-  for (auto& c : children()) {
-    auto* cc = dynamic_cast<Control*>(c.get());
-    if (cc && cc->visible() && !cc->is_queued_for_deletion()) out.push_back(cc);
-  }
+  _for_each_sortable_child([&out](Control* c) { out.push_back(c); });
   return out;
 }
 

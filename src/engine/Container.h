@@ -36,6 +36,13 @@ class Container : public Control {
   virtual void _sort() {}
   /// Visible control children that the container places, in order.
   std::vector<Control*> _sortable_children() const;
+  /// Calls `f(Control*)` for each of them, in order, without gathering them first.
+  template <class F>
+  void _for_each_sortable_child(F&& f) const {
+    for (auto& ch : children())
+      if (auto* c = node_cast<Control>(ch.get()); c && c->visible() && !c->is_queued_for_deletion())
+        f(c);
+  }
   void _size_changed() override { queue_sort(); }
   void _children_changed() override;
   void _theme_changed() override;

@@ -1,7 +1,6 @@
 #include "engine/Control.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <utility>
 
 #include "engine/Container.h"
@@ -45,7 +44,7 @@ void enqueue_layout(Control* c, int kind) {
     c->_detached_layout |= kind;
 }
 void queue_layout(Control* c) {
-  enqueue_layout(c, dynamic_cast<Container*>(c) ? LayoutQueue::SORT : LayoutQueue::ANCHORS);
+  enqueue_layout(c, node_cast<Container>(c) ? LayoutQueue::SORT : LayoutQueue::ANCHORS);
 }
 void queue_anchor_refresh(Control* c) {
   enqueue_layout(c, LayoutQueue::ANCHORS);
@@ -57,9 +56,14 @@ LayoutQueue::LayoutQueue(SceneTree& tree) : tree_(tree), theme_gen_(Theme::gener
 }
 
 void LayoutQueue::push(Control* c, int kind) {
-  auto [it, fresh] = kinds_.emplace(c->id(), 0);
-  it->second |= kind;
-  if (fresh) items_.emplace_back(c);
+  const size_t slot = c->_layout_slot;
+  if (c->_layout_queue == this && slot < items_.size() && items_[slot].ref.id() == c->id()) {
+    items_[slot].kind |= kind;
+    return;
+  }
+  c->_layout_queue = this;
+  c->_layout_slot = items_.size();
+  items_.push_back({NodeRef(c), kind});
 }
 
 void LayoutQueue::flush() {
@@ -72,35 +76,29 @@ void LayoutQueue::flush() {
   // Sorting a container resizes its children, which may queue their own sorts (and a wrapped
   // label's new height queues its parent again): run rounds, parents first, until quiet.
   for (int round = 0; round < 64 && !items_.empty(); ++round) {
-    std::vector<NodeRef> batch = std::move(items_);
-    auto kinds = std::move(kinds_);
+    batch_.swap(items_);
     items_.clear();
-    kinds_.clear();
-    struct Job {
-      int depth;
-      Control* c;
-      int kind;
-    };
-    std::vector<Job> live;
-    live.reserve(batch.size());
-    for (auto& r : batch) {
-      auto* c = dynamic_cast<Control*>(r.get());
+    jobs_.clear();
+    for (auto& item : batch_) {
+      auto* c = node_cast<Control>(item.ref.get());
       if (!c) continue;
       if (c->tree() != &tree_) {
-        detail::enqueue_layout(c, kinds[r.id()]);  // it left: the work goes with it
+        detail::enqueue_layout(c, item.kind);  // it left: the work goes with it
         continue;
       }
-      live.push_back({node_depth(c), c, kinds[r.id()]});
+      jobs_.push_back({node_depth(c), jobs_.size(), c, item.kind});
     }
-    std::stable_sort(live.begin(), live.end(),
-                     [](const Job& a, const Job& b) { return a.depth < b.depth; });
-    for (auto& job : live) {
+    batch_.clear();
+    std::sort(jobs_.begin(), jobs_.end(), [](const Job& a, const Job& b) {
+      return a.depth != b.depth ? a.depth < b.depth : a.order < b.order;
+    });
+    for (auto& job : jobs_) {
       NodeRef keep(job.c);
       if (!keep.valid()) continue;
       if (job.kind & ANCHORS) job.c->_update_from_anchors();
       if (!keep.valid()) continue;
       if (job.kind & SORT)
-        if (auto* k = dynamic_cast<Container*>(job.c)) k->_run_sort();
+        if (auto* k = node_cast<Container>(job.c)) k->_run_sort();
     }
   }
   flushing_ = false;
@@ -132,8 +130,8 @@ Control::Control(std::string name) : CanvasItem(std::move(name)) {
   tree_exiting.connect([this] { _on_exit(); }, this);
   child_entered.connect(
       [this](Node* n) {
-        auto* c = dynamic_cast<Control*>(n);
-        if (c && !dynamic_cast<Container*>(this)) c->_update_from_anchors();
+        auto* c = node_cast<Control>(n);
+        if (c && !node_cast<Container>(this)) c->_update_from_anchors();
       },
       this);
 }
@@ -197,9 +195,9 @@ void Control::_apply_rect(Vec2 pos, Vec2 size) {
   queue_redraw();
   _size_changed();
   resized.emit();
-  if (dynamic_cast<Container*>(this)) return;  // a container places its children itself
+  if (node_cast<Container>(this)) return;  // a container places its children itself
   for (auto& c : children())
-    if (auto* cc = dynamic_cast<Control*>(c.get())) cc->_update_from_anchors();
+    if (auto* cc = node_cast<Control>(c.get())) cc->_update_from_anchors();
 }
 
 void Control::_offsets_from_rect(Vec2 pos, Vec2 size) {
@@ -272,7 +270,7 @@ void Control::set_rect(Rect2 r) {
 
 void Control::set_global_position(Vec2 p) {
   Transform2D parent_xf;
-  if (auto* pc = dynamic_cast<const CanvasItem*>(parent()))
+  if (auto* pc = node_cast<CanvasItem>(parent()))
     parent_xf = pc->global_transform();
   else if (const CanvasLayer* cl = canvas_layer_of(this))
     parent_xf = cl->transform();
@@ -624,7 +622,7 @@ void Control::_theme_changed() {
 
 void Control::propagate_theme_changed(Node* root) {
   if (!root) return;
-  if (auto* c = dynamic_cast<Control*>(root)) c->_theme_changed();
+  if (auto* c = node_cast<Control>(root)) c->_theme_changed();
   for (auto& ch : root->children()) propagate_theme_changed(ch.get());
 }
 
@@ -681,7 +679,7 @@ const T* Control::_theme_find(std::string_view name, std::string_view type, Get 
   };
   if (g_controls_with_theme > 0) {
     for (const Node* n = this; n; n = n->parent()) {
-      auto* c = dynamic_cast<const Control*>(n);
+      auto* c = node_cast<Control>(n);
       if (c && c->theme_)
         if (const T* v = try_theme(*c->theme_)) return v;
     }

@@ -34,6 +34,7 @@ class Texture;
 class Theme;
 class Container;
 class GuiInput;
+class LayoutQueue;
 class SceneTree;
 
 /// How a control takes pointer events.
@@ -308,6 +309,10 @@ class Control : public CanvasItem {
   static size_t pending_layout_count();
   /// Layout work owed while in no tree (LayoutQueue bits); handed to the tree it enters.
   int _detached_layout = 0;
+  /// Where this control's pending layout sits: the queue and its index there (LayoutQueue
+  /// checks both before it trusts them).
+  const LayoutQueue* _layout_queue = nullptr;
+  size_t _layout_slot = 0;
   /// The parent as a control (nullptr when the parent is not one).
   Control* parent_control() const;
   /// The parent when it is a container that places this control.

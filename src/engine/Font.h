@@ -132,6 +132,9 @@ struct ShapedTextImpl;
 /// A string shaped with HarfBuzz, wrapped to a width. Shaping is cached until its text, font,
 /// size or upper-casing changes (or a fallback chain does); a new wrap width or outline room
 /// only breaks the lines again. Nothing is reshaped per frame; drawing reuses atlas glyphs.
+/// A short paragraph that any text shaped lately in the same font and size is taken from that
+/// shaping, and a counter's (set_warm_digits) new number is put together from its characters'
+/// shaping where the face allows; both give exactly HarfBuzz's glyphs and positions.
 class ShapedText {
  public:
   ShapedText();

@@ -85,9 +85,9 @@ void Label::_size_changed() {
 }
 
 void Label::_sync() const {
-  auto box = get_theme_stylebox("normal");
   double wrap = -1;
   if (wrap_ != AutowrapMode::Off) {
+    auto box = get_theme_stylebox("normal");
     double w = size().x - box->get_margin(SIDE_LEFT) - box->get_margin(SIDE_RIGHT);
     wrap = w > 0 ? w : -1;
   }

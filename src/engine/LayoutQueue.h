@@ -10,7 +10,6 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/Node.h"
@@ -38,9 +37,24 @@ class LayoutQueue {
   size_t pending() const { return items_.size(); }
 
  private:
+  struct Item {
+    NodeRef ref;
+    int kind = 0;
+  };
+  struct Job {
+    int depth = 0;
+    size_t order = 0;  // place in the batch: equal depths run in the order they were queued
+    Control* c = nullptr;
+    int kind = 0;
+  };
+
   SceneTree& tree_;
-  std::vector<NodeRef> items_;
-  std::unordered_map<uint64_t, int> kinds_;  // node id -> kind bits
+  // What is queued, once per control (the control keeps its index: Control::_layout_slot).
+  std::vector<Item> items_;
+  // A flush's round works on `batch_` and `jobs_` while new work queues in `items_`; all three
+  // keep their capacity, so a flush allocates nothing once they have grown.
+  std::vector<Item> batch_;
+  std::vector<Job> jobs_;
   bool flushing_ = false;
   uint64_t theme_gen_;
 };

@@ -6,9 +6,12 @@
 #include <cmath>
 
 #include "engine/CanvasItem.h"
+#include "engine/CounterShaper.h"
 #include "engine/Font.h"
 #include "engine/FontImpl.h"
 #include "engine/GlyphAtlas.h"
+#include "engine/ShapeCache.h"
+#include "engine/ShapedRun.h"
 
 namespace eng {
 
@@ -62,24 +65,6 @@ std::vector<char32_t> decode_utf8(const std::string& s, bool upper) {
     out.push_back(upper ? upper_latin1(cp) : cp);
   }
   return out;
-}
-
-/// Characters that stay in the face of the character before them (marks, joiners, variation
-/// selectors): splitting them off would break the cluster.
-bool sticks_to_previous(char32_t cp) {
-  if (cp == 0x200D || cp == 0x200C || (cp >= 0xFE00 && cp <= 0xFE0F) ||
-      (cp >= 0xE0100 && cp <= 0xE01EF))
-    return true;
-  hb_unicode_general_category_t gc =
-      hb_unicode_general_category(hb_unicode_funcs_get_default(), cp);
-  return gc == HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK ||
-         gc == HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK ||
-         gc == HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK;
-}
-
-hb_buffer_t* shared_buffer() {
-  static hb_buffer_t* buf = hb_buffer_create();
-  return buf;
 }
 
 long to_26_6(double px) {
@@ -148,65 +133,79 @@ void ShapedTextImpl::ensure() {
   if (layout_dirty) layout();
 }
 
-void ShapedTextImpl::shape_paragraph(Paragraph& para) {
-  const int p0 = para.p0, p1 = para.p1;
-  std::vector<ShapedGlyph>& out = para.glyphs;
-  std::vector<double>& adv = para.adv;
-  std::vector<uint8_t>& cstart = para.cstart;
-  adv.assign(p1 - p0, 0.0);
-  cstart.assign(p1 - p0, 0);
-  if (p1 <= p0) return;
-  // Face for each character along the chain; the first face when none has it (its .notdef).
-  std::vector<std::shared_ptr<Font>> face_of(p1 - p0);
-  for (int i = p0; i < p1; ++i) {
-    if (i > p0 && sticks_to_previous(cps[i])) {
-      face_of[i - p0] = face_of[i - p0 - 1];
+namespace {
+
+/// Shapes the paragraph `cps[0, n)` with HarfBuzz: each character takes the face of `primary`'s
+/// chain that has it (the primary's .notdef when none does), and each run of one face is shaped
+/// with the whole paragraph as context.
+void shape_with_harfbuzz(const std::shared_ptr<Font>& primary, const char32_t* cps, int n,
+                         int scale, ShapedRun& out) {
+  out.clear();
+  std::vector<std::shared_ptr<Font>> face_of(n);
+  for (int i = 0; i < n; ++i) {
+    if (i > 0 && sticks_to_previous(cps[i])) {
+      face_of[i] = face_of[i - 1];
       continue;
     }
     // A variation selector after the character picks its presentation (U+FE0E text, U+FE0F
     // emoji); it then shapes in the same face.
     Presentation pr = Presentation::Default;
-    if (i + 1 < p1 && cps[i + 1] == 0xFE0F) pr = Presentation::Emoji;
-    if (i + 1 < p1 && cps[i + 1] == 0xFE0E) pr = Presentation::Text;
+    if (i + 1 < n && cps[i + 1] == 0xFE0F) pr = Presentation::Emoji;
+    if (i + 1 < n && cps[i + 1] == 0xFE0E) pr = Presentation::Text;
     auto f = Font::resolve(primary, cps[i], pr);
-    face_of[i - p0] = f ? f : primary;
+    face_of[i] = f ? f : primary;
   }
-  hb_buffer_t* buf = shared_buffer();
-  int i = p0;
-  while (i < p1) {
+  int i = 0;
+  while (i < n) {
     int j = i + 1;
-    while (j < p1 && face_of[j - p0] == face_of[i - p0]) ++j;
-    const std::shared_ptr<Font>& face = face_of[i - p0];
-    if (std::find(faces.begin(), faces.end(), face) == faces.end()) faces.push_back(face);
-    FontImpl* fi = face->impl();
-    hb_buffer_clear_contents(buf);
-    // The whole paragraph goes in as context, so shaping at a run's edges sees its neighbours;
-    // clusters are indices into the paragraph.
-    hb_buffer_add_utf32(buf, reinterpret_cast<const uint32_t*>(cps.data() + p0), p1 - p0, i - p0,
-                        j - i);
-    hb_buffer_set_direction(buf, HB_DIRECTION_LTR);
-    hb_buffer_guess_segment_properties(buf);
-    int scale = static_cast<int>(to_26_6(size));
-    hb_font_set_scale(fi->hb, scale, scale);
-    hb_shape(fi->hb, buf, nullptr, 0);
-    unsigned n = 0;
-    hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buf, &n);
-    hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buf, &n);
-    for (unsigned k = 0; k < n; ++k) {
-      ShapedGlyph g;
-      g.font = face.get();
-      g.glyph = info[k].codepoint;
-      g.cluster = p0 + static_cast<int>(info[k].cluster);
-      g.advance = pos[k].x_advance / 64.0;
-      // Offsets are kept in pos for now and folded in at layout.
-      g.pos = {pos[k].x_offset / 64.0, -pos[k].y_offset / 64.0};
-      int c = std::clamp(g.cluster, p0, p1 - 1);
-      adv[c - p0] += g.advance;
-      cstart[c - p0] = 1;
-      out.push_back(g);
-    }
+    while (j < n && face_of[j] == face_of[i]) ++j;
+    out.hold(face_of[i]);
+    shape_run(*face_of[i], cps, n, i, j - i, scale, HB_SCRIPT_INVALID, out.glyphs);
     i = j;
   }
+}
+
+}  // namespace
+
+void ShapedTextImpl::shape_paragraph(Paragraph& para) {
+  const int p0 = para.p0, p1 = para.p1;
+  std::vector<double>& adv = para.adv;
+  std::vector<uint8_t>& cstart = para.cstart;
+  adv.assign(p1 - p0, 0.0);
+  cstart.assign(p1 - p0, 0);
+  if (p1 <= p0) return;
+  const int n = p1 - p0;
+  const char32_t* pc = cps.data() + p0;
+  const int scale = static_cast<int>(to_26_6(size));
+  // A text shaped lately (by any shaped text) comes from the cache; a counter's new number is
+  // put together from its characters' shaping when the face allows it; anything else goes to
+  // HarfBuzz and into the cache.
+  static ShapedRun run;
+  ShapeCache& cache = ShapeCache::shared();
+  const std::u32string_view key(pc, n);
+  if (!cache.find(*primary, scale, key, run)) {
+    if (!(warm_digits && CounterShaper::shared().compose(primary, pc, n, scale, run))) {
+      shape_with_harfbuzz(primary, pc, n, scale, run);
+      cache.store(*primary, scale, key, run);
+    }
+  }
+  for (const auto& f : run.faces)
+    if (std::find(faces.begin(), faces.end(), f) == faces.end()) faces.push_back(f);
+  para.glyphs.reserve(para.glyphs.size() + run.glyphs.size());
+  for (const RunGlyph& rg : run.glyphs) {
+    ShapedGlyph g;
+    g.font = rg.font;
+    g.glyph = rg.glyph;
+    g.cluster = p0 + rg.cluster;
+    g.advance = rg.x_advance / 64.0;
+    // Offsets are kept in pos for now and folded in at layout.
+    g.pos = {rg.x_offset / 64.0, -rg.y_offset / 64.0};
+    int c = std::clamp(g.cluster, p0, p1 - 1);
+    adv[c - p0] += g.advance;
+    cstart[c - p0] = 1;
+    para.glyphs.push_back(g);
+  }
+  run.clear();  // the scratch holds no face past this call
 }
 
 void ShapedTextImpl::break_paragraph(const Paragraph& para) {
@@ -223,7 +222,8 @@ void ShapedTextImpl::break_paragraph(const Paragraph& para) {
     int c0, c1;
     double w;
   };
-  std::vector<Range> ranges;
+  static std::vector<Range> ranges;  // scratch: shaping and layout run on the main thread only
+  ranges.clear();
   int line_start = p0;
   double line_w = 0;
   bool has_content = false;
@@ -371,6 +371,9 @@ void ShapedTextImpl::layout() {
   glyphs.clear();
   lines.clear();
   max_width = 0;
+  size_t total = 0;
+  for (const auto& para : paragraphs) total += para.glyphs.size();
+  glyphs.reserve(total);
   for (const auto& para : paragraphs) break_paragraph(para);
 }
 

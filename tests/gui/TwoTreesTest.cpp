@@ -151,3 +151,24 @@ TEST_F(TwoTreesTest, AQueuedFreeBelongsToTheNodesOwnTree) {
   b.tree->iteration(1.0 / 60);
   EXPECT_EQ(a.tree->root()->find_child("Doomed"), nullptr);
 }
+
+TEST_F(TwoTreesTest, QueuedLayoutFollowsAControlIntoAnotherTree) {
+  OneTree a, b;
+  int sorts = 0;
+  a.column->sort_children.connect([&] { ++sorts; });
+  // Queued in A (several times: it is still one entry), then moved to B before A's frame.
+  a.label->set_text("A longer line than before");
+  a.label->set_text("A longer line than before, twice");
+  a.column->queue_sort();
+  const size_t queued = Control::pending_layout_count(a.tree.get());
+  a.column->queue_sort();
+  EXPECT_EQ(Control::pending_layout_count(a.tree.get()), queued);
+  a.column->reparent(b.tree->root());
+  a.tree->iteration(1.0 / 60);  // A's flush hands the moved column's work to B
+  b.tree->iteration(1.0 / 60);
+  EXPECT_EQ(Control::pending_layout_count(a.tree.get()), 0u);
+  EXPECT_EQ(Control::pending_layout_count(b.tree.get()), 0u);
+  EXPECT_EQ(sorts, 1) << "sorted once, in B";
+  EXPECT_EQ(a.column->size(), a.column->get_combined_minimum_size());
+  EXPECT_EQ(a.label->size().x, a.label->get_combined_minimum_size().x);
+}

@@ -1,0 +1,214 @@
+#include "engine/CounterShaper.h"
+
+#include <algorithm>
+
+#include "engine/Font.h"
+#include "engine/FontImpl.h"
+
+namespace eng {
+
+namespace {
+
+/// Scripts a table tells apart (a text mixes one or two; the index must fit a pair's key).
+constexpr size_t MAX_SCRIPTS = 255;
+
+}  // namespace
+
+CounterShaper& CounterShaper::shared() {
+  static CounterShaper shaper;
+  return shaper;
+}
+
+void CounterShaper::clear() {
+  tables_.clear();
+  composed_ = 0;
+}
+
+CounterShaper::Table& CounterShaper::_table(const Font& primary, int scale) {
+  const uint32_t uid = primary.impl()->uid;
+  const uint64_t gen = font_config_generation();
+  ++clock_;
+  Table* pick = nullptr;
+  for (auto& t : tables_) {
+    if (t.font == uid && t.scale == scale && t.generation == gen) {
+      t.last_use = clock_;
+      return t;
+    }
+    if (!pick || t.last_use < pick->last_use) pick = &t;
+  }
+  if (tables_.size() < MAX_TABLES) {
+    tables_.emplace_back();
+    pick = &tables_.back();
+  } else {
+    *pick = Table{};
+  }
+  pick->font = uid;
+  pick->scale = scale;
+  pick->generation = gen;
+  pick->last_use = clock_;
+  return *pick;
+}
+
+int CounterShaper::_face_index(Table& t, const std::shared_ptr<Font>& primary, char32_t cp) {
+  auto it = t.face_of.find(cp);
+  if (it != t.face_of.end()) return it->second;
+  if (sticks_to_previous(cp)) return t.face_of.emplace(cp, -1).first->second;
+  std::shared_ptr<Font> f = Font::resolve(primary, cp);
+  if (!f) f = primary;  // its .notdef, as HarfBuzz shaping gives it
+  auto at = std::find(live_.begin(), live_.end(), f);
+  int index = static_cast<int>(at - live_.begin());
+  if (at == live_.end()) {
+    live_.push_back(f);
+    t.faces.push_back(f);
+  }
+  t.face_of.emplace(cp, index);
+  return index;
+}
+
+int CounterShaper::_script_index(Table& t, hb_script_t s) {
+  auto at = std::find(t.scripts.begin(), t.scripts.end(), s);
+  if (at != t.scripts.end()) return static_cast<int>(at - t.scripts.begin());
+  if (t.scripts.size() >= MAX_SCRIPTS) return -1;
+  t.scripts.push_back(s);
+  return static_cast<int>(t.scripts.size() - 1);
+}
+
+CounterShaper::SeqKey CounterShaper::_key(const char32_t* cps, const int* script, int k) {
+  SeqKey key;
+  for (int i = 0; i < k; ++i) {
+    key.chars = (key.chars << 21) | cps[i];
+    key.scripts = (key.scripts << 8) | static_cast<uint32_t>(script[i]);
+  }
+  key.scripts |= static_cast<uint32_t>(k) << 24;
+  return key;
+}
+
+const CounterShaper::Single& CounterShaper::_single(Table& t, char32_t cp, int face, int script) {
+  const uint64_t key = (static_cast<uint64_t>(script) << 21) | cp;
+  auto it = t.singles.find(key);
+  if (it != t.singles.end()) return it->second;
+  Single s;
+  scratch_.clear();
+  shape_run(*live_[face], &cp, 1, 0, 1, t.scale, t.scripts[script], scratch_);
+  if (scratch_.size() == 1 && scratch_[0].cluster == 0)
+    s = {face, scratch_[0].glyph, scratch_[0].x_advance, scratch_[0].x_offset,
+         scratch_[0].y_offset};
+  return t.singles.emplace(key, s).first->second;
+}
+
+void CounterShaper::_shape_both_ways(Table& t, const char32_t* cps, int k, const int* face,
+                                     const int* script, const int32_t* kerns) {
+  _composed(t, cps, k, face, script, kerns, want_);
+  scratch_.clear();
+  for (int i = 0; i < k;) {
+    int j = i + 1;
+    while (j < k && face[j] == face[i]) ++j;
+    shape_run(*live_[face[i]], cps, k, i, j - i, t.scale, t.scripts[script[i]], scratch_);
+    i = j;
+  }
+}
+
+void CounterShaper::_composed(Table& t, const char32_t* cps, int k, const int* face,
+                              const int* script, const int32_t* kerns, std::vector<RunGlyph>& out) {
+  out.clear();
+  for (int i = 0; i < k; ++i) {
+    const Single& s = _single(t, cps[i], face[i], script[i]);
+    int32_t kern = kerns && i + 1 < k ? kerns[i] : 0;
+    out.push_back({live_[face[i]].get(), s.glyph, i, s.x_advance + kern, s.x_offset, s.y_offset});
+  }
+}
+
+const CounterShaper::Pair& CounterShaper::_pair(Table& t, const char32_t* ab, const int* face,
+                                                const int* script) {
+  const SeqKey key = _key(ab, script, 2);
+  auto it = t.pairs.find(key);
+  if (it != t.pairs.end()) return it->second;
+  _shape_both_ways(t, ab, 2, face, script, nullptr);
+  Pair p;
+  if (scratch_.size() == 2 && scratch_[1] == want_[1]) {
+    // Within one face a kerning pair only moves the second glyph along: the first one's
+    // advance is all that may differ.
+    int32_t kern = scratch_[0].x_advance - want_[0].x_advance;
+    want_[0].x_advance = scratch_[0].x_advance;
+    p.ok = scratch_[0] == want_[0] && (kern == 0 || face[0] == face[1]);
+    p.kern = kern;
+  }
+  return t.pairs.emplace(key, p).first->second;
+}
+
+bool CounterShaper::_triple_ok(Table& t, const char32_t* abc, const int* face, const int* script,
+                               const int32_t* kerns) {
+  const SeqKey key = _key(abc, script, 3);
+  auto it = t.triples.find(key);
+  if (it != t.triples.end()) return it->second;
+  _shape_both_ways(t, abc, 3, face, script, kerns);
+  return t.triples.emplace(key, scratch_ == want_).first->second;
+}
+
+bool CounterShaper::compose(const std::shared_ptr<Font>& primary, const char32_t* cps, int n,
+                            int scale, ShapedRun& out) {
+  if (!primary || n <= 0) return false;
+  Table& t = _table(*primary, scale);
+  live_.clear();
+  for (const auto& w : t.faces) {
+    std::shared_ptr<Font> f = w.lock();
+    if (!f) {
+      // A face of the chain is gone (only a test's throw-away fonts do that): start afresh.
+      Table keep{t.font, t.scale, t.generation, t.last_use};
+      t = std::move(keep);
+      live_.clear();
+      break;
+    }
+    live_.push_back(std::move(f));
+  }
+  auto fail = [this] {
+    live_.clear();
+    return false;
+  };
+  char_face_.resize(n);
+  char_script_.resize(n);
+  for (int i = 0; i < n; ++i) {
+    char_face_[i] = _face_index(t, primary, cps[i]);
+    if (char_face_[i] < 0) return fail();
+  }
+  // Runs of one face, each with the script HarfBuzz would guess for it.
+  for (int i = 0; i < n;) {
+    int j = i + 1;
+    while (j < n && char_face_[j] == char_face_[i]) ++j;
+    int s = _script_index(t, guessed_script(cps + i, j - i));
+    if (s < 0) return fail();
+    std::fill(char_script_.begin() + i, char_script_.begin() + j, s);
+    i = j;
+  }
+  const int* face = char_face_.data();
+  const int* script = char_script_.data();
+  singles_.resize(n);
+  for (int i = 0; i < n; ++i) {
+    singles_[i] = &_single(t, cps[i], face[i], script[i]);  // map nodes stay put
+    if (singles_[i]->face < 0) return fail();
+  }
+  kerns_.assign(n, 0);
+  for (int i = 0; i + 1 < n; ++i) {
+    const Pair& p = _pair(t, cps + i, face + i, script + i);
+    if (!p.ok) return fail();
+    kerns_[i] = p.kern;
+  }
+  // A kerning pair may be passed over when the pair before it took its first glyph (a kern
+  // that moves the second glyph too): each kern is checked once behind every character that
+  // comes before it.
+  for (int i = 0; i + 2 < n; ++i)
+    if (kerns_[i + 1] != 0 && !_triple_ok(t, cps + i, face + i, script + i, kerns_.data() + i))
+      return fail();
+  out.clear();
+  for (int i = 0; i < n; ++i) {
+    const Single& g = *singles_[i];
+    out.glyphs.push_back(
+        {live_[g.face].get(), g.glyph, i, g.x_advance + kerns_[i], g.x_offset, g.y_offset});
+    out.hold(live_[g.face]);
+  }
+  ++composed_;
+  live_.clear();
+  return true;
+}
+
+}  // namespace eng

@@ -1,0 +1,106 @@
+// Counters' numbers put together from their characters' shaping. A counter ("× 41 in line",
+// "♥ 98/230", "12,345") shows a new number every few frames, and each is a text HarfBuzz has
+// not seen. When every character of it is one glyph that shapes the same alone as next to each
+// of its neighbours in the text (no kerning pair, ligature or contextual form between them in
+// that face), the whole text's shaping is its characters' glyphs one after the other, and that
+// is what compose() builds. Each character is shaped once per face chain, size and script, and
+// each neighbouring pair is checked once by shaping it. A kerning pair (the pair shapes as its
+// two glyphs, only the first one's advance changed) is taken in, and each kerning pair is
+// checked once more behind each character that comes before it in some text (three
+// neighbours), so that a kern HarfBuzz passes over there is caught. A pair
+// that interacts otherwise, a mark or a character that is not one glyph sends the text to
+// HarfBuzz. Private to the text engine; main
+// thread only (as all shaping).
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/ShapedRun.h"
+
+namespace eng {
+
+class CounterShaper {
+ public:
+  /// Face chains and sizes kept at once (the oldest goes when another is needed).
+  static constexpr size_t MAX_TABLES = 16;
+
+  /// The one shaper of the process.
+  static CounterShaper& shared();
+
+  /// Fills `out` with the shaping of the paragraph `cps[0, n)` in `primary`'s chain at `scale`
+  /// (1/64 px), exactly as HarfBuzz would give it; false when the text cannot be put together
+  /// from its characters (the caller shapes it with HarfBuzz).
+  bool compose(const std::shared_ptr<Font>& primary, const char32_t* cps, int n, int scale,
+               ShapedRun& out);
+  /// Forgets every table (tests).
+  void clear();
+  /// Texts composed since the process started (or the last clear).
+  uint64_t composed() const { return composed_; }
+
+ private:
+  /// One character shaped alone: face index into Table::faces (-1: not one glyph).
+  struct Single {
+    int face = -1;
+    uint32_t glyph = 0;
+    int32_t x_advance = 0, x_offset = 0, y_offset = 0;
+  };
+  /// Two or three neighbouring characters and their runs' script indices.
+  struct SeqKey {
+    uint64_t chars = 0;
+    uint32_t scripts = 0;
+    bool operator==(const SeqKey&) const = default;
+  };
+  struct SeqHash {
+    size_t operator()(const SeqKey& k) const { return k.chars * 0x9e3779b97f4a7c15ull ^ k.scripts; }
+  };
+  /// A pair of neighbours: whether it shapes as its two characters alone, the first one's
+  /// advance changed by `kern` (1/64 px, a kerning pair).
+  struct Pair {
+    bool ok = false;
+    int32_t kern = 0;
+  };
+  /// Characters and sequences of one face chain at one size, under one font configuration.
+  struct Table {
+    uint32_t font = 0;
+    int scale = 0;
+    uint64_t generation = 0;
+    uint64_t last_use = 0;
+    std::vector<std::weak_ptr<Font>> faces;
+    std::vector<hb_script_t> scripts;              // the scripts met, by index
+    std::unordered_map<char32_t, int> face_of;     // character -> face index (-1: a mark)
+    std::unordered_map<uint64_t, Single> singles;  // (script index, character)
+    std::unordered_map<SeqKey, Pair, SeqHash> pairs;
+    // A character and the kerning pair after it: whether the kerns add up as composed.
+    std::unordered_map<SeqKey, bool, SeqHash> triples;
+  };
+
+  Table& _table(const Font& primary, int scale);
+  int _face_index(Table& t, const std::shared_ptr<Font>& primary, char32_t cp);
+  static int _script_index(Table& t, hb_script_t s);
+  static SeqKey _key(const char32_t* cps, const int* script, int k);
+  const Single& _single(Table& t, char32_t cp, int face, int script);
+  /// cps[0, k) composed (into want_) and shaped as a paragraph of that text would be (into
+  /// scratch_): runs of one face, each under its script, seeing the rest as context.
+  void _shape_both_ways(Table& t, const char32_t* cps, int k, const int* face, const int* script,
+                        const int32_t* kerns);
+  /// cps[0, k) put together from the singles (and `kerns`, one per neighbour pair, or none).
+  void _composed(Table& t, const char32_t* cps, int k, const int* face, const int* script,
+                 const int32_t* kerns, std::vector<RunGlyph>& out);
+  const Pair& _pair(Table& t, const char32_t* ab, const int* face, const int* script);
+  bool _triple_ok(Table& t, const char32_t* abc, const int* face, const int* script,
+                  const int32_t* kerns);
+
+  std::vector<Table> tables_;
+  uint64_t clock_ = 0;
+  uint64_t composed_ = 0;
+  // Per call: the table's faces held alive, and each character's face and script index.
+  std::vector<std::shared_ptr<Font>> live_;
+  std::vector<int> char_face_, char_script_;
+  std::vector<const Single*> singles_;
+  std::vector<int32_t> kerns_;
+  std::vector<RunGlyph> scratch_, want_;
+};
+
+}  // namespace eng

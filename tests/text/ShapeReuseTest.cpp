@@ -1,0 +1,178 @@
+// Shaping that is reused instead of redone: the cache of recent paragraphs and counters put
+// together from their characters must give exactly what a fresh HarfBuzz shaping gives.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TextTestUtil.h"
+#include "engine/CounterShaper.h"
+#include "engine/Font.h"
+#include "engine/ShapeCache.h"
+
+using eng::CounterShaper;
+using eng::Font;
+using eng::ShapeCache;
+using eng::ShapedGlyph;
+using eng::ShapedText;
+
+namespace {
+
+class ShapeReuse : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    body = Font::from_file(testutil::BODY_OTF);
+    button = Font::from_file(testutil::BUTTON_WOFF2);
+    ASSERT_TRUE(body && button);
+    // The symbols (hearts, stars) come from the system chain behind the body font.
+    Font::set_default(eng::install_fallback_fonts());
+    forget();
+  }
+  void TearDown() override { forget(); }
+  static void forget() {
+    ShapeCache::shared().clear();
+    CounterShaper::shared().clear();
+  }
+  static std::vector<ShapedGlyph> glyphs(const std::shared_ptr<Font>& f, double size,
+                                         const std::string& s, bool counter) {
+    ShapedText t;
+    t.set_font(f);
+    t.set_size(size);
+    t.set_warm_digits(counter);
+    t.set_text(s);
+    return t.glyphs();
+  }
+  static void expect_same(const std::vector<ShapedGlyph>& want, const std::vector<ShapedGlyph>& got,
+                          const std::string& what) {
+    ASSERT_EQ(want.size(), got.size()) << what;
+    for (size_t i = 0; i < want.size(); ++i) {
+      EXPECT_EQ(want[i].font, got[i].font) << what << " glyph " << i;
+      EXPECT_EQ(want[i].glyph, got[i].glyph) << what << " glyph " << i;
+      EXPECT_EQ(want[i].cluster, got[i].cluster) << what << " glyph " << i;
+      EXPECT_EQ(want[i].line, got[i].line) << what << " glyph " << i;
+      EXPECT_EQ(want[i].advance, got[i].advance) << what << " glyph " << i;
+      EXPECT_EQ(want[i].pos.x, got[i].pos.x) << what << " glyph " << i;
+      EXPECT_EQ(want[i].pos.y, got[i].pos.y) << what << " glyph " << i;
+    }
+  }
+  testutil::DefaultFontGuard guard;
+  std::shared_ptr<Font> body, button;
+};
+
+struct Case {
+  const char* text;
+  bool composes;  // true: the counter's fast path must take it (in the body font)
+};
+
+const Case CASES[] = {
+    {"0", true},
+    {"7", true},
+    {"1,234", true},
+    {"12,345,678", true},
+    {"4474", true},  // the body font kerns 4-4 and 4-7
+    {"747", true},
+    {"3.5", true},
+    {"+12", true},
+    {"-5", true},
+    {"× 12 in line", true},
+    {"× 999974 in line", true},
+    {"♥ 98/230", true},  // the heart comes from a fallback face
+    {"★ 3/40", true},
+    {"50%", true},
+    {"x3", true},
+    {"+8 gold gifts!", false},
+    {"Glimmy Pot", false},
+    {"office fit", false},   // ligatures, when the face has them
+    {"AVATAR 10", false},    // kerning pairs between letters
+    {"e\xcc\x81 1", false},  // a combining mark keeps its base
+    {"", false},
+};
+
+}  // namespace
+
+TEST_F(ShapeReuse, CachedAndComposedShapingEqualsFreshShaping) {
+  for (const auto& font : {body, button}) {
+    for (double size : {19.0, 35.0, 50.25}) {
+      for (const Case& c : CASES) {
+        const std::string what = std::string(c.text) + " @" + std::to_string(size) +
+                                 (font == body ? " body" : " button");
+        forget();
+        // Nothing cached: this is HarfBuzz's own shaping.
+        const auto fresh = glyphs(font, size, c.text, false);
+        EXPECT_EQ(ShapeCache::shared().hits(), 0u) << what;
+        // The same paragraph again, from another text: from the cache.
+        expect_same(fresh, glyphs(font, size, c.text, false), what + " cached");
+        if (*c.text) {
+          EXPECT_EQ(ShapeCache::shared().hits(), 1u) << what;
+        }
+        // A counter showing it for the first time: put together from its characters.
+        forget();
+        expect_same(fresh, glyphs(font, size, c.text, true), what + " composed");
+        if (c.composes && font == body) {
+          EXPECT_EQ(CounterShaper::shared().composed(), 1u) << what;
+        }
+        // And once more with every character and pair already known.
+        expect_same(fresh, glyphs(font, size, c.text, true), what + " composed again");
+      }
+    }
+  }
+}
+
+TEST_F(ShapeReuse, CounterRunsMatchHarfBuzzOverManyNumbers) {
+  // A counter walking through values, as the gold and the queue do: every value composed from
+  // what the earlier ones taught equals a fresh shaping of it.
+  std::vector<std::string> texts;
+  for (int v = 0; v < 1200; v += 7) {
+    texts.push_back(std::to_string(v * 37));
+    texts.push_back("× " + std::to_string(1000000 - v) + " in line");
+    texts.push_back("♥ " + std::to_string(v / 9) + "/" + std::to_string(v));
+  }
+  std::vector<std::vector<ShapedGlyph>> fresh;
+  for (const auto& s : texts) {
+    forget();
+    fresh.push_back(glyphs(body, 29, s, false));
+  }
+  forget();
+  for (size_t i = 0; i < texts.size(); ++i)
+    expect_same(fresh[i], glyphs(body, 29, texts[i], true), texts[i]);
+  EXPECT_GT(CounterShaper::shared().composed(), texts.size() * 9 / 10);
+}
+
+TEST_F(ShapeReuse, KerningPairsOfTheButtonFaceComeThrough) {
+  // The button face kerns "AV": a counter with it composes the kern or leaves it to HarfBuzz,
+  // and either way measures like the fresh shaping.
+  for (const char* s : {"AV 12", "VAVA", "12 AV"}) {
+    forget();
+    auto fresh = glyphs(button, 40, s, false);
+    forget();
+    expect_same(fresh, glyphs(button, 40, s, true), s);
+  }
+}
+
+TEST_F(ShapeReuse, ANewFontConfigurationIsNotAnsweredFromTheCache) {
+  // The star is not in the body face: it comes from the default chain, which then changes.
+  auto star = glyphs(body, 30, "★", false);
+  ASSERT_EQ(star.size(), 1u);
+  EXPECT_NE(star[0].font, body.get());
+  Font::set_default(nullptr);
+  auto alone = glyphs(body, 30, "★", false);
+  ASSERT_EQ(alone.size(), 1u);
+  EXPECT_EQ(alone[0].font, body.get());  // the body face's .notdef now
+  EXPECT_EQ(alone[0].glyph, 0u);
+}
+
+TEST_F(ShapeReuse, TheCachesKeepNoFontAlive) {
+  std::weak_ptr<Font> gone;
+  {
+    auto f = Font::from_file(testutil::NOTO_TTF);
+    ASSERT_TRUE(f);
+    gone = f;
+    glyphs(f, 30, "+5", false);
+    glyphs(f, 30, "1,234", true);
+  }
+  EXPECT_TRUE(gone.expired());
+  // A new face (a new id) shapes fresh and well.
+  auto f = Font::from_file(testutil::NOTO_TTF);
+  EXPECT_EQ(glyphs(f, 30, "1,234", true).size(), 5u);
+}
