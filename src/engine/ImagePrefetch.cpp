@@ -125,6 +125,11 @@ void ImagePrefetch::wait_idle() {
   idle_cv_.wait(lock, [this] { return running_ == 0; });
 }
 
+bool ImagePrefetch::idle() const {
+  std::lock_guard lock(mu_);
+  return running_ == 0 && queue_.empty();
+}
+
 void ImagePrefetch::cancel() {
   {
     std::lock_guard lock(mu_);

@@ -63,6 +63,8 @@ class ImagePrefetch {
   std::optional<Image> take(const std::string& key);
   /// Blocks until the queue is empty and the workers idle.
   void wait_idle();
+  /// True when the queue is empty and no worker is decoding (never blocks).
+  bool idle() const;
   /// Stops the workers after their current pictures and forgets the queue, ready images and
   /// claims.
   void cancel();

@@ -9,12 +9,13 @@
 #include "engine/CanvasItem.h"
 #include "engine/Label.h"
 #include "engine/MarginContainer.h"
+#include "engine/ResourceLoader.h"
 #include "engine/SceneTree.h"
 #include "game/Game.h"
 #include "shell/FirstVisitArt.h"
 #include "ui/UILib.h"
 
-Main::Main() : eng::Control("Main") {}
+Main::Main() : eng::Control("Main"), launch_gate_([this] { return _launch_settled(); }) {}
 
 Main::~Main() = default;
 
@@ -62,7 +63,8 @@ void Main::_ready() {
     g->prepare_audio();        // the sounds are made on a worker while the intro plays
     FirstVisitArt::queue(*g);  // and the pictures decoded in the order they are first met
   }
-  // 8. The Dinner builds under the hidden layout.
+  // 8. The Dinner builds under the hidden layout, once the workers just started have settled
+  //    (the launch gate; the intro covers the wait).
   show_screen("battle");
   // 9. The studio card, loading bars and logo intro; the logo's landing reveals the game.
   _studio_splash();
@@ -72,6 +74,15 @@ void Main::_ready() {
 }
 
 void Main::_exit_tree() {}
+
+bool Main::hold_first_build(eng::Node* screen, std::function<void()> start) {
+  return launch_gate_.hold(screen, std::move(start));
+}
+
+bool Main::_launch_settled() const {
+  Game* g = _game();
+  return eng::prefetch_idle() && (!g || g->sounds_ready());
+}
 
 void Main::_reveal() {
   if (!_booting) return;
@@ -155,6 +166,7 @@ void Main::show_screen(const std::string& key) {
       t->queue_free_spread(old);
     else
       old->queue_free();
+    launch_gate_.release();  // the launch screen left unbuilt; nothing else waits for the gate
   }
   current_screen_ = nullptr;
   // 5. The new screen, named after its key; it builds itself as it enters the tree.
@@ -176,9 +188,15 @@ void Main::show_screen(const std::string& key) {
     std::erase(g->fresh_modes, key);
     g->save_game();
   }
-  // 8, 9. Pills and the restyle passes.
+  // 8, 9. Pills and the restyle passes (a build the launch gate holds is restyled after it).
   _refresh_currencies();
-  if (screen) _deepen_later(screen);
+  if (screen && launch_gate_.holds(screen)) {
+    launch_gate_.hold(screen, [self = eng::Ref<Main>(this), ref = eng::NodeRef(screen)] {
+      if (Main* m = self.get()) m->_deepen_later(dynamic_cast<eng::Control*>(ref.get()));
+    });
+  } else if (screen) {
+    _deepen_later(screen);
+  }
   // 10. The boards bring their own backdrop and hide the pot strip.
   bool board = key == "battle" || key == "run";
   if (auto* w = wood_bg_.get()) w->set_visible(!board);
