@@ -7,7 +7,9 @@
 // several times slower than on its own. The intro hides the board for 6.6 s, so the shell holds
 // the board's build behind this gate and lets it start once the workers are done (a probe says
 // so, looked at once a frame), or after MAX_HOLD_S whatever the probe says, or at once when the
-// intro ends early. Once open, the gate stays open: a later screen is never held.
+// intro ends early. Once open, the gate stays open: a later screen is never held. A gate without
+// a probe opens on its time bound alone, on the same frame every run (the shell's choice under a
+// manual clock, where a seeded run must repeat itself frame for frame).
 //
 // A held start belongs to a node and runs only while that node exists: a screen that left
 // before the gate opened is never built.

@@ -7,6 +7,7 @@
 #include "engine/BoxContainer.h"
 #include "engine/Button.h"
 #include "engine/CanvasItem.h"
+#include "engine/Clock.h"
 #include "engine/Label.h"
 #include "engine/MarginContainer.h"
 #include "engine/ResourceLoader.h"
@@ -15,7 +16,12 @@
 #include "shell/FirstVisitArt.h"
 #include "ui/UILib.h"
 
-Main::Main() : eng::Control("Main"), launch_gate_([this] { return _launch_settled(); }) {}
+// Under a manual clock (headless runs, tests) the launch gate opens on its time bound alone: when
+// the workers finish is the machine's business, and a seeded run builds the Dinner on the same
+// frame every time.
+Main::Main() : eng::Control("Main") {
+  if (!eng::clock().is_manual()) launch_gate_.set_probe([this] { return _launch_settled(); });
+}
 
 Main::~Main() = default;
 

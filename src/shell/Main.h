@@ -109,8 +109,8 @@ class Main : public eng::Control, public ShellApi {
   /// shell (see ShellApi::restart_fresh). `this` is freed by the call.
   void restart_fresh() override;
   /// Holds the launch screen's first build behind the launch gate: it starts once the launch
-  /// workers have settled (at most LaunchGate::MAX_HOLD_S), when the intro ends, or when another
-  /// screen is shown; false once the gate is open.
+  /// workers have settled (at most LaunchGate::MAX_HOLD_S; under a manual clock always then),
+  /// when the intro ends, or when another screen is shown; false once the gate is open.
   bool hold_first_build(eng::Node* screen, std::function<void()> start) override;
   /// The gate (tests stand in a probe of their own).
   LaunchGate& launch_gate() { return launch_gate_; }

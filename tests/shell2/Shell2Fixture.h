@@ -67,9 +67,6 @@ struct Shell2Test : testing::Test {
     tree = std::make_unique<eng::SceneTree>();
     game = tree->root()->add<Game>(save_dir);
     shell = tree->root()->add<Main>();
-    // The launch workers' progress is the machine's, not the test's: the Dinner's held build
-    // waits for the gate's time bound, on the injected clock.
-    shell->launch_gate().set_probe([] { return false; });
   }
   /// Runs whole frames of 1/60 s.
   void step(int frames) {

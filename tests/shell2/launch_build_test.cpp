@@ -54,6 +54,21 @@ TEST_F(LaunchBuildTest, TheDinnerIsBuiltWellBeforeTheIntroEndsWhenTheWorkersNeve
   EXPECT_TRUE(shell->booting());
 }
 
+TEST_F(Shell2Test, UnderTheManualClockTheDinnerBuildsOnTheSameFrameEveryRun) {
+  // No probe of the test's own: the shell's choice for a run on a manual clock.
+  int built_at[2] = {0, 0};
+  for (int& at : built_at) {
+    start("");
+    for (int f = 1; f <= 400 && !at; ++f) {
+      step(1);
+      auto* d = dynamic_cast<BattleScreen*>(shell->current_screen());
+      if (d && d->built) at = f;
+    }
+  }
+  EXPECT_EQ(built_at[0], built_at[1]);
+  EXPECT_NEAR(built_at[0], frames_for(LaunchGate::MAX_HOLD_S) + 1, 2);
+}
+
 TEST_F(LaunchBuildTest, EndingTheIntroEarlyStartsTheBuildAtOnce) {
   step(5);
   ASSERT_FALSE(started(dinner()));
