@@ -87,7 +87,7 @@ bool Main::hold_first_build(eng::Node* screen, std::function<void()> start) {
 
 bool Main::_launch_settled() const {
   Game* g = _game();
-  return eng::prefetch_idle() && (!g || g->sounds_ready());
+  return eng::prefetch_idle() && (!g || g->audio_settled());
 }
 
 void Main::_reveal() {

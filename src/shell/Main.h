@@ -114,7 +114,7 @@ class Main : public eng::Control, public ShellApi {
   bool hold_first_build(eng::Node* screen, std::function<void()> start) override;
   /// The gate (tests stand in a probe of their own).
   LaunchGate& launch_gate() { return launch_gate_; }
-  /// True when the pictures asked for ahead are decoded and the sound cues made.
+  /// True when the pictures asked for ahead are decoded and the sounds made and readied.
   bool _launch_settled() const;
 
   // --- Fields other code reads -----------------------------------------------------------------
