@@ -94,6 +94,7 @@ void Main::_reveal() {
   if (!_booting) return;
   _booting = false;
   if (auto* r = _game_root.get()) r->show();
+  launch_gate_.release();  // a board still held builds now
   queue_redraw();
   if (Game* g = _game()) g->start_audio();
 }
