@@ -65,6 +65,7 @@ void ImagePrefetch::add(std::vector<Want> wants) {
   }
   stop_ = false;
   running_ = WORKERS;
+  idle_.store(false, std::memory_order_release);
   for (int i = 0; i < WORKERS; ++i) workers_.emplace_back([this] { _run(); });
 }
 
@@ -93,6 +94,7 @@ void ImagePrefetch::_run() {
   if (--running_ == 0) {
     for (const Want& w : queue_) queued_.erase(w.key);
     queue_.clear();
+    idle_.store(true, std::memory_order_release);
     idle_cv_.notify_all();
     done_cv_.notify_all();
   }
@@ -125,6 +127,10 @@ void ImagePrefetch::wait_idle() {
   idle_cv_.wait(lock, [this] { return running_ == 0; });
 }
 
+bool ImagePrefetch::idle() const {
+  return idle_.load(std::memory_order_acquire);
+}
+
 void ImagePrefetch::cancel() {
   {
     std::lock_guard lock(mu_);
@@ -142,6 +148,7 @@ void ImagePrefetch::cancel() {
   kept_bytes_ = 0;
   running_ = 0;
   stop_ = false;
+  idle_.store(true, std::memory_order_release);
 }
 
 size_t ImagePrefetch::ready_bytes() const {

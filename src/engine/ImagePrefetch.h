@@ -15,6 +15,7 @@
 // finishing pass the worker runs after the decode (a clean-up of its pixels), so the caller
 // takes the finished picture.
 #pragma once
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -63,6 +64,9 @@ class ImagePrefetch {
   std::optional<Image> take(const std::string& key);
   /// Blocks until the queue is empty and the workers idle.
   void wait_idle();
+  /// True when the queue is empty and no worker is decoding; never blocks (a worker holding
+  /// the lock may have lost its processor), so the frame can ask every time.
+  bool idle() const;
   /// Stops the workers after their current pictures and forgets the queue, ready images and
   /// claims.
   void cancel();
@@ -92,7 +96,8 @@ class ImagePrefetch {
   std::multiset<std::string> busy_;  // the keys being decoded
   size_t ready_bytes_ = 0;
   size_t kept_bytes_ = 0;
-  int running_ = 0;  // workers not yet done with the list
+  int running_ = 0;               // workers not yet done with the list
+  std::atomic<bool> idle_{true};  // running_ == 0, readable without the lock
   bool stop_ = false;
   std::vector<std::thread> workers_;
 };

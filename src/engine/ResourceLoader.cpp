@@ -277,6 +277,10 @@ void wait_for_prefetch() {
   prefetch().wait_idle();
 }
 
+bool prefetch_idle() {
+  return prefetch().idle();
+}
+
 int64_t texture_decodes_on_demand() {
   return g_on_demand;
 }

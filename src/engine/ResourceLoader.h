@@ -73,6 +73,9 @@ void prepare_images(std::vector<PreparedWant> wants);
 std::optional<Image> take_prepared(const std::string& key);
 /// Blocks until the pictures asked for ahead are decoded (benchmarks and tests).
 void wait_for_prefetch();
+/// True when no picture asked for ahead waits or is being decoded: the decoding workers have
+/// ended (never blocks; a later prefetch_textures or prepare_images makes it false again).
+bool prefetch_idle();
 /// Pictures load_texture has decoded itself since start (neither cached nor decoded ahead).
 int64_t texture_decodes_on_demand();
 /// Entries in the texture cache (failures included).

@@ -632,10 +632,15 @@ class Game : public eng::Node, public GameState, public GameDinner {
   /// Starts the background music loop (once; later calls do nothing). While the sounds are
   /// still being made the music starts as soon as they are ready.
   void start_audio();
-  /// Starts making the sounds on a worker thread (once per process; never blocks).
+  /// Starts making the sounds on a worker thread (once per process; never blocks). The first
+  /// frame after they are made opens the device, hands them to it and starts readying the music
+  /// for it on a worker, so a later start_audio has nothing left to set up.
   void prepare_audio();
   /// True once the sounds are made.
   bool sounds_ready() const;
+  /// True once the work prepare_audio started is over: the sounds made and, where the device
+  /// opened, the music readied for it (never blocks).
+  bool audio_settled();
   /// Plays the jingle of a rarity letter ("E" .. "SS"; others play "E").
   void card_music(const std::string& rarity);
   /// Plays the jingle of a card's rarity.
@@ -1171,6 +1176,7 @@ class Game : public eng::Node, public GameState, public GameDinner {
   uint64_t last_save_ms_ = 0;
   std::unique_ptr<eng::Audio> audio_;
   bool audio_tried_ = false;
+  bool audio_early_ = false;  // prepare_audio asked: the device opens once the sounds are made
   bool sounds_added_ = false;
   bool music_started_ = false;
   bool music_playing_ = false;  // the loop was handed to the mixer

@@ -6,7 +6,10 @@
 // per process on a worker thread (prepare_audio starts it as the intro begins). Until it is done
 // the cues are silent and a music start waits; each frame's tick hands the finished set to the
 // mixer, and starts the music once the mixer has converted it for the device (on a worker too). The
-// set is plain data made from constant tables, so the thread shares nothing else.
+// set is plain data made from constant tables, so the thread shares nothing else. After
+// prepare_audio the device opens and the music's conversion starts as soon as the set is made,
+// under the intro, so that the reveal's frames (and the Dinner's first build, which waits for
+// audio_settled) never share the processor with that worker.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -220,10 +223,17 @@ const std::shared_future<std::shared_ptr<const SoundSet>>& sound_job() {
 
 void Game::prepare_audio() {
   sound_job();
+  audio_early_ = true;  // tick opens the device once the job is done
 }
 
 bool Game::sounds_ready() const {
   return sound_job().wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+bool Game::audio_settled() {
+  if (!sounds_ready()) return false;
+  if (!audio_tried_) return !audio_early_;  // the device is still to open
+  return !audio_ || !audio_->is_open() || audio_->ready("music");
 }
 
 bool Game::_ensure_audio() {

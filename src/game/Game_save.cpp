@@ -107,6 +107,8 @@ void Game::set_threaded_saves(bool on) {
   if (on == threaded_saves_) return;
   _drop_save_writer();
   threaded_saves_ = on;
+  // The writer's thread starts now, at launch, not inside the first frame that saves.
+  if (on && saving_enabled_) _save_writer();
 }
 
 void Game::wait_for_saves() {

@@ -51,6 +51,7 @@ void Game::_catch_up_offline() {
 }
 
 void Game::tick() {
+  if (audio_early_ && !audio_tried_ && sounds_ready()) _ensure_audio();  // see prepare_audio
   if (audio_tried_ && (!sounds_added_ || music_started_ != music_playing_)) _pump_sounds();
   uint64_t ms = eng::clock().msec();
   double dt = ms > last_tick_ms_ ? (ms - last_tick_ms_) / 1000.0 : 0.0;

@@ -144,9 +144,13 @@ void BattleScreen::_enter_tree() {
   set_clip_contents(true);
   set_process(true);
   set_physics_process(true);
-  tree()->wait_frames(1, [self = eng::Ref<BattleScreen>(this)] {
+  // At launch the shell holds the build until the game's start-up work has settled (the intro
+  // hides the board meanwhile); otherwise it starts next frame.
+  std::function<void()> start = [self = eng::Ref<BattleScreen>(this)] {
     if (self) self->_build();
-  });
+  };
+  ShellApi* shell = ShellApi::find();
+  if (!shell || !shell->hold_first_build(this, start)) tree()->wait_frames(1, std::move(start));
 }
 
 void BattleScreen::_build() {

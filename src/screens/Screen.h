@@ -13,6 +13,7 @@
 // the frame (show_screen releases the old screen), so a screen returns right after it asks for
 // a change of screen and touches none of its own nodes afterwards.
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -102,6 +103,10 @@ class ShellApi {
   virtual void vats_request(const std::string& kind, const std::string& id, eng::Rect2 focus) {}
   /// True while the start-up intro still hides the game (screens hold their first-visit tips).
   virtual bool booting() const { return false; }
+  /// At launch: keeps a screen's first build (`start`) until the shell lets it run, at most
+  /// once and only while `screen` exists, and answers true; false when nothing is held (the
+  /// screen starts the build itself).
+  virtual bool hold_first_build(eng::Node* screen, std::function<void()> start) { return false; }
   /// Runs a scan now (ignored while another is up).
   virtual void vats_run(const std::string& kind, const std::string& id, eng::Rect2 focus) {}
   /// The dossier record of a guest type ("cust") or boss ("boss"), met or not (include

@@ -7,14 +7,21 @@
 #include "engine/BoxContainer.h"
 #include "engine/Button.h"
 #include "engine/CanvasItem.h"
+#include "engine/Clock.h"
 #include "engine/Label.h"
 #include "engine/MarginContainer.h"
+#include "engine/ResourceLoader.h"
 #include "engine/SceneTree.h"
 #include "game/Game.h"
 #include "shell/FirstVisitArt.h"
 #include "ui/UILib.h"
 
-Main::Main() : eng::Control("Main") {}
+// Under a manual clock (headless runs, tests) the launch gate opens on its time bound alone: when
+// the workers finish is the machine's business, and a seeded run builds the Dinner on the same
+// frame every time.
+Main::Main() : eng::Control("Main") {
+  if (!eng::clock().is_manual()) launch_gate_.set_probe([this] { return _launch_settled(); });
+}
 
 Main::~Main() = default;
 
@@ -62,7 +69,8 @@ void Main::_ready() {
     g->prepare_audio();        // the sounds are made on a worker while the intro plays
     FirstVisitArt::queue(*g);  // and the pictures decoded in the order they are first met
   }
-  // 8. The Dinner builds under the hidden layout.
+  // 8. The Dinner builds under the hidden layout, once the workers just started have settled
+  //    (the launch gate; the intro covers the wait).
   show_screen("battle");
   // 9. The studio card, loading bars and logo intro; the logo's landing reveals the game.
   _studio_splash();
@@ -73,10 +81,20 @@ void Main::_ready() {
 
 void Main::_exit_tree() {}
 
+bool Main::hold_first_build(eng::Node* screen, std::function<void()> start) {
+  return launch_gate_.hold(screen, std::move(start));
+}
+
+bool Main::_launch_settled() const {
+  Game* g = _game();
+  return eng::prefetch_idle() && (!g || g->audio_settled());
+}
+
 void Main::_reveal() {
   if (!_booting) return;
   _booting = false;
   if (auto* r = _game_root.get()) r->show();
+  launch_gate_.release();  // a board still held builds now
   queue_redraw();
   if (Game* g = _game()) g->start_audio();
 }
@@ -155,6 +173,7 @@ void Main::show_screen(const std::string& key) {
       t->queue_free_spread(old);
     else
       old->queue_free();
+    launch_gate_.release();  // the launch screen left unbuilt; nothing else waits for the gate
   }
   current_screen_ = nullptr;
   // 5. The new screen, named after its key; it builds itself as it enters the tree.
@@ -176,9 +195,15 @@ void Main::show_screen(const std::string& key) {
     std::erase(g->fresh_modes, key);
     g->save_game();
   }
-  // 8, 9. Pills and the restyle passes.
+  // 8, 9. Pills and the restyle passes (a build the launch gate holds is restyled after it).
   _refresh_currencies();
-  if (screen) _deepen_later(screen);
+  if (screen && launch_gate_.holds(screen)) {
+    launch_gate_.hold(screen, [self = eng::Ref<Main>(this), ref = eng::NodeRef(screen)] {
+      if (Main* m = self.get()) m->_deepen_later(dynamic_cast<eng::Control*>(ref.get()));
+    });
+  } else if (screen) {
+    _deepen_later(screen);
+  }
   // 10. The boards bring their own backdrop and hide the pot strip.
   bool board = key == "battle" || key == "run";
   if (auto* w = wood_bg_.get()) w->set_visible(!board);

@@ -49,6 +49,7 @@
 #include "engine/ProgressBar.h"
 #include "screens/Screen.h"
 #include "shell/DossierRecord.h"
+#include "shell/LaunchGate.h"
 #include "shell/RewardPool.h"
 
 class Game;
@@ -107,6 +108,14 @@ class Main : public eng::Control, public ShellApi {
   /// Progress reset: replaces this shell and everything else on the root but "Game" by a new
   /// shell (see ShellApi::restart_fresh). `this` is freed by the call.
   void restart_fresh() override;
+  /// Holds the launch screen's first build behind the launch gate: it starts once the launch
+  /// workers have settled (at most LaunchGate::MAX_HOLD_S; under a manual clock always then),
+  /// when the intro ends, or when another screen is shown; false once the gate is open.
+  bool hold_first_build(eng::Node* screen, std::function<void()> start) override;
+  /// The gate (tests stand in a probe of their own).
+  LaunchGate& launch_gate() { return launch_gate_; }
+  /// True when the pictures asked for ahead are decoded and the sounds made and readied.
+  bool _launch_settled() const;
 
   // --- Fields other code reads -----------------------------------------------------------------
   /// The screen now shown (gone before the first show_screen).
@@ -224,6 +233,7 @@ class Main : public eng::Control, public ShellApi {
   int64_t _last_lvl = -1;
   double _xp_abs_t = 0;
   std::set<std::string> visited_;
+  LaunchGate launch_gate_;
 
   // ===== Back button, quick menu, start-up intro, scanner, dossier, new-card reveal ===========
   // (Main_back.cpp, Main_quickmenu.cpp, Main_intro.cpp, Main_scanner.cpp, Main_dossier.cpp,

@@ -350,7 +350,8 @@ void Main::_reveal_game() {
   _booting = false;
   queue_redraw();
   if (auto* r = _game_root.get()) r->show();
-  _show_save_notice();  // a load that turned saving off says so now
+  launch_gate_.release();  // a board still held builds now, before anyone can look at it
+  _show_save_notice();     // a load that turned saving off says so now
   // The music starts at the end of this frame, once per run (Game ignores later calls).
   if (eng::SceneTree* t = tree()) {
     eng::NodeRef self(this);

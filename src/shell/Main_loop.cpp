@@ -43,6 +43,8 @@ void Main::_build_fx_layer() {
 
 void Main::_process(double delta) {
   Game* g = _game();
+  // 0. At launch: the held build of the first screen starts once the workers have settled.
+  launch_gate_.step(delta);
   // 1. The first-sighting scanner: a lost scan lets go, then the next queued one starts.
   _vats_pump();
   // 2. Pooled rewards fly 0.40 s after the first of a burst came in.

@@ -3,6 +3,7 @@
 #include "engine/Audio.h"
 
 #include <cstdlib>
+#include <thread>
 
 #include "GameFixture.h"
 
@@ -84,4 +85,23 @@ TEST(Audio, PreparedSoundPlaysFromTheWorkersConversion) {
   EXPECT_TRUE(a.ready("loop"));
   a.close();
   EXPECT_FALSE(a.ready("loop"));
+}
+
+// Sounds prepared at launch reach the device under the intro: the first frame after they are
+// made opens it and readies the music, before anything asks for the music.
+TEST_F(GameTest, PreparedSoundsOpenTheDeviceAndReadyTheMusicBeforeAnyStart) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  eng::SceneTree tree;
+  Game* g = tree.root()->add<Game>(std::string());
+  g->prepare_audio();
+  // The synthesis runs on its own worker; its outcome, not its timing, is under test.
+  while (!g->sounds_ready()) std::this_thread::yield();
+  EXPECT_FALSE(g->audio_settled()) << "the device has not opened yet";
+  eng::Audio other;
+  ASSERT_TRUE(other.open()) << "the device is free before the frame";
+  other.close();
+  tree.iteration(1.0 / 60.0);
+  EXPECT_FALSE(other.open()) << "the game holds the device: it opened without a start";
+  // The music converts on the mixer's worker.
+  while (!g->audio_settled()) std::this_thread::yield();
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <future>
 
 #include "TextTestUtil.h"
 #include "engine/ResourceLoader.h"
@@ -161,4 +162,23 @@ TEST_F(Resources, PicturesKeptForTheRunCountAgainstTheIdleBudget) {
   auto held = eng::load_texture("assets/ui/icon.svg", side - 7, 0);
   ASSERT_TRUE(held);
   EXPECT_EQ(eng::texture_cache_idle_bytes(), before - newest);
+}
+
+TEST_F(Resources, PrefetchIsIdleOnlyOnceEveryPictureAskedForIsDone) {
+  EXPECT_TRUE(eng::prefetch_idle());
+  // A picture whose finishing pass waits for the test: a worker is busy on it until let go
+  // (no ASSERT before the release, so the worker is never left waiting).
+  std::promise<void> go;
+  std::shared_future<void> let_go = go.get_future().share();
+  eng::prepare_images({{"test:slow", "assets/ui/tile.png", [let_go](eng::Image img) {
+                          let_go.wait();
+                          return img;
+                        }}});
+  EXPECT_FALSE(eng::prefetch_idle());
+  eng::prefetch_textures({{"assets/ui/icon.svg", 30, 0, false}});  // queued behind it
+  EXPECT_FALSE(eng::prefetch_idle());
+  go.set_value();
+  eng::wait_for_prefetch();
+  EXPECT_TRUE(eng::prefetch_idle());
+  EXPECT_TRUE(eng::take_prepared("test:slow"));
 }
