@@ -7,9 +7,16 @@
 //                       contact handlers, per-frame processing, tweens, timers; no drawing)
 //   draw_us_per_frame=  mean CPU time of drawing one frame (software renderer), sampled every
 //                       --draw-every frames (drawing also cools the caches of the next frames,
-//                       so a clean us_per_frame wants a large --draw-every); the first draw,
-//                       which decodes pictures and builds every item's geometry once, is left
-//                       out of this mean and geometry_us's and given as first_draw_us=
+//                       so a clean us_per_frame wants a large --draw-every)
+//   first_draw_us=      the board's first draw, made before the measured frames: it decodes
+//                       pictures, builds every item's geometry once and queues the counters'
+//                       glyphs for rasterising ahead (GlyphAtlas::queue_warm)
+//   glyph_warm_us=      rasterising that queue, also before the measured frames (the game works
+//                       it off 16 glyphs a frame after the screen's first draw). Both are one-time
+//                       costs of the screen's first appearance, like the pictures warmed below;
+//                       --cold-first-draw leaves them in the measured frames instead (the first
+//                       draw at frame --draw-every, out of the draw means; its warm-up in the
+//                       frames after it)
 //   submissions=        draw submissions of one Dinner frame (batches handed to the rasteriser)
 //   geometry_us=        mean CPU time of building one frame's geometry (collect, sort, batch),
 //                       without rasterising it
@@ -20,7 +27,8 @@
 //   peak_rss_mb=        the process's peak resident memory
 //
 //   board_bench [--cap 40] [--frames 3600] [--draw-every 300] [--screenshot FILE] [--adventure]
-//               [--threads N]   (the rasteriser's threads; 0 = one per core, the default)
+//               [--cold-first-draw] [--threads N]   (the rasteriser's threads; 0 = one per core,
+//               the default)
 //               [--no-reuse]    (every frame transforms every vertex: the renderer keeps no
 //                                items' output vertices between frames)
 //
@@ -94,6 +102,7 @@ int main(int argc, char** argv) {
   bool adventure = false;
   int threads = 0;
   bool reuse = true;
+  bool cold_first_draw = false;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--cap") && i + 1 < argc)
       cap = std::max(1, std::atoi(argv[++i]));
@@ -105,6 +114,8 @@ int main(int argc, char** argv) {
       shot = argv[++i];
     else if (!std::strcmp(argv[i], "--adventure"))
       adventure = true;
+    else if (!std::strcmp(argv[i], "--cold-first-draw"))
+      cold_first_draw = true;
     else if (!std::strcmp(argv[i], "--no-reuse"))
       reuse = false;
     else if (!std::strcmp(argv[i], "--threads") && i + 1 < argc)
@@ -161,7 +172,16 @@ int main(int argc, char** argv) {
 
   double iter_us = 0, iter_cpu_us = 0, draw_us = 0, fixed_us = 0, tweens = 0, nodes = 0;
   int64_t draws = 0, seated = 0, peak_live = 0;
-  double geometry_us = 0, first_draw_us = -1, glyph_us = 0;
+  double geometry_us = 0, first_draw_us = -1, glyph_us = 0, glyph_warm_us = 0;
+  if (!cold_first_draw) {
+    auto t1 = Clock::now();
+    app.draw_frame();
+    first_draw_us = us_since(t1);
+    eng::GlyphAtlas& atlas = eng::GlyphAtlas::shared();
+    auto t2 = Clock::now();
+    while (atlas.warm_queued() > 0) atlas.warm_some();
+    glyph_warm_us = us_since(t2);
+  }
   int64_t glyphs = 0;
   int submissions = 0;
   uint64_t last_seat_step = 0;
@@ -215,7 +235,7 @@ int main(int argc, char** argv) {
       "board_bench cap=%d frames=%lld seated=%lld peak_live=%lld waves=%d gold=%lld "
       "us_per_frame=%.1f draw_us_per_frame=%.1f submissions=%d geometry_us=%.1f "
       "glyphs_per_draw=%.1f glyph_us_per_draw=%.1f glyph_pages=%d raster_threads=%d "
-      "first_draw_us=%.0f "
+      "first_draw_us=%.0f glyph_warm_us=%.0f "
       "peak_rss_mb=%.1f (cpu_us_per_frame=%.1f "
       "physics_us=%.1f tweens=%.0f nodes=%.0f)\n",
       cap, static_cast<long long>(frames), static_cast<long long>(seated),
@@ -226,7 +246,7 @@ int main(int argc, char** argv) {
       draws ? static_cast<double>(glyphs) / static_cast<double>(draws) : 0.0,
       draws ? glyph_us / static_cast<double>(draws) : 0.0, eng::GlyphAtlas::shared().page_count(),
       app.renderer() ? app.renderer()->raster_threads() : 0, std::max(0.0, first_draw_us),
-      bench::peak_rss_mb(), iter_cpu_us / static_cast<double>(frames),
+      glyph_warm_us, bench::peak_rss_mb(), iter_cpu_us / static_cast<double>(frames),
       fixed_us / static_cast<double>(frames), tweens / static_cast<double>(frames),
       nodes / static_cast<double>(frames));
   return 0;
