@@ -29,6 +29,7 @@ ImagePrefetch::Packed ImagePrefetch::_pack(const Image& img) {
   }
   if (run > 0) p.runs.insert(p.runs.end(), {run, run_value});
   p.runs.shrink_to_fit();
+  p.counted = p.runs.size() * sizeof(uint32_t);
   return p;
 }
 
@@ -79,16 +80,24 @@ void ImagePrefetch::_run() {
     // picture the cache asked for first still decodes, for the next time it is asked for.
     if (!w.keep && (claimed_.count(w.key) || ready_bytes_ >= BUDGET_BYTES)) continue;
     busy_.insert(w.key);
+    // Whether this one may wait as pixels is settled before the decode (with two workers the
+    // bound may be passed by the picture the other one is decoding).
+    const bool as_pixels = w.pixels && !w.keep && pixel_bytes_ < PIXEL_BYTES;
     lock.unlock();
     Image img = load_image(w.path, w.width, w.height);
     if (w.finish) img = w.finish(std::move(img));
     Packed packed = _pack(img);
+    if (as_pixels && packed.width > 0) {
+      packed.runs = {};
+      packed.pixels = std::move(img);
+    }
     packed.keep = w.keep;
     lock.lock();
     busy_.erase(busy_.find(w.key));
     done_cv_.notify_all();
     if (stop_ || ready_.count(w.key) || (!w.keep && claimed_.count(w.key))) continue;
-    (packed.keep ? kept_bytes_ : ready_bytes_) += packed.bytes();
+    (packed.keep ? kept_bytes_ : ready_bytes_) += packed.counted;
+    if (packed.pixels) pixel_bytes_ += packed.pixels->bytes().size();
     ready_.emplace(w.key, std::move(packed));
   }
   if (--running_ == 0) {
@@ -117,8 +126,10 @@ std::optional<Image> ImagePrefetch::take(const std::string& key) {
     if (it->second.keep) return _unpack(it->second);  // stays packed for the next miss
     packed = std::move(it->second);
     ready_.erase(it);
-    ready_bytes_ -= packed.bytes();
+    ready_bytes_ -= packed.counted;
+    if (packed.pixels) pixel_bytes_ -= packed.pixels->bytes().size();
   }
+  if (packed.pixels) return std::move(packed.pixels);
   return _unpack(packed);  // off the lock: the workers go on meanwhile
 }
 
@@ -146,6 +157,7 @@ void ImagePrefetch::cancel() {
   busy_.clear();
   ready_bytes_ = 0;
   kept_bytes_ = 0;
+  pixel_bytes_ = 0;
   running_ = 0;
   stop_ = false;
   idle_.store(true, std::memory_order_release);
@@ -159,6 +171,11 @@ size_t ImagePrefetch::ready_bytes() const {
 size_t ImagePrefetch::kept_bytes() const {
   std::lock_guard lock(mu_);
   return kept_bytes_;
+}
+
+size_t ImagePrefetch::pixel_bytes() const {
+  std::lock_guard lock(mu_);
+  return pixel_bytes_;
 }
 
 }  // namespace eng

@@ -9,6 +9,13 @@
 // for first is claimed: the worker skips it. A key asked for while the worker is decoding it is
 // waited for (the decode is under way; starting it again on the asking thread costs more).
 //
+// A picture may be asked for as pixels: it waits unpacked, so its take only hands the pixels
+// over (the memory was written on the worker, so the taking frame neither fills it nor meets
+// it for the first time). That is for a screen's first view, which takes many pictures in one
+// frame. Such a picture counts in the budget at its packed size (so which pictures wait ahead
+// does not depend on how they wait); its pixels cost a few times that, so they have their own
+// bound (PIXEL_BYTES), past which such pictures wait packed like the rest.
+//
 // A kept picture stays packed after it is taken (each take unpacks a copy), so a picture asked
 // for again and again (a guest's face) never decodes twice even after the texture cache dropped
 // it; kept pictures are a fixed list and are not counted in the budget. A picture may carry a
@@ -38,17 +45,21 @@ class ImagePrefetch {
   /// Most packed bytes of ready images held at once (the Collection's shelf of pictures); kept
   /// pictures still decode past it.
   static constexpr size_t BUDGET_BYTES = 4u << 20;
+  /// Most bytes of pictures waiting as pixels at once (a screenful of cards and their icons;
+  /// BUDGET_BYTES counts them at their packed size).
+  static constexpr size_t PIXEL_BYTES = 3u << 20;
   /// Worker threads decoding at once (they end when the list is done).
   static constexpr int WORKERS = 2;
 
   /// One picture to decode: the texture cache's key, the resource path and the raster size;
-  /// whether it stays after a take, and a pass run on the worker after the decode (it must only
-  /// read the image it is given).
+  /// whether it stays after a take, a pass run on the worker after the decode (it must only
+  /// read the image it is given), and whether it waits as pixels (ignored for kept pictures).
   struct Want {
     std::string key, path;
     int width = 0, height = 0;
     bool keep = false;
     std::function<Image(Image)> finish;
+    bool pixels = false;
   };
 
   ImagePrefetch() = default;
@@ -70,18 +81,24 @@ class ImagePrefetch {
   /// Stops the workers after their current pictures and forgets the queue, ready images and
   /// claims.
   void cancel();
-  /// Packed bytes of ready images held now (kept ones not counted).
+  /// Packed bytes of ready images held now (kept ones not counted; those waiting as pixels at
+  /// their packed size).
   size_t ready_bytes() const;
   /// Packed bytes of kept images held now.
   size_t kept_bytes() const;
+  /// Bytes of the pixels of the ready images waiting as pixels now.
+  size_t pixel_bytes() const;
 
  private:
-  /// An image as runs of equal pixels: (count, 0xRRGGBBAA in memory order) pairs.
+  /// An image as runs of equal pixels: (count, 0xRRGGBBAA in memory order) pairs, or, for a
+  /// picture that waits as pixels, the image itself (no runs). `counted` is the packed size
+  /// either way: what the budget counts.
   struct Packed {
     int width = 0, height = 0;
     bool keep = false;
     std::vector<uint32_t> runs;
-    size_t bytes() const { return runs.size() * sizeof(uint32_t); }
+    std::optional<Image> pixels;
+    size_t counted = 0;
   };
   static Packed _pack(const Image& img);
   static Image _unpack(const Packed& p);
@@ -96,6 +113,7 @@ class ImagePrefetch {
   std::multiset<std::string> busy_;  // the keys being decoded
   size_t ready_bytes_ = 0;
   size_t kept_bytes_ = 0;
+  size_t pixel_bytes_ = 0;
   int running_ = 0;               // workers not yet done with the list
   std::atomic<bool> idle_{true};  // running_ == 0, readable without the lock
   bool stop_ = false;

@@ -46,7 +46,8 @@ ImagePrefetch& prefetch() {
 /// Drops the idle entries asked for longest ago until the idle ones fit the budget (failures
 /// hold no pixels and stay, so a missing file is still looked for once). Pictures decoded ahead
 /// and not yet asked for count as idle too (a third of the budget at most), and so do the
-/// pictures kept packed for the whole run, so neither raises the bound.
+/// pictures kept packed for the whole run, so neither raises the bound (those waiting as pixels
+/// count at their packed size, as in the worker's budget).
 size_t held_aside_bytes() {
   return prefetch().ready_bytes() + prefetch().kept_bytes();
 }
@@ -250,7 +251,7 @@ void prefetch_textures(const std::vector<TextureWant>& wants) {
     int width = w.width, height = w.height;
     std::string key = cache_key(w.path, width, height, rel);
     if (key.empty() || !ends_with_svg(rel) || g_cache.count(key)) continue;
-    list.push_back({std::move(key), rel, width, height, w.keep, {}});
+    list.push_back({std::move(key), rel, width, height, w.keep, {}, w.pixels});
   }
   prefetch().add(std::move(list));
 }

@@ -46,11 +46,14 @@ constexpr size_t TEXTURE_IDLE_BYTES = 9u << 20;
 std::shared_ptr<Texture> load_texture(const std::string& path, int width = 0, int height = 0);
 /// A picture to decode ahead of need: a resource path and the size load_texture will ask for;
 /// `keep` holds it (packed, a few times smaller than its pixels) for the whole run, so a picture
-/// asked for again after the cache dropped it comes back without a decode.
+/// asked for again after the cache dropped it comes back without a decode; `pixels` has it wait
+/// unpacked (within a few MB), so a screen taking many pictures in its first frame only takes
+/// them over.
 struct TextureWant {
   std::string path;
   int width = 0, height = 0;
   bool keep = false;
+  bool pixels = false;
 };
 /// Decodes these pictures on a worker thread, in order, so that their first load_texture finds
 /// them decoded (same pixels as a decode on the spot). Those already cached are skipped; at most

@@ -7,6 +7,7 @@
 #include "game/Game.h"
 #include "screens/MenuScreen.h"
 #include "screens/PotScreen.h"
+#include "screens/ShelfFilter.h"
 #include "screens/TownScreen.h"
 #include "screens/dinner/SatisfactionMeter.h"
 #include "screens/road/RoadScenery.h"
@@ -51,10 +52,22 @@ std::vector<eng::TextureWant> FirstVisitArt::screens_first(const Game& g) {
   return out;
 }
 
+std::vector<eng::TextureWant> FirstVisitArt::collection_first_view(const Game& g) {
+  std::vector<eng::TextureWant> out;
+  for (const auto& row : Game::CLASSES) out.push_back({row.rec.icon, art_px::ICON, 0, false, true});
+  std::vector<std::string> ids = ShelfFilter::ids_for_tab(g, g.codex_tab);
+  if (ids.size() > FIRST_VIEW_CARDS) ids.resize(FIRST_VIEW_CARDS);
+  for (const std::string& id : ids)
+    if (const auto& item = g.item_info(id); item.found())
+      out.push_back({item.art, art_px::CARD, 0, false, true});
+  return out;
+}
+
 void FirstVisitArt::queue(const Game& g) {
   eng::prefetch_textures(screens_first(g));
   UILib::prepare_picks();        // the Plaza's pickaxe banners
   UILib::prepare_card_badges();  // the Collection's cards: their icons, then the pictures
+  eng::prefetch_textures(collection_first_view(g));
   g.prepare_art();
   road::PropCache::prepare_all();
 }

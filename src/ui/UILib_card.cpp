@@ -252,12 +252,13 @@ void add_sheen(Control* holder, Color col) {
 // ===== make_card ==============================================================================
 
 void UILib::prepare_card_badges() {
-  // The sizes ui_tex asks for, so the worker's pictures are the ones the cards load.
+  // The sizes ui_tex asks for, so the worker's pictures are the ones the cards load; as pixels,
+  // since the first shelf of cards takes them all in one frame.
   std::vector<eng::TextureWant> wants;
   for (const char* path : {BADGE_DISH, BADGE_TABLE, STAR})
-    wants.push_back({path, 0, SVG_RASTER_PX});
+    wants.push_back({path, 0, SVG_RASTER_PX, false, true});
   for (const auto& row : Game::ELEMENTS)
-    if (!row.rec.badge.empty()) wants.push_back({row.rec.badge, 0, SVG_RASTER_PX});
+    if (!row.rec.badge.empty()) wants.push_back({row.rec.badge, 0, SVG_RASTER_PX, false, true});
   eng::prefetch_textures(wants);
 }
 

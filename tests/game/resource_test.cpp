@@ -161,3 +161,45 @@ TEST_F(ResourceTest, KeptAndFinishedPicturesDecodedAhead) {
   EXPECT_FALSE(ahead.take("finished")) << "taken once";
   eng::set_resource_root("");
 }
+
+// A picture asked for as pixels waits unpacked: its take hands over the pixels of a decode on
+// the spot, and the budget counts it at its packed size. Past the pixels' own bound the rest
+// wait packed, still the same pixels.
+TEST_F(ResourceTest, PicturesAskedForAsPixelsWaitUnpacked) {
+  std::filesystem::create_directories(dir() + "/assets/cards");
+  write_file(dir() + "/assets/cards/dot.svg",
+             R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30">)"
+             R"(<circle cx="14" cy="15" r="9" fill="#3080f0"/></svg>)");
+  eng::set_resource_root(dir());
+  const eng::Image spot = eng::load_image("assets/cards/dot.svg", 80);
+  const size_t one = spot.bytes().size();
+  const size_t fit = eng::ImagePrefetch::PIXEL_BYTES / one;
+
+  eng::ImagePrefetch ahead;
+  ahead.add({{"packed", "assets/cards/dot.svg", 80, 0, false, {}, false}});
+  ahead.wait_idle();
+  const size_t packed_size = ahead.ready_bytes();
+  ASSERT_GT(packed_size, 0u);
+  EXPECT_EQ(ahead.pixel_bytes(), 0u);
+
+  std::vector<eng::ImagePrefetch::Want> wants;
+  for (size_t i = 0; i < fit + 4; ++i)
+    wants.push_back({"p" + std::to_string(i), "assets/cards/dot.svg", 80, 0, false, {}, true});
+  ahead.add(wants);
+  ahead.wait_idle();
+  EXPECT_EQ(ahead.ready_bytes(), packed_size * (fit + 5)) << "counted at the packed size";
+  EXPECT_GE(ahead.pixel_bytes(), fit * one);
+  EXPECT_LE(ahead.pixel_bytes(), (fit + eng::ImagePrefetch::WORKERS) * one) << "bounded";
+  for (size_t i = 0; i < fit + 4; ++i) {
+    std::optional<eng::Image> img = ahead.take("p" + std::to_string(i));
+    ASSERT_TRUE(img) << i;
+    EXPECT_TRUE(img->bytes() == spot.bytes()) << i;
+  }
+  EXPECT_EQ(ahead.pixel_bytes(), 0u);
+  EXPECT_EQ(ahead.ready_bytes(), packed_size);
+  std::optional<eng::Image> packed = ahead.take("packed");
+  ASSERT_TRUE(packed);
+  EXPECT_TRUE(packed->bytes() == spot.bytes());
+  EXPECT_EQ(ahead.ready_bytes(), 0u);
+  eng::set_resource_root("");
+}
