@@ -118,7 +118,7 @@ TEST_F(Board3, GuestsComingAndGoingKeepEveryPerGuestListInStep) {
   };
   in_step("seated");
   // One leaves in the middle of a frame (a timer of the frame), one takes the exit, one joins.
-  eng::RigidBody* gone = seated[1].get();
+  const uint64_t gone = seated[1]->id();  // the body itself is freed below
   tree->create_timer(0.001, [&s, ref = seated[1]] {
     if (eng::RigidBody* b = ref.get()) {
       s.forget(b);
@@ -129,7 +129,7 @@ TEST_F(Board3, GuestsComingAndGoingKeepEveryPerGuestListInStep) {
   seated.emplace_back(s.spawn(""));
   frame();
   EXPECT_EQ(seated[1].get(), nullptr);
-  EXPECT_EQ(s.guest(gone), nullptr);
+  EXPECT_EQ(s.records().find(gone), nullptr);
   frames(3);
   in_step("after the changes");
   // The exit fade ends and its guest goes with its record; the others roll on.
