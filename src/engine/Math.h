@@ -178,6 +178,12 @@ struct Transform2D {
 inline double lerp(double a, double b, double t) {
   return a + (b - a) * t;
 }
+/// `a` to `b` by `t`, each channel worked in double precision as a tween of a colour moves
+/// (Color::lerp works in float).
+inline Color lerp(const Color& a, const Color& b, double t) {
+  auto mix = [t](float x, float y) { return static_cast<float>(lerp(x, y, t)); };
+  return {mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b), mix(a.a, b.a)};
+}
 inline double deg_to_rad(double d) {
   return d * PI / 180.0;
 }

@@ -31,10 +31,7 @@ bool ColorFlashes::_run(Flash& f, double dt) {
     double used = 0.0;
     const double t = f.clock.step(dt, used);
     const double k = eng::Tween::ease_value(eng::Trans::Linear, eng::Ease::InOut, t);
-    const eng::Color& a = f.from;
-    const eng::Color& b = f.to[f.leg];
-    auto mix = [k](float x, float y) { return static_cast<float>(eng::lerp(x, y, k)); };
-    item->set_modulate({mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b), mix(a.a, b.a)});
+    item->set_modulate(eng::lerp(f.from, f.to[f.leg], k));
     dt = std::max(0.0, dt - used);
     if (t < 1.0) return false;
     if (f.leg == 1) return true;

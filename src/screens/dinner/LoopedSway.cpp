@@ -65,12 +65,7 @@ bool LoopedSway::_run_leg(Loop& l, eng::Node2D* n, double& dt) {
     const double k = eng::Tween::ease_value(leg.trans, leg.ease, t);
     if (leg.rotation) n->set_rotation(eng::lerp(l.rot0, *leg.rotation, k));
     if (leg.scale) n->set_scale(l.scale0.lerp(*leg.scale, k));
-    if (leg.modulate) {
-      const eng::Color& a = l.mod0;
-      const eng::Color& b = *leg.modulate;
-      auto mix = [k](float x, float y) { return static_cast<float>(eng::lerp(x, y, k)); };
-      n->set_modulate({mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b), mix(a.a, b.a)});
-    }
+    if (leg.modulate) n->set_modulate(eng::lerp(l.mod0, *leg.modulate, k));
   }
   dt = std::max(0.0, dt - used);
   return t >= 1.0;
