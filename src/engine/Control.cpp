@@ -467,10 +467,27 @@ void Control::update_minimum_size() {
   _notify_parent_layout();
 }
 
+bool Control::_recheck_minimum_size() {
+  // Only a size that was measured in this tree under the current themes can be compared; any
+  // other goes the whole way, as update_minimum_size does.
+  if (!min_valid_ || min_theme_gen_ != Theme::generation() || !tree()) {
+    update_minimum_size();
+    return true;
+  }
+  const Vec2 before = get_combined_minimum_size();
+  min_valid_ = false;
+  if (get_combined_minimum_size() == before) return false;
+  minimum_size_changed.emit();
+  _notify_parent_layout();
+  return true;
+}
+
 void Control::_notify_parent_layout() {
   if (Container* pc = parent_container()) {
+    // The child needs a new place; the container's own minimum size may still be the same,
+    // and then the walk stops there.
     pc->queue_sort();
-    pc->update_minimum_size();
+    pc->_recheck_minimum_size();
   } else {
     detail::queue_anchor_refresh(this);
   }

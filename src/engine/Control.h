@@ -342,6 +342,10 @@ class Control : public CanvasItem {
   virtual void _focus_changed() {}
   void _visibility_changed() override;
   void _children_changed() override;
+  /// Like update_minimum_size, but measures the new combined minimum size at once: when it is
+  /// the one measured before, nothing around the control is laid out again. Answers whether
+  /// it changed (true too when there was nothing to compare with).
+  bool _recheck_minimum_size();
 
  private:
   friend class GuiInput;

@@ -23,7 +23,8 @@ void Label::set_text(std::string t) {
   if (t == text_) return;
   text_ = std::move(t);
   dirty_ = true;
-  update_minimum_size();
+  // A counter's new number seldom changes its box: then its containers stay as they are.
+  _recheck_minimum_size();
   queue_redraw();
 }
 

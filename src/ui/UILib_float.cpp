@@ -1,5 +1,6 @@
 // Floating text: the stamp table, the icon its words choose, and the floater itself.
 #include <algorithm>
+#include <memory>
 
 #include "engine/Clock.h"
 #include "engine/Font.h"
@@ -162,14 +163,17 @@ void UILib::float_text(eng::Node* parent, eng::Vec2 pos, const std::string& text
   auto* holder = parent->add<eng::Control>("Floater");
   holder->set_mouse_filter(eng::MouseFilter::Ignore);
   holder->set_z_index(50);
-  auto* label = put(holder, outline_label(msg.text, fs, color));
-  label->set_mouse_filter(eng::MouseFilter::Ignore);
+  // The label gets its whole look before it joins the tree, so its text is shaped once (on
+  // entering), not once in the standard font and again in the stamp's.
+  std::unique_ptr<eng::Label> made = outline_label(msg.text, fs, color);
+  made->set_mouse_filter(eng::MouseFilter::Ignore);
   int outline = fat_outline(fs) + 3;
   if (msg.stamped) {
-    if (auto body = bubbly_font()) label->add_theme_font_override("font", body);
+    if (auto body = bubbly_font()) made->add_theme_font_override("font", body);
     outline = fat_outline(fs) + 7;
   }
-  label->set_outline(outline, INK);
+  made->set_outline(outline, INK);
+  auto* label = put(holder, std::move(made));
   eng::Control::flush_layout(label->tree());
   const eng::Vec2 lsz = label->get_combined_minimum_size();
   label->set_position({0, 0});

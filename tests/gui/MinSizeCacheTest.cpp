@@ -111,3 +111,61 @@ TEST_F(MinSizeCache, EachChildChangeIsSeenOnce) {
     EXPECT_EQ(row->computed, after) << c.what;
   }
 }
+
+TEST_F(MinSizeCache, ANewTextLaysOutOnlyAsFarUpAsTheSizeChanged) {
+  // A column holds a row of a fixed-width counter and a tall block; the row is wider than
+  // its children need, so a counter that grows a little changes the row's place for it but
+  // not the row's own minimum size.
+  auto* column = tree->root()->add<VBoxContainer>();
+  auto* strip = column->add<HBoxContainer>();
+  strip->set_custom_minimum_size({600, 0});
+  auto* counter = strip->add<Label>("Counter", "♥ 9/40");
+  counter->set_font_size(30);
+  counter->set_custom_minimum_size({200, 0});
+  auto* tall = strip->add<Control>("Tall");
+  tall->set_custom_minimum_size({10, 200});
+  tree->iteration(1.0 / 60);
+  int column_sorts = 0, strip_sorts = 0;
+  column->sort_children.connect([&] { ++column_sorts; });
+  strip->sort_children.connect([&] { ++strip_sorts; });
+  struct Case {
+    const char* text;
+    bool strip_sorts, column_sorts;
+  };
+  const Case cases[] = {
+      {"♥ 10/40", false, false},  // inside the counter's own 200 px: nothing moves
+      {"♥ 11/40", false, false},
+      {"♥ 12,345 / 99,999", true, false},  // wider than 200: the strip re-places
+      {"♥ 12,345,678,901 / 99,999,999,999,999,999,999", true, true},  // wider than the strip
+      {"♥ 1/1", true, true},                                          // and back
+      {"♥ 2/1", false, false},
+  };
+  for (const Case& c : cases) {
+    column_sorts = strip_sorts = 0;
+    counter->set_text(c.text);
+    EXPECT_EQ(Control::pending_layout_count(tree.get()) > 0, c.strip_sorts) << c.text;
+    tree->iteration(1.0 / 60);
+    EXPECT_EQ(strip_sorts > 0, c.strip_sorts) << c.text;
+    EXPECT_EQ(column_sorts > 0, c.column_sorts) << c.text;
+    // Skipped or not, the layout is the one a full relayout gives.
+    const Vec2 want = counter->get_combined_minimum_size();
+    EXPECT_EQ(counter->size().x, want.x) << c.text;
+    EXPECT_EQ(strip->size().x, std::max(600.0, want.x + 4 + 10)) << c.text;
+    EXPECT_EQ(column->size(), strip->get_combined_minimum_size()) << c.text;
+  }
+}
+
+TEST_F(MinSizeCache, AnAnchoredCounterWhoseBoxStaysQueuesNothing) {
+  // A counter placed on its own (no container), as the board's banner read-outs are.
+  auto* readout = tree->root()->add<Label>("Readout", "♥ 0/0");
+  readout->set_custom_minimum_size({150, 24});
+  readout->set_size({150, 24});
+  tree->iteration(1.0 / 60);
+  readout->set_text("♥ 12/40");
+  EXPECT_EQ(Control::pending_layout_count(tree.get()), 0u);
+  readout->set_text("♥ 12,345,678 / 99,999,999");  // wider than its box: it grows
+  EXPECT_EQ(Control::pending_layout_count(tree.get()), 1u);
+  tree->iteration(1.0 / 60);
+  EXPECT_EQ(readout->size(), readout->get_combined_minimum_size());
+  EXPECT_GT(readout->size().x, 150);
+}
