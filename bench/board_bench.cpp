@@ -11,8 +11,10 @@
 //   first_draw_us=      the board's first draw, made before the measured frames: it decodes
 //                       pictures, builds every item's geometry once and queues the counters'
 //                       glyphs for rasterising ahead (GlyphAtlas::queue_warm)
-//   glyph_warm_us=      rasterising that queue, also before the measured frames (the game works
-//                       it off 16 glyphs a frame after the screen's first draw). Both are one-time
+//   glyph_warm_us=      rasterising that queue, and shaping the counters' numbers' neighbours
+//                       ahead (CounterShaper::queue_learning), also before the measured frames
+//                       (the game works both off a little a frame after the screen's first draw
+//                       and its counters' first texts). Both are one-time
 //                       costs of the screen's first appearance, like the pictures warmed below;
 //                       --cold-first-draw leaves them in the measured frames instead (the first
 //                       draw at frame --draw-every, out of the draw means; its warm-up in the
@@ -49,6 +51,7 @@
 #include "BenchApp.h"
 #include "engine/App.h"
 #include "engine/Clock.h"
+#include "engine/CounterShaper.h"
 #include "engine/Font.h"
 #include "engine/GlyphAtlas.h"
 #include "engine/Random.h"
@@ -180,6 +183,9 @@ int main(int argc, char** argv) {
     eng::GlyphAtlas& atlas = eng::GlyphAtlas::shared();
     auto t2 = Clock::now();
     while (atlas.warm_queued() > 0) atlas.warm_some();
+    // The counters' numbers shaped ahead, as the frames after a first draw do.
+    eng::CounterShaper& shaper = eng::CounterShaper::shared();
+    while (shaper.learning_queued() > 0) shaper.learn_some();
     glyph_warm_us = us_since(t2);
   }
   int64_t glyphs = 0;

@@ -21,7 +21,9 @@ CounterShaper& CounterShaper::shared() {
 
 void CounterShaper::clear() {
   tables_.clear();
+  plans_.clear();
   composed_ = 0;
+  shapings_ = 0;
 }
 
 CounterShaper::Table& CounterShaper::_table(const Font& primary, int scale) {
@@ -88,6 +90,7 @@ const CounterShaper::Single& CounterShaper::_single(Table& t, char32_t cp, int f
   auto it = t.singles.find(key);
   if (it != t.singles.end()) return it->second;
   Single s;
+  ++shapings_;
   scratch_.clear();
   shape_run(*live_[face], &cp, 1, 0, 1, t.scale, t.scripts[script], scratch_);
   if (scratch_.size() == 1 && scratch_[0].cluster == 0)
@@ -99,6 +102,7 @@ const CounterShaper::Single& CounterShaper::_single(Table& t, char32_t cp, int f
 void CounterShaper::_shape_both_ways(Table& t, const char32_t* cps, int k, const int* face,
                                      const int* script, const int32_t* kerns) {
   _composed(t, cps, k, face, script, kerns, want_);
+  ++shapings_;
   scratch_.clear();
   for (int i = 0; i < k;) {
     int j = i + 1;
@@ -145,10 +149,7 @@ bool CounterShaper::_triple_ok(Table& t, const char32_t* abc, const int* face, c
   return t.triples.emplace(key, scratch_ == want_).first->second;
 }
 
-bool CounterShaper::compose(const std::shared_ptr<Font>& primary, const char32_t* cps, int n,
-                            int scale, ShapedRun& out) {
-  if (!primary || n <= 0) return false;
-  Table& t = _table(*primary, scale);
+bool CounterShaper::_open(Table& t) {
   live_.clear();
   for (const auto& w : t.faces) {
     std::shared_ptr<Font> f = w.lock();
@@ -157,29 +158,43 @@ bool CounterShaper::compose(const std::shared_ptr<Font>& primary, const char32_t
       Table keep{t.font, t.scale, t.generation, t.last_use};
       t = std::move(keep);
       live_.clear();
-      break;
+      return false;
     }
     live_.push_back(std::move(f));
   }
-  auto fail = [this] {
-    live_.clear();
-    return false;
-  };
+  return true;
+}
+
+bool CounterShaper::_classify(Table& t, const std::shared_ptr<Font>& primary, const char32_t* cps,
+                              int n) {
   char_face_.resize(n);
   char_script_.resize(n);
   for (int i = 0; i < n; ++i) {
     char_face_[i] = _face_index(t, primary, cps[i]);
-    if (char_face_[i] < 0) return fail();
+    if (char_face_[i] < 0) return false;
   }
   // Runs of one face, each with the script HarfBuzz would guess for it.
   for (int i = 0; i < n;) {
     int j = i + 1;
     while (j < n && char_face_[j] == char_face_[i]) ++j;
     int s = _script_index(t, guessed_script(cps + i, j - i));
-    if (s < 0) return fail();
+    if (s < 0) return false;
     std::fill(char_script_.begin() + i, char_script_.begin() + j, s);
     i = j;
   }
+  return true;
+}
+
+bool CounterShaper::compose(const std::shared_ptr<Font>& primary, const char32_t* cps, int n,
+                            int scale, ShapedRun& out) {
+  if (!primary || n <= 0) return false;
+  Table& t = _table(*primary, scale);
+  _open(t);
+  auto fail = [this] {
+    live_.clear();
+    return false;
+  };
+  if (!_classify(t, primary, cps, n)) return fail();
   const int* face = char_face_.data();
   const int* script = char_script_.data();
   singles_.resize(n);
@@ -209,6 +224,150 @@ bool CounterShaper::compose(const std::shared_ptr<Font>& primary, const char32_t
   ++composed_;
   live_.clear();
   return true;
+}
+
+// ===== Learning ahead ============================================================================
+
+namespace {
+
+bool is_counter_char(char32_t c) {
+  return (c >= '0' && c <= '9') || c == ',' || c == '.';
+}
+
+}  // namespace
+
+void CounterShaper::queue_learning(const std::shared_ptr<Font>& primary, const char32_t* cps, int n,
+                                   int scale) {
+  if (!primary || n <= 0 ||
+      std::none_of(cps, cps + n, [](char32_t c) { return c >= '0' && c <= '9'; }))
+    return;
+  Table& t = _table(*primary, scale);
+  _open(t);
+  const bool ok = _classify(t, primary, cps, n);
+  live_.clear();
+  if (!ok) return;
+  Plan plan;
+  plan.primary = primary;
+  plan.scale = scale;
+  auto add = [&plan](char32_t a, hb_script_t sa, char32_t b, hb_script_t sb) {
+    Seq q;
+    q.c[0] = a;
+    q.c[1] = b;
+    q.s[0] = sa;
+    q.s[1] = sb;
+    if (std::find(plan.seqs.begin(), plan.seqs.end(), q) == plan.seqs.end()) plan.seqs.push_back(q);
+  };
+  auto script_at = [&](int i) { return t.scripts[char_script_[i]]; };
+  // The text's own neighbours first: the fixed words keep theirs.
+  for (int i = 0; i + 1 < n; ++i) add(cps[i], script_at(i), cps[i + 1], script_at(i + 1));
+  const char* counter = ShapedText::COUNTER_CHARS;
+  // Each number (a run of counter characters with a digit) may come to hold any of them, in
+  // any order, between the same neighbours.
+  for (int i = 0; i < n;) {
+    if (!is_counter_char(cps[i])) {
+      ++i;
+      continue;
+    }
+    int j = i;
+    while (j < n && is_counter_char(cps[j])) ++j;
+    if (std::any_of(cps + i, cps + j, [](char32_t c) { return c >= '0' && c <= '9'; })) {
+      const hb_script_t s = script_at(i);
+      for (const char* x = counter; *x; ++x) {
+        for (const char* y = counter; *y; ++y) add(char32_t(*x), s, char32_t(*y), s);
+        if (i > 0) add(cps[i - 1], script_at(i - 1), char32_t(*x), s);
+        if (j < n) add(char32_t(*x), s, cps[j], script_at(j));
+      }
+    }
+    i = j;
+  }
+  plans_.push_back(std::move(plan));
+}
+
+size_t CounterShaper::learning_queued() const {
+  size_t n = 0;
+  for (const Plan& p : plans_) n += p.seqs.size() - p.next + (p.triples ? 0 : 1);
+  return n;
+}
+
+int CounterShaper::_learn(Table& t, const std::shared_ptr<Font>& primary, const Seq& q) {
+  int face[3], script[3];
+  for (int i = 0; i < q.k; ++i) {
+    face[i] = _face_index(t, primary, q.c[i]);
+    script[i] = _script_index(t, q.s[i]);
+    if (face[i] < 0 || script[i] < 0) return 0;
+  }
+  const size_t before = t.singles.size() + t.pairs.size() + t.triples.size();
+  auto shaped = [&] {
+    return static_cast<int>(t.singles.size() + t.pairs.size() + t.triples.size() - before);
+  };
+  for (int i = 0; i < q.k; ++i)
+    if (_single(t, q.c[i], face[i], script[i]).face < 0) return shaped();
+  const Pair first = _pair(t, q.c, face, script);
+  if (q.k == 3 && first.ok) {
+    const Pair second = _pair(t, q.c + 1, face + 1, script + 1);
+    const int32_t kerns[2] = {first.kern, second.kern};
+    if (second.ok && second.kern != 0) _triple_ok(t, q.c, face, script, kerns);
+  }
+  return shaped();
+}
+
+void CounterShaper::_add_triples(Table& t, const std::shared_ptr<Font>& primary, Plan& p) {
+  const size_t pairs = p.seqs.size();
+  for (size_t bc = 0; bc < pairs; ++bc) {
+    const Seq q = p.seqs[bc];  // a copy: the triples go on the same list
+    int face[2], script[2];
+    bool usable = true;
+    for (int i = 0; i < 2; ++i) {
+      face[i] = _face_index(t, primary, q.c[i]);
+      script[i] = _script_index(t, q.s[i]);
+      usable = usable && face[i] >= 0 && script[i] >= 0;
+    }
+    if (!usable) continue;
+    for (int i = 0; i < 2; ++i) usable = usable && _single(t, q.c[i], face[i], script[i]).face >= 0;
+    if (!usable) continue;
+    const Pair kp = _pair(t, q.c, face, script);
+    if (!kp.ok || kp.kern == 0) continue;
+    // Behind every character that comes before the kerning pair's first one.
+    for (size_t ab = 0; ab < pairs; ++ab) {
+      const Seq a = p.seqs[ab];
+      if (a.c[1] != q.c[0] || a.s[1] != q.s[0]) continue;
+      Seq tri;
+      tri.k = 3;
+      tri.c[0] = a.c[0];
+      tri.s[0] = a.s[0];
+      for (int i = 0; i < 2; ++i) {
+        tri.c[i + 1] = q.c[i];
+        tri.s[i + 1] = q.s[i];
+      }
+      p.seqs.push_back(tri);
+    }
+  }
+}
+
+int CounterShaper::learn_some(int max_shapes) {
+  int shaped = 0;
+  while (!plans_.empty() && shaped < max_shapes) {
+    Plan& p = plans_.front();
+    std::shared_ptr<Font> primary = p.primary.lock();
+    if (primary) {
+      Table& t = _table(*primary, p.scale);
+      _open(t);
+      while (shaped < max_shapes) {
+        if (p.next < p.seqs.size()) {
+          shaped += _learn(t, primary, p.seqs[p.next++]);
+        } else if (!p.triples) {
+          _add_triples(t, primary, p);
+          p.triples = true;
+        } else {
+          break;
+        }
+      }
+      live_.clear();
+      if (p.next < p.seqs.size() || !p.triples) break;
+    }
+    plans_.pop_front();
+  }
+  return shaped;
 }
 
 }  // namespace eng

@@ -9,10 +9,12 @@
 // checked once more behind each character that comes before it in some text (three
 // neighbours), so that a kern HarfBuzz passes over there is caught. A pair
 // that interacts otherwise, a mark or a character that is not one glyph sends the text to
-// HarfBuzz. Private to the text engine; main
-// thread only (as all shaping).
+// HarfBuzz. What a counter's numbers may come to need can be learned ahead (queue_learning),
+// a few shapings per frame (learn_some), so that a new number seldom shapes anything. Private
+// to the text engine; main thread only (as all shaping).
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -34,10 +36,28 @@ class CounterShaper {
   /// from its characters (the caller shapes it with HarfBuzz).
   bool compose(const std::shared_ptr<Font>& primary, const char32_t* cps, int n, int scale,
                ShapedRun& out);
-  /// Forgets every table (tests).
+  /// Shapings learn_some does per call by default (the scene tree calls it once a frame).
+  static constexpr int LEARN_PER_FRAME = 8;
+  /// Queues the learning of what new numbers in the counter text `cps[0, n)` (in `primary`'s
+  /// chain at `scale`) may need: every two counter characters (ShapedText::COUNTER_CHARS)
+  /// side by side and each next to the fixed characters around the text's numbers, then the
+  /// kerning pairs among them behind each character that may come before. Nothing for a
+  /// text without a digit.
+  void queue_learning(const std::shared_ptr<Font>& primary, const char32_t* cps, int n, int scale);
+  /// Shapings one sequence may take at most (three characters, two pairs and the triple).
+  static constexpr int MAX_SEQUENCE_SHAPINGS = 6;
+  /// Learns queued sequences until `max_shapes` HarfBuzz shapings were done (known ones cost
+  /// a look-up only; the last sequence may take up to MAX_SEQUENCE_SHAPINGS - 1 more); answers
+  /// how many it did.
+  int learn_some(int max_shapes = LEARN_PER_FRAME);
+  /// Sequences queued for learning and not yet learned.
+  size_t learning_queued() const;
+  /// Forgets every table and the queued learning (tests).
   void clear();
   /// Texts composed since the process started (or the last clear).
   uint64_t composed() const { return composed_; }
+  /// HarfBuzz shapings the shaper did (to learn characters and sequences), the same span.
+  uint64_t shapings() const { return shapings_; }
 
  private:
   /// One character shaped alone: face index into Table::faces (-1: not one glyph).
@@ -76,7 +96,32 @@ class CounterShaper {
     std::unordered_map<SeqKey, bool, SeqHash> triples;
   };
 
+  /// Characters and scripts of a sequence to learn ahead (k of them: a pair or a triple).
+  struct Seq {
+    char32_t c[3] = {};
+    hb_script_t s[3] = {};
+    int k = 2;
+    bool operator==(const Seq&) const = default;
+  };
+  /// One counter text's learning: its pairs, then (once they are known) its triples.
+  struct Plan {
+    std::weak_ptr<Font> primary;
+    int scale = 0;
+    std::vector<Seq> seqs;
+    size_t next = 0;
+    bool triples = false;  // the triples are queued behind the pairs
+  };
+
   Table& _table(const Font& primary, int scale);
+  /// Holds the table's faces in live_; false (and a fresh table) when one of them died.
+  bool _open(Table& t);
+  /// Each character's face and script index into char_face_ / char_script_; false when the
+  /// text cannot be composed (a mark, too many scripts).
+  bool _classify(Table& t, const std::shared_ptr<Font>& primary, const char32_t* cps, int n);
+  /// Learns one sequence; answers the shapings it took.
+  int _learn(Table& t, const std::shared_ptr<Font>& primary, const Seq& q);
+  /// Queues behind a plan's pairs the triples its kerning pairs need.
+  void _add_triples(Table& t, const std::shared_ptr<Font>& primary, Plan& p);
   int _face_index(Table& t, const std::shared_ptr<Font>& primary, char32_t cp);
   static int _script_index(Table& t, hb_script_t s);
   static SeqKey _key(const char32_t* cps, const int* script, int k);
@@ -93,8 +138,10 @@ class CounterShaper {
                   const int32_t* kerns);
 
   std::vector<Table> tables_;
+  std::deque<Plan> plans_;
   uint64_t clock_ = 0;
   uint64_t composed_ = 0;
+  uint64_t shapings_ = 0;
   // Per call: the table's faces held alive, and each character's face and script index.
   std::vector<std::shared_ptr<Font>> live_;
   std::vector<int> char_face_, char_script_;

@@ -10,6 +10,7 @@
 #endif
 
 #include "engine/Clock.h"
+#include "engine/CounterShaper.h"
 #include "engine/GlyphAtlas.h"
 #include "engine/GuiInput.h"
 #include "engine/LayoutQueue.h"
@@ -162,8 +163,10 @@ void SceneTree::iteration(double real_delta) {
   _flush_frees();
   split(phases_.frees_us);
 
-  // A few glyphs that counters will need, rasterised ahead (GlyphAtlas::queue_warm).
+  // A few glyphs that counters will need, rasterised ahead (GlyphAtlas::queue_warm), and a
+  // few of their numbers' neighbours shaped ahead (CounterShaper::queue_learning).
   GlyphAtlas::shared().warm_some();
+  CounterShaper::shared().learn_some();
 
   // 6. Layout.
   pre_draw.emit();

@@ -90,6 +90,8 @@ struct ShapedTextImpl {
   bool warm_digits = false;
   // (size, outline) pairs, 1/64 px, whose glyphs this text has warmed (see set_warm_digits).
   std::vector<std::pair<long, long>> warmed;
+  // (font, size) pairs, size in 1/64 px, whose numbers' shaping this text queued for learning.
+  std::vector<std::pair<uint32_t, int>> learned;
 
   // Shaping (redone when the text, font, size, upper-casing or a fallback chain changes).
   bool shape_dirty = true;
@@ -183,6 +185,14 @@ void ShapedTextImpl::shape_paragraph(Paragraph& para) {
   static ShapedRun run;
   ShapeCache& cache = ShapeCache::shared();
   const std::u32string_view key(pc, n);
+  if (warm_digits) {
+    // A counter's first text at a font and size: what its next numbers need is learned ahead.
+    const std::pair<uint32_t, int> set{primary->impl()->uid, scale};
+    if (std::find(learned.begin(), learned.end(), set) == learned.end()) {
+      learned.push_back(set);
+      CounterShaper::shared().queue_learning(primary, pc, n, scale);
+    }
+  }
   if (!cache.find(*primary, scale, key, run)) {
     if (!(warm_digits && CounterShaper::shared().compose(primary, pc, n, scale, run))) {
       shape_with_harfbuzz(primary, pc, n, scale, run);

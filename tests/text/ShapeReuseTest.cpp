@@ -2,6 +2,7 @@
 // together from their characters must give exactly what a fresh HarfBuzz shaping gives.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -137,6 +138,89 @@ TEST_F(ShapeReuse, CounterRunsMatchHarfBuzzOverManyNumbers) {
   for (size_t i = 0; i < texts.size(); ++i)
     expect_same(fresh[i], glyphs(body, 29, texts[i], true), texts[i]);
   EXPECT_GT(CounterShaper::shared().composed(), texts.size() * 9 / 10);
+}
+
+TEST_F(ShapeReuse, NumbersLearnedAheadComposeWithoutShapingAndMatchHarfBuzz) {
+  // A counter's first text queues the learning of what its later numbers need; once that is
+  // worked off, every later number is put together without HarfBuzz, and exactly as it shapes.
+  struct Walk {
+    const char* name;
+    std::string (*text)(int v);
+  };
+  const Walk walks[] = {
+      {"happy", [](int v) { return "♥ " + std::to_string(v / 3) + "/" + std::to_string(v); }},
+      {"queue", [](int v) { return "× " + std::to_string(v * 131) + " in line"; }},
+      {"gold",
+       [](int v) {
+         const int g = v * 7919 + 1000;
+         char buf[32];
+         std::snprintf(buf, sizeof buf, "%d,%03d", g / 1000, g % 1000);
+         return std::string(buf);
+       }},
+      {"rate", [](int v) { return std::to_string(v % 10) + "." + std::to_string(v % 7) + "x"; }},
+  };
+  CounterShaper& shaper = CounterShaper::shared();
+  for (const auto& font : {body, button}) {
+    for (double size : {19.0, 29.0, 50.25}) {
+      for (const Walk& w : walks) {
+        const std::string what = std::string(w.name) + " @" + std::to_string(size) +
+                                 (font == body ? " body" : " button");
+        std::vector<std::vector<ShapedGlyph>> fresh;
+        for (int v = 0; v < 40; ++v) {
+          forget();
+          fresh.push_back(glyphs(font, size, w.text(v * 29), false));
+        }
+        forget();
+        ShapedText counter;
+        counter.set_font(font);
+        counter.set_size(size);
+        counter.set_warm_digits(true);
+        counter.set_text(w.text(0));
+        counter.size();
+        EXPECT_GT(shaper.learning_queued(), 0u) << what;
+        while (shaper.learning_queued() > 0) shaper.learn_some();
+        const uint64_t learned = shaper.shapings();
+        for (int v = 0; v < 40; ++v) {
+          counter.set_text(w.text(v * 29));
+          expect_same(fresh[v], counter.glyphs(), what + " " + w.text(v * 29));
+        }
+        EXPECT_EQ(shaper.shapings(), learned) << what << ": a number shaped with HarfBuzz";
+      }
+    }
+  }
+}
+
+TEST_F(ShapeReuse, LearningAheadIsSpreadAndOncePerFontAndSize) {
+  CounterShaper& shaper = CounterShaper::shared();
+  ShapedText a, b;
+  for (ShapedText* t : {&a, &b}) {
+    t->set_font(body);
+    t->set_size(29);
+    t->set_warm_digits(true);
+  }
+  a.set_text("♥ 3/40");
+  a.size();
+  const size_t queued = shaper.learning_queued();
+  EXPECT_GT(queued, 100u);  // the counter characters two by two, at least
+  a.set_text("♥ 4/40");
+  a.size();
+  EXPECT_EQ(shaper.learning_queued(), queued) << "one text queues its learning once";
+  // Each call stops at its budget of shapings (its last sequence may take a few more).
+  const uint64_t before = shaper.shapings();
+  const int done = shaper.learn_some();
+  EXPECT_GE(done, CounterShaper::LEARN_PER_FRAME);
+  EXPECT_LT(done, CounterShaper::LEARN_PER_FRAME + CounterShaper::MAX_SEQUENCE_SHAPINGS);
+  EXPECT_EQ(shaper.shapings() - before, static_cast<uint64_t>(done));
+  EXPECT_LT(shaper.learning_queued(), queued);
+  // A text without a number learns nothing ahead; a plain text never does.
+  b.set_text("LUNCH RUSH");
+  b.size();
+  ShapedText plain;
+  plain.set_font(body);
+  plain.set_text("12 guests");
+  plain.size();
+  while (shaper.learning_queued() > 0) shaper.learn_some();
+  EXPECT_EQ(shaper.learn_some(), 0);
 }
 
 TEST_F(ShapeReuse, KerningPairsOfTheButtonFaceComeThrough) {
