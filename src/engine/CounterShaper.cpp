@@ -1,6 +1,8 @@
 #include "engine/CounterShaper.h"
 
 #include <algorithm>
+#include <array>
+#include <tuple>
 
 #include "engine/Font.h"
 #include "engine/FontImpl.h"
@@ -11,6 +13,20 @@ namespace {
 
 /// Scripts a table tells apart (a text mixes one or two; the index must fit a pair's key).
 constexpr size_t MAX_SCRIPTS = 255;
+
+/// guessed_script, with the scripts of the characters below 128 looked up once.
+hb_script_t run_script(const char32_t* cps, int len) {
+  static const std::array<hb_script_t, 128> ascii = [] {
+    std::array<hb_script_t, 128> a{};
+    for (char32_t c = 0; c < a.size(); ++c) a[c] = guessed_script(&c, 1);
+    return a;
+  }();
+  for (int i = 0; i < len; ++i) {
+    if (cps[i] >= ascii.size()) return guessed_script(cps + i, len - i);
+    if (ascii[cps[i]] != HB_SCRIPT_INVALID) return ascii[cps[i]];
+  }
+  return HB_SCRIPT_INVALID;
+}
 
 }  // namespace
 
@@ -52,9 +68,13 @@ CounterShaper::Table& CounterShaper::_table(const Font& primary, int scale) {
 }
 
 int CounterShaper::_face_index(Table& t, const std::shared_ptr<Font>& primary, char32_t cp) {
+  if (cp < t.ascii_face.size() && t.ascii_face[cp] != -2) return t.ascii_face[cp];
   auto it = t.face_of.find(cp);
   if (it != t.face_of.end()) return it->second;
-  if (sticks_to_previous(cp)) return t.face_of.emplace(cp, -1).first->second;
+  if (sticks_to_previous(cp)) {
+    if (cp < t.ascii_face.size()) t.ascii_face[cp] = -1;
+    return t.face_of.emplace(cp, -1).first->second;
+  }
   std::shared_ptr<Font> f = Font::resolve(primary, cp);
   if (!f) f = primary;  // its .notdef, as HarfBuzz shaping gives it
   auto at = std::find(live_.begin(), live_.end(), f);
@@ -64,6 +84,7 @@ int CounterShaper::_face_index(Table& t, const std::shared_ptr<Font>& primary, c
     t.faces.push_back(f);
   }
   t.face_of.emplace(cp, index);
+  if (cp < t.ascii_face.size() && index < 127) t.ascii_face[cp] = static_cast<int8_t>(index);
   return index;
 }
 
@@ -87,8 +108,15 @@ CounterShaper::SeqKey CounterShaper::_key(const char32_t* cps, const int* script
 
 const CounterShaper::Single& CounterShaper::_single(Table& t, char32_t cp, int face, int script) {
   const uint64_t key = (static_cast<uint64_t>(script) << 21) | cp;
+  if (t.single_slots.empty()) t.single_slots.resize(SINGLE_SLOTS);
+  SingleSlot& slot =
+      t.single_slots[(cp ^ (static_cast<uint32_t>(script) * 37)) & (SINGLE_SLOTS - 1)];
+  if (slot.key == key) return *slot.single;
   auto it = t.singles.find(key);
-  if (it != t.singles.end()) return it->second;
+  if (it != t.singles.end()) {
+    slot = {key, &it->second};
+    return it->second;
+  }
   Single s;
   ++shapings_;
   scratch_.clear();
@@ -96,7 +124,9 @@ const CounterShaper::Single& CounterShaper::_single(Table& t, char32_t cp, int f
   if (scratch_.size() == 1 && scratch_[0].cluster == 0)
     s = {face, scratch_[0].glyph, scratch_[0].x_advance, scratch_[0].x_offset,
          scratch_[0].y_offset};
-  return t.singles.emplace(key, s).first->second;
+  const Single& kept = t.singles.emplace(key, s).first->second;
+  slot = {key, &kept};
+  return kept;
 }
 
 void CounterShaper::_shape_both_ways(Table& t, const char32_t* cps, int k, const int* face,
@@ -125,8 +155,14 @@ void CounterShaper::_composed(Table& t, const char32_t* cps, int k, const int* f
 const CounterShaper::Pair& CounterShaper::_pair(Table& t, const char32_t* ab, const int* face,
                                                 const int* script) {
   const SeqKey key = _key(ab, script, 2);
+  if (t.pair_slots.empty()) t.pair_slots.resize(PAIR_SLOTS);
+  PairSlot& slot = t.pair_slots[(SeqHash{}(key) >> 40) & (PAIR_SLOTS - 1)];
+  if (slot.key == key) return *slot.pair;
   auto it = t.pairs.find(key);
-  if (it != t.pairs.end()) return it->second;
+  if (it != t.pairs.end()) {
+    slot = {key, &it->second};
+    return it->second;
+  }
   _shape_both_ways(t, ab, 2, face, script, nullptr);
   Pair p;
   if (scratch_.size() == 2 && scratch_[1] == want_[1]) {
@@ -137,7 +173,9 @@ const CounterShaper::Pair& CounterShaper::_pair(Table& t, const char32_t* ab, co
     p.ok = scratch_[0] == want_[0] && (kern == 0 || face[0] == face[1]);
     p.kern = kern;
   }
-  return t.pairs.emplace(key, p).first->second;
+  const Pair& kept = t.pairs.emplace(key, p).first->second;
+  slot = {key, &kept};
+  return kept;
 }
 
 bool CounterShaper::_triple_ok(Table& t, const char32_t* abc, const int* face, const int* script,
@@ -177,7 +215,7 @@ bool CounterShaper::_classify(Table& t, const std::shared_ptr<Font>& primary, co
   for (int i = 0; i < n;) {
     int j = i + 1;
     while (j < n && char_face_[j] == char_face_[i]) ++j;
-    int s = _script_index(t, guessed_script(cps + i, j - i));
+    int s = _script_index(t, run_script(cps + i, j - i));
     if (s < 0) return false;
     std::fill(char_script_.begin() + i, char_script_.begin() + j, s);
     i = j;
@@ -255,7 +293,7 @@ void CounterShaper::queue_learning(const std::shared_ptr<Font>& primary, const c
     q.c[1] = b;
     q.s[0] = sa;
     q.s[1] = sb;
-    if (std::find(plan.seqs.begin(), plan.seqs.end(), q) == plan.seqs.end()) plan.seqs.push_back(q);
+    plan.seqs.push_back(q);
   };
   auto script_at = [&](int i) { return t.scripts[char_script_[i]]; };
   // The text's own neighbours first: the fixed words keep theirs.
@@ -280,6 +318,12 @@ void CounterShaper::queue_learning(const std::shared_ptr<Font>& primary, const c
     }
     i = j;
   }
+  // Each pair once.
+  auto order = [](const Seq& a, const Seq& b) {
+    return std::tie(a.c[0], a.c[1], a.s[0], a.s[1]) < std::tie(b.c[0], b.c[1], b.s[0], b.s[1]);
+  };
+  std::sort(plan.seqs.begin(), plan.seqs.end(), order);
+  plan.seqs.erase(std::unique(plan.seqs.begin(), plan.seqs.end()), plan.seqs.end());
   plans_.push_back(std::move(plan));
 }
 

@@ -13,6 +13,7 @@
 // a few shapings per frame (learn_some), so that a new number seldom shapes anything. Private
 // to the text engine; main thread only (as all shaping).
 #pragma once
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -81,6 +82,23 @@ class CounterShaper {
     bool ok = false;
     int32_t kern = 0;
   };
+  /// Slots of the direct-mapped caches in front of the singles and the pairs (powers of two).
+  static constexpr size_t SINGLE_SLOTS = 64, PAIR_SLOTS = 512;
+  struct SingleSlot {
+    uint64_t key = ~0ull;  // (script index, character); no key is all ones
+    const Single* single = nullptr;
+  };
+  struct PairSlot {
+    SeqKey key;  // a real key always has its length in `scripts`, so never this empty one
+    const Pair* pair = nullptr;
+  };
+  /// Face indices of the characters below 128, looked up once (-2: not yet).
+  using AsciiFaces = std::array<int8_t, 128>;
+  static AsciiFaces unknown_faces() {
+    AsciiFaces a;
+    a.fill(-2);
+    return a;
+  }
   /// Characters and sequences of one face chain at one size, under one font configuration.
   struct Table {
     uint32_t font = 0;
@@ -94,6 +112,11 @@ class CounterShaper {
     std::unordered_map<SeqKey, Pair, SeqHash> pairs;
     // A character and the kerning pair after it: whether the kerns add up as composed.
     std::unordered_map<SeqKey, bool, SeqHash> triples;
+    // Before the maps: a counter's characters and pairs come back in every number (map nodes
+    // stay put, so the slots may point at them).
+    AsciiFaces ascii_face = unknown_faces();
+    std::vector<SingleSlot> single_slots;
+    std::vector<PairSlot> pair_slots;
   };
 
   /// Characters and scripts of a sequence to learn ahead (k of them: a pair or a triple).

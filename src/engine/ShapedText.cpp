@@ -128,7 +128,17 @@ struct ShapedTextImpl {
   void shape_paragraph(Paragraph& para);
   void break_paragraph(const Paragraph& para);
   void warm(long size26, long outline26, bool subpixel);
+  void learn_ahead(const Paragraph& para);
 };
+
+void ShapedTextImpl::learn_ahead(const Paragraph& para) {
+  // A counter's first text at a font and size: what its next numbers need is learned ahead.
+  const int scale = static_cast<int>(to_26_6(size));
+  const std::pair<uint32_t, int> set{primary->impl()->uid, scale};
+  if (para.p1 <= para.p0 || std::find(learned.begin(), learned.end(), set) != learned.end()) return;
+  learned.push_back(set);
+  CounterShaper::shared().queue_learning(primary, cps.data() + para.p0, para.p1 - para.p0, scale);
+}
 
 void ShapedTextImpl::ensure() {
   if (shape_dirty || generation != font_config_generation()) reshape();
@@ -185,14 +195,7 @@ void ShapedTextImpl::shape_paragraph(Paragraph& para) {
   static ShapedRun run;
   ShapeCache& cache = ShapeCache::shared();
   const std::u32string_view key(pc, n);
-  if (warm_digits) {
-    // A counter's first text at a font and size: what its next numbers need is learned ahead.
-    const std::pair<uint32_t, int> set{primary->impl()->uid, scale};
-    if (std::find(learned.begin(), learned.end(), set) == learned.end()) {
-      learned.push_back(set);
-      CounterShaper::shared().queue_learning(primary, pc, n, scale);
-    }
-  }
+  if (warm_digits) learn_ahead(para);
   if (!cache.find(*primary, scale, key, run)) {
     if (!(warm_digits && CounterShaper::shared().compose(primary, pc, n, scale, run))) {
       shape_with_harfbuzz(primary, pc, n, scale, run);
@@ -458,7 +461,11 @@ void ShapedTextImpl::warm(long size26, long outline26, bool subpixel) {
 }
 
 void ShapedText::set_warm_digits(bool on) {
-  impl_->warm_digits = on;
+  ShapedTextImpl& im = *impl_;
+  im.warm_digits = on;
+  // A text shaped before it was marked learns from what it shows now.
+  if (on && !im.shape_dirty && im.primary)
+    for (const auto& para : im.paragraphs) im.learn_ahead(para);
 }
 bool ShapedText::warm_digits() const {
   return impl_->warm_digits;

@@ -221,6 +221,12 @@ TEST_F(ShapeReuse, LearningAheadIsSpreadAndOncePerFontAndSize) {
   plain.size();
   while (shaper.learning_queued() > 0) shaper.learn_some();
   EXPECT_EQ(shaper.learn_some(), 0);
+  // A text shaped before it is marked as a counter learns from what it shows when marked.
+  plain.set_font(button);
+  plain.size();
+  EXPECT_EQ(shaper.learning_queued(), 0u);
+  plain.set_warm_digits(true);
+  EXPECT_GT(shaper.learning_queued(), 100u);
 }
 
 TEST_F(ShapeReuse, KerningPairsOfTheButtonFaceComeThrough) {
