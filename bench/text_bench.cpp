@@ -1,11 +1,13 @@
 // Text engine timings: shaping labels, laying them out again at new widths, building draw lists
-// from a warm atlas, and a cold atlas fill. Prints one line per case (µs per operation).
+// from a warm atlas, a cold atlas fill, and counters' new numbers. Prints one line per case (µs
+// per operation).
 #include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "engine/CanvasItem.h"
+#include "engine/CounterShaper.h"
 #include "engine/Font.h"
 #include "engine/GlyphAtlas.h"
 
@@ -100,5 +102,43 @@ int main() {
               lock_images);
   std::printf("padlock label, warm %6.2f us  (%d new glyph images)\n", lock_warm,
               atlas.rasterised() - lock_images);
+
+  // Counters: a new number every time, as the board's read-outs show them. A plain text shapes
+  // each with HarfBuzz; a counter puts it together from what it learned ahead.
+  const int C = 2000;
+  auto number = [](int i) {
+    return "\u2665 " + std::to_string(i * 7 % 997) + "/" + std::to_string(1000 + i);
+  };
+  eng::ShapedText plain_counter, counter;
+  for (eng::ShapedText* t : {&plain_counter, &counter}) {
+    t->set_font(body);
+    t->set_size(21);
+  }
+  t0 = now_us();
+  for (int i = 0; i < C; ++i) {
+    plain_counter.set_text(number(i));
+    plain_counter.size();
+  }
+  double by_harfbuzz = (now_us() - t0) / C;
+  eng::CounterShaper& shaper = eng::CounterShaper::shared();
+  counter.set_warm_digits(true);
+  counter.set_text(number(C));
+  counter.size();
+  t0 = now_us();
+  int shapings = 0;
+  while (shaper.learning_queued() > 0) shapings += shaper.learn_some();
+  double learning = now_us() - t0;
+  const uint64_t shaped0 = shaper.shapings();
+  t0 = now_us();
+  for (int i = 0; i < C; ++i) {
+    counter.set_text(number(C + 1 + i));  // numbers the plain run did not leave in the cache
+    counter.size();
+  }
+  double composed = (now_us() - t0) / C;
+  std::printf("counter, HarfBuzz %6.2f us  (a new number shaped)\n", by_harfbuzz);
+  std::printf("counter, composed %6.2f us  (%llu shapings after learning ahead)\n", composed,
+              static_cast<unsigned long long>(shaper.shapings() - shaped0));
+  std::printf("counter, learning %8.0f us  (%d shapings, once per font and size)\n", learning,
+              shapings);
   return 0;
 }
