@@ -28,10 +28,10 @@ char32_t upper_latin1(char32_t c) {
   return c;
 }
 
-/// Decodes UTF-8; malformed bytes become U+FFFD. Line breaks are normalised to '\n', tabs to
-/// spaces, and other control characters dropped.
-std::vector<char32_t> decode_utf8(const std::string& s, bool upper) {
-  std::vector<char32_t> out;
+/// Decodes UTF-8 into `out`; malformed bytes become U+FFFD. Line breaks are normalised to '\n',
+/// tabs to spaces, and other control characters dropped.
+void decode_utf8(const std::string& s, bool upper, std::vector<char32_t>& out) {
+  out.clear();
   out.reserve(s.size());
   size_t i = 0, n = s.size();
   auto cont = [&](size_t k) { return k < n && (static_cast<uint8_t>(s[k]) & 0xC0) == 0x80; };
@@ -64,7 +64,6 @@ std::vector<char32_t> decode_utf8(const std::string& s, bool upper) {
     if ((cp < 0x20 && cp != '\n') || cp == 0x7F) continue;
     out.push_back(upper ? upper_latin1(cp) : cp);
   }
-  return out;
 }
 
 long to_26_6(double px) {
@@ -350,21 +349,24 @@ void ShapedTextImpl::reshape() {
   layout_dirty = true;
   generation = font_config_generation();
   ++shapes;
-  paragraphs.clear();
   faces.clear();
   primary = font ? font : Font::default_font();
-  cps = decode_utf8(text, upper);
+  decode_utf8(text, upper, cps);
   int n = static_cast<int>(cps.size());
+  // The paragraphs keep their storage from the last shaping (a counter reshapes often).
+  size_t count = 0;
   int p0 = 0;
   while (true) {
-    Paragraph para;
+    if (count == paragraphs.size()) paragraphs.emplace_back();
+    Paragraph& para = paragraphs[count++];
+    para.glyphs.clear();
     para.p0 = p0;
     para.p1 = p0;
     while (para.p1 < n && cps[para.p1] != '\n') ++para.p1;
-    paragraphs.push_back(std::move(para));
-    if (paragraphs.back().p1 >= n) break;
-    p0 = paragraphs.back().p1 + 1;
+    if (para.p1 >= n) break;
+    p0 = para.p1 + 1;
   }
+  paragraphs.resize(count);
   if (!primary) {
     line_h = ascent = 0;
     for (auto& para : paragraphs) {
