@@ -77,10 +77,10 @@ int CounterShaper::_face_index(Table& t, const std::shared_ptr<Font>& primary, c
   }
   std::shared_ptr<Font> f = Font::resolve(primary, cp);
   if (!f) f = primary;  // its .notdef, as HarfBuzz shaping gives it
-  auto at = std::find(live_.begin(), live_.end(), f);
-  int index = static_cast<int>(at - live_.begin());
-  if (at == live_.end()) {
-    live_.push_back(f);
+  auto at = std::find(t.face_ptrs.begin(), t.face_ptrs.end(), f.get());
+  int index = static_cast<int>(at - t.face_ptrs.begin());
+  if (at == t.face_ptrs.end()) {
+    t.face_ptrs.push_back(f.get());
     t.faces.push_back(f);
   }
   t.face_of.emplace(cp, index);
@@ -120,7 +120,7 @@ const CounterShaper::Single& CounterShaper::_single(Table& t, char32_t cp, int f
   Single s;
   ++shapings_;
   scratch_.clear();
-  shape_run(*live_[face], &cp, 1, 0, 1, t.scale, t.scripts[script], scratch_);
+  shape_run(*t.face_ptrs[face], &cp, 1, 0, 1, t.scale, t.scripts[script], scratch_);
   if (scratch_.size() == 1 && scratch_[0].cluster == 0)
     s = {face, scratch_[0].glyph, scratch_[0].x_advance, scratch_[0].x_offset,
          scratch_[0].y_offset};
@@ -137,7 +137,7 @@ void CounterShaper::_shape_both_ways(Table& t, const char32_t* cps, int k, const
   for (int i = 0; i < k;) {
     int j = i + 1;
     while (j < k && face[j] == face[i]) ++j;
-    shape_run(*live_[face[i]], cps, k, i, j - i, t.scale, t.scripts[script[i]], scratch_);
+    shape_run(*t.face_ptrs[face[i]], cps, k, i, j - i, t.scale, t.scripts[script[i]], scratch_);
     i = j;
   }
 }
@@ -148,7 +148,7 @@ void CounterShaper::_composed(Table& t, const char32_t* cps, int k, const int* f
   for (int i = 0; i < k; ++i) {
     const Single& s = _single(t, cps[i], face[i], script[i]);
     int32_t kern = kerns && i + 1 < k ? kerns[i] : 0;
-    out.push_back({live_[face[i]].get(), s.glyph, i, s.x_advance + kern, s.x_offset, s.y_offset});
+    out.push_back({t.face_ptrs[face[i]], s.glyph, i, s.x_advance + kern, s.x_offset, s.y_offset});
   }
 }
 
@@ -188,17 +188,13 @@ bool CounterShaper::_triple_ok(Table& t, const char32_t* abc, const int* face, c
 }
 
 bool CounterShaper::_open(Table& t) {
-  live_.clear();
   for (const auto& w : t.faces) {
-    std::shared_ptr<Font> f = w.lock();
-    if (!f) {
+    if (w.expired()) {
       // A face of the chain is gone (only a test's throw-away fonts do that): start afresh.
       Table keep{t.font, t.scale, t.generation, t.last_use};
       t = std::move(keep);
-      live_.clear();
       return false;
     }
-    live_.push_back(std::move(f));
   }
   return true;
 }
@@ -228,22 +224,18 @@ bool CounterShaper::compose(const std::shared_ptr<Font>& primary, const char32_t
   if (!primary || n <= 0) return false;
   Table& t = _table(*primary, scale);
   _open(t);
-  auto fail = [this] {
-    live_.clear();
-    return false;
-  };
-  if (!_classify(t, primary, cps, n)) return fail();
+  if (!_classify(t, primary, cps, n)) return false;
   const int* face = char_face_.data();
   const int* script = char_script_.data();
   singles_.resize(n);
   for (int i = 0; i < n; ++i) {
     singles_[i] = &_single(t, cps[i], face[i], script[i]);  // map nodes stay put
-    if (singles_[i]->face < 0) return fail();
+    if (singles_[i]->face < 0) return false;
   }
   kerns_.assign(n, 0);
   for (int i = 0; i + 1 < n; ++i) {
     const Pair& p = _pair(t, cps + i, face + i, script + i);
-    if (!p.ok) return fail();
+    if (!p.ok) return false;
     kerns_[i] = p.kern;
   }
   // A kerning pair may be passed over when the pair before it took its first glyph (a kern
@@ -251,16 +243,20 @@ bool CounterShaper::compose(const std::shared_ptr<Font>& primary, const char32_t
   // comes before it.
   for (int i = 0; i + 2 < n; ++i)
     if (kerns_[i + 1] != 0 && !_triple_ok(t, cps + i, face + i, script + i, kerns_.data() + i))
-      return fail();
+      return false;
   out.clear();
+  uint64_t held = 0;  // faces (by index) already in out.faces
   for (int i = 0; i < n; ++i) {
     const Single& g = *singles_[i];
     out.glyphs.push_back(
-        {live_[g.face].get(), g.glyph, i, g.x_advance + kerns_[i], g.x_offset, g.y_offset});
-    out.hold(live_[g.face]);
+        {t.face_ptrs[g.face], g.glyph, i, g.x_advance + kerns_[i], g.x_offset, g.y_offset});
+    const uint64_t bit = g.face < 64 ? 1ull << g.face : 0;
+    if (!(held & bit)) {
+      held |= bit;
+      out.hold(t.faces[g.face].lock());
+    }
   }
   ++composed_;
-  live_.clear();
   return true;
 }
 
@@ -282,7 +278,6 @@ void CounterShaper::queue_learning(const std::shared_ptr<Font>& primary, const c
   Table& t = _table(*primary, scale);
   _open(t);
   const bool ok = _classify(t, primary, cps, n);
-  live_.clear();
   if (!ok) return;
   Plan plan;
   plan.primary = primary;
@@ -406,7 +401,6 @@ int CounterShaper::learn_some(int max_shapes) {
           break;
         }
       }
-      live_.clear();
       if (p.next < p.seqs.size() || !p.triples) break;
     }
     plans_.pop_front();

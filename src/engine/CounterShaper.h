@@ -106,6 +106,7 @@ class CounterShaper {
     uint64_t generation = 0;
     uint64_t last_use = 0;
     std::vector<std::weak_ptr<Font>> faces;
+    std::vector<const Font*> face_ptrs;            // the same faces, for use while none has died
     std::vector<hb_script_t> scripts;              // the scripts met, by index
     std::unordered_map<char32_t, int> face_of;     // character -> face index (-1: a mark)
     std::unordered_map<uint64_t, Single> singles;  // (script index, character)
@@ -136,7 +137,7 @@ class CounterShaper {
   };
 
   Table& _table(const Font& primary, int scale);
-  /// Holds the table's faces in live_; false (and a fresh table) when one of them died.
+  /// Whether the table's faces all live; a table with a dead one starts afresh (false).
   bool _open(Table& t);
   /// Each character's face and script index into char_face_ / char_script_; false when the
   /// text cannot be composed (a mark, too many scripts).
@@ -165,8 +166,7 @@ class CounterShaper {
   uint64_t clock_ = 0;
   uint64_t composed_ = 0;
   uint64_t shapings_ = 0;
-  // Per call: the table's faces held alive, and each character's face and script index.
-  std::vector<std::shared_ptr<Font>> live_;
+  // Per call: each character's face and script index.
   std::vector<int> char_face_, char_script_;
   std::vector<const Single*> singles_;
   std::vector<int32_t> kerns_;
