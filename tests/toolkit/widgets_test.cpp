@@ -214,6 +214,7 @@ TEST_F(Widgets, FloatingTextStampsSizesAndLifetimes) {
               UILib::fat_outline(fs) + (c.stamped ? 7 : 3))
         << c.text;
     EXPECT_EQ(label->has_theme_font_override("font"), c.stamped) << c.text;
+    EXPECT_EQ(label->shaped().shape_count(), 1) << c.text << ": shaped in its look only";
     auto* icon = only<eng::TextureRect>(f, "Icon");
     EXPECT_EQ(icon != nullptr, c.icon) << c.text;
     if (icon) {
