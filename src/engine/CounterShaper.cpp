@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <tuple>
 
 #include "engine/Font.h"
@@ -277,8 +278,21 @@ void CounterShaper::queue_learning(const std::shared_ptr<Font>& primary, const c
     return;
   Table& t = _table(*primary, scale);
   _open(t);
-  const bool ok = _classify(t, primary, cps, n);
-  if (!ok) return;
+  // Texts that differ in their numbers only learn the same: once per table.
+  std::u32string pattern;
+  for (int i = 0; i < n;) {
+    int j = i;
+    while (j < n && is_counter_char(cps[j])) ++j;
+    if (j > i && std::any_of(cps + i, cps + j, [](char32_t c) { return c >= '0' && c <= '9'; })) {
+      pattern += U'0';
+      i = j;
+    } else {
+      pattern += cps[i++];
+    }
+  }
+  if (std::find(t.planned.begin(), t.planned.end(), pattern) != t.planned.end()) return;
+  if (!_classify(t, primary, cps, n)) return;
+  t.planned.push_back(std::move(pattern));
   Plan plan;
   plan.primary = primary;
   plan.scale = scale;

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -118,6 +119,8 @@ class CounterShaper {
     AsciiFaces ascii_face = unknown_faces();
     std::vector<SingleSlot> single_slots;
     std::vector<PairSlot> pair_slots;
+    // Counter texts whose learning was queued, each number in them as one '0'.
+    std::vector<std::u32string> planned;
   };
 
   /// Characters and scripts of a sequence to learn ahead (k of them: a pair or a triple).

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "engine/CanvasItem.h"
 #include "engine/CounterShaper.h"
@@ -89,8 +90,9 @@ struct ShapedTextImpl {
   bool warm_digits = false;
   // (size, outline) pairs, 1/64 px, whose glyphs this text has warmed (see set_warm_digits).
   std::vector<std::pair<long, long>> warmed;
-  // (font, size) pairs, size in 1/64 px, whose numbers' shaping this text queued for learning.
-  std::vector<std::pair<uint32_t, int>> learned;
+  // (font, size in 1/64 px, font configuration) whose numbers' shaping this text queued for
+  // learning.
+  std::vector<std::tuple<uint32_t, int, uint64_t>> learned;
 
   // Shaping (redone when the text, font, size, upper-casing or a fallback chain changes).
   bool shape_dirty = true;
@@ -133,7 +135,8 @@ struct ShapedTextImpl {
 void ShapedTextImpl::learn_ahead(const Paragraph& para) {
   // A counter's first text at a font and size: what its next numbers need is learned ahead.
   const int scale = static_cast<int>(to_26_6(size));
-  const std::pair<uint32_t, int> set{primary->impl()->uid, scale};
+  const std::tuple<uint32_t, int, uint64_t> set{primary->impl()->uid, scale,
+                                                font_config_generation()};
   if (para.p1 <= para.p0 || std::find(learned.begin(), learned.end(), set) != learned.end()) return;
   learned.push_back(set);
   CounterShaper::shared().queue_learning(primary, cps.data() + para.p0, para.p1 - para.p0, scale);

@@ -205,6 +205,13 @@ TEST_F(ShapeReuse, LearningAheadIsSpreadAndOncePerFontAndSize) {
   a.set_text("♥ 4/40");
   a.size();
   EXPECT_EQ(shaper.learning_queued(), queued) << "one text queues its learning once";
+  ShapedText twin;  // another counter of the same kind has nothing more to learn
+  twin.set_font(body);
+  twin.set_size(29);
+  twin.set_warm_digits(true);
+  twin.set_text("♥ 12/400");
+  twin.size();
+  EXPECT_EQ(shaper.learning_queued(), queued);
   // Each call stops at its budget of shapings (its last sequence may take a few more).
   const uint64_t before = shaper.shapings();
   const int done = shaper.learn_some();
