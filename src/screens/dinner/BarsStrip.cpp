@@ -5,7 +5,6 @@
 #include "engine/RigidBody.h"
 #include "screens/GuestRecord.h"
 #include "screens/board/BoardDraw.h"
-#include "screens/dinner/BodyMarks.h"
 
 using eng::Color;
 using eng::Vec2;
@@ -64,15 +63,14 @@ Vec2 BarsStrip::_offset(Vec2 at, Vec2 board) const {
   return d;
 }
 
-void BarsStrip::tick(const std::vector<eng::RigidBody*>& bodies, const BodyMarks& marks, Vec2 board,
-                     bool hud_shown) {
-  Records& records = *records_;
+void BarsStrip::tick(const FrameBodies& bodies, Vec2 board, bool hud_shown) {
   ++frame_;
   size_t n_seen = 0;
   strips_.begin();
-  for (eng::RigidBody* b : bodies) {
-    const GuestRecord* rec = records.find(b->id());
+  for (const FrameBodies::Body& fb : bodies) {
+    const GuestRecord* rec = fb.rec;
     if (!rec) continue;
+    eng::RigidBody* b = fb.body;
     Strip& st = strips_.at(b->id());
     st.frame = frame_;
     ++n_seen;
@@ -82,7 +80,7 @@ void BarsStrip::tick(const std::vector<eng::RigidBody*>& bodies, const BodyMarks
         hud->set_rotation(-b->rotation());
     auto* strip = static_cast<BoardDraw*>(st.node.get());  // the handle only ever holds a strip
     if (!strip) strip = _add(b, st);
-    if (const BodyMarks::Marks* m = marks.find(b); m && (m->left || m->fading)) {
+    if (fb.marks->left || fb.marks->fading) {
       if (strip->visible()) strip->hide();
       continue;
     }

@@ -13,10 +13,10 @@
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "screens/dinner/ByBodyId.h"
+#include "screens/dinner/FrameBodies.h"
 #include "screens/dinner/StableById.h"
 
 class BoardDraw;
-class BodyMarks;
 struct GuestRecord;
 namespace eng {
 class RigidBody;
@@ -36,8 +36,7 @@ class BarsStrip {
   /// One frame: makes missing strips, hides those of bodies that left, keeps the others inside
   /// the board and redraws those whose meter changed.
   /// `board` is the board's size, px; `hud_shown` sets the HUDs upright.
-  void tick(const std::vector<eng::RigidBody*>& bodies, const BodyMarks& marks, eng::Vec2 board,
-            bool hud_shown);
+  void tick(const FrameBodies& bodies, eng::Vec2 board, bool hud_shown);
   /// Guests with a strip kept.
   size_t size() const { return strips_.size(); }
 
