@@ -43,6 +43,7 @@ BoardDraw* BarsStrip::_add(eng::RigidBody* b, Strip& st) {
   st.node = eng::NodeRef(strip);
   st.sig = -1;
   st.placed = false;
+  st.shown = true;
   return strip;
 }
 
@@ -81,17 +82,17 @@ void BarsStrip::tick(const FrameBodies& bodies, Vec2 board, bool hud_shown) {
     auto* strip = static_cast<BoardDraw*>(st.node.get());  // the handle only ever holds a strip
     if (!strip) strip = _add(b, st);
     if (fb.marks->left || fb.marks->fading) {
-      if (strip->visible()) strip->hide();
+      if (st.shown) strip->hide();
+      st.shown = false;
       continue;
     }
-    if (!strip->visible()) strip->show();
-    // A ball that has not moved since the last frame keeps its strip where it is.
-    const Vec2 at = b->position();
-    if (!st.placed || at.x != st.x || at.y != st.y) {
+    if (!st.shown) strip->show();
+    st.shown = true;
+    // A ball rolling in the open keeps its strip where it is; an edge moves it in its holder.
+    if (const Vec2 off = _offset(b->position(), board); !st.placed || off != st.off) {
       st.placed = true;
-      st.x = at.x;
-      st.y = at.y;
-      strip->set_position(_offset(at, board));
+      st.off = off;
+      strip->set_position(off);
     }
     // Redrawn only when the meter changed; moving it needs no new drawing.
     const int64_t sig = (static_cast<int64_t>(rec->bars) << 40) | (int64_t{rec->super} << 39) |

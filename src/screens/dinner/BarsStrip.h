@@ -41,15 +41,16 @@ class BarsStrip {
   size_t size() const { return strips_.size(); }
 
  private:
-  /// One guest's strip: its drawing (weak; may be gone), what it shows (meter signature) and
-  /// where it was last put (its ball's centre), so a frame in which nothing changed leaves it
-  /// alone.
+  /// One guest's strip: its drawing (weak; may be gone) and what was last given to it (meter
+  /// signature, place in its holder, shown or hidden), so a frame in which nothing changed
+  /// leaves the drawing alone without even reading it.
   struct Strip {
     uint64_t key = 0;  ///< the body's id
     eng::NodeRef node;
     int64_t sig = -1;
-    double x = 0.0, y = 0.0;
+    eng::Vec2 off;
     bool placed = false;
+    bool shown = true;
     uint64_t frame = 0;  ///< the last tick that saw the guest
   };
   /// Adds the holder and the drawing of a new strip to guest `b`; returns the drawing.
