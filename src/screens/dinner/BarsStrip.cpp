@@ -79,24 +79,34 @@ void BarsStrip::tick(const FrameBodies& bodies, Vec2 board, bool hud_shown) {
     if (hud_shown)
       if (auto* hud = eng::node_cast<eng::Node2D>(b->find_child("HUD")))
         hud->set_rotation(-b->rotation());
+    // What the strip should show; a strip that shows it already is not even looked at.
+    const bool gone = fb.marks->left || fb.marks->fading;
+    Vec2 off;
+    int64_t sig = 0;
+    bool change = st.node.id() == 0 || st.shown == gone;
+    if (!gone) {
+      // A ball rolling in the open keeps its strip where it is; an edge moves it in its holder.
+      off = _offset(b->position(), board);
+      sig = (static_cast<int64_t>(rec->bars) << 40) | (int64_t{rec->super} << 39) |
+            static_cast<int64_t>(std::max(0, rec->bar_pts));
+      change = change || !st.placed || off != st.off || sig != st.sig;
+    }
+    if (!change) continue;
     auto* strip = static_cast<BoardDraw*>(st.node.get());  // the handle only ever holds a strip
     if (!strip) strip = _add(b, st);
-    if (fb.marks->left || fb.marks->fading) {
+    if (gone) {
       if (st.shown) strip->hide();
       st.shown = false;
       continue;
     }
     if (!st.shown) strip->show();
     st.shown = true;
-    // A ball rolling in the open keeps its strip where it is; an edge moves it in its holder.
-    if (const Vec2 off = _offset(b->position(), board); !st.placed || off != st.off) {
+    if (!st.placed || off != st.off) {
       st.placed = true;
       st.off = off;
       strip->set_position(off);
     }
     // Redrawn only when the meter changed; moving it needs no new drawing.
-    const int64_t sig = (static_cast<int64_t>(rec->bars) << 40) | (int64_t{rec->super} << 39) |
-                        static_cast<int64_t>(std::max(0, rec->bar_pts));
     if (st.sig != sig) {
       st.sig = sig;
       strip->queue_redraw();

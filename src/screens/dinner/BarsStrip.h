@@ -41,9 +41,10 @@ class BarsStrip {
   size_t size() const { return strips_.size(); }
 
  private:
-  /// One guest's strip: its drawing (weak; may be gone) and what was last given to it (meter
-  /// signature, place in its holder, shown or hidden), so a frame in which nothing changed
-  /// leaves the drawing alone without even reading it.
+  /// One guest's strip: its drawing (weak) and what was last given to it (meter signature,
+  /// place in its holder, shown or hidden), so a frame in which nothing changed leaves the
+  /// drawing alone without even looking it up; a drawing found gone when a change comes is
+  /// made again.
   struct Strip {
     uint64_t key = 0;  ///< the body's id
     eng::NodeRef node;
