@@ -505,10 +505,11 @@ void BattleScreen::_balls_into(std::vector<eng::RigidBody*>& out) const {
   out.reserve(_balls_cache.size());
   size_t keep = 0;
   for (size_t k = 0; k < _balls_cache.size(); ++k) {
+    // A handle answers nothing for a body queued for freeing, as for a freed one.
     eng::RigidBody* b = _balls_cache[k].get();
-    if (!b || b->parent() != w) continue;  // freed or moved away: forgotten
+    if (!b || b->parent() != w) continue;  // freed, queued for freeing or moved away: forgotten
     _balls_cache[keep++] = _balls_cache[k];
-    if (!b->is_queued_for_deletion()) out.push_back(b);
+    out.push_back(b);
   }
   _balls_cache.resize(keep);
 }
