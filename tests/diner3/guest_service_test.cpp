@@ -1,6 +1,7 @@
 // The guest service's own rules on a live board: the frame's marks on every body (typed, kept
 // while the body lives, written through to the tags the bounce rule reads), the pre-rolled
-// craving of the next guest, and the bars strip riding upright over its ball.
+// craving of the next guest, the bars strip riding upright over its ball and held inside the
+// board, and the happy count of the wave.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -144,6 +145,27 @@ TEST_F(Board3, AnEdgeHoldsTheStripOfATurnedBallInsideTheBoard) {
   s.marks().set_left(ball, false);
   s.strips_tick(screen->_balls());
   EXPECT_TRUE(bars_of(ball)->visible());
+}
+
+TEST_F(Board3, AGuestSeenHappyOnceCountsAsFedWhenItLeavesAndNoOtherBodyDoes) {
+  build();
+  GuestService& s = screen->service();
+  std::vector<eng::Ref<eng::RigidBody>> bodies = {s.spawn(""), s.spawn(""), s.spawn("grumbo")};
+  bodies.emplace_back(screen->world->add<eng::RigidBody>("Stone"));  // a body with no record
+  frame();
+  GuestRecord* happy = s.guest(bodies[0].get());
+  ASSERT_NE(happy, nullptr);
+  happy->happy_lv = 1;
+  frame();
+  happy->happy_lv = 0;  // seen happy once is enough
+  frame();
+  const int fed = screen->waves().fed();
+  for (const auto& ref : bodies) {
+    s.forget(ref.get());
+    ref->queue_free();
+  }
+  frames(2);
+  EXPECT_EQ(screen->waves().fed(), fed + 1);
 }
 
 TEST_F(Board3, GuestsComingAndGoingKeepEveryPerGuestListInStep) {
