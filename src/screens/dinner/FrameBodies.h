@@ -1,8 +1,9 @@
 // The bodies on the Dinner's board as one frame's step sees them, each with its guest record
-// (none for a walk-in boss or a frost hand) and its marks, looked up once when the list is made:
-// the waves, the bars strips and the bounds watchdog read them here instead of each looking
-// every body up again. The list is made anew every frame once the frame has seated and freed
-// its guests; its pointers hold until then, as records and marks of listed bodies stay put.
+// (none for a body that is no guest, as a frost hand) and its marks, looked up once when the
+// list is made: the waves, the bars strips and the bounds watchdog read them here instead of
+// each looking every body up again. The list is made anew every frame once the frame has
+// seated and freed its guests; its pointers hold until then, as records and marks of listed
+// bodies stay put.
 #pragma once
 #include <cstddef>
 #include <vector>
