@@ -76,12 +76,7 @@ uint64_t now_ms() {
 BattleScreen::BattleScreen(Game& g)
     : Control("BattleScreen"),
       g_(g),
-      _waves({.shake = [this](double s) { _shake(s); },
-              .fed =
-                  [this](eng::RigidBody* b) {
-                    const GuestRecord* rec = _guest(b);
-                    return rec && rec->happy_lv >= 1;
-                  }}),
+      _waves({.shake = [this](double s) { _shake(s); }}),
       _hazards([this] {
         return Hazards::Board{.layer = world.get(),
                               .screen = this,
@@ -376,7 +371,7 @@ void BattleScreen::_build_wave_hud(double w) {
   _waves.build_banner(wn, _g(), w, WALL_T);
 }
 
-void BattleScreen::_wave_tick(const std::vector<eng::RigidBody*>& bodies) {
+void BattleScreen::_wave_tick(const FrameBodies& bodies) {
   if (!built || !world) return;
   _waves.tick(_g(), bodies, play_area.get(), bw());
 }
@@ -410,7 +405,7 @@ void BattleScreen::_relayout() {
 
 void BattleScreen::_process(double d) {
   if (!built) return;
-  const std::vector<eng::RigidBody*>& bodies = _board_tick(d);
+  const FrameBodies& bodies = _board_tick(d);
   if (!built) return;
   _bounds_tick(bodies);
   _tips_tick();
@@ -458,20 +453,21 @@ void BattleScreen::_effects_tick(double d) {
   _service.lane_tick(d);
 }
 
-const std::vector<eng::RigidBody*>& BattleScreen::_board_tick(double d) {
+const FrameBodies& BattleScreen::_board_tick(double d) {
   _dots_tick(d);
   std::vector<eng::RigidBody*>& bodies = _frame_bodies;
   _balls_into(bodies);
   _dressing.trails_tick(bodies);
   // Guests are seated and freed only above: from here to the end of the frame's step one list
-  // serves the waves, the bars and the watchdog. When auto-play did nothing, the board holds
-  // the bodies the trails just saw.
+  // serves the waves, the bars and the watchdog, each body looked up once. When auto-play did
+  // nothing, the board holds the bodies the trails just saw.
   if (_autoplay_tick(d)) _balls_into(bodies);
-  _wave_tick(bodies);
-  _bars_vis_tick(bodies);
+  _frame.fill(bodies, _service.records(), _service.marks());
+  _wave_tick(_frame);
+  _bars_vis_tick(_frame);
   _dots.redraw_halos();
   _dressing.tick(d);  // marquee, stars, frame flicker, shake
-  return bodies;
+  return _frame;
 }
 
 std::vector<eng::RigidBody*> BattleScreen::_balls() const {
@@ -509,10 +505,11 @@ void BattleScreen::_balls_into(std::vector<eng::RigidBody*>& out) const {
   out.reserve(_balls_cache.size());
   size_t keep = 0;
   for (size_t k = 0; k < _balls_cache.size(); ++k) {
+    // A handle answers nothing for a body queued for freeing, as for a freed one.
     eng::RigidBody* b = _balls_cache[k].get();
-    if (!b || b->parent() != w) continue;  // freed or moved away: forgotten
+    if (!b || b->parent() != w) continue;  // freed, queued for freeing or moved away: forgotten
     _balls_cache[keep++] = _balls_cache[k];
-    if (!b->is_queued_for_deletion()) out.push_back(b);
+    out.push_back(b);
   }
   _balls_cache.resize(keep);
 }
@@ -524,14 +521,15 @@ bool BattleScreen::_balls_active() const {
 
 // ===== Bounds watchdog ===========================================================================
 
-void BattleScreen::_bounds_tick(const std::vector<eng::RigidBody*>& bodies) {
+void BattleScreen::_bounds_tick(const FrameBodies& bodies) {
   if (!world) return;
   const uint64_t now = now_ms();
   const double w = bw();
-  BodyMarks& marks = _service.marks();
-  marks.keep_only(bodies);  // bodies that have gone take their marks with them
-  for (eng::RigidBody* b : bodies) {
-    BodyMarks::Marks& m = marks.of(b);
+  // Bodies that have gone take their marks with them; the listed bodies keep theirs.
+  _service.marks().keep_only(bodies.bodies());
+  for (const FrameBodies::Body& fb : bodies) {
+    eng::RigidBody* b = fb.body;
+    BodyMarks::Marks& m = *fb.marks;
     if (m.fading) continue;
     // 1. Lost launch: still frozen 1.5 s after birth and never launched.
     if (b->frozen()) {
@@ -544,20 +542,21 @@ void BattleScreen::_bounds_tick(const std::vector<eng::RigidBody*>& bodies) {
       continue;  // just released, or held by the scanner: left alone this frame
     }
     // 2. Slow body.
-    if (b->velocity().length() < 18.0 && !m.left) {
+    Vec2 v = b->velocity();
+    if (v.length() < 18.0 && !m.left) {
       if (m.slow_ms < 0) {
         m.slow_ms = static_cast<int64_t>(now);
       } else if (now - static_cast<uint64_t>(m.slow_ms) > 2500) {
         m.slow_ms = static_cast<int64_t>(now);
         b->set_velocity({rnd(-130, 130), rnd(120, 200)});
         b->set_angular_velocity(rnd(-6, 6));
+        v = b->velocity();  // as the body keeps it
       }
     } else {
       m.slow_ms = -1;
     }
     // 3. Clamps: at most one horizontal and one vertical.
     Vec2 p = b->position();
-    Vec2 v = b->velocity();
     bool moved = false;
     if (p.x < WALL_T + 6) {
       p.x = WALL_T + BALL_R + 6;

@@ -67,6 +67,7 @@
 #include "screens/dinner/DinnerHoles.h"
 #include "screens/dinner/DinnerPlate.h"
 #include "screens/dinner/DotGrid.h"
+#include "screens/dinner/FrameBodies.h"
 #include "screens/dinner/GuestService.h"
 #include "screens/dinner/Hazards.h"
 #include "screens/dinner/LayoutEditor.h"
@@ -170,13 +171,13 @@ class BattleScreen : public eng::Control, public Screen {
   void _build_walls();
   /// The watchdog that puts lost, stalled and escaped bodies back into play (every frame);
   /// `bodies` is the frame's guest list.
-  void _bounds_tick(const std::vector<eng::RigidBody*>& bodies);
+  void _bounds_tick(const FrameBodies& bodies);
   /// The physics-step driver (HUDs upright, fall-out, shoves, standby scan).
   void _physics_step(double d);
   /// The per-frame board tick (dots, trails, auto-play, waves, bars, marquee, stars, shake);
-  /// answers the guest list the waves and bars saw, which still holds after it (until the next
-  /// frame's tick).
-  const std::vector<eng::RigidBody*>& _board_tick(double d);
+  /// answers the guest list the waves and bars saw, which still holds after it for the rest of
+  /// the frame's step.
+  const FrameBodies& _board_tick(double d);
   /// The board rectangle's width and height.
   double bw() const { return board.size.x; }
   double bh() const { return board.size.y; }
@@ -276,7 +277,7 @@ class BattleScreen : public eng::Control, public Screen {
     _service.bite(ball, amount, at);
   }
   /// The five-bar strips over the guests (every frame).
-  void _bars_vis_tick(const std::vector<eng::RigidBody*>& bodies) { _service.strips_tick(bodies); }
+  void _bars_vis_tick(const FrameBodies& bodies) { _service.strips_tick(bodies); }
   /// The first-visit five-bar tips (see GuestService::tips).
   void _bars_tutorial() { _service.tips(); }
   /// Starts the armed first-visit tips when the game is no longer behind the start-up intro.
@@ -288,7 +289,7 @@ class BattleScreen : public eng::Control, public Screen {
   /// The idle-service step (every frame, d in seconds).
   void _auto_tick(double d);
   /// Wave tracking and banking (every frame; see Waves).
-  void _wave_tick(const std::vector<eng::RigidBody*>& bodies);
+  void _wave_tick(const FrameBodies& bodies);
   /// The wave banner with the edit key, in the top banner of a board `w` wide.
   void _build_wave_hud(double w);
   /// The adventure countdown (build, while an adventure level runs; see AdventureRun).
@@ -335,6 +336,8 @@ class BattleScreen : public eng::Control, public Screen {
   /// The frame's guest list (see `_board_tick`), the physics step's, and a scratch one for
   /// `_balls_active`, each kept so no frame allocates a new one.
   std::vector<eng::RigidBody*> _frame_bodies, _step_bodies;
+  /// The frame's guest list with every body's record and marks (see `_board_tick`).
+  FrameBodies _frame;
   mutable std::vector<eng::RigidBody*> _balls_scratch;
 
   // ===== Idle service, auto-play, Dinner upgrade, adventure bosses, hazards and levels =========

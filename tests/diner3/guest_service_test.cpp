@@ -1,6 +1,7 @@
 // The guest service's own rules on a live board: the frame's marks on every body (typed, kept
 // while the body lives, written through to the tags the bounce rule reads), the pre-rolled
-// craving of the next guest, and the bars strip riding upright over its ball.
+// craving of the next guest, the bars strip riding upright over its ball and held inside the
+// board, and the happy count of the wave.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -67,6 +68,14 @@ TEST_F(Board3, TheNextGuestTakesThePreRolledCraving) {
   EXPECT_EQ(s.next_craving().cls, next.cls);
 }
 
+namespace {
+/// The bars strip's drawing over a guest, or nullptr.
+BoardDraw* bars_of(eng::Node* ball) {
+  eng::Node* holder = ball->find_child("BarsVis");
+  return holder ? dynamic_cast<BoardDraw*>(holder->find_child("Bars")) : nullptr;
+}
+}  // namespace
+
 TEST_F(Board3, TheBarsStripRidesUprightOverItsBallAndHidesWhenItLeaves) {
   game->layout = {entry(0.5, 0.5, "roundy")};
   build();
@@ -74,25 +83,89 @@ TEST_F(Board3, TheBarsStripRidesUprightOverItsBallAndHidesWhenItLeaves) {
   eng::RigidBody* ball = s.spawn("");
   ASSERT_NE(ball, nullptr);
   frames(40);  // launched and rolling
-  auto* strip = dynamic_cast<BoardDraw*>(ball->find_child("BarsVis"));
+  BoardDraw* strip = bars_of(ball);
   ASSERT_NE(strip, nullptr);
   EXPECT_TRUE(strip->visible());
   for (int f = 0; f < 30; ++f) {
     frame();
     // Upright whatever the ball's turn, and 22 px left of and 26 px over its centre unless an
     // edge holds it inside the board.
-    EXPECT_NEAR(std::remainder(strip->rotation() + ball->rotation(), 2 * M_PI), 0.0, 1e-9);
-    const eng::Vec2 local = strip->position().rotated(ball->rotation());
+    const eng::Transform2D xf = strip->global_transform();
+    EXPECT_NEAR(std::remainder(xf.rotation(), 2 * M_PI), 0.0, 1e-9);
+    const eng::Vec2 off = xf.origin() - ball->global_position();
     const eng::Vec2 at = ball->position();
     if (at.x > BattleScreen::WALL_T + 40 && at.y > BattleScreen::TOPB + 40 &&
         at.x < screen->bw() - 200 && at.y < screen->bh() - 100) {
-      EXPECT_NEAR(local.x, -22.0, 1e-6);
-      EXPECT_NEAR(local.y, -26.0, 1e-6);
+      EXPECT_NEAR(off.x, -22.0, 1e-6);
+      EXPECT_NEAR(off.y, -26.0, 1e-6);
     }
   }
   s.exit(ball, 0);
   frame();
   EXPECT_FALSE(strip->visible());
+}
+
+TEST_F(Board3, AnEdgeHoldsTheStripOfATurnedBallInsideTheBoard) {
+  build();
+  GuestService& s = screen->service();
+  eng::RigidBody* ball = s.spawn("");
+  ASSERT_NE(ball, nullptr);
+  frame();
+  const eng::Vec2 board = screen->world->global_position();
+  // At each spot and turn, the strip's corner on the board, px.
+  struct Case {
+    eng::Vec2 at;
+    double turn;
+    eng::Vec2 corner;
+  };
+  const double left = BattleScreen::WALL_T + 8, top = BattleScreen::TOPB + 6;
+  const Case cases[] = {
+      {{300, 400}, 0.0, {278, 374}},                              // in the open
+      {{300, 400}, 2.5, {278, 374}},                              // turned: the same place
+      {{left + 5, 400}, -1.2, {left, 374}},                       // held off the left band
+      {{300, top + 10}, 0.7, {278, top}},                         // under the banner
+      {{left + 2, top + 3}, 4.0, {left, top}},                    // in the corner
+      {{300, screen->bh() - 10}, 1.0, {278, screen->bh() - 70}},  // over the exit row
+  };
+  for (const Case& c : cases) {
+    ball->set_position(c.at);
+    ball->set_rotation(c.turn);
+    s.strips_tick(screen->_balls());
+    BoardDraw* strip = bars_of(ball);
+    ASSERT_NE(strip, nullptr);
+    const eng::Transform2D xf = strip->global_transform();
+    EXPECT_NEAR(std::remainder(xf.rotation(), 2 * M_PI), 0.0, 1e-9) << c.at.x << "," << c.at.y;
+    EXPECT_NEAR(xf.origin().x - board.x, c.corner.x, 1e-6) << c.at.x << "," << c.at.y;
+    EXPECT_NEAR(xf.origin().y - board.y, c.corner.y, 1e-6) << c.at.x << "," << c.at.y;
+  }
+  // A guest on its way out keeps no strip showing; back in play, it shows again.
+  s.marks().set_left(ball, true);
+  s.strips_tick(screen->_balls());
+  EXPECT_FALSE(bars_of(ball)->visible());
+  s.marks().set_left(ball, false);
+  s.strips_tick(screen->_balls());
+  EXPECT_TRUE(bars_of(ball)->visible());
+}
+
+TEST_F(Board3, AGuestSeenHappyOnceCountsAsFedWhenItLeavesAndNoOtherBodyDoes) {
+  build();
+  GuestService& s = screen->service();
+  std::vector<eng::Ref<eng::RigidBody>> bodies = {s.spawn(""), s.spawn(""), s.spawn("grumbo")};
+  bodies.emplace_back(screen->world->add<eng::RigidBody>("Stone"));  // a body with no record
+  frame();
+  GuestRecord* happy = s.guest(bodies[0].get());
+  ASSERT_NE(happy, nullptr);
+  happy->happy_lv = 1;
+  frame();
+  happy->happy_lv = 0;  // seen happy once is enough
+  frame();
+  const int fed = screen->waves().fed();
+  for (const auto& ref : bodies) {
+    s.forget(ref.get());
+    ref->queue_free();
+  }
+  frames(2);
+  EXPECT_EQ(screen->waves().fed(), fed + 1);
 }
 
 TEST_F(Board3, GuestsComingAndGoingKeepEveryPerGuestListInStep) {
@@ -111,7 +184,7 @@ TEST_F(Board3, GuestsComingAndGoingKeepEveryPerGuestListInStep) {
     EXPECT_LE(s.marks().size(), 2 * live.size() + BodyMarks::SLACK) << when;
     for (eng::RigidBody* b : live) {
       EXPECT_NE(s.marks().find(b), nullptr) << when;
-      auto* strip = dynamic_cast<BoardDraw*>(b->find_child("BarsVis"));
+      BoardDraw* strip = bars_of(b);
       ASSERT_NE(strip, nullptr) << when;
       EXPECT_EQ(strip->visible(), !s.marks().left(b)) << when;
     }

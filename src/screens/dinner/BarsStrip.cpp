@@ -1,12 +1,10 @@
 #include "screens/dinner/BarsStrip.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/RigidBody.h"
 #include "screens/GuestRecord.h"
 #include "screens/board/BoardDraw.h"
-#include "screens/dinner/BodyMarks.h"
 
 using eng::Color;
 using eng::Vec2;
@@ -19,75 +17,96 @@ const Color BAR_GOLD = Color::hex("ffd24a");
 BarsStrip::BarsStrip(Records* records, double wall_t, double top_b, double lane_w)
     : records_(records), wall_t_(wall_t), top_b_(top_b), lane_w_(lane_w) {}
 
-void BarsStrip::tick(const std::vector<eng::RigidBody*>& bodies, const BodyMarks& marks, Vec2 board,
-                     bool hud_shown) {
-  Records& records = *records_;
-  const double w = board.x, h = board.y;
+BoardDraw* BarsStrip::_add(eng::RigidBody* b, Strip& st) {
+  // The holder sits on the ball's centre and keeps out of its turn (the ball's scale still
+  // applies), so the strip inside it stays upright however the ball rolls.
+  auto* holder = b->add<eng::Node2D>("BarsVis");
+  holder->set_ignore_parent_rotation(true);
+  const uint64_t id = b->id();
+  auto* strip = holder->add<BoardDraw>("Bars", [all = records_, id](BoardDraw& n) {
+    const GuestRecord* found = all->find(id);
+    if (!found) return;
+    const GuestRecord& r = *found;
+    n.draw_rect({-1.5, -1.5, 9.5 * 4 + 8 + 3, 7}, {0, 0, 0, 0.55f});
+    const Color full = r.super ? BAR_GOLD : BAR_TEAL;
+    for (int k = 0; k < 5; ++k) {
+      const double x = 9.5 * k;
+      if (r.super || k < r.bars) {
+        n.draw_rect({x + 0.5, 0.5, 7, 3}, full);
+      } else if (k == r.bars) {
+        const double part = static_cast<double>(r.bar_pts) / std::max(1, r.bars_cap);
+        if (part > 0) n.draw_rect({x + 0.5, 0.5, 7 * part, 3}, BAR_GOLD);
+      }
+    }
+  });
+  strip->set_z_index(Z);
+  st.node = eng::NodeRef(strip);
+  st.sig = -1;
+  st.placed = false;
+  st.shown = true;
+  return strip;
+}
+
+Vec2 BarsStrip::_offset(Vec2 at, Vec2 board) const {
+  // The strip's corner is kept inside the board; each side the edges leave alone keeps the
+  // plain offset exactly, so a ball rolling in the open moves nothing.
+  const double lo_x = wall_t_ + 8, hi_x = std::max(lo_x, board.x - wall_t_ - lane_w_ - 56);
+  const double lo_y = top_b_ + 6, hi_y = std::max(lo_y, board.y - 70);
+  Vec2 d{OFF_X, OFF_Y};
+  if (const double x = at.x + OFF_X; x < lo_x)
+    d.x = lo_x - at.x;
+  else if (hi_x < x)
+    d.x = hi_x - at.x;
+  if (const double y = at.y + OFF_Y; y < lo_y)
+    d.y = lo_y - at.y;
+  else if (hi_y < y)
+    d.y = hi_y - at.y;
+  return d;
+}
+
+void BarsStrip::tick(const FrameBodies& bodies, Vec2 board, bool hud_shown) {
   ++frame_;
   size_t n_seen = 0;
   strips_.begin();
-  for (eng::RigidBody* b : bodies) {
-    const GuestRecord* rec = records.find(b->id());
+  for (const FrameBodies::Body& fb : bodies) {
+    const GuestRecord* rec = fb.rec;
     if (!rec) continue;
+    eng::RigidBody* b = fb.body;
     Strip& st = strips_.at(b->id());
     st.frame = frame_;
     ++n_seen;
-    const double rot = b->rotation();
     // The physics steps of this frame have turned the ball since its HUD was last set upright.
     if (hud_shown)
-      if (auto* hud = eng::node_cast<eng::Node2D>(b->find_child("HUD"))) hud->set_rotation(-rot);
-    eng::Node* strip_node = st.node.get();
-    auto* strip = static_cast<BoardDraw*>(strip_node);  // the handle only ever holds a strip
-    if (!strip) {
-      const uint64_t id = b->id();
-      strip = b->add<BoardDraw>("BarsVis", [all = records_, id](BoardDraw& n) {
-        const GuestRecord* found = all->find(id);
-        if (!found) return;
-        const GuestRecord& r = *found;
-        n.draw_rect({-1.5, -1.5, 9.5 * 4 + 8 + 3, 7}, {0, 0, 0, 0.55f});
-        const Color full = r.super ? BAR_GOLD : BAR_TEAL;
-        for (int k = 0; k < 5; ++k) {
-          const double x = 9.5 * k;
-          if (r.super || k < r.bars) {
-            n.draw_rect({x + 0.5, 0.5, 7, 3}, full);
-          } else if (k == r.bars) {
-            const double part = static_cast<double>(r.bar_pts) / std::max(1, r.bars_cap);
-            if (part > 0) n.draw_rect({x + 0.5, 0.5, 7 * part, 3}, BAR_GOLD);
-          }
-        }
-      });
-      strip->set_z_index(30);
-      st.node = eng::NodeRef(strip);
-      st.sig = -1;
-      st.placed = false;
+      if (auto* hud = eng::node_cast<eng::Node2D>(b->find_child("HUD")))
+        hud->set_rotation(-b->rotation());
+    // What the strip should show; a strip that shows it already is not even looked at.
+    const bool gone = fb.marks->left || fb.marks->fading;
+    Vec2 off;
+    int64_t sig = 0;
+    bool change = st.node.id() == 0 || st.shown == gone;
+    if (!gone) {
+      // A ball rolling in the open keeps its strip where it is; an edge moves it in its holder.
+      off = _offset(b->position(), board);
+      sig = (static_cast<int64_t>(rec->bars) << 40) | (int64_t{rec->super} << 39) |
+            static_cast<int64_t>(std::max(0, rec->bar_pts));
+      change = change || !st.placed || off != st.off || sig != st.sig;
     }
-    if (const BodyMarks::Marks* m = marks.find(b); m && (m->left || m->fading)) {
-      if (strip->visible()) strip->hide();
+    if (!change) continue;
+    auto* strip = static_cast<BoardDraw*>(st.node.get());  // the handle only ever holds a strip
+    if (!strip) strip = _add(b, st);
+    if (gone) {
+      if (st.shown) strip->hide();
+      st.shown = false;
       continue;
     }
-    if (!strip->visible()) strip->show();
-    // Upright and unturned over the rolling ball (a direct child of the unscaled board layer);
-    // a ball that has not moved or turned since the last frame keeps its strip where it is.
-    const Vec2 at = b->position();
-    if (!st.placed || at.x != st.x || at.y != st.y || rot != st.rot) {
+    if (!st.shown) strip->show();
+    st.shown = true;
+    if (!st.placed || off != st.off) {
       st.placed = true;
-      st.x = at.x;
-      st.y = at.y;
-      st.rot = rot;
-      Vec2 p = at + Vec2{-22, -26};
-      p.x = std::clamp(p.x, wall_t_ + 8, std::max(wall_t_ + 8, w - wall_t_ - lane_w_ - 56));
-      p.y = std::clamp(p.y, top_b_ + 6, std::max(top_b_ + 6, h - 70));
-      strip->set_rotation(-rot);
-      // The offset turned back by the ball's angle, as Vec2::rotated would, with both sides of
-      // the angle from one call.
-      double sn = 0.0, cs = 1.0;
-      ::sincos(-rot, &sn, &cs);
-      const Vec2 d = p - at;
-      strip->set_position({d.x * cs - d.y * sn, d.x * sn + d.y * cs});
+      st.off = off;
+      strip->set_position(off);
     }
     // Redrawn only when the meter changed; moving it needs no new drawing.
-    const int64_t sig = (static_cast<int64_t>(rec->bars) << 40) | (int64_t{rec->super} << 39) |
-                        static_cast<int64_t>(std::max(0, rec->bar_pts));
     if (st.sig != sig) {
       st.sig = sig;
       strip->queue_redraw();

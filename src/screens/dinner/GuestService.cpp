@@ -336,9 +336,15 @@ bool GuestService::has_art_bonus(const eng::Node* body) {
   return rec && rec->art_bonus;
 }
 
-void GuestService::strips_tick(const std::vector<eng::RigidBody*>& bodies) {
+void GuestService::strips_tick(const FrameBodies& bodies) {
   if (!host_.layer()) return;
-  strips_.tick(bodies, marks_, host_.board_size(), host_.game->adv_active);
+  strips_.tick(bodies, host_.board_size(), host_.game->adv_active);
+}
+
+void GuestService::strips_tick(const std::vector<eng::RigidBody*>& bodies) {
+  FrameBodies frame;
+  frame.fill(bodies, guests_, marks_);
+  strips_tick(frame);
 }
 
 // ===== First-visit tips =========================================================================

@@ -110,6 +110,8 @@ class GuestService {
   GuestExit& exits() { return exit_; }
   const GuestExit& exits() const { return exit_; }
   /// The five-bar strips over the guests (every frame); `bodies` is the frame's guest list.
+  void strips_tick(const FrameBodies& bodies);
+  /// The same from a list of the board's bodies.
   void strips_tick(const std::vector<eng::RigidBody*>& bodies);
   const BarsStrip& strips() const { return strips_; }
   /// Moves the lane's rising faces and the guests waiting for their launch on by `d` seconds

@@ -27,14 +27,16 @@ void draw_trail(BoardDraw& n, const std::vector<Vec2>& pts, Color col) {
 }  // namespace
 
 void GuestTrails::Trail::push(Vec2 at) {
-  const bool same = count > 0 && ring[(head + count - 1) % POINTS] == at;
-  still = same ? std::min(still + 1, POINTS) : 1;
-  if (count < POINTS) {
-    ring[(head + count++) % POINTS] = at;
-  } else {
-    ring[head] = at;
-    head = (head + 1) % POINTS;
-  }
+  constexpr uint32_t N = POINTS;
+  const bool same = count > 0 && ring[last] == at;
+  still = same ? std::min(still + 1, N) : 1;
+  // The newest point goes after the last one; once full, over the oldest.
+  last = count == 0 ? head : (last + 1 == N ? 0 : last + 1);
+  ring[last] = at;
+  if (count < N)
+    ++count;
+  else
+    head = head + 1 == N ? 0 : head + 1;
 }
 
 std::vector<Vec2> GuestTrails::Trail::points() const {
@@ -76,18 +78,18 @@ void GuestTrails::tick(eng::Node2D* layer, const std::vector<eng::RigidBody*>& b
     const uint64_t key = b->id();
     Trail* t = &trails_.at(key);
     t->frame = frame_;
-    eng::Node* line = t->line.get();
+    auto* line = static_cast<BoardDraw*>(t->line.get());  // the handle only ever holds a line
     if (!line) {
       t->col = Color::from_hsv(eng::global_rng().randf(), 0.65, 1.0);
-      t->head = t->count = t->still = 0;
+      t->head = t->count = t->last = t->still = 0;
       t->line = _add_line(layer, key, t->col);
-      line = t->line.get();
+      line = static_cast<BoardDraw*>(t->line.get());
     }
     // A body at rest whose whole trail already lies on its spot adds nothing new.
     const Vec2 at = b->position();
-    if (t->still == POINTS && t->ring[(t->head + POINTS - 1) % POINTS] == at) continue;
+    if (t->still == POINTS && t->ring[t->last] == at) continue;
     t->push(at);
-    if (auto* l = eng::node_cast<eng::CanvasItem>(line)) l->queue_redraw();
+    line->queue_redraw();
   }
   trails_.end();
   // Bodies that left: their trails fade, then go.

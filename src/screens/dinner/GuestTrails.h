@@ -48,16 +48,18 @@ class GuestTrails {
   size_t fading() const { return fading_.size(); }
 
  private:
+  /// One body's trail; what every frame reads and writes comes first.
   struct Trail {
-    uint64_t key = 0;  ///< the body's id
-    eng::NodeRef line;
-    eng::Color col;
-    /// The last POINTS positions in a ring: `count` of them, the oldest at `head`.
-    std::array<eng::Vec2, POINTS> ring{};
-    size_t head = 0, count = 0;
-    /// How many of the newest points lie on the newest one's spot.
-    size_t still = 0;
+    uint64_t key = 0;    ///< the body's id
     uint64_t frame = 0;  ///< the last tick that saw the body
+    eng::NodeRef line;
+    /// The ring's `count` points, the oldest at `head`, the newest at `last`.
+    uint32_t head = 0, count = 0, last = 0;
+    /// How many of the newest points lie on the newest one's spot.
+    uint32_t still = 0;
+    /// The last POINTS positions in a ring.
+    std::array<eng::Vec2, POINTS> ring{};
+    eng::Color col;
     /// Adds a position as the newest point, dropping the oldest once full.
     void push(eng::Vec2 at);
     /// The points, oldest first.

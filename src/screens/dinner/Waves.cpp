@@ -7,6 +7,7 @@
 #include "engine/Label.h"
 #include "engine/RigidBody.h"
 #include "game/Game.h"
+#include "screens/GuestRecord.h"
 #include "ui/UILib.h"
 
 using eng::Color;
@@ -71,8 +72,7 @@ void Waves::build_banner(eng::Node2D* layer, const Game& g, double w, double wal
 
 // ===== Tracking and banking =====================================================================
 
-void Waves::tick(Game& g, const std::vector<eng::RigidBody*>& bodies, eng::Control* area,
-                 double w) {
+void Waves::tick(Game& g, const FrameBodies& bodies, eng::Control* area, double w) {
   // 1. Gold.
   if (coins_prev_ < 0) coins_prev_ = g.coins;
   if (g.coins > coins_prev_ && (!bodies.empty() || out_ > 0)) {
@@ -85,10 +85,10 @@ void Waves::tick(Game& g, const std::vector<eng::RigidBody*>& bodies, eng::Contr
   // 2. Fed guests: seen fed once, counted when they leave.
   ++frame_;
   ball_fed_.begin();
-  for (eng::RigidBody* b : bodies) {
-    Seen& s = ball_fed_.at(b->id());
+  for (const FrameBodies::Body& b : bodies) {
+    Seen& s = ball_fed_.at(b.body->id());
     s.frame = frame_;
-    if (!s.fed && hooks_.fed && hooks_.fed(b)) s.fed = true;
+    if (!s.fed && b.rec && b.rec->happy_lv >= 1) s.fed = true;
   }
   ball_fed_.end();
   if (ball_fed_.size() > bodies.size()) {

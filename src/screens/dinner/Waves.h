@@ -14,6 +14,7 @@
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "screens/dinner/ByBodyId.h"
+#include "screens/dinner/FrameBodies.h"
 
 namespace eng {
 class Control;
@@ -25,11 +26,9 @@ class Game;
 
 class Waves {
  public:
-  /// What the tracker needs from the board: the shake request (seconds) and whether a body's
-  /// guest is fed (happiness level 1 or more; false for any body that is not a guest).
+  /// What the tracker needs from the board: the shake request (seconds).
   struct Hooks {
     std::function<void(double)> shake;
-    std::function<bool(eng::RigidBody*)> fed;
   };
   explicit Waves(Hooks hooks);
 
@@ -38,10 +37,10 @@ class Waves {
   void build_banner(eng::Node2D* layer, const Game& g, double w, double wall_t);
   /// One guest was seated into the running wave.
   void guest_seated() { ++out_; }
-  /// Per-frame tracking: gold, fed guests and the bank when `bodies` (every body on the board)
-  /// is empty after a wave ran. The bank's texts go on `area` (skipped when null), centred on
-  /// a board `w` wide.
-  void tick(Game& g, const std::vector<eng::RigidBody*>& bodies, eng::Control* area, double w);
+  /// Per-frame tracking: gold, fed guests (a guest is fed at happiness level 1 or more; any
+  /// other body never is) and the bank when `bodies` (every body on the board) is empty after
+  /// a wave ran. The bank's texts go on `area` (skipped when null), centred on a board `w` wide.
+  void tick(Game& g, const FrameBodies& bodies, eng::Control* area, double w);
 
   /// Gold gained, guests fed and guests seated in the running wave; the wave's number (from 1).
   int score() const { return score_; }
