@@ -151,6 +151,9 @@ class SceneTree {
   Signal<> canvas_resized;
   /// Called at the end of each iteration, before drawing (the controls layer's layout flush).
   Signal<> pre_draw;
+  /// Emitted by the renderer as it starts drawing this tree, before it reads any item: motions
+  /// that are worked out only when seen put their nodes in place here.
+  Signal<> drawing;
 
   // --- GUI ------------------------------------------------------------------------------
   /// This tree's input router (hover, focus, presses, drags, tooltips).

@@ -146,7 +146,8 @@ TEST_F(DinerBoard, NumberPopsStayOffTheFrameAndTheLaneAndFreeThemselves) {
   EXPECT_NEAR(pop->position().y, 100 + 0.6 * 16, 1e-9);
   EXPECT_EQ(pop->z_index(), 50);
   EXPECT_EQ(screen->dressing().pops().live(), 1u);
-  frames(3);  // springing up from 0.4 and rising
+  frames(3);                       // springing up from 0.4 and rising
+  screen->tree()->drawing.emit();  // put where they stand, as the board is drawn
   EXPECT_GT(pop->scale().x, 0.4);
   EXPECT_LT(pop->position().y, 100 + 0.6 * 16);
   frames(42);

@@ -82,6 +82,8 @@ class BoardDressing {
   /// Moves the number pops and the fading trails on by `d` seconds (after anything that starts
   /// them in the frame).
   void effects_tick(double d);
+  /// Puts the number pops where they stand (as the board is drawn).
+  void effects_show() { pops_.show(); }
 
   // --- Effects -------------------------------------------------------------------------------
   /// Rolls the face riding on the plunger (a random guest type's art).

@@ -90,35 +90,42 @@ bool NumberPops::_run(Live& p, double dt) {
   }
   // The three run side by side, each on its own clock, as one parallel animation step.
   double used = 0.0;
-  if (!p.spring.done) {
-    const double t = p.spring.step(dt, used);
-    const double k = eng::Tween::ease_value(eng::Trans::Back, eng::Ease::Out, t);
-    n->set_scale(p.scale0.lerp({1, 1}, k));
-  }
-  if (!p.rise.done) {
-    const double t = p.rise.step(dt, used);
-    const double k = eng::Tween::ease_value(eng::Trans::Quad, eng::Ease::Out, t);
-    n->set_position({n->position().x, eng::lerp(p.y0, p.y1, k)});
-  }
+  if (!p.spring.done) p.t_spring = p.spring.step(dt, used);
+  if (!p.rise.done) p.t_rise = p.rise.step(dt, used);
   if (!p.fade.done) {
-    const double t = p.fade.step(dt, used);
-    if (t >= 0.0) {
-      if (!p.fading) {
-        p.fading = true;
-        p.a0 = n->modulate().a;
-      }
-      const double k = eng::Tween::ease_value(eng::Trans::Linear, eng::Ease::InOut, t);
-      Color m = n->modulate();
-      m.a = static_cast<float>(eng::lerp(p.a0, 0.0, k));
-      n->set_modulate(m);
+    p.t_fade = p.fade.step(dt, used);
+    if (p.t_fade >= 0.0 && !p.fading) {
+      p.fading = true;
+      p.a0 = n->modulate().a;  // nothing else fades a pop: its opacity is its first one
     }
   }
+  p.moved = true;
   if (!p.spring.done || !p.rise.done || !p.fade.done) return false;
   n->queue_free();
   return true;
 }
 
+void NumberPops::_put(Live& p) {
+  BoardDraw* n = p.node.get();
+  if (!p.moved || !n) return;
+  p.moved = false;
+  const double ks = eng::Tween::ease_value(eng::Trans::Back, eng::Ease::Out, p.t_spring);
+  n->set_scale(p.scale0.lerp({1, 1}, ks));
+  const double kr = eng::Tween::ease_value(eng::Trans::Quad, eng::Ease::Out, p.t_rise);
+  n->set_position({n->position().x, eng::lerp(p.y0, p.y1, kr)});
+  if (p.fading) {
+    const double k = eng::Tween::ease_value(eng::Trans::Linear, eng::Ease::InOut, p.t_fade);
+    Color m = n->modulate();
+    m.a = static_cast<float>(eng::lerp(p.a0, 0.0, k));
+    n->set_modulate(m);
+  }
+}
+
 void NumberPops::advance(double dt) {
   if (live_.empty()) return;
   std::erase_if(live_, [dt](Live& p) { return _run(p, dt); });
+}
+
+void NumberPops::show() {
+  for (Live& p : live_) _put(p);
 }

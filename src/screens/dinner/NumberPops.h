@@ -2,8 +2,9 @@
 // springs up at a board point, rises 30 px and fades, then frees itself 0.64 s after it started.
 // Pops that start at one spot within moments of each other stack upwards instead of piling.
 //
-// Each pop is a node of its own (its text is laid out once), moved by this part's one loop over
-// the live pops rather than by an animation per node.
+// Each pop is a node of its own (its text is laid out once), timed by this part's one loop over
+// the live pops rather than by an animation per node; the nodes are put where their pops stand
+// only when they are shown (`show`, as the board is drawn).
 #pragma once
 #include <cstdint>
 #include <string>
@@ -37,6 +38,8 @@ class NumberPops {
   /// Moves every live pop on by `dt` seconds (every frame, after anything that starts them);
   /// a pop that has faded out is freed.
   void advance(double dt);
+  /// Puts every live pop's node where its spring, rise and fade stand now.
+  void show();
   /// Pops still running (their nodes alive).
   size_t live() const { return live_.size(); }
 
@@ -48,16 +51,21 @@ class NumberPops {
   /// Where and when (clock ms) the pops of the last moments started.
   std::vector<std::pair<eng::Vec2, uint64_t>> recent_;
 
-  /// A pop on its way: its node, the spring of its scale, its rise and its fade.
+  /// A pop on its way: its node, the spring of its scale, its rise and its fade (with their
+  /// progress, 0..1; the fade's is -1 while it waits).
   struct Live {
     eng::Ref<BoardDraw> node;
     board::LegClock spring, rise, fade;
+    double t_spring = 0.0, t_rise = 0.0, t_fade = -1.0;
     eng::Vec2 scale0;
     double y0 = 0.0, y1 = 0.0;
     float a0 = 1.0f;
     bool began = false, fading = false;
+    bool moved = false;  ///< its clocks went on since the node was last put
   };
-  /// Runs one pop for `dt`; answers true once it is over (or its node is gone).
+  /// Runs one pop's clocks for `dt`; answers true once it is over (or its node is gone).
   static bool _run(Live& p, double dt);
+  /// Puts the pop's node where its clocks stand, if they moved since.
+  static void _put(Live& p);
   std::vector<Live> live_;
 };
