@@ -35,15 +35,24 @@ Vec2 NumberPops::_stacked(Vec2 pos, int fs, double top) {
   return pos;
 }
 
-void NumberPops::pop(eng::Node2D* layer, Room room, Vec2 pos, const std::string& txt, int fs,
-                     Color col, bool with_coin) {
-  if (!layer) return;
+std::shared_ptr<eng::ShapedText> NumberPops::_text(const std::string& txt, int fs) {
+  for (const Shaped& s : texts_)
+    if (s.fs == fs && s.txt == txt) return s.text;
+  if (texts_.size() >= KEPT_TEXTS) texts_.erase(texts_.begin());  // the oldest goes
   auto text = std::make_shared<eng::ShapedText>();
   text->set_text(txt);
   if (auto f = UILib::bubbly_font()) text->set_font(f);
   text->set_size(fs);
+  text->set_outline_size(std::max(4, fs / 3));
+  texts_.push_back({txt, fs, text});
+  return text;
+}
+
+void NumberPops::pop(eng::Node2D* layer, Room room, Vec2 pos, const std::string& txt, int fs,
+                     Color col, bool with_coin) {
+  if (!layer) return;
+  std::shared_ptr<eng::ShapedText> text = _text(txt, fs);
   const int outline = std::max(4, fs / 3);
-  text->set_outline_size(outline);
   const Vec2 ts = text->size();
   const double spacing = std::max(1, fs / 8);
   auto coin = with_coin ? UILib::ui_tex(UILib::IC_COIN) : nullptr;

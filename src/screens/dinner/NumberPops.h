@@ -7,6 +7,7 @@
 // only when they are shown (`show`, as the board is drawn).
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,7 +18,8 @@
 
 namespace eng {
 class Node2D;
-}
+class ShapedText;
+}  // namespace eng
 class BoardDraw;
 
 class NumberPops {
@@ -50,6 +52,19 @@ class NumberPops {
 
   /// Where and when (clock ms) the pops of the last moments started.
   std::vector<std::pair<eng::Vec2, uint64_t>> recent_;
+
+  /// Text `txt` at font size `fs` laid out for a pop, kept for the next pops of the same text
+  /// (pops say a handful of different things: "+2", "+5" and the like).
+  std::shared_ptr<eng::ShapedText> _text(const std::string& txt, int fs);
+  /// A laid-out pop text and what it says.
+  struct Shaped {
+    std::string txt;
+    int fs = 0;
+    std::shared_ptr<eng::ShapedText> text;
+  };
+  /// At most this many texts are kept.
+  static constexpr size_t KEPT_TEXTS = 24;
+  std::vector<Shaped> texts_;
 
   /// A pop on its way: its node, the spring of its scale, its rise and its fade (with their
   /// progress, 0..1; the fade's is -1 while it waits).
