@@ -54,6 +54,43 @@ TEST(LegClock, CountsFrameTimesAsATweenDoes) {
   }
 }
 
+TEST(LegClock, ProgressFromTheStartTimeAgreesWithTheClock) {
+  // Effects worked out from their start time when drawn must show what a clock stepped every
+  // frame would: the same progress to rounding, and the end on the same frame.
+  struct Case {
+    double delay, secs;
+    std::vector<double> dts;
+  };
+  std::vector<double> uneven;
+  for (int f = 0; f < 60; ++f) uneven.push_back(f % 3 == 0 ? 0.004 : (f % 3 == 1 ? 0.03 : 0.017));
+  const Case cases[] = {
+      {0.0, 0.3, std::vector<double>(25, 1.0 / 60.0)},
+      {0.22, 0.42, std::vector<double>(45, 1.0 / 60.0)},
+      {0.0, 0.55, std::vector<double>(40, 1.0 / 60.0)},
+      {0.05, 0.25, uneven},
+      {0.0, 0.0, {1.0 / 60.0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.secs);
+    board::LegClock clock{c.delay, c.secs};
+    double since = 0.0;
+    for (size_t f = 0; f < c.dts.size(); ++f) {
+      SCOPED_TRACE(f);
+      double used = 0.0;
+      const double t = clock.step(c.dts[f], used);
+      since += c.dts[f];
+      const double p = board::run_progress(since - c.delay, c.secs);
+      if (t >= 0.0) {
+        EXPECT_NEAR(p, t, 1e-12);
+      } else {
+        EXPECT_EQ(p, 0.0);
+      }
+      EXPECT_EQ(p >= 1.0, clock.done);
+    }
+  }
+  EXPECT_EQ(board::run_progress(0.0, 0.0), 0.0);  // nothing has run yet
+}
+
 TEST_F(DinerBoard, ExperienceMotesFlyToTheTopAndLeaveNothing) {
   game->tut_seen.push_back("free_table_v79");
   build(600, 900);

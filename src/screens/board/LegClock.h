@@ -41,4 +41,12 @@ struct LegClock {
   }
 };
 
+/// A run's progress in [0, 1] after `run` seconds of its `secs`, as a LegClock that counted
+/// them would answer it (within a nanosecond of the end counts as the end; no time run yet is
+/// 0). For effects worked out from their start time when drawn rather than stepped every frame.
+inline double run_progress(double run, double secs) {
+  if (!(run > 0.0)) return 0.0;
+  return secs > 0 && secs - run > 1e-9 ? run / secs : 1.0;
+}
+
 }  // namespace board

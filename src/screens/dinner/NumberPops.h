@@ -2,9 +2,10 @@
 // springs up at a board point, rises 30 px and fades, then frees itself 0.64 s after it started.
 // Pops that start at one spot within moments of each other stack upwards instead of piling.
 //
-// Each pop is a node of its own (its text is laid out once), timed by this part's one loop over
-// the live pops rather than by an animation per node; the nodes are put where their pops stand
-// only when they are shown (`show`, as the board is drawn).
+// Each pop is a node of its own (its text is laid out once) rather than an animation per node:
+// a pop is its start time, its node is put where its spring, rise and fade stand only when it
+// is shown (`show`, as the board is drawn), and each frame only counts time and frees the pops
+// that are over.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -66,21 +67,19 @@ class NumberPops {
   static constexpr size_t KEPT_TEXTS = 24;
   std::vector<Shaped> texts_;
 
-  /// A pop on its way: its node, the spring of its scale, its rise and its fade (with their
-  /// progress, 0..1; the fade's is -1 while it waits).
+  /// A pop on its way: its node, where it starts and rises to, and when it started.
   struct Live {
     eng::Ref<BoardDraw> node;
-    board::LegClock spring, rise, fade;
-    double t_spring = 0.0, t_rise = 0.0, t_fade = -1.0;
+    double born = 0.0;  ///< the pops' clock when it started, s
     eng::Vec2 scale0;
     double y0 = 0.0, y1 = 0.0;
     float a0 = 1.0f;
-    bool began = false, fading = false;
-    bool moved = false;  ///< its clocks went on since the node was last put
   };
-  /// Runs one pop's clocks for `dt`; answers true once it is over (or its node is gone).
-  static bool _run(Live& p, double dt);
-  /// Puts the pop's node where its clocks stand, if they moved since.
-  static void _put(Live& p);
+  /// Whether pop `p` is over by the pops' clock.
+  bool _over(const Live& p) const;
+  /// Puts the pop's node where its spring, rise and fade stand by the pops' clock.
+  void _put(const Live& p) const;
+  /// Seconds counted since the live pops began (back to 0 whenever none are left).
+  double now_ = 0.0;
   std::vector<Live> live_;
 };
