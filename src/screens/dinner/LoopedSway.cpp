@@ -58,7 +58,10 @@ void LoopedSway::_put(Loop& l) {
   if (!n) return;
   const Leg& leg = l.legs[l.leg];
   if (!leg.rotation && !leg.scale && !leg.modulate) return;
-  const double k = eng::Tween::ease_value(leg.trans, leg.ease, l.t);
+  // The leg's progress as its clock's last step answered it (the leg runs with no wait).
+  const board::LegClock& c = l.clock;
+  const double t = c.done || !(c.secs > 0 && c.secs - c.elapsed > 1e-9) ? 1.0 : c.elapsed / c.secs;
+  const double k = eng::Tween::ease_value(leg.trans, leg.ease, t);
   if (leg.rotation) n->set_rotation(eng::lerp(l.rot0, *leg.rotation, k));
   if (leg.scale) n->set_scale(l.scale0.lerp(*leg.scale, k));
   if (leg.modulate) n->set_modulate(eng::lerp(l.mod0, *leg.modulate, k));
@@ -73,7 +76,17 @@ void LoopedSway::tick(double dt) {
   std::erase_if(loops_, [this, dt](Loop& l) {
     auto* n = static_cast<eng::Node2D*>(l.node.get());  // only Node2Ds are started
     if (!n) return true;
-    if (!l.held) _advance(l, n, dt);
+    if (l.held) return false;
+    // Most frames fall inside a leg: its clock counts the frame exactly as a step would
+    // (nothing left over, the end not within reach).
+    board::LegClock& c = l.clock;
+    if (l.begun && !c.done && c.delay == 0.0 && dt < c.secs - c.elapsed &&
+        c.secs - (c.elapsed + dt) > 1e-9) {
+      c.elapsed += dt;
+      l.moved = true;
+      return false;
+    }
+    _advance(l, n, dt);
     return false;
   });
 }
@@ -89,10 +102,10 @@ bool LoopedSway::_run_leg(Loop& l, eng::Node2D* n, double& dt) {
     l.clock.secs = leg.secs;
   }
   double used = 0.0;
-  l.t = l.clock.step(dt, used);
+  const double t = l.clock.step(dt, used);
   l.moved = true;
   dt = std::max(0.0, dt - used);
-  if (l.t < 1.0) return false;
+  if (t < 1.0) return false;
   _put(l);  // the next leg starts from where this one ends
   return true;
 }

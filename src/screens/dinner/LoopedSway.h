@@ -59,7 +59,6 @@ class LoopedSway {
     std::vector<Leg> legs;
     size_t leg = 0;
     board::LegClock clock;  ///< the current leg's
-    double t = 0.0;         ///< the current leg's progress, 0..1
     bool begun = false, held = false;
     bool moved = false;  ///< the leg went on since the node was last put
     double rot0 = 0.0;
