@@ -200,3 +200,39 @@ TEST_F(DinerBoard, OpacityFadesRunInOrderAndFreeWhenAsked) {
   fades.advance(0.05);
   EXPECT_TRUE(fades.empty());
 }
+
+TEST_F(DinerBoard, ALeavingGuestFadesAsItsTweenWouldAndGoesWithItsRecord) {
+  game->tut_seen.push_back("free_table_v79");
+  build(600, 900);
+  auto* guest = ball({200, 200});
+  screen->service().records().of(guest->id()) = GuestRecord{};
+  const eng::NodeRef gone(guest);
+  const uint64_t id = guest->id();
+  // The tween the fade stands in for, on a twin: a wait, the fade, then the end.
+  auto* twin = screen->world->add<eng::Node2D>("Twin");
+  bool ended = false;
+  auto tw = tree->create_tween(twin);
+  tw->tween_interval(0.20);
+  tw->tween_property(twin, "modulate:a", 0.0, 0.34);
+  tw->tween_callback([&ended] { ended = true; });
+  const size_t tweens = tree->tween_count();
+  screen->service().exits().sink(guest);
+  EXPECT_EQ(tree->tween_count(), tweens) << "no tween per leaving guest";
+  EXPECT_EQ(screen->service().exits().sinking(), 1u);
+  const double dts[] = {1 / 60.0, 0.05, 0.004, 1 / 30.0, 0.1, 1 / 60.0, 0.07};
+  for (int f = 0; f < 40 && !ended; ++f) {
+    SCOPED_TRACE(f);
+    const double dt = dts[f % 7];
+    eng::clock().advance(dt);
+    tree->iteration(dt);
+    auto* g = eng::node_cast<eng::CanvasItem>(gone.get());
+    EXPECT_EQ(g == nullptr, ended);
+    if (g) {
+      EXPECT_EQ(g->modulate().a, twin->modulate().a);
+    }
+  }
+  EXPECT_TRUE(ended);
+  EXPECT_FALSE(gone.valid());
+  EXPECT_EQ(screen->service().records().find(id), nullptr);
+  EXPECT_EQ(screen->service().exits().sinking(), 0u);
+}

@@ -27,7 +27,8 @@ void XpMotes::burst(Vec2 from, Vec2 target, eng::Color col) {
     m.col = col;
     m.born = now_;
     m.wait = STAGGER_S * k;
-    next_landing_ = std::min(next_landing_, m.born + m.wait + SWING_S + FLIGHT_S);
+    m.lands = m.born + m.wait + SWING_S + FLIGHT_S;
+    next_landing_ = std::min(next_landing_, m.lands);
     motes_.push_back(m);
   }
   queue_redraw();
@@ -59,10 +60,10 @@ void XpMotes::advance(double dt) {
   now_ += dt;
   // Motes land a fixed time after they start: the list is looked over only once one may have.
   if (now_ >= next_landing_ - 1e-6) {
-    std::erase_if(motes_, [this](const Mote& m) { return _landed(m, now_); });
+    std::erase_if(motes_,
+                  [this](const Mote& m) { return now_ >= m.lands - 1e-6 && _landed(m, now_); });
     next_landing_ = std::numeric_limits<double>::infinity();
-    for (const Mote& m : motes_)
-      next_landing_ = std::min(next_landing_, m.born + m.wait + SWING_S + FLIGHT_S);
+    for (const Mote& m : motes_) next_landing_ = std::min(next_landing_, m.lands);
     if (motes_.empty()) now_ = next_landing_ = 0.0;
   }
   queue_redraw();

@@ -47,8 +47,9 @@ class XpMotes : public eng::Node2D {
     eng::Vec2 start, mid, target;
     eng::Vec2 flight_from;  ///< where the swing ends
     eng::Color col;
-    double born = 0.0;  ///< the motes' clock when it was made, s
-    double wait = 0.0;  ///< s before it swings out
+    double born = 0.0;   ///< the motes' clock when it was made, s
+    double wait = 0.0;   ///< s before it swings out
+    double lands = 0.0;  ///< about when it lands by the motes' clock (to a nanosecond)
   };
   /// Whether mote `m` has landed by the motes' clock `now`.
   static bool _landed(const Mote& m, double now);
