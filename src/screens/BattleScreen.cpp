@@ -462,6 +462,7 @@ void BattleScreen::_effects_tick(double d) {
 void BattleScreen::_effects_show() {
   _sway.show();
   _dressing.effects_show();
+  _dots.show_fades();
 }
 
 const std::vector<eng::RigidBody*>& BattleScreen::_board_tick(double d) {

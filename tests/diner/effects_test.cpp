@@ -201,6 +201,45 @@ TEST_F(DinerBoard, OpacityFadesRunInOrderAndFreeWhenAsked) {
   EXPECT_TRUE(fades.empty());
 }
 
+TEST(AlphaFades, FadesShownWhenDrawnShowWhatFadesWrittenEachFrameWould) {
+  // Twin nodes under the same fades, overlapping ones included: one set written every step,
+  // the other only when shown. Shown, they agree every frame; a fade that ends lands its node.
+  eng::SceneTree tree;
+  auto* a = tree.root()->add<eng::Node2D>("A");
+  auto* b = tree.root()->add<eng::Node2D>("B");
+  board::AlphaFades each_frame, when_drawn;
+  when_drawn.show_when_drawn();
+  struct Start {
+    int frame;
+    double to, secs;
+    eng::Trans trans;
+  };
+  const Start starts[] = {{0, 0.07, 0.25, eng::Trans::Linear}, {3, 1.0, 0.5, eng::Trans::Back},
+                          {5, 0.2, 0.1, eng::Trans::Linear},   {9, 0.5, 0.3, eng::Trans::Sine},
+                          {9, 0.9, 0.05, eng::Trans::Linear},  {30, 0.0, 0.2, eng::Trans::Linear}};
+  const double dts[] = {1 / 60.0, 0.05, 0.004, 1 / 30.0, 0.02};
+  for (int f = 0; f < 60; ++f) {
+    SCOPED_TRACE(f);
+    for (const Start& s : starts)
+      if (s.frame == f) {
+        each_frame.start(a, s.to, s.secs, s.trans, eng::Ease::Out);
+        when_drawn.start(b, s.to, s.secs, s.trans, eng::Ease::Out);
+      }
+    const double dt = dts[f % 5];
+    each_frame.advance(dt);
+    when_drawn.advance(dt);
+    if (when_drawn.empty()) {
+      EXPECT_EQ(a->modulate().a, b->modulate().a);  // landed without a show
+    }
+    if (f % 3 != 0) {  // not every frame is drawn
+      when_drawn.show();
+      EXPECT_EQ(a->modulate().a, b->modulate().a);
+    }
+    EXPECT_EQ(each_frame.size(), when_drawn.size());
+  }
+  EXPECT_TRUE(when_drawn.empty());
+}
+
 TEST_F(DinerBoard, ALeavingGuestFadesAsItsTweenWouldAndGoesWithItsRecord) {
   game->tut_seen.push_back("free_table_v79");
   build(600, 900);
