@@ -8,7 +8,8 @@
 //   3. _process in tree order;
 //   4. tweens, then scene timers and frame waits;
 //   5. deferred calls, then queued frees;
-//   6. pre_draw (layout of dirty containers); drawing is the platform's job afterwards.
+//   6. pre_draw (layout of dirty containers); drawing is the platform's job afterwards (the
+//      renderer emits `drawing` before it reads the tree).
 #pragma once
 #include <cstdint>
 #include <deque>
