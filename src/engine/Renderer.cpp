@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "engine/CanvasWalk.h"
+#include "engine/SceneTree.h"
 #include "engine/Texture.h"
 
 namespace eng {
@@ -378,6 +379,7 @@ void Renderer::draw_tree(Node* root, Vec2 canvas_size, Vec2 output_px, Color cle
   batch_count_ = 0;
   ++frame_;
   atlas_.begin_frame();
+  if (SceneTree* tree = root ? root->tree() : nullptr) tree->drawing.emit();
   _collect(root);
   std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
     if (a.layer != b.layer) return a.layer < b.layer;

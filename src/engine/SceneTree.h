@@ -8,7 +8,8 @@
 //   3. _process in tree order;
 //   4. tweens, then scene timers and frame waits;
 //   5. deferred calls, then queued frees;
-//   6. pre_draw (layout of dirty containers); drawing is the platform's job afterwards.
+//   6. pre_draw (layout of dirty containers); drawing is the platform's job afterwards (the
+//      renderer emits `drawing` before it reads the tree).
 #pragma once
 #include <cstdint>
 #include <deque>
@@ -151,6 +152,9 @@ class SceneTree {
   Signal<> canvas_resized;
   /// Called at the end of each iteration, before drawing (the controls layer's layout flush).
   Signal<> pre_draw;
+  /// Emitted by the renderer as it starts drawing this tree, before it reads any item: motions
+  /// that are worked out only when seen put their nodes in place here.
+  Signal<> drawing;
 
   // --- GUI ------------------------------------------------------------------------------
   /// This tree's input router (hover, focus, presses, drags, tooltips).

@@ -135,6 +135,7 @@ void BattleScreen::_enter_tree() {
   Control::_enter_tree();
   if (has_meta("_entered")) return;  // build once, even if the shell re-parents the screen
   set_meta("_entered", true);
+  tree()->drawing.connect([this] { _effects_show(); }, this);
   set_anchors_and_offsets_preset(eng::PRESET_FULL_RECT);
   set_clip_contents(true);
   set_process(true);
@@ -451,6 +452,12 @@ void BattleScreen::_effects_tick(double d) {
   _builder.effects_tick(d);
   _scale.advance(d);
   _service.lane_tick(d);
+}
+
+void BattleScreen::_effects_show() {
+  _sway.show();
+  _dressing.effects_show();
+  _dots.show_fades();
 }
 
 const FrameBodies& BattleScreen::_board_tick(double d) {

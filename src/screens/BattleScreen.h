@@ -426,6 +426,8 @@ class BattleScreen : public eng::Control, public Screen {
   LoopedSway _sway;
   /// Moves the board's short effects on (motes, rings, pops, fades), last in the frame's step.
   void _effects_tick(double d);
+  /// Puts the swaying and popping nodes where their motions stand, as the board is drawn.
+  void _effects_show();
 
   // --- Guest-side parts ------------------------------------------------------------------------
   /// First, as the adventure run's hooks reach its marks.

@@ -46,11 +46,13 @@ TEST_F(DinerBoard, ShakesNeverAddUpAndLightEveryBulb) {
   dress.shake(0.25);
   EXPECT_DOUBLE_EQ(dress.shake_left(), 0.3);
   frame();
+  screen->tree()->drawing.emit();  // the bulbs light as the board is drawn
   // More than 0.15 s of shake left: the whole chain lights.
   EXPECT_TRUE(dress.all_lit());
   for (size_t i = 0; i < n; ++i) EXPECT_TRUE(dress.bulb_lit(i)) << i;
   EXPECT_LE(std::abs(screen->world->position().x), 12 * 0.3 + 1e-9);
   frames(30);
+  screen->tree()->drawing.emit();
   EXPECT_DOUBLE_EQ(dress.shake_left(), 0.0);
   EXPECT_FALSE(dress.all_lit());
   size_t lit = 0;
@@ -100,7 +102,8 @@ TEST_F(DinerBoard, TheChaseAndTheFlickerRecordNothingAgain) {
   const auto before = record();
   const std::vector<bool> lit_before{dress.bulb_lit(0), dress.bulb_lit(1), dress.bulb_lit(2)};
   const float flicker_before = tubes->self_modulate().a;
-  frames(11);  // past a chase step and a flicker redraw
+  frames(11);                      // past a chase step and a flicker redraw
+  screen->tree()->drawing.emit();  // the bulbs light as the board is drawn
   const auto after = record();
   EXPECT_EQ(after, before);
   EXPECT_NE((std::vector<bool>{dress.bulb_lit(0), dress.bulb_lit(1), dress.bulb_lit(2)}),
@@ -146,7 +149,8 @@ TEST_F(DinerBoard, NumberPopsStayOffTheFrameAndTheLaneAndFreeThemselves) {
   EXPECT_NEAR(pop->position().y, 100 + 0.6 * 16, 1e-9);
   EXPECT_EQ(pop->z_index(), 50);
   EXPECT_EQ(screen->dressing().pops().live(), 1u);
-  frames(3);  // springing up from 0.4 and rising
+  frames(3);                       // springing up from 0.4 and rising
+  screen->tree()->drawing.emit();  // put where they stand, as the board is drawn
   EXPECT_GT(pop->scale().x, 0.4);
   EXPECT_LT(pop->position().y, 100 + 0.6 * 16);
   frames(42);

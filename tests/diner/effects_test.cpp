@@ -54,6 +54,43 @@ TEST(LegClock, CountsFrameTimesAsATweenDoes) {
   }
 }
 
+TEST(LegClock, ProgressFromTheStartTimeAgreesWithTheClock) {
+  // Effects worked out from their start time when drawn must show what a clock stepped every
+  // frame would: the same progress to rounding, and the end on the same frame.
+  struct Case {
+    double delay, secs;
+    std::vector<double> dts;
+  };
+  std::vector<double> uneven;
+  for (int f = 0; f < 60; ++f) uneven.push_back(f % 3 == 0 ? 0.004 : (f % 3 == 1 ? 0.03 : 0.017));
+  const Case cases[] = {
+      {0.0, 0.3, std::vector<double>(25, 1.0 / 60.0)},
+      {0.22, 0.42, std::vector<double>(45, 1.0 / 60.0)},
+      {0.0, 0.55, std::vector<double>(40, 1.0 / 60.0)},
+      {0.05, 0.25, uneven},
+      {0.0, 0.0, {1.0 / 60.0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.secs);
+    board::LegClock clock{c.delay, c.secs};
+    double since = 0.0;
+    for (size_t f = 0; f < c.dts.size(); ++f) {
+      SCOPED_TRACE(f);
+      double used = 0.0;
+      const double t = clock.step(c.dts[f], used);
+      since += c.dts[f];
+      const double p = board::run_progress(since - c.delay, c.secs);
+      if (t >= 0.0) {
+        EXPECT_NEAR(p, t, 1e-12);
+      } else {
+        EXPECT_EQ(p, 0.0);
+      }
+      EXPECT_EQ(p >= 1.0, clock.done);
+    }
+  }
+  EXPECT_EQ(board::run_progress(0.0, 0.0), 0.0);  // nothing has run yet
+}
+
 TEST_F(DinerBoard, ExperienceMotesFlyToTheTopAndLeaveNothing) {
   game->tut_seen.push_back("free_table_v79");
   build(600, 900);
@@ -162,4 +199,79 @@ TEST_F(DinerBoard, OpacityFadesRunInOrderAndFreeWhenAsked) {
   fades.start(a, 0.5, 0.1);  // a node on its way out takes no fade
   fades.advance(0.05);
   EXPECT_TRUE(fades.empty());
+}
+
+TEST(AlphaFades, FadesShownWhenDrawnShowWhatFadesWrittenEachFrameWould) {
+  // Twin nodes under the same fades, overlapping ones included: one set written every step,
+  // the other only when shown. Shown, they agree every frame; a fade that ends lands its node.
+  eng::SceneTree tree;
+  auto* a = tree.root()->add<eng::Node2D>("A");
+  auto* b = tree.root()->add<eng::Node2D>("B");
+  board::AlphaFades each_frame, when_drawn;
+  when_drawn.show_when_drawn();
+  struct Start {
+    int frame;
+    double to, secs;
+    eng::Trans trans;
+  };
+  const Start starts[] = {{0, 0.07, 0.25, eng::Trans::Linear}, {3, 1.0, 0.5, eng::Trans::Back},
+                          {5, 0.2, 0.1, eng::Trans::Linear},   {9, 0.5, 0.3, eng::Trans::Sine},
+                          {9, 0.9, 0.05, eng::Trans::Linear},  {30, 0.0, 0.2, eng::Trans::Linear}};
+  const double dts[] = {1 / 60.0, 0.05, 0.004, 1 / 30.0, 0.02};
+  for (int f = 0; f < 60; ++f) {
+    SCOPED_TRACE(f);
+    for (const Start& s : starts)
+      if (s.frame == f) {
+        each_frame.start(a, s.to, s.secs, s.trans, eng::Ease::Out);
+        when_drawn.start(b, s.to, s.secs, s.trans, eng::Ease::Out);
+      }
+    const double dt = dts[f % 5];
+    each_frame.advance(dt);
+    when_drawn.advance(dt);
+    if (when_drawn.empty()) {
+      EXPECT_EQ(a->modulate().a, b->modulate().a);  // landed without a show
+    }
+    if (f % 3 != 0) {  // not every frame is drawn
+      when_drawn.show();
+      EXPECT_EQ(a->modulate().a, b->modulate().a);
+    }
+    EXPECT_EQ(each_frame.size(), when_drawn.size());
+  }
+  EXPECT_TRUE(when_drawn.empty());
+}
+
+TEST_F(DinerBoard, ALeavingGuestFadesAsItsTweenWouldAndGoesWithItsRecord) {
+  game->tut_seen.push_back("free_table_v79");
+  build(600, 900);
+  auto* guest = ball({200, 200});
+  screen->service().records().of(guest->id()) = GuestRecord{};
+  const eng::NodeRef gone(guest);
+  const uint64_t id = guest->id();
+  // The tween the fade stands in for, on a twin: a wait, the fade, then the end.
+  auto* twin = screen->world->add<eng::Node2D>("Twin");
+  bool ended = false;
+  auto tw = tree->create_tween(twin);
+  tw->tween_interval(0.20);
+  tw->tween_property(twin, "modulate:a", 0.0, 0.34);
+  tw->tween_callback([&ended] { ended = true; });
+  const size_t tweens = tree->tween_count();
+  screen->service().exits().sink(guest);
+  EXPECT_EQ(tree->tween_count(), tweens) << "no tween per leaving guest";
+  EXPECT_EQ(screen->service().exits().sinking(), 1u);
+  const double dts[] = {1 / 60.0, 0.05, 0.004, 1 / 30.0, 0.1, 1 / 60.0, 0.07};
+  for (int f = 0; f < 40 && !ended; ++f) {
+    SCOPED_TRACE(f);
+    const double dt = dts[f % 7];
+    eng::clock().advance(dt);
+    tree->iteration(dt);
+    auto* g = eng::node_cast<eng::CanvasItem>(gone.get());
+    EXPECT_EQ(g == nullptr, ended);
+    if (g) {
+      EXPECT_EQ(g->modulate().a, twin->modulate().a);
+    }
+  }
+  EXPECT_TRUE(ended);
+  EXPECT_FALSE(gone.valid());
+  EXPECT_EQ(screen->service().records().find(id), nullptr);
+  EXPECT_EQ(screen->service().exits().sinking(), 0u);
 }

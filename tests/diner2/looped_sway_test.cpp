@@ -86,6 +86,7 @@ TEST(LoopedSway, FollowsTheLoopingTweenItReplaces) {
       const double dt = frame_dt(rng);
       tree.iteration(dt);
       sway.tick(dt);
+      sway.show();
       expect_same(*by_tween, *by_sway, f);
     }
   }
@@ -101,14 +102,42 @@ TEST(LoopedSway, StopsAndForgetsFreedNodes) {
   sway.start(a, legs);
   sway.start(b, legs);
   sway.tick(0.25);
-  EXPECT_NEAR(a->rotation(), 0.5, 1e-9);
   sway.stop(a->id());
+  EXPECT_NEAR(a->rotation(), 0.5, 1e-9);  // left where it stood
   EXPECT_FALSE(sway.has(a->id()));
   sway.tick(0.25);
-  EXPECT_NEAR(a->rotation(), 0.5, 1e-9);  // left where it stood
+  sway.show();
+  EXPECT_NEAR(a->rotation(), 0.5, 1e-9);
   EXPECT_NEAR(b->rotation(), 1.0, 1e-9);
   b->queue_free();
   tree.iteration(1.0 / 60);
   sway.tick(0.1);
   EXPECT_EQ(sway.size(), 0u);
+}
+
+TEST(LoopedSway, MovesItsNodesOnlyWhenShownHeldOrAtALegsEnd) {
+  eng::SceneTree tree;
+  auto* n = tree.root()->add<eng::Node2D>("N");
+  LoopedSway sway;
+  sway.start(n, {{.secs = 1.0, .rotation = 1.0}, {.secs = 1.0, .rotation = 0.0}});
+  sway.tick(0.25);
+  EXPECT_EQ(n->rotation(), 0.0);  // counted, not yet put
+  sway.show();
+  const double quarter = n->rotation();
+  EXPECT_GT(quarter, 0.0);
+  sway.tick(0.25);
+  sway.hold(n->id(), true);  // a held loop shows where it stopped
+  const double half = n->rotation();
+  EXPECT_GT(half, quarter);
+  // Something else moves the node meanwhile (a pop) and lets the loop go: until the loop
+  // ticks again, showing leaves the node as that left it.
+  n->set_rotation(-3.0);
+  sway.hold(n->id(), false);
+  sway.show();
+  EXPECT_EQ(n->rotation(), -3.0);
+  // A leg's end lands the node on its target, so the next leg starts from there even unshown.
+  sway.tick(0.5 + 0.5);
+  EXPECT_NEAR(n->rotation(), 1.0, 1e-9);
+  sway.show();
+  EXPECT_NEAR(n->rotation(), 0.5, 1e-9);
 }

@@ -3,6 +3,7 @@
 // driven by it lands on the same values in the same frames as the tween it stands in for, and
 // the time left over when a leg ends can flow into the next leg within the same frame.
 #pragma once
+#include <algorithm>
 
 namespace board {
 
@@ -16,7 +17,36 @@ struct LegClock {
 
   /// Counts up to `dt` seconds; answers the run's progress in [0, 1], or -1 while still waiting.
   /// `used` gets the seconds taken (less than `dt` only when the run ended within it).
-  double step(double dt, double& used);
+  /// Inline: every live board effect steps one or more of these each frame.
+  double step(double dt, double& used) {
+    used = 0.0;
+    if (done) return 1.0;
+    double avail = dt;
+    if (elapsed < delay) {
+      const double d = std::min(avail, delay - elapsed);
+      elapsed += d;
+      avail -= d;
+      used += d;
+      if (elapsed < delay) return -1.0;
+    }
+    double run = elapsed - delay;
+    const double d = std::min(avail, secs - run);
+    run += d;
+    elapsed += d;
+    used += d;
+    // Frame times rarely sum exactly to a run's length: within a nanosecond counts as done.
+    const double t = secs > 0 && secs - run > 1e-9 ? run / secs : 1.0;
+    if (t >= 1.0) done = true;
+    return t;
+  }
 };
+
+/// A run's progress in [0, 1] after `run` seconds of its `secs`, as a LegClock that counted
+/// them would answer it (within a nanosecond of the end counts as the end; no time run yet is
+/// 0). For effects worked out from their start time when drawn rather than stepped every frame.
+inline double run_progress(double run, double secs) {
+  if (!(run > 0.0)) return 0.0;
+  return secs > 0 && secs - run > 1e-9 ? run / secs : 1.0;
+}
 
 }  // namespace board

@@ -1,6 +1,7 @@
 #include "screens/board/RippleLayer.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/CanvasWalk.h"
 #include "engine/Texture.h"
@@ -23,29 +24,34 @@ void RippleLayer::ripple(Vec2 pos, eng::Color color, double start_scale, double 
   r.color = color;
   r.scale0 = start_scale;
   r.scale1 = end_scale;
-  r.clock.secs = std::max(0.0, secs);
+  r.born = now_;
+  r.secs = std::max(0.0, secs);
+  next_end_ = rings_.empty() ? r.born + r.secs : std::min(next_end_, r.born + r.secs);
   rings_.push_back(r);
   queue_redraw();
 }
 
 void RippleLayer::advance(double dt) {
   if (rings_.empty()) return;
-  std::erase_if(rings_, [dt](Ring& r) {
-    double used = 0.0;
-    r.t = r.clock.step(dt, used);
-    return r.clock.done;
-  });
+  now_ += dt;
+  // The list is looked over only once a ring may have ended.
+  if (now_ >= next_end_ - 1e-6) {
+    std::erase_if(rings_, [this](const Ring& r) { return _t(r) >= 1.0; });
+    next_end_ = std::numeric_limits<double>::infinity();
+    for (const Ring& r : rings_) next_end_ = std::min(next_end_, r.born + r.secs);
+    if (rings_.empty()) now_ = next_end_ = 0.0;
+  }
   queue_redraw();
 }
 
-double RippleLayer::_scale(const Ring& r) {
-  const double k = eng::Tween::ease_value(eng::Trans::Quad, eng::Ease::Out, r.t);
+double RippleLayer::_scale(const Ring& r) const {
+  const double k = eng::Tween::ease_value(eng::Trans::Quad, eng::Ease::Out, _t(r));
   return eng::lerp(r.scale0, r.scale1, k);
 }
 
-float RippleLayer::_alpha(const Ring& r) {
+float RippleLayer::_alpha(const Ring& r) const {
   const double a0 = r.color.a;
-  const double k = eng::Tween::ease_value(eng::Trans::Sine, eng::Ease::In, r.t);
+  const double k = eng::Tween::ease_value(eng::Trans::Sine, eng::Ease::In, _t(r));
   return static_cast<float>(eng::lerp(a0, 0.0, k));
 }
 

@@ -1,7 +1,8 @@
 // The board's ring ripples (a dot's pop, a table's bounce, a piece set down): a ring that grows
 // and fades where something happened. One node on the board layer keeps every live ring as a
-// few numbers, grows them all in one loop and draws them in one call; with no ring showing it
-// does nothing at all.
+// few numbers and its start time, works out each ring's size and opacity only when it draws
+// them (in one call), and each frame only counts time and drops the rings that are over; with
+// no ring showing it does nothing at all.
 #pragma once
 #include <cstddef>
 #include <memory>
@@ -41,16 +42,22 @@ class RippleLayer : public eng::Node2D {
   void _draw() override;
 
  private:
-  /// A ring is its look and its clock; its size and opacity are worked out when it is drawn.
+  /// A ring is its look and its start; its size and opacity are worked out when it is drawn.
   struct Ring {
     eng::Vec2 pos;
     eng::Color color;
     double scale0 = 1.0, scale1 = 1.0;
-    double t = 0.0;  ///< progress, 0..1
-    LegClock clock;
+    double born = 0.0;  ///< the rings' clock when it started, s
+    double secs = 0.0;
   };
-  static double _scale(const Ring& r);
-  static float _alpha(const Ring& r);
+  /// Ring `r`'s progress by the rings' clock, 0..1.
+  double _t(const Ring& r) const { return run_progress(now_ - r.born, r.secs); }
+  double _scale(const Ring& r) const;
+  float _alpha(const Ring& r) const;
+  /// Seconds counted since the live rings began (back to 0 whenever none are left).
+  double now_ = 0.0;
+  /// The rings' clock at which the next one may end (no ring is looked at before).
+  double next_end_ = 0.0;
   std::shared_ptr<eng::Texture> ring_;
   std::vector<Ring> rings_;
 };

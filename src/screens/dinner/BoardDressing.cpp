@@ -199,7 +199,7 @@ void BoardDressing::_marquee_tick() {
   if (step == marq_step_ && flash == flash_on_) return;
   marq_step_ = step;
   flash_on_ = flash;
-  _light_bulbs();
+  bulbs_due_ = true;  // lit as the board is drawn
 }
 
 // ===== Boost lane ==============================================================================
@@ -286,6 +286,14 @@ void BoardDressing::effects_tick(double d) {
   pops_.advance(d);
   trails_.fade(d);
   _kick_tick(d);
+}
+
+void BoardDressing::effects_show() {
+  pops_.show();
+  if (bulbs_due_) {
+    bulbs_due_ = false;
+    _light_bulbs();
+  }
 }
 
 void BoardDressing::tick(double d) {

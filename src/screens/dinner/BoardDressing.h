@@ -82,6 +82,9 @@ class BoardDressing {
   /// Moves the number pops and the fading trails on by `d` seconds (after anything that starts
   /// them in the frame).
   void effects_tick(double d);
+  /// Puts the number pops where they stand and lights the bulbs the marquee's chase stands on
+  /// (as the board is drawn).
+  void effects_show();
 
   // --- Effects -------------------------------------------------------------------------------
   /// Rolls the face riding on the plunger (a random guest type's art).
@@ -130,6 +133,8 @@ class BoardDressing {
   std::vector<signed char> shown_lit_;
   int marq_step_ = -1;
   bool flash_on_ = false;
+  /// The chase moved on since the bulbs were last lit.
+  bool bulbs_due_ = false;
   /// The lane, its plunger (a child), the face on it and the plunger's offset (px down), with
   /// the clock of its return (run by `effects_tick`) and the lane it was kicked on.
   eng::NodeRef lane_, plunger_;

@@ -54,7 +54,7 @@ class DotGrid {
     std::function<void(eng::Vec2 at, eng::Color col, double from, double to, double secs)> ripple;
   };
 
-  explicit DotGrid(Host host) : host_(std::move(host)) {}
+  explicit DotGrid(Host host) : host_(std::move(host)) { fades_.show_when_drawn(); }
 
   // --- Pure geometry (no board needed) -----------------------------------------------------
   /// Grid gap of the dots for a board `w` wide: (w - 164) / 5 held between 52 and 110, px.
@@ -78,6 +78,9 @@ class DotGrid {
   void tick(double d);
   /// Moves the dots' fades on by `d` seconds (every frame, after anything that starts them).
   void fade(double d);
+  /// Puts the fading dots at their opacities now (as the board is drawn; only the drawing
+  /// reads them).
+  void show_fades() { fades_.show(); }
   /// Fades running (a dot going to sleep or growing back).
   size_t fades() const { return fades_.size(); }
   /// Asks the halo layer to look at its beat again (every frame).

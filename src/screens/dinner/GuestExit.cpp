@@ -15,6 +15,9 @@ using eng::Color;
 using eng::Vec2;
 
 namespace {
+/// Seconds an exit fade waits, then fades.
+constexpr double SINK_WAIT_S = 0.20, SINK_FADE_S = 0.34;
+
 std::string plus(int64_t v) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "+%lld", static_cast<long long>(v));
@@ -98,15 +101,36 @@ void GuestExit::sink(eng::RigidBody* body) {
   body->set_velocity({v.x * 0.25, std::max(v.y, 620.0)});
   body->set_z_index(-3);  // above the floor, behind the holes' throats and lips
   if (auto* hud = dynamic_cast<eng::CanvasItem*>(body->find_child("HUD"))) hud->hide();
-  auto tw = host_.screen->tree()->create_tween(body);
-  tw->tween_interval(0.20);
-  tw->tween_property(body, "modulate:a", 0.0, 0.34);
-  tw->tween_callback([screen = eng::NodeRef(host_.screen), ref = eng::NodeRef(body), this] {
-    eng::Node* b = ref.get();
-    if (!b) return;
-    if (screen.get()) service_.forget(b);
-    b->queue_free();
-  });
+  Sink s;
+  s.body = eng::NodeRef(body);
+  s.clock.secs = SINK_WAIT_S;
+  sinks_.push_back(s);
+}
+
+bool GuestExit::_sink_run(Sink& s, double dt) {
+  auto* b = eng::node_cast<eng::CanvasItem>(s.body.get());
+  if (!b) return true;
+  while (true) {
+    double used = 0.0;
+    const double t = s.clock.step(dt, used);
+    dt = std::max(0.0, dt - used);
+    if (s.leg == 1) {
+      const double k = eng::Tween::ease_value(eng::Trans::Linear, eng::Ease::InOut, t);
+      Color m = b->modulate();
+      m.a = static_cast<float>(eng::lerp(s.a0, 0.0, k));
+      b->set_modulate(m);
+    }
+    if (t < 1.0) return false;
+    if (s.leg == 1) break;
+    // The fade starts from where the body stands when the wait is over.
+    s.leg = 1;
+    s.a0 = b->modulate().a;
+    s.clock = {};
+    s.clock.secs = SINK_FADE_S;
+  }
+  service_.forget(b);
+  b->queue_free();
+  return true;
 }
 
 void GuestExit::xp_particles(Vec2 from) {
@@ -124,5 +148,6 @@ void GuestExit::xp_particles(Vec2 from) {
 }
 
 void GuestExit::tick(double dt) {
+  if (!sinks_.empty()) std::erase_if(sinks_, [this, dt](Sink& s) { return _sink_run(s, dt); });
   if (XpMotes* motes = motes_.get()) motes->advance(dt);
 }

@@ -4,11 +4,14 @@
 // Nothing here saves per payout: gold and experience go through the singleton's own operations,
 // and the wave's bank saves (dinner/Waves).
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "screens/board/LegClock.h"
 #include "screens/dinner/XpMotes.h"
 
 class Game;
@@ -46,11 +49,14 @@ class GuestExit {
   /// The normal-dinner exit pay of a guest (gold and experience by bars and hole).
   void payout(eng::RigidBody* body, int hole);
   /// The exit fade: the body drops out of play, fades and is freed 0.54 s later (its record
-  /// goes with it).
+  /// goes with it). The fade is moved on by `tick`.
   void sink(eng::RigidBody* body);
+  /// Bodies fading out.
+  size_t sinking() const { return sinks_.size(); }
   /// Six experience motes from a board point to the top of the screen.
   void xp_particles(eng::Vec2 from);
-  /// Moves the motes in flight on by `dt` seconds (every frame, after anything that starts them).
+  /// Moves the exit fades and the motes in flight on by `dt` seconds (every frame, after
+  /// anything that starts them).
   void tick(double dt);
   /// The screen's motes, or null before the first burst.
   XpMotes* motes() const { return motes_.get(); }
@@ -63,4 +69,15 @@ class GuestExit {
   double bottom_keepout_;
   /// The node that flies and draws every mote (made on the first burst; goes with the screen).
   eng::Ref<XpMotes> motes_;
+  /// One exit fade: a wait, then the body's opacity eased to 0 from where it stood, then the
+  /// body goes. Its legs count time as the engine's tweens do.
+  struct Sink {
+    eng::NodeRef body;
+    board::LegClock clock;
+    int leg = 0;  ///< 0 the wait, 1 the fade
+    float a0 = 1.0f;
+  };
+  /// Runs one fade for `dt` seconds; answers true once it is over (or its body is gone).
+  bool _sink_run(Sink& s, double dt);
+  std::vector<Sink> sinks_;
 };

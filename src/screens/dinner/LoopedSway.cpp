@@ -21,6 +21,7 @@ void LoopedSway::start(eng::Node2D* node, std::vector<Leg> legs) {
   auto it = _place(id);
   if (it == loops_.end() || it->id != id) it = loops_.insert(it, Loop{});
   Loop& l = *it;
+  _put(l);  // a running loop restarts from where it stands
   l = Loop{};
   l.id = id;
   l.node = eng::NodeRef(node);
@@ -28,11 +29,42 @@ void LoopedSway::start(eng::Node2D* node, std::vector<Leg> legs) {
 }
 
 void LoopedSway::stop(uint64_t id) {
-  if (auto it = _place(id); it != loops_.end() && it->id == id) loops_.erase(it);
+  if (auto it = _place(id); it != loops_.end() && it->id == id) {
+    _put(*it);
+    loops_.erase(it);
+  }
 }
 
 void LoopedSway::hold(uint64_t id, bool held) {
-  if (auto it = _place(id); it != loops_.end() && it->id == id) it->held = held;
+  if (auto it = _place(id); it != loops_.end() && it->id == id) {
+    if (held) _put(*it);  // a held loop shows where it stopped
+    it->held = held;
+  }
+}
+
+void LoopedSway::clear() {
+  for (Loop& l : loops_) _put(l);
+  loops_.clear();
+}
+
+void LoopedSway::show() {
+  for (Loop& l : loops_) _put(l);
+}
+
+void LoopedSway::_put(Loop& l) {
+  if (!l.moved) return;
+  l.moved = false;
+  auto* n = static_cast<eng::Node2D*>(l.node.get());  // only Node2Ds are started
+  if (!n) return;
+  const Leg& leg = l.legs[l.leg];
+  if (!leg.rotation && !leg.scale && !leg.modulate) return;
+  // The leg's progress as its clock's last step answered it (the leg runs with no wait).
+  const board::LegClock& c = l.clock;
+  const double t = c.done || !(c.secs > 0 && c.secs - c.elapsed > 1e-9) ? 1.0 : c.elapsed / c.secs;
+  const double k = eng::Tween::ease_value(leg.trans, leg.ease, t);
+  if (leg.rotation) n->set_rotation(eng::lerp(l.rot0, *leg.rotation, k));
+  if (leg.scale) n->set_scale(l.scale0.lerp(*leg.scale, k));
+  if (leg.modulate) n->set_modulate(eng::lerp(l.mod0, *leg.modulate, k));
 }
 
 bool LoopedSway::running(uint64_t id) const {
@@ -44,7 +76,17 @@ void LoopedSway::tick(double dt) {
   std::erase_if(loops_, [this, dt](Loop& l) {
     auto* n = static_cast<eng::Node2D*>(l.node.get());  // only Node2Ds are started
     if (!n) return true;
-    if (!l.held) _advance(l, n, dt);
+    if (l.held) return false;
+    // Most frames fall inside a leg: its clock counts the frame exactly as a step would
+    // (nothing left over, the end not within reach).
+    board::LegClock& c = l.clock;
+    if (l.begun && !c.done && c.delay == 0.0 && dt < c.secs - c.elapsed &&
+        c.secs - (c.elapsed + dt) > 1e-9) {
+      c.elapsed += dt;
+      l.moved = true;
+      return false;
+    }
+    _advance(l, n, dt);
     return false;
   });
 }
@@ -61,14 +103,11 @@ bool LoopedSway::_run_leg(Loop& l, eng::Node2D* n, double& dt) {
   }
   double used = 0.0;
   const double t = l.clock.step(dt, used);
-  if (leg.rotation || leg.scale || leg.modulate) {
-    const double k = eng::Tween::ease_value(leg.trans, leg.ease, t);
-    if (leg.rotation) n->set_rotation(eng::lerp(l.rot0, *leg.rotation, k));
-    if (leg.scale) n->set_scale(l.scale0.lerp(*leg.scale, k));
-    if (leg.modulate) n->set_modulate(eng::lerp(l.mod0, *leg.modulate, k));
-  }
+  l.moved = true;
   dt = std::max(0.0, dt - used);
-  return t >= 1.0;
+  if (t < 1.0) return false;
+  _put(l);  // the next leg starts from where this one ends
+  return true;
 }
 
 void LoopedSway::_advance(Loop& l, eng::Node2D* n, double dt) {

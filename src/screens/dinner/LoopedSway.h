@@ -3,6 +3,10 @@
 // eases the node's rotation, scale and/or modulate from where they stand when the leg begins to
 // its targets (a leg with no target is a pause). Timing follows the engine's tweens exactly:
 // the time left over when a leg ends flows into the next one in the same tick.
+//
+// The tick only counts time: a node is put where its leg stands when it is shown (`show`, as
+// the board is drawn), when its loop is held or stopped, and at each leg's end (where the next
+// leg starts from). Between those, the node's own rotation, scale and modulate lag behind.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -41,8 +45,11 @@ class LoopedSway {
   bool has(uint64_t id) const { return _find(id) != nullptr; }
   /// Advances every running loop by `dt` seconds; loops of freed nodes are dropped.
   void tick(double dt);
-  /// Forgets every loop.
-  void clear() { loops_.clear(); }
+  /// Puts every node whose loop moved since it was last put where its leg stands now (before
+  /// the nodes are drawn or read).
+  void show();
+  /// Forgets every loop (each node left where it stands).
+  void clear();
   size_t size() const { return loops_.size(); }
 
  private:
@@ -53,12 +60,15 @@ class LoopedSway {
     size_t leg = 0;
     board::LegClock clock;  ///< the current leg's
     bool begun = false, held = false;
+    bool moved = false;  ///< the leg went on since the node was last put
     double rot0 = 0.0;
     eng::Vec2 scale0;
     eng::Color mod0;
   };
   /// Runs the current leg for up to `dt`; answers whether it ended, and takes the time used.
   static bool _run_leg(Loop& l, eng::Node2D* n, double& dt);
+  /// Puts the node where its loop's leg stands, if it moved since.
+  static void _put(Loop& l);
   void _advance(Loop& l, eng::Node2D* n, double dt);
   /// Where node `id`'s loop is or would go.
   std::vector<Loop>::iterator _place(uint64_t id);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <memory>
 
 #include "engine/Clock.h"
@@ -35,15 +36,24 @@ Vec2 NumberPops::_stacked(Vec2 pos, int fs, double top) {
   return pos;
 }
 
-void NumberPops::pop(eng::Node2D* layer, Room room, Vec2 pos, const std::string& txt, int fs,
-                     Color col, bool with_coin) {
-  if (!layer) return;
+std::shared_ptr<eng::ShapedText> NumberPops::_text(const std::string& txt, int fs) {
+  for (const Shaped& s : texts_)
+    if (s.fs == fs && s.txt == txt) return s.text;
+  if (texts_.size() >= KEPT_TEXTS) texts_.erase(texts_.begin());  // the oldest goes
   auto text = std::make_shared<eng::ShapedText>();
   text->set_text(txt);
   if (auto f = UILib::bubbly_font()) text->set_font(f);
   text->set_size(fs);
+  text->set_outline_size(std::max(4, fs / 3));
+  texts_.push_back({txt, fs, text});
+  return text;
+}
+
+void NumberPops::pop(eng::Node2D* layer, Room room, Vec2 pos, const std::string& txt, int fs,
+                     Color col, bool with_coin) {
+  if (!layer) return;
+  std::shared_ptr<eng::ShapedText> text = _text(txt, fs);
   const int outline = std::max(4, fs / 3);
-  text->set_outline_size(outline);
   const Vec2 ts = text->size();
   const double spacing = std::max(1, fs / 8);
   auto coin = with_coin ? UILib::ui_tex(UILib::IC_COIN) : nullptr;
@@ -70,55 +80,52 @@ void NumberPops::pop(eng::Node2D* layer, Room room, Vec2 pos, const std::string&
       n.draw_texture_rect(coin, {at, sz});
     }
   };
-  Live p;
-  p.node = pop;
-  p.spring.secs = SPRING_S;
-  p.rise.secs = RISE_S;
-  p.fade.delay = FADE_AT_S;
-  p.fade.secs = FADE_S;
-  p.y1 = pop->position().y - RISE_PX;
-  live_.push_back(p);
+  live_.push_back({.node = pop,
+                   .born = now_,
+                   .scale0 = pop->scale(),
+                   .y0 = pop->position().y,
+                   .y1 = pop->position().y - RISE_PX,
+                   .a0 = pop->modulate().a});
 }
 
-bool NumberPops::_run(Live& p, double dt) {
+bool NumberPops::_over(const Live& p) const {
+  // The fade ends last: the spring and the rise are over well before.
+  return board::run_progress(now_ - p.born - FADE_AT_S, FADE_S) >= 1.0;
+}
+
+void NumberPops::_put(const Live& p) const {
   BoardDraw* n = p.node.get();
-  if (!n) return true;
-  if (!p.began) {  // where the pop stands when it first moves
-    p.began = true;
-    p.scale0 = n->scale();
-    p.y0 = n->position().y;
+  const double e = now_ - p.born;
+  if (!n || !(e > 0.0)) return;
+  // The three run side by side from the pop's start, as one parallel animation step.
+  const double ks =
+      eng::Tween::ease_value(eng::Trans::Back, eng::Ease::Out, board::run_progress(e, SPRING_S));
+  n->set_scale(p.scale0.lerp({1, 1}, ks));
+  const double kr =
+      eng::Tween::ease_value(eng::Trans::Quad, eng::Ease::Out, board::run_progress(e, RISE_S));
+  n->set_position({n->position().x, eng::lerp(p.y0, p.y1, kr)});
+  if (e >= FADE_AT_S) {
+    const double k = eng::Tween::ease_value(eng::Trans::Linear, eng::Ease::InOut,
+                                            board::run_progress(e - FADE_AT_S, FADE_S));
+    Color m = n->modulate();
+    m.a = static_cast<float>(eng::lerp(p.a0, 0.0, k));
+    n->set_modulate(m);
   }
-  // The three run side by side, each on its own clock, as one parallel animation step.
-  double used = 0.0;
-  if (!p.spring.done) {
-    const double t = p.spring.step(dt, used);
-    const double k = eng::Tween::ease_value(eng::Trans::Back, eng::Ease::Out, t);
-    n->set_scale(p.scale0.lerp({1, 1}, k));
-  }
-  if (!p.rise.done) {
-    const double t = p.rise.step(dt, used);
-    const double k = eng::Tween::ease_value(eng::Trans::Quad, eng::Ease::Out, t);
-    n->set_position({n->position().x, eng::lerp(p.y0, p.y1, k)});
-  }
-  if (!p.fade.done) {
-    const double t = p.fade.step(dt, used);
-    if (t >= 0.0) {
-      if (!p.fading) {
-        p.fading = true;
-        p.a0 = n->modulate().a;
-      }
-      const double k = eng::Tween::ease_value(eng::Trans::Linear, eng::Ease::InOut, t);
-      Color m = n->modulate();
-      m.a = static_cast<float>(eng::lerp(p.a0, 0.0, k));
-      n->set_modulate(m);
-    }
-  }
-  if (!p.spring.done || !p.rise.done || !p.fade.done) return false;
-  n->queue_free();
-  return true;
 }
 
 void NumberPops::advance(double dt) {
   if (live_.empty()) return;
-  std::erase_if(live_, [dt](Live& p) { return _run(p, dt); });
+  now_ += dt;
+  // Every pop lasts as long: they are over in the order they started.
+  size_t over = 0;
+  while (over < live_.size() && (!live_[over].node || _over(live_[over]))) {
+    if (BoardDraw* n = live_[over].node.get()) n->queue_free();
+    ++over;
+  }
+  if (over > 0) live_.erase(live_.begin(), live_.begin() + static_cast<std::ptrdiff_t>(over));
+  if (live_.empty()) now_ = 0.0;
+}
+
+void NumberPops::show() {
+  for (const Live& p : live_) _put(p);
 }

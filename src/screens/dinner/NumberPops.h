@@ -2,10 +2,13 @@
 // springs up at a board point, rises 30 px and fades, then frees itself 0.64 s after it started.
 // Pops that start at one spot within moments of each other stack upwards instead of piling.
 //
-// Each pop is a node of its own (its text is laid out once), moved by this part's one loop over
-// the live pops rather than by an animation per node.
+// Each pop is a node of its own (its text is laid out once) rather than an animation per node:
+// a pop is its start time, its node is put where its spring, rise and fade stand only when it
+// is shown (`show`, as the board is drawn), and each frame only counts time and frees the pops
+// that are over.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,7 +19,8 @@
 
 namespace eng {
 class Node2D;
-}
+class ShapedText;
+}  // namespace eng
 class BoardDraw;
 
 class NumberPops {
@@ -37,6 +41,8 @@ class NumberPops {
   /// Moves every live pop on by `dt` seconds (every frame, after anything that starts them);
   /// a pop that has faded out is freed.
   void advance(double dt);
+  /// Puts every live pop's node where its spring, rise and fade stand now.
+  void show();
   /// Pops still running (their nodes alive).
   size_t live() const { return live_.size(); }
 
@@ -48,16 +54,32 @@ class NumberPops {
   /// Where and when (clock ms) the pops of the last moments started.
   std::vector<std::pair<eng::Vec2, uint64_t>> recent_;
 
-  /// A pop on its way: its node, the spring of its scale, its rise and its fade.
+  /// Text `txt` at font size `fs` laid out for a pop, kept for the next pops of the same text
+  /// (pops say a handful of different things: "+2", "+5" and the like).
+  std::shared_ptr<eng::ShapedText> _text(const std::string& txt, int fs);
+  /// A laid-out pop text and what it says.
+  struct Shaped {
+    std::string txt;
+    int fs = 0;
+    std::shared_ptr<eng::ShapedText> text;
+  };
+  /// At most this many texts are kept.
+  static constexpr size_t KEPT_TEXTS = 24;
+  std::vector<Shaped> texts_;
+
+  /// A pop on its way: its node, where it starts and rises to, and when it started.
   struct Live {
     eng::Ref<BoardDraw> node;
-    board::LegClock spring, rise, fade;
+    double born = 0.0;  ///< the pops' clock when it started, s
     eng::Vec2 scale0;
     double y0 = 0.0, y1 = 0.0;
     float a0 = 1.0f;
-    bool began = false, fading = false;
   };
-  /// Runs one pop for `dt`; answers true once it is over (or its node is gone).
-  static bool _run(Live& p, double dt);
+  /// Whether pop `p` is over by the pops' clock.
+  bool _over(const Live& p) const;
+  /// Puts the pop's node where its spring, rise and fade stand by the pops' clock.
+  void _put(const Live& p) const;
+  /// Seconds counted since the live pops began (back to 0 whenever none are left).
+  double now_ = 0.0;
   std::vector<Live> live_;
 };

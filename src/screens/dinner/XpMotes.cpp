@@ -1,6 +1,7 @@
 #include "screens/dinner/XpMotes.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/CanvasWalk.h"
 #include "engine/Tween.h"
@@ -14,50 +15,57 @@ XpMotes::XpMotes(std::string name) : Node2D(std::move(name)) {
 }
 
 void XpMotes::burst(Vec2 from, Vec2 target, eng::Color col) {
+  if (motes_.empty()) next_landing_ = now_ + SWING_S + FLIGHT_S;
   for (int k = 0; k < PER_BURST; ++k) {
     Mote m;
     m.start = from + Vec2{rnd(-20, 20), rnd(-10, 10)};
     m.mid = m.start + (target - m.start) * 0.4 + Vec2{rnd(-60, 60), -rnd(40, 90)};
     m.target = target;
-    m.leg_from = m.start;
+    // The flight starts where the swing's last frame put the mote.
+    m.flight_from =
+        m.start.lerp(m.mid, eng::Tween::ease_value(eng::Trans::Sine, eng::Ease::Out, 1.0));
     m.col = col;
-    m.clock.secs = STAGGER_S * k;
+    m.born = now_;
+    m.wait = STAGGER_S * k;
+    m.lands = m.born + m.wait + SWING_S + FLIGHT_S;
+    next_landing_ = std::min(next_landing_, m.lands);
     motes_.push_back(m);
   }
   queue_redraw();
 }
 
-bool XpMotes::_run(Mote& m, double dt) {
-  // Each leg takes what it needs of the frame; the rest flows into the next leg.
-  while (m.leg < 3) {
-    double used = 0.0;
-    m.t = m.clock.step(dt, used);
-    dt = std::max(0.0, dt - used);
-    if (!m.clock.done) return false;
-    // The next leg starts where this one ended, exactly as its last frame placed it.
-    if (m.leg > 0) m.leg_from = _place(m).first;
-    ++m.leg;
-    m.t = 0.0;
-    m.clock = {};
-    m.clock.secs = m.leg == 1 ? SWING_S : FLIGHT_S;
-  }
-  return true;
+bool XpMotes::_landed(const Mote& m, double now) {
+  const double swing = now - m.born - m.wait;
+  return board::run_progress(swing - SWING_S, FLIGHT_S) >= 1.0 &&
+         board::run_progress(swing, SWING_S) >= 1.0;
 }
 
-std::pair<Vec2, float> XpMotes::_place(const Mote& m) {
-  if (m.leg == 0) return {m.start, 1.0f};
-  if (m.leg == 1) {
-    const double k = eng::Tween::ease_value(eng::Trans::Sine, eng::Ease::Out, m.t);
-    return {m.leg_from.lerp(m.mid, k), 1.0f};
+std::pair<Vec2, float> XpMotes::_place(const Mote& m, double now) {
+  // Each leg takes what it needs; the rest flows into the next leg.
+  const double swing = now - m.born - m.wait;
+  if (!(swing > 0.0) && m.wait > 0.0) return {m.start, 1.0f};
+  const double ts = board::run_progress(swing, SWING_S);
+  if (ts < 1.0) {
+    const double k = eng::Tween::ease_value(eng::Trans::Sine, eng::Ease::Out, ts);
+    return {m.start.lerp(m.mid, k), 1.0f};
   }
-  const double k = eng::Tween::ease_value(eng::Trans::Quad, eng::Ease::In, m.t);
-  const double fade = eng::Tween::ease_value(eng::Trans::Linear, eng::Ease::InOut, m.t);
-  return {m.leg_from.lerp(m.target, k), static_cast<float>(eng::lerp(1.0, 0.0, fade))};
+  const double t = board::run_progress(std::max(0.0, swing - SWING_S), FLIGHT_S);
+  const double k = eng::Tween::ease_value(eng::Trans::Quad, eng::Ease::In, t);
+  const double fade = eng::Tween::ease_value(eng::Trans::Linear, eng::Ease::InOut, t);
+  return {m.flight_from.lerp(m.target, k), static_cast<float>(eng::lerp(1.0, 0.0, fade))};
 }
 
 void XpMotes::advance(double dt) {
   if (motes_.empty()) return;
-  std::erase_if(motes_, [dt](Mote& m) { return _run(m, dt); });
+  now_ += dt;
+  // Motes land a fixed time after they start: the list is looked over only once one may have.
+  if (now_ >= next_landing_ - 1e-6) {
+    std::erase_if(motes_,
+                  [this](const Mote& m) { return now_ >= m.lands - 1e-6 && _landed(m, now_); });
+    next_landing_ = std::numeric_limits<double>::infinity();
+    for (const Mote& m : motes_) next_landing_ = std::min(next_landing_, m.lands);
+    if (motes_.empty()) now_ = next_landing_ = 0.0;
+  }
   queue_redraw();
 }
 

@@ -1,6 +1,7 @@
 // The experience motes of guests leaving the Dinner: green diamonds that burst from a board point,
 // swing out and fly to the top of the screen while fading. One node on the screen keeps every
-// live mote as a few numbers, moves them all in one loop and draws them in one call; with no
+// live mote as its path and its start time, works out where each stands only when it draws them
+// (all in one call), and each frame only counts time and drops the motes that landed; with no
 // motes in flight it does nothing at all.
 #pragma once
 #include <cstddef>
@@ -41,17 +42,23 @@ class XpMotes : public eng::Node2D {
   void _draw() override;
 
  private:
-  /// A mote is its path and its clock; where it stands is worked out only when it is drawn.
+  /// A mote is its path and its start; where it stands is worked out only when it is drawn.
   struct Mote {
-    eng::Vec2 start, mid, target, leg_from;
+    eng::Vec2 start, mid, target;
+    eng::Vec2 flight_from;  ///< where the swing ends
     eng::Color col;
-    int leg = 0;     ///< 0 the wait, 1 the swing, 2 the flight
-    double t = 0.0;  ///< progress of the leg, 0..1
-    board::LegClock clock;
+    double born = 0.0;   ///< the motes' clock when it was made, s
+    double wait = 0.0;   ///< s before it swings out
+    double lands = 0.0;  ///< about when it lands by the motes' clock (to a nanosecond)
   };
-  /// Runs mote `m`'s clock for `dt`; answers true once it has landed.
-  static bool _run(Mote& m, double dt);
-  /// Where mote `m` stands and its opacity.
-  static std::pair<eng::Vec2, float> _place(const Mote& m);
+  /// Whether mote `m` has landed by the motes' clock `now`.
+  static bool _landed(const Mote& m, double now);
+  /// Where mote `m` stands at the motes' clock `now`, and its opacity.
+  static std::pair<eng::Vec2, float> _place(const Mote& m, double now);
+  std::pair<eng::Vec2, float> _place(const Mote& m) const { return _place(m, now_); }
+  /// Seconds counted since the motes in flight began (back to 0 whenever none are left).
+  double now_ = 0.0;
+  /// The motes' clock at which the next one may land (no mote is looked at before).
+  double next_landing_ = 0.0;
   std::vector<Mote> motes_;
 };
