@@ -19,6 +19,11 @@
 //                       --cold-first-draw leaves them in the measured frames instead (the first
 //                       draw at frame --draw-every, out of the draw means; its warm-up in the
 //                       frames after it)
+//   shown_us=           mean time of the tree's `drawing` signal in one sampled draw (part of
+//                       geometry_us): the board's motions worked out only when seen (sways,
+//                       number pops, motes, ripples, bulbs, dot fades). A game draws every frame
+//                       and pays it every frame; --count-shown emits the signal after every
+//                       measured iteration, inside its window, so that us_per_frame holds it too
 //   submissions=        draw submissions of one Dinner frame (batches handed to the rasteriser)
 //   geometry_us=        mean CPU time of building one frame's geometry (collect, sort, batch),
 //                       without rasterising it
@@ -31,6 +36,8 @@
 //   board_bench [--cap 40] [--frames 3600] [--draw-every 300] [--screenshot FILE] [--adventure]
 //               [--cold-first-draw] [--threads N]   (the rasteriser's threads; 0 = one per core,
 //               the default)
+//               [--count-shown] (every frame's motions worked out as if it were drawn, and
+//                                counted in us_per_frame)
 //               [--no-reuse]    (every frame transforms every vertex: the renderer keeps no
 //                                items' output vertices between frames)
 //
@@ -106,6 +113,7 @@ int main(int argc, char** argv) {
   int threads = 0;
   bool reuse = true;
   bool cold_first_draw = false;
+  bool count_shown = false;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--cap") && i + 1 < argc)
       cap = std::max(1, std::atoi(argv[++i]));
@@ -119,6 +127,8 @@ int main(int argc, char** argv) {
       adventure = true;
     else if (!std::strcmp(argv[i], "--cold-first-draw"))
       cold_first_draw = true;
+    else if (!std::strcmp(argv[i], "--count-shown"))
+      count_shown = true;
     else if (!std::strcmp(argv[i], "--no-reuse"))
       reuse = false;
     else if (!std::strcmp(argv[i], "--threads") && i + 1 < argc)
@@ -175,7 +185,7 @@ int main(int argc, char** argv) {
 
   double iter_us = 0, iter_cpu_us = 0, draw_us = 0, fixed_us = 0, tweens = 0, nodes = 0;
   int64_t draws = 0, seated = 0, peak_live = 0;
-  double geometry_us = 0, first_draw_us = -1, glyph_us = 0, glyph_warm_us = 0;
+  double geometry_us = 0, shown_us = 0, first_draw_us = -1, glyph_us = 0, glyph_warm_us = 0;
   if (!cold_first_draw) {
     auto t1 = Clock::now();
     app.draw_frame();
@@ -208,6 +218,7 @@ int main(int argc, char** argv) {
     const double c0 = thread_cpu_us();
     auto t0 = Clock::now();
     tree.iteration(dt);
+    if (count_shown) tree.drawing.emit();
     iter_us += us_since(t0);
     iter_cpu_us += thread_cpu_us() - c0;
     fixed_us += tree.last_fixed_us();
@@ -231,6 +242,7 @@ int main(int argc, char** argv) {
       glyphs += atlas.rasterised() - glyphs0;
       glyph_us += atlas.rasterise_us() - glyph_us0;
       if (r) geometry_us += r->last_geometry_us();
+      if (r) shown_us += r->last_shown_us();
     }
   }
   if (!shot.empty()) {
@@ -239,7 +251,7 @@ int main(int argc, char** argv) {
   }
   std::printf(
       "board_bench cap=%d frames=%lld seated=%lld peak_live=%lld waves=%d gold=%lld "
-      "us_per_frame=%.1f draw_us_per_frame=%.1f submissions=%d geometry_us=%.1f "
+      "us_per_frame=%.1f draw_us_per_frame=%.1f submissions=%d geometry_us=%.1f shown_us=%.1f "
       "glyphs_per_draw=%.1f glyph_us_per_draw=%.1f glyph_pages=%d raster_threads=%d "
       "first_draw_us=%.0f glyph_warm_us=%.0f "
       "peak_rss_mb=%.1f (cpu_us_per_frame=%.1f "
@@ -249,6 +261,7 @@ int main(int argc, char** argv) {
       static_cast<long long>(game->coins - coins0), iter_us / static_cast<double>(frames),
       draws ? draw_us / static_cast<double>(draws) : 0.0, submissions,
       draws ? geometry_us / static_cast<double>(draws) : 0.0,
+      draws ? shown_us / static_cast<double>(draws) : 0.0,
       draws ? static_cast<double>(glyphs) / static_cast<double>(draws) : 0.0,
       draws ? glyph_us / static_cast<double>(draws) : 0.0, eng::GlyphAtlas::shared().page_count(),
       app.renderer() ? app.renderer()->raster_threads() : 0, std::max(0.0, first_draw_us),

@@ -379,7 +379,14 @@ void Renderer::draw_tree(Node* root, Vec2 canvas_size, Vec2 output_px, Color cle
   batch_count_ = 0;
   ++frame_;
   atlas_.begin_frame();
-  if (SceneTree* tree = root ? root->tree() : nullptr) tree->drawing.emit();
+  shown_us_ = 0;
+  if (SceneTree* tree = root ? root->tree() : nullptr) {
+    const auto t_shown = std::chrono::steady_clock::now();
+    tree->drawing.emit();
+    shown_us_ =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t_shown)
+            .count();
+  }
   _collect(root);
   std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
     if (a.layer != b.layer) return a.layer < b.layer;

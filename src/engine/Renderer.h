@@ -51,6 +51,9 @@ class Renderer {
   /// CPU time the last frame spent building its geometry (collecting, sorting, batching), us;
   /// the rasterising of the software path is left out.
   double last_geometry_us() const { return geometry_us_; }
+  /// The part of that spent in the tree's `drawing` signal (motions worked out only when
+  /// seen), us.
+  double last_shown_us() const { return shown_us_; }
   /// Canvas items drawn by the last draw_tree.
   int last_items() const { return items_; }
   /// SDL textures this renderer holds for canvas textures (the GPU path; 0 in software).
@@ -152,6 +155,7 @@ class Renderer {
   int order_ = 0;
   int submissions_ = 0;
   double geometry_us_ = 0;
+  double shown_us_ = 0;
   int items_ = 0;
   size_t vertices_ = 0, indices_ = 0;
   bool merge_ = true;
