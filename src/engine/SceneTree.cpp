@@ -13,6 +13,7 @@
 #include "engine/CounterShaper.h"
 #include "engine/GlyphAtlas.h"
 #include "engine/GuiInput.h"
+#include "engine/HeapRelease.h"
 #include "engine/LayoutQueue.h"
 #include "engine/Tween.h"
 
@@ -395,6 +396,7 @@ void SceneTree::queue_free_spread(Node* n) {
 }
 
 void SceneTree::_bury(size_t budget) {
+  const bool had_nodes = !graveyard_.empty();
   for (; budget > 0 && !graveyard_.empty(); --budget) {
     std::unique_ptr<Node> n = std::move(graveyard_.back());
     graveyard_.pop_back();
@@ -406,6 +408,9 @@ void SceneTree::_bury(size_t budget) {
     n->children_.clear();
     n.reset();
   }
+  // The last of a left screen's nodes gone: its freed pages go back to the system, so they do
+  // not stay resident under the next screen's.
+  if (had_nodes && graveyard_.empty()) release_free_heap();
 }
 
 void SceneTree::_delete_orphan(Node* n) {

@@ -107,7 +107,8 @@ class SceneTree {
   /// leaves the tree with this frame's frees (every exit handler runs then), but its nodes are
   /// deleted over the following frames, at most BURY_NODES_PER_FRAME a frame, each before its
   /// children (children last to first, as a whole subtree's delete goes). A node's destructor
-  /// must not rely on its children still being attached.
+  /// must not rely on its children still being attached. The frame that deletes the last of
+  /// them hands the heap's freed pages back to the system (release_free_heap).
   void queue_free_spread(Node* n);
   /// Nodes deleted a frame from the subtrees queue_free_spread left behind.
   static constexpr size_t BURY_NODES_PER_FRAME = 160;

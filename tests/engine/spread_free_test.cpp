@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/HeapRelease.h"
 #include "engine/SceneTree.h"
 
 using namespace eng;
@@ -108,4 +109,26 @@ TEST(SpreadFree, OnlyTheTreesOwnLiveNodesAreSpread) {
   EXPECT_EQ(count_of(log, "delete "), 3u);
   EXPECT_EQ(tree.nodes_to_bury(), 0u);
   EXPECT_NE(tree.root(), nullptr);
+}
+
+TEST(SpreadFree, TheFrameThatDeletesTheLastNodeReleasesTheHeapOnce) {
+  SceneTree tree;
+  std::vector<std::string> log;
+  add_screen(tree, &log, 1, 1)->queue_free();  // an ordinary free releases nothing
+  tree.iteration(1.0 / 60.0);
+  const int64_t before = heap_releases();
+  tree.iteration(1.0 / 60.0);
+  EXPECT_EQ(heap_releases(), before);
+
+  tree.queue_free_spread(add_screen(tree, &log, 3, 200));
+  int frames = 0;
+  while (tree.nodes_to_bury() > 0 || frames == 0) {
+    EXPECT_EQ(heap_releases(), before) << "frame " << frames;
+    tree.iteration(1.0 / 60.0);
+    ASSERT_LT(++frames, 100);
+  }
+  EXPECT_GT(frames, 1);
+  EXPECT_EQ(heap_releases(), before + 1);
+  tree.iteration(1.0 / 60.0);
+  EXPECT_EQ(heap_releases(), before + 1);
 }
