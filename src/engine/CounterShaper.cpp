@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
 #include <tuple>
 
@@ -266,16 +267,18 @@ bool CounterShaper::compose(const std::shared_ptr<Font>& primary, const char32_t
 namespace {
 
 bool is_counter_char(char32_t c) {
-  return (c >= '0' && c <= '9') || c == ',' || c == '.';
+  return c > 0 && c < 128 && std::strchr(ShapedText::COUNTER_CHARS, static_cast<int>(c));
+}
+
+bool has_digit(const char32_t* from, const char32_t* to) {
+  return std::any_of(from, to, [](char32_t c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace
 
 void CounterShaper::queue_learning(const std::shared_ptr<Font>& primary, const char32_t* cps, int n,
                                    int scale) {
-  if (!primary || n <= 0 ||
-      std::none_of(cps, cps + n, [](char32_t c) { return c >= '0' && c <= '9'; }))
-    return;
+  if (!primary || n <= 0 || !has_digit(cps, cps + n)) return;
   Table& t = _table(*primary, scale);
   _open(t);
   // Texts that differ in their numbers only learn the same: once per table.
@@ -283,7 +286,7 @@ void CounterShaper::queue_learning(const std::shared_ptr<Font>& primary, const c
   for (int i = 0; i < n;) {
     int j = i;
     while (j < n && is_counter_char(cps[j])) ++j;
-    if (j > i && std::any_of(cps + i, cps + j, [](char32_t c) { return c >= '0' && c <= '9'; })) {
+    if (j > i && has_digit(cps + i, cps + j)) {
       pattern += U'0';
       i = j;
     } else {
@@ -317,7 +320,7 @@ void CounterShaper::queue_learning(const std::shared_ptr<Font>& primary, const c
     }
     int j = i;
     while (j < n && is_counter_char(cps[j])) ++j;
-    if (std::any_of(cps + i, cps + j, [](char32_t c) { return c >= '0' && c <= '9'; })) {
+    if (has_digit(cps + i, cps + j)) {
       const hb_script_t s = script_at(i);
       for (const char* x = counter; *x; ++x) {
         for (const char* y = counter; *y; ++y) add(char32_t(*x), s, char32_t(*y), s);

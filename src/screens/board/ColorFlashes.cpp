@@ -21,23 +21,13 @@ void ColorFlashes::advance(double dt) {
 bool ColorFlashes::_run(Flash& f, double dt) {
   auto* item = eng::node_cast<eng::CanvasItem>(f.node.get());
   if (!item) return true;
-  while (true) {
-    if (!f.began) {  // from where the node stands when the leg begins
-      f.began = true;
-      f.from = item->modulate();
-      f.clock = {};
-      f.clock.secs = f.secs[f.leg];
-    }
-    double used = 0.0;
-    const double t = f.clock.step(dt, used);
-    const double k = eng::Tween::ease_value(eng::Trans::Linear, eng::Ease::InOut, t);
-    item->set_modulate(eng::lerp(f.from, f.to[f.leg], k));
-    dt = std::max(0.0, dt - used);
-    if (t < 1.0) return false;
-    if (f.leg == 1) return true;
-    f.leg = 1;
-    f.began = false;
-  }
+  return f.legs.run(
+      dt, 2, [&f](int leg) { return f.secs[leg]; },
+      [&f, item](int) { f.from = item->modulate(); },  // from where the node stands then
+      [&f, item](int leg, double t) {
+        const double k = eng::Tween::ease_value(eng::Trans::Linear, eng::Ease::InOut, t);
+        item->set_modulate(eng::lerp(f.from, f.to[leg], k));
+      });
 }
 
 }  // namespace board

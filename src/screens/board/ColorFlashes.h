@@ -33,10 +33,8 @@ class ColorFlashes {
     eng::NodeRef node;
     eng::Color to[2];
     double secs[2] = {0.0, 0.0};
-    int leg = 0;
-    bool began = false;
-    eng::Color from;
-    LegClock clock;
+    eng::Color from;  ///< where the running leg began
+    LegChain legs;
   };
   /// Runs one flash for `dt` seconds; answers whether it is over.
   static bool _run(Flash& f, double dt);

@@ -41,6 +41,37 @@ struct LegClock {
   }
 };
 
+/// Legs run one after the other, as the steps of a tween sequence: the time left over when a
+/// leg ends flows into the next one within the same step.
+struct LegChain {
+  int leg = 0;         ///< the running leg
+  bool begun = false;  ///< the running leg has begun (its clock is set)
+  LegClock clock;      ///< the running leg's
+
+  /// Runs a chain of `legs` legs for `dt` seconds. `secs(i)` is leg i's length; `begin(i)` is
+  /// called as leg i begins (to take where its node stands then) and `apply(i, t)` after each
+  /// of its steps with its progress. Answers true once the last leg has ended.
+  template <class Secs, class Begin, class Apply>
+  bool run(double dt, int legs, Secs secs, Begin begin, Apply apply) {
+    while (true) {
+      if (!begun) {
+        begun = true;
+        clock = {};
+        clock.secs = secs(leg);
+        begin(leg);
+      }
+      double used = 0.0;
+      const double t = clock.step(dt, used);
+      apply(leg, t);
+      dt = std::max(0.0, dt - used);
+      if (t < 1.0) return false;
+      if (leg + 1 >= legs) return true;
+      ++leg;
+      begun = false;
+    }
+  }
+};
+
 /// A run's progress in [0, 1] after `run` seconds of its `secs`, as a LegClock that counted
 /// them would answer it (within a nanosecond of the end counts as the end; no time run yet is
 /// 0). For effects worked out from their start time when drawn rather than stepped every frame.

@@ -103,31 +103,25 @@ void GuestExit::sink(eng::RigidBody* body) {
   if (auto* hud = dynamic_cast<eng::CanvasItem*>(body->find_child("HUD"))) hud->hide();
   Sink s;
   s.body = eng::NodeRef(body);
-  s.clock.secs = SINK_WAIT_S;
   sinks_.push_back(s);
 }
 
 bool GuestExit::_sink_run(Sink& s, double dt) {
   auto* b = eng::node_cast<eng::CanvasItem>(s.body.get());
   if (!b) return true;
-  while (true) {
-    double used = 0.0;
-    const double t = s.clock.step(dt, used);
-    dt = std::max(0.0, dt - used);
-    if (s.leg == 1) {
-      const double k = eng::Tween::ease_value(eng::Trans::Linear, eng::Ease::InOut, t);
-      Color m = b->modulate();
-      m.a = static_cast<float>(eng::lerp(s.a0, 0.0, k));
-      b->set_modulate(m);
-    }
-    if (t < 1.0) return false;
-    if (s.leg == 1) break;
-    // The fade starts from where the body stands when the wait is over.
-    s.leg = 1;
-    s.a0 = b->modulate().a;
-    s.clock = {};
-    s.clock.secs = SINK_FADE_S;
-  }
+  const bool over = s.legs.run(
+      dt, 2, [](int leg) { return leg == 0 ? SINK_WAIT_S : SINK_FADE_S; },
+      [&s, b](int leg) {
+        if (leg == 1) s.a0 = b->modulate().a;  // the fade starts from where the body stands
+      },
+      [&s, b](int leg, double t) {
+        if (leg == 0) return;  // the wait moves nothing
+        const double k = eng::Tween::ease_value(eng::Trans::Linear, eng::Ease::InOut, t);
+        Color m = b->modulate();
+        m.a = static_cast<float>(eng::lerp(s.a0, 0.0, k));
+        b->set_modulate(m);
+      });
+  if (!over) return false;
   service_.forget(b);
   b->queue_free();
   return true;

@@ -73,9 +73,8 @@ class GuestExit {
   /// body goes. Its legs count time as the engine's tweens do.
   struct Sink {
     eng::NodeRef body;
-    board::LegClock clock;
-    int leg = 0;  ///< 0 the wait, 1 the fade
-    float a0 = 1.0f;
+    board::LegChain legs;  ///< leg 0 the wait, 1 the fade
+    float a0 = 1.0f;       ///< the body's opacity as the fade began
   };
   /// Runs one fade for `dt` seconds; answers true once it is over (or its body is gone).
   bool _sink_run(Sink& s, double dt);

@@ -60,7 +60,7 @@ void LoopedSway::_put(Loop& l) {
   if (!leg.rotation && !leg.scale && !leg.modulate) return;
   // The leg's progress as its clock's last step answered it (the leg runs with no wait).
   const board::LegClock& c = l.clock;
-  const double t = c.done || !(c.secs > 0 && c.secs - c.elapsed > 1e-9) ? 1.0 : c.elapsed / c.secs;
+  const double t = c.done ? 1.0 : board::run_progress(c.elapsed, c.secs);
   const double k = eng::Tween::ease_value(leg.trans, leg.ease, t);
   if (leg.rotation) n->set_rotation(eng::lerp(l.rot0, *leg.rotation, k));
   if (leg.scale) n->set_scale(l.scale0.lerp(*leg.scale, k));

@@ -70,24 +70,15 @@ bool ScaleTags::_run(Pop& p, double dt) {
     if (auto it = tags_.find(p.id); it != tags_.end()) it->second.popping = false;
     return true;
   }
-  while (true) {
-    if (!p.begun) {
-      p.begun = true;
-      p.from = n->scale();
-      p.clock = {};
-      p.clock.secs = p.leg == 0 ? p.t_up : p.t_down;
-    }
-    double used = 0.0;
-    const double t = p.clock.step(dt, used);
-    const double k = p.leg == 0 ? eng::Tween::ease_value(eng::Trans::Sine, eng::Ease::Out, t)
-                                : eng::Tween::ease_value(eng::Trans::Back, eng::Ease::Out, t);
-    n->set_scale(p.from.lerp(p.leg == 0 ? p.peak : p.rest, k));
-    dt = std::max(0.0, dt - used);
-    if (t < 1.0) return false;
-    if (p.leg == 1) break;
-    p.leg = 1;
-    p.begun = false;
-  }
+  const bool over = p.legs.run(
+      dt, 2, [&p](int leg) { return leg == 0 ? p.t_up : p.t_down; },
+      [&p, n](int) { p.from = n->scale(); },
+      [&p, n](int leg, double t) {
+        const double k = leg == 0 ? eng::Tween::ease_value(eng::Trans::Sine, eng::Ease::Out, t)
+                                  : eng::Tween::ease_value(eng::Trans::Back, eng::Ease::Out, t);
+        n->set_scale(p.from.lerp(leg == 0 ? p.peak : p.rest, k));
+      });
+  if (!over) return false;
   // Over: the sprite rests at its resting scale (as recorded now) and its wobble goes on.
   Tag& tag = tags_[p.id];
   n->set_scale(tag.base);

@@ -62,10 +62,8 @@ class ScaleTags {
     eng::NodeRef node;
     eng::Vec2 peak, rest;
     double t_up = 0.0, t_down = 0.0;
-    int leg = 0;  ///< 0 going up, 1 coming back
-    bool begun = false;
-    eng::Vec2 from;
-    board::LegClock clock;
+    eng::Vec2 from;        ///< where the running leg began
+    board::LegChain legs;  ///< leg 0 going up, 1 coming back
   };
   /// Runs one pop for `dt` seconds; answers whether it is over.
   bool _run(Pop& p, double dt);
