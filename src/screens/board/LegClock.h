@@ -4,6 +4,8 @@
 // the time left over when a leg ends can flow into the next leg within the same frame.
 #pragma once
 #include <algorithm>
+#include <limits>
+#include <vector>
 
 namespace board {
 
@@ -79,5 +81,32 @@ inline double run_progress(double run, double secs) {
   if (!(run > 0.0)) return 0.0;
   return secs > 0 && secs - run > 1e-9 ? run / secs : 1.0;
 }
+
+/// The clock of a list of effects worked out from their start times (rings, motes): it counts
+/// the seconds since the live ones began and knows when the next one may end, so a frame only
+/// looks the list over once one may have.
+struct EndClock {
+  /// Seconds counted since the live effects began (back to 0 whenever none are left).
+  double now = 0.0;
+  /// The clock at which the next one may end (no effect is looked at before).
+  double next_end = 0.0;
+
+  /// An effect ending at `end` joins `list` (call before it is added).
+  template <class T>
+  void started(const std::vector<T>& list, double end) {
+    next_end = list.empty() ? end : std::min(next_end, end);
+  }
+  /// Counts `dt` seconds; once one may have ended, drops the effects `ended(e)` answers true
+  /// for and finds the next end among the others (`end_of(e)`).
+  template <class T, class Ended, class EndOf>
+  void advance(double dt, std::vector<T>& list, Ended ended, EndOf end_of) {
+    now += dt;
+    if (now < next_end - 1e-6) return;
+    std::erase_if(list, ended);
+    next_end = std::numeric_limits<double>::infinity();
+    for (const T& e : list) next_end = std::min(next_end, end_of(e));
+    if (list.empty()) now = next_end = 0.0;
+  }
+};
 
 }  // namespace board

@@ -1,7 +1,6 @@
 #include "screens/board/RippleLayer.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/CanvasWalk.h"
 #include "engine/Texture.h"
@@ -24,23 +23,19 @@ void RippleLayer::ripple(Vec2 pos, eng::Color color, double start_scale, double 
   r.color = color;
   r.scale0 = start_scale;
   r.scale1 = end_scale;
-  r.born = now_;
+  r.born = clock_.now;
   r.secs = std::max(0.0, secs);
-  next_end_ = rings_.empty() ? r.born + r.secs : std::min(next_end_, r.born + r.secs);
+  clock_.started(rings_, r.born + r.secs);
   rings_.push_back(r);
   queue_redraw();
 }
 
 void RippleLayer::advance(double dt) {
   if (rings_.empty()) return;
-  now_ += dt;
   // The list is looked over only once a ring may have ended.
-  if (now_ >= next_end_ - 1e-6) {
-    std::erase_if(rings_, [this](const Ring& r) { return _t(r) >= 1.0; });
-    next_end_ = std::numeric_limits<double>::infinity();
-    for (const Ring& r : rings_) next_end_ = std::min(next_end_, r.born + r.secs);
-    if (rings_.empty()) now_ = next_end_ = 0.0;
-  }
+  clock_.advance(
+      dt, rings_, [this](const Ring& r) { return _t(r) >= 1.0; },
+      [](const Ring& r) { return r.born + r.secs; });
   queue_redraw();
 }
 

@@ -51,13 +51,11 @@ class RippleLayer : public eng::Node2D {
     double secs = 0.0;
   };
   /// Ring `r`'s progress by the rings' clock, 0..1.
-  double _t(const Ring& r) const { return run_progress(now_ - r.born, r.secs); }
+  double _t(const Ring& r) const { return run_progress(clock_.now - r.born, r.secs); }
   double _scale(const Ring& r) const;
   float _alpha(const Ring& r) const;
-  /// Seconds counted since the live rings began (back to 0 whenever none are left).
-  double now_ = 0.0;
-  /// The rings' clock at which the next one may end (no ring is looked at before).
-  double next_end_ = 0.0;
+  /// The rings' clock.
+  EndClock clock_;
   std::shared_ptr<eng::Texture> ring_;
   std::vector<Ring> rings_;
 };

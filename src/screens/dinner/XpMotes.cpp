@@ -1,7 +1,6 @@
 #include "screens/dinner/XpMotes.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/CanvasWalk.h"
 #include "engine/Tween.h"
@@ -15,7 +14,6 @@ XpMotes::XpMotes(std::string name) : Node2D(std::move(name)) {
 }
 
 void XpMotes::burst(Vec2 from, Vec2 target, eng::Color col) {
-  if (motes_.empty()) next_landing_ = now_ + SWING_S + FLIGHT_S;
   for (int k = 0; k < PER_BURST; ++k) {
     Mote m;
     m.start = from + Vec2{rnd(-20, 20), rnd(-10, 10)};
@@ -25,10 +23,10 @@ void XpMotes::burst(Vec2 from, Vec2 target, eng::Color col) {
     m.flight_from =
         m.start.lerp(m.mid, eng::Tween::ease_value(eng::Trans::Sine, eng::Ease::Out, 1.0));
     m.col = col;
-    m.born = now_;
+    m.born = clock_.now;
     m.wait = STAGGER_S * k;
     m.lands = m.born + m.wait + SWING_S + FLIGHT_S;
-    next_landing_ = std::min(next_landing_, m.lands);
+    clock_.started(motes_, m.lands);
     motes_.push_back(m);
   }
   queue_redraw();
@@ -57,15 +55,11 @@ std::pair<Vec2, float> XpMotes::_place(const Mote& m, double now) {
 
 void XpMotes::advance(double dt) {
   if (motes_.empty()) return;
-  now_ += dt;
   // Motes land a fixed time after they start: the list is looked over only once one may have.
-  if (now_ >= next_landing_ - 1e-6) {
-    std::erase_if(motes_,
-                  [this](const Mote& m) { return now_ >= m.lands - 1e-6 && _landed(m, now_); });
-    next_landing_ = std::numeric_limits<double>::infinity();
-    for (const Mote& m : motes_) next_landing_ = std::min(next_landing_, m.lands);
-    if (motes_.empty()) now_ = next_landing_ = 0.0;
-  }
+  clock_.advance(
+      dt, motes_,
+      [this](const Mote& m) { return clock_.now >= m.lands - 1e-6 && _landed(m, clock_.now); },
+      [](const Mote& m) { return m.lands; });
   queue_redraw();
 }
 

@@ -55,10 +55,8 @@ class XpMotes : public eng::Node2D {
   static bool _landed(const Mote& m, double now);
   /// Where mote `m` stands at the motes' clock `now`, and its opacity.
   static std::pair<eng::Vec2, float> _place(const Mote& m, double now);
-  std::pair<eng::Vec2, float> _place(const Mote& m) const { return _place(m, now_); }
-  /// Seconds counted since the motes in flight began (back to 0 whenever none are left).
-  double now_ = 0.0;
-  /// The motes' clock at which the next one may land (no mote is looked at before).
-  double next_landing_ = 0.0;
+  std::pair<eng::Vec2, float> _place(const Mote& m) const { return _place(m, clock_.now); }
+  /// The motes' clock (an end is a landing).
+  board::EndClock clock_;
   std::vector<Mote> motes_;
 };
